@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Default light items and custom colour schemes that every new or restored profile receives. The
+// schemes come from per-model resources ":/images/configDir/customLightDefaultConfig*.xml".
+class CustomLightDefaults
+{
+public:
+    // The resource file name for a keyboard, by its key count and model identifier.
+    static QString resourceName(int keyCount, const QString &modelKey);
+
+    // Three items (targets 0, 1, 2: Wave, brightness 3, speed 3, red), and the light-synchronised
+    // mark when `synchronise` is set.
+    static void addDefaultLightConfig(const char *path, int profileIndex, bool synchronise);
+    // The five scheme nodes; schemes 0 and 1 are filled from the model's resource.
+    static void addDefaultCustomLights(const char *path, int profileIndex, int keyCount,
+                                       const QString &modelKey);
+    // Appends one scheme's items of the model's resource to the same scheme of the profile.
+    static void importCustomLightDefaults(const char *path, int profileIndex, int schemeIndex, int keyCount,
+                                          const QString &modelKey);
+};
