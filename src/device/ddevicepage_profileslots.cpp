@@ -1,0 +1,425 @@
+// The profile row: the profile menu, creating, deleting, renaming, exporting, importing and
+// switching profiles, the layer switch, the reset, and the refresh of bound macro copies.
+#include "ddevicepage.h"
+
+#include "arrowwidget.h"
+#include "cbnotice.h"
+#include "cquelmoxml.h"
+#include "dcustomkeyspage.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "deviceprofilefiles.h"
+#include "dprofilemenutoolwidget.h"
+#include "fixedtext.h"
+#include "profilenodeinfo.h"
+#include "ui_ddevicepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+Q_LOGGING_CATEGORY(lcProfileRow, "tidelumen.device.profilerow")
+
+template <std::size_t N> QString utf8Of(const char (&field)[N])
+{
+    const std::string_view v = fixedtext::view(field);
+    return QString::fromUtf8(v.data(), static_cast<int>(v.size()));
+}
+
+ProfileNodeList profilesOf(const char *path)
+{
+    ProfileNodeList nodes;
+    if (path && *path)
+        CQuelmoXML_SelectProFileAllNodes(path, &nodes);
+    return nodes;
+}
+
+bool profileExists(const char *path, int index)
+{
+    return path && *path &&
+           CQuelmoXML_IsExistenceSelectProfileNode(path, QByteArray::number(index).constData());
+}
+} // namespace
+
+QString DDevicePage::layerFilePath() const
+{
+    return QFile::decodeName(profileXmlPath.get());
+}
+
+void DDevicePage::on_pushButton_ProfileOperate_clicked()
+{
+    // Built once; every press shows the same menu again.
+    if (!profileMenuWidget) {
+        profileMenuWidget = new DProfileMenuToolWidget(this);
+        profileMenuWidget->setWindowOpacity(1.0);
+        connect(profileMenuWidget, &DProfileMenuToolWidget::sigCloseMenuWidow, this,
+                &DDevicePage::onCloseMenuWidow);
+        connect(profileMenuWidget, &DProfileMenuToolWidget::sigProfileCreate, this,
+                &DDevicePage::onProfileCreate);
+        connect(profileMenuWidget, &DProfileMenuToolWidget::sigProfileDelete, this,
+                &DDevicePage::onProfileDelete);
+        connect(profileMenuWidget, &DProfileMenuToolWidget::sigProfileExport, this,
+                &DDevicePage::onProfileExport);
+        connect(profileMenuWidget, &DProfileMenuToolWidget::sigProfileImport, this,
+                &DDevicePage::onProfileImport);
+        connect(profileMenuWidget, &DProfileMenuToolWidget::sigProfileModifyName, this,
+                &DDevicePage::onProfileModifyName);
+        profileMenuPopup = new ArrowWidget(1, this);
+        profileMenuPopup->setWidgetSize(160, 180);
+        profileMenuPopup->setArrowStartX(120);
+        profileMenuPopup->setCenterWidget(profileMenuWidget);
+    }
+    popup = profileMenuPopup;
+    QPushButton *button = ui->pushButton_ProfileOperate;
+    const QPoint tip = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
+    popup->move(tip - QPoint(127, 200));
+    popup->show();
+    popup->activateWindow();
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (popup)
+        popup->hide();
+}
+
+void DDevicePage::onProfileCreate()
+{
+    const char *path = profileXmlPath.get();
+    if (!*path)
+        return;
+    const ProfileNodeList nodes = profilesOf(path);
+    if (static_cast<int>(nodes.size()) >= kMaxProfiles) {
+        notice->showNotice(tr("The number of profile has reached the maximum"), noticeAnchor());
+        return;
+    }
+    const int index = (nodes.empty() ? 1 : QByteArray::fromStdString(nodes.back().first).toInt()) + 1;
+    const QByteArray indexText = QByteArray::number(index);
+    const QByteArray name = QStringLiteral("Profile%1").arg(index).toLatin1();
+    if (CQuelmoXML_IsExistenceSelectProfileNode(path, indexText.constData())) {
+        notice->showNotice(tr("Create failed, the index node is already existence, please checked"),
+                           noticeAnchor());
+        return;
+    }
+    if (!CQuelmoXML_CreateProFileXmlParentNode(path, indexText.constData(), name.constData(), 0)) {
+        qCWarning(lcProfileRow, "Cannot create profile %d in %s", index, path);
+        notice->showNotice(tr("Create profile failed"), noticeAnchor());
+        return;
+    }
+    addDefaultLightConfig(index);
+    addDefaultCustomLights(index);
+    refreshProfileListAndKeyMarks();
+    notice->showNotice(tr("Create profile successful"), noticeAnchor());
+}
+
+void DDevicePage::onProfileDelete()
+{
+    const char *path = profileXmlPath.get();
+    if (!*path)
+        return;
+    if (profilesOf(path).size() <= 1) {
+        notice->showNotice(tr("Need keep at least one profile"), noticeAnchor());
+        return;
+    }
+    if (!CQuelmoXML_DeleteProFileSelectedNode(path, QByteArray::number(currentProfileIndex).constData())) {
+        qCWarning(lcProfileRow, "Cannot delete profile %d in %s", currentProfileIndex, path);
+        notice->showNotice(tr("Delete profile failed"), noticeAnchor());
+        return;
+    }
+    const ProfileNodeList rest = profilesOf(path);
+    if (!rest.empty()) {
+        currentProfileIndex = QByteArray::fromStdString(rest.front().first).toInt();
+        CQuelmoXML_ModifyXMLFileProfileIndex(path, currentProfileIndex);
+        loadCurrentProfile();
+    }
+    notice->showNotice(tr("Delete profile successful"), noticeAnchor());
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    ProfileNodeInfo info{};
+    const char *path = profileXmlPath.get();
+    if (!*path ||
+        !CQuelmoXML_SelectProfileNodeInfo(path, QByteArray::number(currentProfileIndex).constData(), &info))
+        return;
+    ui->lineEdit_profileName->setText(utf8Of(info.name));
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+}
+
+void DDevicePage::on_pushButton_Save_clicked()
+{
+    const QString name = ui->lineEdit_profileName->text();
+    if (name.isEmpty()) {
+        notice->showNotice(tr("Profile name can't empty"), noticeAnchor());
+        return;
+    }
+    const char *path = profileXmlPath.get();
+    if (!*path || !CQuelmoXML_ModifyProfileNodeInfo(path, QByteArray::number(currentProfileIndex).constData(),
+                                                    name.toUtf8().constData())) {
+        // The editor stays open with the text, so nothing typed is lost.
+        notice->showNotice(tr("Modify profile info failed"), noticeAnchor());
+        return;
+    }
+    refreshProfileListAndKeyMarks();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+    notice->showNotice(tr("Modify profile info successful"), noticeAnchor());
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    ui->lineEdit_profileName->clear();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+}
+
+QString DDevicePage::exportFilePath(const QString &folder, const QString &name)
+{
+    // Separators and the characters other file systems refuse become "_"; so does a leading dot,
+    // which would hide the file.
+    static const QString kUnsafe = QStringLiteral("/\\:*?\"<>|");
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name)
+        safe += (c.unicode() < 0x20 || c.unicode() == 0x7f || kUnsafe.contains(c)) ? QChar('_') : c;
+    safe = safe.trimmed();
+    if (safe.startsWith(QLatin1Char('.')))
+        safe[0] = QLatin1Char('_');
+    if (safe.isEmpty() || folder.isEmpty())
+        return QString();
+    const QString dir = QDir(folder).absolutePath();
+    const QString file = dir + QLatin1Char('/') + safe + QStringLiteral(".xml");
+    if (QFileInfo(file).absolutePath() != dir)
+        return QString();
+    return file;
+}
+
+void DDevicePage::onProfileExport()
+{
+    const QString folder =
+        exportFolderChooser
+            ? exportFolderChooser()
+            : QFileDialog::getExistingDirectory(this, tr("Save directory"), desktopPath,
+                                                QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty()) {
+        notice->showNotice(tr("Please select save directory first"), noticeAnchor());
+        return;
+    }
+    const char *path = profileXmlPath.get();
+    const QByteArray index = QByteArray::number(currentProfileIndex);
+    ProfileNodeInfo info{};
+    if (!*path || !CQuelmoXML_SelectProfileNodeInfo(path, index.constData(), &info)) {
+        notice->showNotice(tr("This index node non-existent"), noticeAnchor());
+        return;
+    }
+
+    const QString target = exportFilePath(folder, utf8Of(info.name));
+    char targetPath[256] = {};
+    bool ok = !target.isEmpty() &&
+              fixedtext::copyWhole(targetPath, sizeof targetPath, QFile::encodeName(target).toStdString());
+    if (ok) {
+        const QFileInfo existing(target);
+        if (existing.isSymLink() || existing.exists()) {
+            // Only an earlier export (a store file of ours) is added to; anything else the user
+            // keeps there is left untouched.
+            ProfileNodeList nodes;
+            ok = !existing.isSymLink() && existing.isFile() &&
+                 CQuelmoXML_SelectProFileAllNodes(targetPath, &nodes);
+            if (!ok)
+                qCWarning(lcProfileRow, "%s exists and is not a profile file; not overwritten",
+                          qUtf8Printable(target));
+        } else {
+            ok = CQuelmoXML_CreateXMLFile(targetPath);
+        }
+    } else {
+        qCWarning(lcProfileRow, "No usable export file for profile \"%s\" in %s", info.name,
+                  qUtf8Printable(folder));
+    }
+    ok = ok && CQuelmoXML_ProFileExport(path, targetPath, index.constData(), 0);
+    notice->showNotice(ok ? tr("Export profile successful") : tr("Export profile failed"), noticeAnchor());
+}
+
+void DDevicePage::onProfileImport()
+{
+    const QString file = importFileChooser
+                             ? importFileChooser()
+                             : QFileDialog::getOpenFileName(this, tr("Open profile file"), desktopPath,
+                                                            tr("Profile files(*.xml)"));
+    if (file.isEmpty()) {
+        notice->showNotice(tr("Please select import file first"), rect().center());
+        return;
+    }
+    const char *path = profileXmlPath.get();
+    if (!*path)
+        return;
+    if (static_cast<int>(profilesOf(path).size()) >= kMaxProfiles) {
+        notice->showNotice(tr("The number of profile has reached the maximum"), noticeAnchor());
+        return;
+    }
+    char sourcePath[256] = {};
+    bool ok = fixedtext::copyWhole(sourcePath, sizeof sourcePath, QFile::encodeName(file).toStdString());
+    if (ok) {
+        const ProfileNodeList nodes = profilesOf(sourcePath);
+        const std::string sourceIndex = nodes.empty() ? std::string("1") : nodes.back().first;
+        ok = CQuelmoXML_ProFileImport(path, sourcePath, sourceIndex.c_str());
+    }
+    if (ok)
+        refreshProfileListAndKeyMarks();
+    else
+        qCWarning(lcProfileRow, "Import of %s refused", qUtf8Printable(file));
+    notice->showNotice(ok ? tr("Import profile successful") : tr("Import profile failed"), noticeAnchor());
+}
+
+void DDevicePage::switchToProfile(int index)
+{
+    const char *path = profileXmlPath.get();
+    // A request for a profile the file does not hold would leave every page without a profile.
+    if (!profileExists(path, index)) {
+        qCInfo(lcProfileRow, "Profile %d is not in %s; switch ignored", index, path);
+        refreshProfileListAndKeyMarks();
+        return;
+    }
+    currentProfileIndex = index;
+    CQuelmoXML_ModifyXMLFileProfileIndex(path, index);
+    loadCurrentProfile();
+}
+
+void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
+{
+    Q_UNUSED(text)
+    const QVariant data = ui->comboBox_profileList->currentData();
+    if (data.isValid())
+        switchToProfile(data.toInt());
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!currentLink)
+        return;
+    switchToProfile(changeProfileIndex);
+}
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
+    if (pageIndex == currentLayer)
+        return;
+    const QByteArray current(profileXmlPath.get());
+    const int slash = current.lastIndexOf('/');
+    if (slash < 0)
+        return;
+    const QByteArray file =
+        current.left(slash) + (pageIndex == 0 ? QByteArrayLiteral("/appProfile_Default.xml")
+                                              : QByteArrayLiteral("/appProfile_FN.xml"));
+    if (!fixedtext::copyWhole(profileXmlPath.get(), 256, file.toStdString()))
+        return;
+    currentLayer = pageIndex;
+    loadCurrentProfile();
+    DDataManager *dm = DDataManager::getInstance();
+    if (dm->isMagneticKeyboard()) {
+        customKeysPage->setHeavyPressSelectorsVisible(pageIndex);
+        dm->setDefaultLayerSelected(pageIndex == 0);
+    }
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    bool yes = false;
+    if (resetConfirmation) {
+        yes = resetConfirmation();
+    } else {
+        QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"),
+                        QMessageBox::NoButton, this);
+        QPushButton *yesButton = box.addButton(tr("Yes"), QMessageBox::YesRole);
+        box.addButton(tr("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yesButton);
+        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+        box.exec();
+        yes = box.clickedButton() == yesButton;
+    }
+    if (!yes)
+        return;
+    if (DDataManager::getInstance()->hidDeviceType() == 4) {
+        onMagnetsKeyboardDefaultSensitivity();
+        QThread::msleep(250);
+    }
+    onResetoreCurrentProfile();
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    const char *path = profileXmlPath.get();
+    const QByteArray index = QByteArray::number(currentProfileIndex);
+    ProfileNodeInfo info{};
+    if (!*path || !CQuelmoXML_SelectProfileNodeInfo(path, index.constData(), &info)) {
+        notice->showNotice(tr("Operate failed"), noticeAnchor());
+        return;
+    }
+    if (!CQuelmoXML_DeleteProFileSelectedNode(path, index.constData()) ||
+        !CQuelmoXML_CreateProFileXmlParentNode(path, index.constData(), info.name, 0)) {
+        qCWarning(lcProfileRow, "Cannot restore profile %d in %s", currentProfileIndex, path);
+        loadCurrentProfile();
+        notice->showNotice(tr("Operate failed"), noticeAnchor());
+        return;
+    }
+    addDefaultLightConfig(currentProfileIndex);
+    addDefaultCustomLights(currentProfileIndex);
+    loadCurrentProfile();
+    if (currentLink)
+        currentLink->resetKeyboard();
+    notice->showNotice(tr("Operate successful"), noticeAnchor());
+    if (currentLink)
+        currentLink->querySleepTimes();
+}
+
+bool DDevicePage::refreshMacroCopy(const char *layerFile, int profileIndex, const QByteArray &macroIndex)
+{
+    const QByteArray index = QByteArray::number(profileIndex);
+    if (CQuelmoXML_GetProFileValueNum(layerFile, index.constData(), "1", macroIndex.constData()) <= 0)
+        return false;
+    const QByteArray boundName = QStringLiteral("Macro%1").arg(QString::fromLatin1(macroIndex)).toLatin1();
+    char macroFile[256] = {};
+    DDataManager::getInstance()->copyMacroXmlPath(macroFile);
+    QList<MacroEventRecord> events;
+    if (!*macroFile || !CQuelmoXML_SelectAllKeyOrMouseEvent(macroFile, macroIndex.constData(), &events)) {
+        // Without the macro's events the old copy stays: a key keeps playing something.
+        qCWarning(lcProfileRow, "Macro %s cannot be read; the copy in %s stays", macroIndex.constData(),
+                  layerFile);
+        return false;
+    }
+    CQuelmoXML_DeleteProFileBindMacroNode(layerFile, index.constData(), macroIndex.constData(),
+                                          boundName.constData());
+    return CQuelmoXML_AddProFileBindMacroItem(layerFile, index.constData(), events, macroIndex.constData(),
+                                              boundName.constData());
+}
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    const char *shown = profileXmlPath.get();
+    if (!*shown)
+        return;
+    const QByteArray macroIndex = strMacroIndex.toLatin1();
+    refreshMacroCopy(shown, currentProfileIndex, macroIndex);
+
+    // The keyboard plays the FN layer's copies too: its file's current profile is refreshed as well.
+    const QByteArray shownFile(shown);
+    const int slash = shownFile.lastIndexOf('/');
+    if (slash < 0)
+        return;
+    const bool fnShown = shownFile.endsWith("/appProfile_FN.xml");
+    const QByteArray other = shownFile.left(slash) + (fnShown ? QByteArrayLiteral("/appProfile_Default.xml")
+                                                              : QByteArrayLiteral("/appProfile_FN.xml"));
+    char otherPath[256] = {};
+    if (!fixedtext::copyWhole(otherPath, sizeof otherPath, other.toStdString()) ||
+        !QFileInfo::exists(QFile::decodeName(other)))
+        return;
+    const int otherIndex = CQuelmoXML_GetCreateXMLFileProfileIndex(otherPath);
+    if (otherIndex >= 0)
+        refreshMacroCopy(otherPath, otherIndex, macroIndex);
+}
