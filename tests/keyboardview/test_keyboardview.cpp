@@ -1,0 +1,711 @@
+// Loading layouts into the key layer, the view frame's scaling and picture, key clicks and tips,
+// and drag selection.
+#include "ddatamanager.h"
+#include "dragshowarea.h"
+#include "fakekeyfunctionstore.h"
+#include "hiddevicejoinframe.h"
+#include "keyboardbutcustom.h"
+#include "keyboardimageframeitem.h"
+#include "keyboardmodeldata.h"
+#include "keyselectframe.h"
+#include "keytippopup.h"
+#include "layoutfixture.h"
+#include "sidelightbuttoncustom.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+DDataManager *dm()
+{
+    return DDataManager::getInstance();
+}
+
+// Fixture layout: a few keys at known places and one side light per placement rule.
+const QList<FixtureKey> kFixtureKeys{
+    {1, 0, 10, 0, 37, 38, 41, "Esc"},     {1, 1, 55, 0, 37, 38, 4, "A"},
+    {1, 2, 100, 0, 37, 38, -10, "Fn"},    {1, 3, 145, 0, 37, 38, 52, "\\\""},
+    {1, 4, 190, 0, 37, 38, 49, "\\\"|"},  {1, 5, 235, 0, 37, 38, 29, "Z"},
+    {1, 6, 280, 0, 37, 38, 5, "B"},       {2, 1, 55, 50, 37, 38, 6, "C"},
+    {3, 0, 10, 100, 80, 76, 40, "Enter"},
+};
+const QList<FixtureLight> kFixtureLights{
+    {0, 20, 6, 30, 1, 1, 1},   // left edge at PosX 0
+    {-17, 60, 6, 30, 2, 1, 1}, // left edge outside the key area
+    {300, 20, 6, 30, 3, 1, 2}, // right edge
+    {40, 200, 30, 6, 4, 1, 4}, // bottom edge
+    {40, 0, 30, 6, 5, 1, 3},   // top edge at PosY 0
+    {80, 90, 30, 6, 6, 0, 0},  // spare slot
+};
+
+QByteArray fixtureLayout(int specialEnter = 0)
+{
+    return makeLayout(standardKeyboardObject(1, specialEnter), kFixtureKeys, kFixtureLights);
+}
+
+keyboardButCustom *keyOf(const keySelectFrame *layer, int code)
+{
+    return layer->keyButtonMap().value(code);
+}
+
+class KeyLayerTest : public testing::Test
+{
+protected:
+    void SetUp() override { dm()->setKeyFunctionStore(&store); }
+    void TearDown() override
+    {
+        dm()->setKeyFunctionStore(nullptr);
+        dm()->setCalibrationRunning(false);
+    }
+    FakeKeyFunctionStore store;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+TEST_F(KeyLayerTest, ShippedModelPublishesAFullMatrixBeforeThemeColours)
+{
+    keySelectFrame layer;
+    int loads = 0;
+    QObject::connect(&layer, &keySelectFrame::sigKeyboardAlreadyLoad, &layer, [&] {
+        ++loads;
+        EXPECT_EQ(dm()->keyButtonList().size(), kKeySlots);
+        EXPECT_EQ(dm()->keyButtonMap(), layer.keyButtonMap());
+        EXPECT_EQ(dm()->keySelectFrame(), &layer);
+        // Slots of this signal still see the constructor colours.
+        EXPECT_EQ(dm()->keyButtonList().first()->lookState().hoverBorder, QColor(255, 49, 53, 255));
+    });
+    ASSERT_TRUE(layer.loadKeyboardInfo(QStringLiteral("TL87")));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(dm()->hidDeviceType(), 5);
+    EXPECT_FALSE(dm()->isSpecialEnterKey());
+
+    const QList<keyboardButCustom *> keys = layer.keyButtons();
+    ASSERT_EQ(keys.size(), kKeySlots);
+    ASSERT_EQ(layer.keyRecords().size(), kKeySlots);
+    keyboardButCustom *lastEmpty = nullptr;
+    int real = 0;
+    for (int i = 0; i < kKeySlots; ++i) {
+        keyboardButCustom *key = keys.at(i);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(layer.keyButtonMatrix()[i / kKeyColumns][i % kKeyColumns], key);
+        EXPECT_EQ(key->indexX(), i / kKeyColumns);
+        EXPECT_EQ(key->indexY(), i % kKeyColumns);
+        EXPECT_EQ(key->keyCode(), layer.keyRecords().at(i).code);
+        if (key->keyCode() == 0)
+            lastEmpty = key;
+        else
+            ++real;
+    }
+    EXPECT_EQ(real, 87);
+    EXPECT_EQ(layer.keyButtonMap().value(0), lastEmpty);
+    EXPECT_EQ(keyOf(&layer, 4)->geometry(),
+              QRect(layer.keyRecords().at(keys.indexOf(keyOf(&layer, 4))).x + 10,
+                    layer.keyRecords().at(keys.indexOf(keyOf(&layer, 4))).y + 10, 32, 32));
+    EXPECT_EQ(keys.first()->lookState().selectedBorder, QColor(220, 40, 45));
+
+    EXPECT_TRUE(layer.hasSideLight());
+    EXPECT_EQ(layer.sideLightButtons().size(), 33);
+    for (sideLightButtonCustom *light : layer.sideLightButtons())
+        EXPECT_TRUE(light->isHidden());
+    layer.showSideLights(true);
+    for (sideLightButtonCustom *light : layer.sideLightButtons())
+        EXPECT_FALSE(light->isHidden());
+}
+
+TEST_F(KeyLayerTest, EveryShippedModelLoads)
+{
+    const struct
+    {
+        const char *model;
+        int keys;
+        int lights;
+        int type;
+    } models[] = {{"TL68HE", 68, 0, 4}, {"TL87", 87, 33, 5}, {"TL104", 104, 41, 2}};
+    for (const auto &m : models) {
+        keySelectFrame layer;
+        ASSERT_TRUE(layer.loadKeyboardInfo(QString::fromLatin1(m.model)));
+        int real = 0;
+        for (keyboardButCustom *key : layer.keyButtons())
+            real += key->keyCode() != 0;
+        EXPECT_EQ(real, m.keys) << m.model;
+        EXPECT_EQ(layer.sideLightButtons().size(), m.lights) << m.model;
+        EXPECT_EQ(dm()->hidDeviceType(), m.type) << m.model;
+        layer.showSideLights(true);
+        for (sideLightButtonCustom *light : layer.sideLightButtons())
+            EXPECT_FALSE(light->isHidden());
+    }
+}
+
+TEST_F(KeyLayerTest, FailedLoadsLeaveNoDanglingPointers)
+{
+    auto first = std::make_unique<keySelectFrame>();
+    ASSERT_TRUE(first->loadKeyboardInfo(QStringLiteral("TL68HE")));
+    const QList<keyboardButCustom *> published = dm()->keyButtonList();
+
+    for (const QByteArray &bad : {QByteArray("{ \"Keyboard\": "), QByteArray("garbage")}) {
+        keySelectFrame other;
+        QSignalSpy loaded(&other, &keySelectFrame::sigKeyboardAlreadyLoad);
+        EXPECT_FALSE(other.loadKeyboardText(bad));
+        EXPECT_EQ(loaded.count(), 0);
+        EXPECT_TRUE(other.keyButtons().isEmpty());
+        EXPECT_EQ(dm()->keyButtonList(), published); // the live view stays published
+    }
+    {
+        keySelectFrame noModel;
+        QSignalSpy loaded(&noModel, &keySelectFrame::sigKeyboardAlreadyLoad);
+        EXPECT_FALSE(noModel.loadKeyboardInfo(QStringLiteral("NoSuchBoard")));
+        EXPECT_EQ(loaded.count(), 0);
+        EXPECT_EQ(dm()->keySelectFrame(), first.get());
+    }
+
+    first.reset(); // the device page replaces the view
+    EXPECT_TRUE(dm()->keyButtonList().isEmpty());
+    EXPECT_TRUE(dm()->keyButtonMap().isEmpty());
+    EXPECT_EQ(dm()->keySelectFrame(), nullptr);
+
+    keySelectFrame next;
+    EXPECT_FALSE(next.loadKeyboardInfo(QStringLiteral("NoSuchBoard")));
+    EXPECT_TRUE(dm()->keyButtonList().isEmpty());
+}
+
+TEST_F(KeyLayerTest, BrokenRowsStillGiveAllSlots)
+{
+    keySelectFrame layer;
+    const QByteArray text =
+        makeLayout(standardKeyboardObject(0), kFixtureKeys, {}, {{1, 25}, {2, 3}, {4, -1}, {6, 0}});
+    ASSERT_TRUE(layer.loadKeyboardText(text));
+    ASSERT_EQ(layer.keyButtons().size(), kKeySlots);
+    for (const auto &row : layer.keyButtonMatrix())
+        for (keyboardButCustom *key : row)
+            ASSERT_NE(key, nullptr);
+    EXPECT_EQ(dm()->keyButtonList().size(), kKeySlots);
+    EXPECT_NE(keyOf(&layer, 4), nullptr);
+}
+
+TEST_F(KeyLayerTest, ReloadReplacesTheButtons)
+{
+    keySelectFrame layer;
+    ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+    QPointer<keyboardButCustom> old = keyOf(&layer, 4);
+    ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(layer.findChildren<keyboardButCustom *>().size(), kKeySlots);
+    EXPECT_EQ(layer.findChildren<sideLightButtonCustom *>().size(), kFixtureLights.size());
+}
+
+TEST_F(KeyLayerTest, SideLightsFollowTheirFlags)
+{
+    keySelectFrame layer;
+    ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+    layer.showSideLights(true);
+    for (sideLightButtonCustom *light : layer.sideLightButtons())
+        EXPECT_EQ(light->isHidden(), light->validStatus() != 1) << light->index();
+    EXPECT_EQ(layer.sideLightButtonMap().value(3)->geometry(), QRect(310, 30, 6, 30));
+    layer.showSideLights(false);
+    for (sideLightButtonCustom *light : layer.sideLightButtons())
+        EXPECT_TRUE(light->isHidden());
+
+    keySelectFrame plain;
+    ASSERT_TRUE(plain.loadKeyboardText(makeLayout(standardKeyboardObject(0), kFixtureKeys, kFixtureLights)));
+    plain.showSideLights(true);
+    EXPECT_TRUE(plain.sideLightButtons().isEmpty());
+    EXPECT_FALSE(plain.hasSideLight());
+}
+
+TEST_F(KeyLayerTest, EnterIsLShapedOnlyWithTheFlag)
+{
+    for (int flag : {0, 1}) {
+        keySelectFrame layer;
+        ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout(flag)));
+        keyboardButCustom *enter = keyOf(&layer, 40);
+        EXPECT_EQ(enter->isSpecialEnter(), flag == 1);
+        EXPECT_EQ(dm()->isSpecialEnterKey(), flag == 1);
+        EXPECT_EQ(enter->mask().isEmpty(), flag == 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clicks and tips
+
+TEST_F(KeyLayerTest, ClickRules)
+{
+    struct Case
+    {
+        const char *name;
+        int code;
+        bool calibrating;
+        bool becomesCurrent;
+        QString reported; // caption reported through the data manager; empty: nothing reported
+    } cases[] = {
+        {"ordinary key", 4, false, true, "A"},
+        {"Fn outside calibration", -10, false, false, {}},
+        {"not remappable outside calibration", 29, false, false, {}},
+        {"apostrophe key caption", 52, false, true, "' \""},
+        {"backslash key caption", 49, false, true, "\\|"},
+        {"Fn during calibration", -10, true, true, {}},
+        {"not remappable during calibration", 29, true, true, {}},
+    };
+    for (const Case &c : cases) {
+        keySelectFrame layer;
+        ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+        keyOf(&layer, 29)->setRemappable(false);
+        keyboardButCustom *before = keyOf(&layer, 5);
+        before->click();
+        ASSERT_EQ(layer.currentKey(), before);
+        dm()->setCalibrationRunning(c.calibrating);
+        QSignalSpy current(dm(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+        QSignalSpy calibration(dm(), &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
+        keyboardButCustom *key = keyOf(&layer, c.code);
+        key->click();
+        EXPECT_EQ(layer.currentKey(), c.becomesCurrent ? key : before) << c.name;
+        EXPECT_EQ(key->isSelected(), c.becomesCurrent) << c.name;
+        EXPECT_EQ(before->isSelected(), !c.becomesCurrent) << c.name;
+        if (!c.reported.isEmpty()) {
+            ASSERT_EQ(current.count(), 1) << c.name;
+            EXPECT_EQ(current.at(0).at(0).toInt(), c.code);
+            EXPECT_EQ(current.at(0).at(1).toString(), c.reported) << c.name;
+        } else {
+            EXPECT_EQ(current.count(), 0) << c.name;
+        }
+        if (c.calibrating) {
+            ASSERT_EQ(calibration.count(), 1) << c.name;
+            EXPECT_EQ(calibration.at(0).at(0).toInt(), key->indexX());
+            EXPECT_EQ(calibration.at(0).at(1).toInt(), key->indexY());
+        } else {
+            EXPECT_EQ(calibration.count(), 0) << c.name;
+        }
+        dm()->setCalibrationRunning(false);
+        QSignalSpy again(dm(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+        layer.currentKey()->click();
+        EXPECT_EQ(again.count(), 0) << "clicking the current key again: " << c.name;
+    }
+}
+
+TEST_F(KeyLayerTest, LookSwitchesForgetTheCurrentKey)
+{
+    keySelectFrame layer;
+    ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+    keyboardButCustom *a = keyOf(&layer, 4);
+    a->click();
+    a->setDragMarked(true);
+    layer.setKeysLightView(true);
+    EXPECT_EQ(layer.currentKey(), nullptr);
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_FALSE(a->isDragMarked());
+    EXPECT_TRUE(a->lookState().lightView);
+    a->click();
+    layer.setKeysViewMode(false, false);
+    EXPECT_EQ(layer.currentKey(), nullptr);
+    EXPECT_FALSE(a->lookState().hoverHighlight);
+    layer.setKeysCustomLightMode(true);
+    EXPECT_TRUE(a->lookState().customLightMode);
+}
+
+TEST_F(KeyLayerTest, TipTexts)
+{
+    store.assign(4, "3", "2");   // A: Mute
+    store.assign(29, "9", "5");  // Z: Copy, although it cannot be remapped
+    store.assign(-10, "5", "0"); // Fn with an item
+    struct Case
+    {
+        const char *name;
+        int code;
+        bool calibrating;
+        QString title, subtitle, detail;
+        bool flag;
+    } cases[] = {
+        {"assigned key", 4, false, "A", "Multimedia", "Mute", true},
+        {"free key repeats its caption", 5, false, "B", "Default", "B", true},
+        {"free key, not remappable", 6, false, "C", "Default", "Cannot remapped", false},
+        {"assigned, not remappable", 29, false, "Z", "Shortcuts", "Copy", true},
+        {"apostrophe key", 52, false, "' \"", "Default", "' \"", true},
+        {"Fn with an item", -10, false, "Fn", "Disable", "Disable", true},
+        {"no store read during calibration", 4, true, "A", "Default", "A", true},
+        {"Fn during calibration", -10, true, "Fn", "Default", "Cannot remapped", false},
+    };
+    keySelectFrame layer;
+    ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+    keyOf(&layer, 6)->setRemappable(false);
+    keyOf(&layer, 29)->setRemappable(false);
+    for (const Case &c : cases) {
+        dm()->setCalibrationRunning(c.calibrating);
+        const int readsBefore = store.keyReads;
+        keyboardButCustom *key = keyOf(&layer, c.code);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(key, &enter);
+        const KeyTipPopup *tip = layer.keyTip();
+        EXPECT_TRUE(tip->isShown()) << c.name;
+        EXPECT_EQ(tip->title(), c.title) << c.name;
+        EXPECT_EQ(tip->subtitle(), c.subtitle) << c.name;
+        EXPECT_EQ(tip->detail(), c.detail) << c.name;
+        EXPECT_EQ(tip->remappable(), c.flag) << c.name;
+        EXPECT_EQ(store.keyReads - readsBefore, c.calibrating ? 0 : 1) << c.name;
+        QStringList shown;
+        for (const QLabel *label : tip->popup()->findChildren<QLabel *>())
+            shown << label->text();
+        EXPECT_TRUE(shown.contains(c.title) && shown.contains(c.subtitle)) << c.name;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(key, &leave);
+        EXPECT_FALSE(tip->isShown()) << c.name;
+    }
+}
+
+TEST_F(KeyLayerTest, HoverReadsTheStoreOncePerKeyNotPerMove)
+{
+    QWidget window;
+    window.resize(400, 260);
+    auto *layer = new keySelectFrame(&window);
+    layer->resize(400, 260);
+    ASSERT_TRUE(layer->loadKeyboardText(fixtureLayout()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPointer<QWidget> popupBefore;
+
+    keyboardButCustom *a = keyOf(layer, 4);
+    keyboardButCustom *b = keyOf(layer, 5);
+    const QPoint aPos = a->geometry().topLeft() + QPoint(3, 3);
+    QTest::mouseMove(&window, QPoint(5, 250));
+    QApplication::processEvents();
+    const int start = store.keyReads;
+    for (int i = 0; i < 30; ++i) {
+        QTest::mouseMove(&window, aPos + QPoint(i, i % 30));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(store.keyReads - start, 1);
+    EXPECT_TRUE(layer->keyTip()->isShown());
+    EXPECT_TRUE(a->isHovered());
+    popupBefore = layer->keyTip()->popup();
+
+    // A repeated entry while the tip is up (a tip window can cause one) reads nothing either.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(a, &enter);
+    EXPECT_EQ(store.keyReads - start, 1);
+
+    const QPoint bPos = b->geometry().topLeft() + QPoint(3, 3);
+    for (int i = 0; i < 30; ++i) {
+        QTest::mouseMove(&window, bPos + QPoint(i, 30 - i));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(store.keyReads - start, 2);
+    EXPECT_EQ(layer->keyTip()->title(), "B");
+    EXPECT_EQ(layer->keyTip()->popup(), popupBefore) << "the tip window is reused, not rebuilt per hover";
+}
+
+// ---------------------------------------------------------------------------------------------
+// View frame
+
+TEST(ViewFrame, ScaleRoundTable)
+{
+    const struct
+    {
+        float v;
+        int expected;
+    } cases[] = {{0.0f, 0},   {12.3f, 12}, {12.4f, 13},  {12.39f, 12},
+                 {71.5f, 72}, {48.1f, 48}, {99.9f, 100}, {7.0f, 7}};
+    for (const auto &c : cases)
+        EXPECT_EQ(hidDeviceJoinFrame::ScaleRound(c.v), c.expected) << c.v;
+}
+
+class ViewFrameTest : public KeyLayerTest
+{
+protected:
+    // A frame over the fixture layout (a model without a size row: a 20 x 20 area).
+    void buildFixture(int specialEnter = 0, const QString &sizeOf = QStringLiteral("NoSuchBoard"))
+    {
+        frame = std::make_unique<hidDeviceJoinFrame>();
+        frame->buildKeyboardView(sizeOf);
+        ASSERT_TRUE(frame->keyLayer()->loadKeyboardText(fixtureLayout(specialEnter)));
+        frame->keyLayer()->showSideLights(true);
+    }
+    std::unique_ptr<hidDeviceJoinFrame> frame;
+};
+
+TEST_F(ViewFrameTest, ScaledKeyAndSideLightGeometry)
+{
+    buildFixture(1);
+    frame->setScale(1.3f);
+    EXPECT_EQ(frame->keySpace()->size(), QSize(20, 20));
+    keySelectFrame *layer = frame->keyLayer();
+    EXPECT_EQ(keyOf(layer, 4)->geometry(), QRect(82, 10, 48, 49));
+    EXPECT_EQ(keyOf(layer, 4)->origin(), QPoint(82, 10));
+    EXPECT_EQ(keyOf(layer, 0)->geometry().size(), QSize(0, 0));
+
+    const QMap<int, sideLightButtonCustom *> lights = layer->sideLightButtonMap();
+    const QSize space = frame->keySpace()->size();
+    EXPECT_EQ(lights.value(1)->geometry(), QRect(0, 36, 6, 39)) << "left edge at PosX 0";
+    EXPECT_EQ(lights.value(2)->geometry(), QRect(-7, 88, 8, 39)) << "negative PosX is not scaled";
+    EXPECT_EQ(lights.value(3)->geometry(), QRect(space.width() - 10, 36, 6, 39)) << "right edge";
+    EXPECT_EQ(lights.value(4)->geometry(), QRect(62, space.height() - 10, 39, 6)) << "bottom edge";
+    EXPECT_EQ(lights.value(5)->geometry(), QRect(62, 0, 39, 6)) << "top edge at PosY 0";
+    EXPECT_EQ(lights.value(6)->geometry(), QRect(90, 100, 30, 6)) << "spare slot keeps its place";
+
+    for (float s : {1.0f, 2.0f, 3.7f}) {
+        frame->setScale(s);
+        EXPECT_EQ(lights.value(2)->geometry().x(), -7);
+        EXPECT_EQ(lights.value(3)->width(), 6);
+    }
+    frame->setScale(2.0f);
+    keyboardButCustom *enter = keyOf(layer, 40);
+    EXPECT_EQ(enter->size(), QSize(160, 152));
+    EXPECT_EQ(enter->enterMaskPolygon().at(1), QPoint(20 - 3, 60 + 3)) << "notch (10, 30) scaled";
+}
+
+TEST_F(ViewFrameTest, ShippedModelSizesScale)
+{
+    const struct
+    {
+        const char *model;
+        QSize base;
+    } models[] = {{"TL68HE", {612, 216}}, {"TL87", {693, 270}}, {"TL104", {846, 270}}};
+    for (const auto &m : models) {
+        hidDeviceJoinFrame view;
+        view.buildKeyboardView(QString::fromLatin1(m.model));
+        EXPECT_EQ(view.keySpace()->size(), m.base) << m.model;
+        EXPECT_EQ(view.rowStarts().size(), kKeyRows) << m.model;
+        view.setScale(2.0f);
+        EXPECT_EQ(view.keySpace()->size(),
+                  QSize((m.base.width() - 20) * 2 + 20, (m.base.height() - 20) * 2 + 20));
+        view.setScale(1.0f);
+        EXPECT_EQ(view.keySpace()->size(), m.base);
+        // Every key sits inside the picture area at every zoom.
+        for (float s : {1.0f, 1.5f, 2.0f}) {
+            view.setScale(s);
+            const QRect area(10, 10, view.keySpace()->width() - 20, view.keySpace()->height() - 20);
+            for (keyboardButCustom *key : view.keyLayer()->keyButtons()) {
+                if (key->keyCode() != 0) {
+                    EXPECT_TRUE(area.contains(key->geometry()))
+                        << m.model << " key " << key->keyCode() << " at " << s;
+                }
+            }
+        }
+    }
+}
+
+TEST(ViewPicture, PathAndVariants)
+{
+    dm()->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR));
+    keyboardImageFrameItem item;
+    item.setDeviceInfo(QStringLiteral("TL104"));
+    const QString dir = QStringLiteral(TL_OUTPUT_DIR "/images/hidImages/");
+    EXPECT_EQ(item.picturePath(), dir + "Keyboard_TL104.png");
+    const struct
+    {
+        int variant;
+        const char *file;
+    } cases[] = {{0, "Keyboard_TL104_0.png"},
+                 {1, "Keyboard_TL104_1.png"},
+                 {2, "Keyboard_TL104_2.png"},
+                 {3, "Keyboard_TL104.png"},
+                 {-1, "Keyboard_TL104.png"}};
+    for (const auto &c : cases) {
+        item.setPictureVariant(c.variant);
+        EXPECT_EQ(item.picturePath(), dir + c.file);
+        EXPECT_TRUE(QFileInfo::exists(item.picturePath())) << c.file;
+        EXPECT_EQ(item.modelName(), "TL104");
+    }
+    for (const char *model : {"TL68HE", "TL87"})
+        EXPECT_TRUE(QFileInfo::exists(dir + keyboardImageFrameItem::pictureFileName(model)));
+}
+
+TEST(ViewPicture, InstalledProgramFindsThePicturesInTheDataFolder)
+{
+    QTemporaryDir root;
+    const QString bin = root.path() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(keyboardmodeldata::pictureDirectory(bin), bin + "/images/hidImages") << "nothing anywhere";
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/share/tidelumen/images/hidImages"));
+    EXPECT_EQ(keyboardmodeldata::pictureDirectory(bin), root.path() + "/share/tidelumen/images/hidImages");
+    ASSERT_TRUE(QDir().mkpath(bin + "/images/hidImages"));
+    EXPECT_EQ(keyboardmodeldata::picturePath(bin, "Keyboard_TL87.png"),
+              bin + "/images/hidImages/Keyboard_TL87.png")
+        << "pictures beside the program win";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drag selection
+
+class DragTest : public ViewFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewFrameTest::SetUp();
+        buildFixture(0, QStringLiteral("TL104")); // the fixture's keys in a large enough area
+        frame->resize(1104, 477);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        origin = frame->keySpace()->pos();
+    }
+    // Top-left corner of a fixture key on the overlay at zoom 1.0.
+    QPoint corner(int code) const
+    {
+        for (const FixtureKey &k : kFixtureKeys)
+            if (k.dec == code)
+                return origin + QPoint(k.x + 10, k.y + 10);
+        return {};
+    }
+    QPoint origin;
+};
+
+TEST_F(DragTest, RubberBandSelectsKeysByTheirTopLeftCorner)
+{
+    QSignalSpy changed(frame.get(), &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+    const QPoint a = corner(4);
+    struct Case
+    {
+        const char *name;
+        QRect band;
+        QList<int> codes;
+    } cases[] = {
+        {"corner exactly on the band's edge", QRect(a, a), {4}},
+        {"band over the lower half of A", QRect(a + QPoint(0, 19), a + QPoint(36, 37)), {}},
+        {"first row from Esc to B", QRect(corner(41), corner(5)), {41, 4, -10, 52, 49, 29, 5}},
+        {"two rows", QRect(corner(4) - QPoint(1, 1), corner(6) + QPoint(1, 1)), {4, 6}},
+        {"nothing", QRect(0, 0, 0, 0), {}},
+    };
+    for (const Case &c : cases) {
+        for (bool reversed : {false, true}) {
+            changed.clear();
+            if (reversed)
+                frame->selectKeysInRect(c.band.right(), c.band.bottom(), c.band.left(), c.band.top());
+            else
+                frame->selectKeysInRect(c.band.left(), c.band.top(), c.band.right(), c.band.bottom());
+            QList<int> got;
+            for (keyboardButCustom *key : frame->dragSelectedKeys()) {
+                got << key->keyCode();
+                EXPECT_TRUE(key->isDragMarked());
+            }
+            EXPECT_EQ(got, c.codes) << c.name;
+            ASSERT_EQ(changed.count(), 1);
+            EXPECT_EQ(changed.at(0), (QList<QVariant>{0, -1, -1, -1}));
+        }
+    }
+    EXPECT_FALSE(keyOf(frame->keyLayer(), 4)->isDragMarked()) << "a new band replaces the old selection";
+    frame->selectKeysInRect(corner(41).x(), corner(41).y(), corner(5).x(), corner(5).y());
+    frame->setLightView(true);
+    EXPECT_TRUE(frame->dragSelectedKeys().isEmpty());
+    EXPECT_FALSE(keyOf(frame->keyLayer(), 4)->isDragMarked());
+}
+
+TEST_F(DragTest, HoverTrackingAndSingleKeyToggle)
+{
+    QSignalSpy moved(frame.get(), &hidDeviceJoinFrame::sigDragAreaMoveOneKey);
+    QSignalSpy changed(frame.get(), &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+    const int readsBefore = store.keyReads;
+    keyboardButCustom *a = keyOf(frame->keyLayer(), 4);
+    keyboardButCustom *c = keyOf(frame->keyLayer(), 6);
+    const struct
+    {
+        const char *name;
+        QPoint at;
+        keyboardButCustom *hovered;
+    } cases[] = {
+        {"inside A", corner(4) + QPoint(5, 5), a},
+        {"on A's left edge (strict)", corner(4) + QPoint(0, 5), nullptr},
+        {"inside A again", corner(4) + QPoint(30, 30), a},
+        {"in the gap between keys", corner(4) + QPoint(40, 5), nullptr},
+        {"C: its row has an empty first slot", corner(6) + QPoint(5, 5), nullptr},
+    };
+    for (const auto &cs : cases) {
+        moved.clear();
+        frame->trackHoverKey(cs.at.x(), cs.at.y(), 1);
+        EXPECT_EQ(frame->hoveredKey(), cs.hovered) << cs.name;
+        ASSERT_EQ(moved.count(), 1);
+        EXPECT_EQ(moved.at(0).at(0).toBool(), cs.hovered != nullptr) << cs.name;
+        if (cs.hovered) {
+            EXPECT_TRUE(cs.hovered->isHovered());
+        }
+    }
+    EXPECT_FALSE(a->isHovered());
+    EXPECT_FALSE(c->isHovered());
+
+    frame->trackHoverKey(corner(4).x() + 5, corner(4).y() + 5, 4);
+    frame->setDragPressed(true);
+    frame->trackHoverKey(0, 0, 4); // ignored while pressed
+    EXPECT_EQ(frame->hoveredKey(), a);
+    frame->setDragPressed(false);
+    frame->setDragPressed(true);
+    frame->setDragPressed(false);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(0), (QList<QVariant>{1, 1, a->indexX(), a->indexY()}));
+    EXPECT_EQ(changed.at(1), (QList<QVariant>{1, -1, a->indexX(), a->indexY()}));
+    EXPECT_TRUE(frame->dragSelectedKeys().isEmpty());
+
+    // Leaving every key on the trigger tab also forgets the current key.
+    a->click();
+    ASSERT_EQ(frame->keyLayer()->currentKey(), a);
+    frame->trackHoverKey(0, 0, 4);
+    EXPECT_EQ(frame->keyLayer()->currentKey(), nullptr);
+    EXPECT_EQ(store.keyReads, readsBefore) << "hover tracking through the overlay never reads the store";
+}
+
+TEST(DragOverlay, BandIsTwoPixelsShortOfThePointer)
+{
+    const struct
+    {
+        QPoint start, current;
+        QRect band;
+    } cases[] = {{{10, 10}, {50, 40}, QRect(10, 10, 38, 28)},
+                 {{50, 40}, {10, 10}, QRect(50, 40, -38, -28)},
+                 {{10, 10}, {10, 11}, QRect(10, 10, 0, -1)},
+                 {{10, 10}, {10, 10}, QRect(10, 10, 0, 0)}};
+    for (const auto &c : cases)
+        EXPECT_EQ(dragShowArea::bandRect(c.start, c.current), c.band);
+}
+
+TEST(DragOverlay, MouseSignals)
+{
+    dragShowArea area;
+    area.resize(200, 100);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QSignalSpy band(&area, &dragShowArea::sigDragArea);
+    QSignalSpy move(&area, &dragShowArea::sigDragShowAreaMouseMovePoint);
+    QSignalSpy press(&area, &dragShowArea::sigDragAreaMousePressOrRelease);
+
+    QTest::mousePress(&area, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&area, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(band.count() + move.count() + press.count(), 0) << "an inactive overlay stays silent";
+
+    area.setActive(true);
+    QTest::mousePress(&area, Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_EQ(band.count(), 1);
+    EXPECT_EQ(band.takeFirst(), (QList<QVariant>{0, 0, 0, 0}));
+
+    QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(20, 30));
+    EXPECT_TRUE(area.isDragging());
+    QTest::mouseMove(&area, QPoint(60, 70));
+    QTest::mouseRelease(&area, Qt::LeftButton, {}, QPoint(250, 120));
+    ASSERT_EQ(band.count(), 1);
+    EXPECT_EQ(band.takeFirst(), (QList<QVariant>{20, 30, 200, 100})) << "the end is kept inside the overlay";
+    EXPECT_EQ(move.count(), 0) << "moves while dragging only paint the band";
+
+    area.setSingleKeyMode(true);
+    QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseRelease(&area, Qt::LeftButton, {}, QPoint(42, 41));
+    ASSERT_EQ(press.count(), 2);
+    EXPECT_EQ(press.at(0).at(0).toBool(), true);
+    EXPECT_EQ(press.at(1).at(0).toBool(), false);
+    ASSERT_EQ(move.count(), 1);
+    EXPECT_EQ(move.at(0), (QList<QVariant>{42, 41}));
+    EXPECT_EQ(band.count(), 0);
+
+    // A press in single-key mode followed by a release after the mode ended is no band.
+    QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(40, 40));
+    area.setSingleKeyMode(false);
+    QTest::mouseRelease(&area, Qt::LeftButton, {}, QPoint(90, 90));
+    EXPECT_EQ(band.count(), 0);
+}
+
+} // namespace
