@@ -1,0 +1,124 @@
+#include "softkeyboardbutcustom.h"
+
+namespace {
+
+QString textStyle(const QString &colour, const QString &border)
+{
+    return QStringLiteral("color:%1; font: 75 7pt \"Microsoft YaHei\"; border-bottom: %2; border-radius:3px;")
+        .arg(colour, border);
+}
+
+} // namespace
+
+SoftKeyboardButCustom::SoftKeyboardButCustom(QWidget *parent)
+    : QToolButton(parent),
+      m_normalTextStyle(textStyle(QStringLiteral("#c3c3c3"), QStringLiteral("0px solid #7F8386"))),
+      m_selectedTextStyle(textStyle(QStringLiteral("#FF3135"), QStringLiteral("1px solid #FF3135"))),
+      m_keyStyle(QStringLiteral("background-color:#4b4b4b;"))
+{
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setFocusPolicy(Qt::NoFocus);
+    showNormalLook();
+}
+
+QString SoftKeyboardButCustom::specialKeyName(int keyDec)
+{
+    switch (keyDec) {
+    case 145:
+        return tr("Chinese");
+    case 144:
+        return tr("Korean/English");
+    case 137:
+        return tr("K14");
+    case 100:
+        return tr("K45");
+    case 135:
+        return tr("K56");
+    case 139:
+        return tr("K131");
+    case 138:
+        return tr("K132");
+    case 136:
+        return tr("K133");
+    default:
+        return QString();
+    }
+}
+
+QString SoftKeyboardButCustom::displayText(int keyDec, const QString &keyCharacter)
+{
+    const QString special = specialKeyName(keyDec);
+    if (!special.isNull())
+        return special;
+    switch (keyDec) {
+    case 226:
+    case 230:
+        return QStringLiteral("Alt");
+    case 36:
+        return QStringLiteral("7&&");
+    default:
+        return keyCharacter;
+    }
+}
+
+void SoftKeyboardButCustom::setKeyDecAndCharacter(int keyDec, const QString &keyCharacter)
+{
+    m_keyDec = keyDec;
+    m_keyCharacter = keyCharacter;
+    setText(displayText(keyDec, keyCharacter));
+}
+
+void SoftKeyboardButCustom::setButtonSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    setFixedSize(width, height);
+}
+
+void SoftKeyboardButCustom::setState(int state)
+{
+    if (state == 0) {
+        m_selected = false;
+        showNormalLook();
+    } else if (state == 1) {
+        m_selected = true;
+        showSelectedLook();
+    }
+}
+
+void SoftKeyboardButCustom::setThemeColors(const QString &textColour, const QString &selectedColour,
+                                           const QString &keyColour)
+{
+    const QString text = QStringLiteral("rgb(%1)").arg(textColour);
+    const QString selected = QStringLiteral("rgb(%1)").arg(selectedColour);
+    m_normalTextStyle = textStyle(text, QStringLiteral("0px solid #7F8386"));
+    m_selectedTextStyle = textStyle(selected, QStringLiteral("1px solid ") + selected);
+    m_keyStyle = QStringLiteral("background-color:rgb(%1);").arg(keyColour);
+    if (m_selected)
+        showSelectedLook();
+    else
+        showNormalLook();
+}
+
+void SoftKeyboardButCustom::enterEvent(QEvent *event)
+{
+    showSelectedLook();
+    QToolButton::enterEvent(event);
+}
+
+void SoftKeyboardButCustom::leaveEvent(QEvent *event)
+{
+    if (m_restoreOnLeave)
+        showNormalLook();
+    QToolButton::leaveEvent(event);
+}
+
+void SoftKeyboardButCustom::showNormalLook()
+{
+    setStyleSheet(m_normalTextStyle + m_keyStyle);
+}
+
+void SoftKeyboardButCustom::showSelectedLook()
+{
+    setStyleSheet(m_selectedTextStyle + m_keyStyle);
+}
