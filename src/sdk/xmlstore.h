@@ -51,8 +51,15 @@ public:
     pugi::xml_document *document(const char *path, Use use = ForRead);
 
     // Writes the cached document of `path` atomically. On failure the file keeps its previous
-    // content and the cached copy is dropped, so the next call sees what is on disk.
+    // content and the cached copy is dropped, so the next call sees what is on disk. Inside a
+    // batch the write is put off until the batch ends.
     bool save(const char *path);
+
+    // A batch groups the changes of one user action: every file it changes is written once, when
+    // the outermost batch ends. Until then the changed documents are the store's view of those
+    // files. endBatch(false), at any depth, drops every change of the batch.
+    void beginBatch();
+    bool endBatch(bool keep);
 
     // Writes a new empty store file. An existing store file of ours is kept as it is; an existing
     // file that is not one is moved aside first.
@@ -61,12 +68,25 @@ public:
     // Parses a file from elsewhere without caching and without touching it: size cap, no
     // document type declaration, our root. Null on any failure.
     static std::unique_ptr<pugi::xml_document> loadUntrusted(const char *path, qint64 maxBytes);
+    static std::unique_ptr<pugi::xml_document> parseUntrusted(const QByteArray &data, qint64 maxBytes);
 
-    // Files moved aside since the last call, as "original -> backup" pairs.
-    QList<QPair<QString, QString>> takeMovedAside();
+    // Reads a regular file of at most `maxBytes` without blocking on a FIFO or device. False, with
+    // the reason, for anything else.
+    static bool readRegularFile(const char *path, qint64 maxBytes, QByteArray *data,
+                                QString *error = nullptr);
+
+    // Files moved aside since the last call, as "original -> backup" pairs; with a folder, only
+    // those of files in it (the others stay for their own reader).
+    QList<QPair<QString, QString>> takeMovedAside(const QString &folder = QString());
 
     void clearCache();
     void setWriterForTesting(Writer writer) { m_writer = std::move(writer); }
+
+    // Serves every path from memory instead of the file system (fuzzing: no file I/O per input).
+    // Turning it off forgets the files and the cache.
+    void setMemoryFilesForTesting(bool on);
+    void putMemoryFile(const char *path, const QByteArray &data);
+    QByteArray memoryFile(const char *path) const;
 
     static QString decodePath(const char *path);
     static constexpr unsigned kParseFlags = pugi::parse_escapes | pugi::parse_ws_pcdata_single;
@@ -90,14 +110,24 @@ private:
         std::string problem;
     };
 
-    static bool stampOf(const QByteArray &path, FileStamp *stamp);
+    bool stampOf(const QByteArray &path, FileStamp *stamp) const;
+    bool readFile(const std::string &path, qint64 maxBytes, QByteArray *data, FileStamp *stamp,
+                  QString *error) const;
     std::map<std::string, Entry>::iterator load(const std::string &key, FileStamp stamp);
     static bool isOurs(const pugi::xml_document &doc);
     bool writeAtomically(const QString &path, const QByteArray &data);
     void moveAside(const QString &path, const char *why);
+    bool exists(const QString &path) const;
+    bool rename(const QString &from, const QString &to);
 
     std::recursive_mutex m_mutex;
     std::map<std::string, Entry> m_cache;
     QList<QPair<QString, QString>> m_movedAside;
     Writer m_writer;
+    int m_batchDepth = 0;
+    bool m_batchFailed = false;
+    std::map<std::string, bool> m_pending; // path -> written when the batch ends
+    bool m_memoryFiles = false;
+    std::map<std::string, std::pair<QByteArray, ino_t>> m_memory;
+    ino_t m_nextMemoryInode = 1;
 };
