@@ -43,4 +43,14 @@ newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tidelumen/chan
   fail "the change log's newest entry is not version $version"
 grep -q 'udevadm control --reload-rules' "$out/control/postinst" || fail "postinst does not reload udev rules"
 [ -x "$out/control/postinst" ] || fail "postinst is not executable"
+# Without a running udevd (a container, a chroot) the maintainer scripts succeed and say nothing.
+if [ ! -e /run/udev/control ]; then
+  for step in "postinst configure" "postrm remove"; do
+    set -- $step
+    said=$(sh "$out/control/$1" "$2" 2>&1) || fail "$1 $2 failed without udevd: $said"
+    [ -z "$said" ] || fail "$1 $2 printed without udevd: $said"
+  done
+fi
+grep -q '^License: GPL-3+$' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tidelumen/copyright) ||
+  fail "the copyright file does not name the program's licence"
 echo "check-deb: $(basename "$deb") holds the program, its data and the udev rule; Depends: $depends"

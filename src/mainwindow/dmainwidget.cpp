@@ -142,7 +142,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             if (firstStart) {
                 m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), true);
                 QString error;
-                if (!autostart::setEnabled(true, m_title, &error))
+                if (!autostart::setEnabled(true, &error))
                     qWarning() << "[Start-up] cannot write the autostart entry:" << error;
             } else {
                 m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), autostart::isEnabled());

@@ -209,7 +209,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const bool on = ui->checkBox_AutoStart->isChecked();
     bool written = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
     QString error;
-    if (!autostart::setEnabled(on, QCoreApplication::applicationName(), &error)) {
+    if (!autostart::setEnabled(on, &error)) {
         qWarning().noquote() << "[Settings] autostart entry:" << error;
         written = false;
     }

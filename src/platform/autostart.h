@@ -3,7 +3,8 @@
 #include <QString>
 
 // Start at login: an XDG autostart entry "<config>/autostart/tidelumen.desktop" that starts the
-// program with "--AutoUp".
+// program with "--AutoUp". Its TryExec names the program, so a session skips the entry once the
+// program is gone (the entry lives in the user's folder, which removing the package leaves alone).
 namespace autostart {
 
 QString entryPath();
@@ -14,8 +15,15 @@ QString quoteExec(const QString &path);
 // The program to start: $APPIMAGE when set, else the running executable.
 QString executablePath();
 
+// Desktop-entry escaping of a string value (TryExec, Name).
+QString escapeString(const QString &value);
+
+// The entry's whole text. The first start and the settings dialog both write it through
+// setEnabled, so the entry has one form whoever writes it.
+QString entryText();
+
 // Writes (atomically) or removes the entry. False with `error` set when that fails.
-bool setEnabled(bool enabled, const QString &title, QString *error = nullptr);
+bool setEnabled(bool enabled, QString *error = nullptr);
 bool isEnabled();
 
 } // namespace autostart

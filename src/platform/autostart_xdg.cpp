@@ -31,6 +31,42 @@ QString quoteExec(const QString &path)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
+QString escapeString(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        default:
+            out += c;
+        }
+    }
+    // A leading space would be dropped by the reader.
+    if (out.startsWith(QLatin1Char(' ')))
+        out.replace(0, 1, QLatin1String("\\s"));
+    return out;
+}
+
+QString entryText()
+{
+    const QString program = executablePath();
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Tidelumen\nTryExec=%1\nExec=%2 --AutoUp\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(escapeString(program), quoteExec(program));
+}
+
 QString executablePath()
 {
     const QString appImage = qEnvironmentVariable("APPIMAGE");
@@ -42,7 +78,7 @@ bool isEnabled()
     return QFileInfo::exists(entryPath());
 }
 
-bool setEnabled(bool enabled, const QString &title, QString *error)
+bool setEnabled(bool enabled, QString *error)
 {
     const QString path = entryPath();
     if (!enabled) {
@@ -63,10 +99,7 @@ bool setEnabled(bool enabled, const QString &title, QString *error)
             *error = file.errorString();
         return false;
     }
-    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 --AutoUp\n"
-                                         "X-GNOME-Autostart-enabled=true\n")
-                              .arg(title, quoteExec(executablePath()));
-    file.write(entry.toUtf8());
+    file.write(entryText().toUtf8());
     if (!file.commit()) {
         if (error)
             *error = file.errorString();

@@ -419,7 +419,16 @@ TEST(FunctionPagesOnFirstUse, APageBuiltLateLooksAndReportsLikeOneBuiltAtStart)
     }
     for (int tabId : kAllTabs)
         ASSERT_NE(late.functionPage(tabId), nullptr) << tabId;
-    QTest::qWait(250); // the pages' scroll-bar sheets follow a theme a little later
+    // Some pages set their scroll-bar sheet from a short single shot after a theme: wait for it
+    // (generously, a loaded machine runs timers late) rather than for a fixed time.
+    const auto sheetsSet = [&] {
+        for (int tabId : kAllTabs) {
+            if (looks(late.functionPage(tabId)) != looks(early.functionPage(tabId)))
+                return false;
+        }
+        return true;
+    };
+    (void)QTest::qWaitFor(sheetsSet, 30000); // the comparison below reports any difference
 
     QSignalSpy tips(&late, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
     for (int tabId : kAllTabs) {

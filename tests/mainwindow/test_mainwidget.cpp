@@ -39,7 +39,7 @@ protected:
         QDir(configDir).removeRecursively();
         QDir().mkpath(configDir);
         DDataManager::getInstance()->inspectUserSettings();
-        autostart::setEnabled(false, "x");
+        autostart::setEnabled(false);
         s_log.clear();
         s_previous = qInstallMessageHandler(capture);
     }
@@ -57,10 +57,14 @@ TEST_F(MainWidgetStart, FirstStartWritesTheStartUpKeysAndTheAutostartEntryOnce)
              {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
             EXPECT_EQ(s.value(key).toString(), "true") << key;
         EXPECT_TRUE(autostart::isEnabled());
+        QFile entry(autostart::entryPath());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(entry.readAll()), autostart::entryText())
+            << "the settings dialog writes this form";
     }
     // The user turned auto start off: a later start keeps it off and writes no entry.
     QSettings(ini(), QSettings::IniFormat).setValue("AutoStart/isAutoStart", false);
-    autostart::setEnabled(false, "x");
+    autostart::setEnabled(false);
     DMainWidget again;
     EXPECT_EQ(QSettings(ini(), QSettings::IniFormat).value("AutoStart/isAutoStart").toString(), "false");
     EXPECT_FALSE(autostart::isEnabled());
@@ -73,7 +77,7 @@ TEST_F(MainWidgetStart, DamagedSettingsFileKeepsStartAtLoginAndIsReportedOnce)
     for (const bool entry : {false, true}) {
         QDir(configDir).removeRecursively();
         QDir().mkpath(configDir);
-        autostart::setEnabled(entry, "x");
+        autostart::setEnabled(entry);
         QFile garbage(ini());
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
         garbage.write("\x00\x01garbage\xff");

@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(userIni());
-        autostart::setEnabled(false, "x");
+        autostart::setEnabled(false);
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -133,7 +133,7 @@ TEST_F(SettingsDialog, OpensWithTheStoredChoicesWithoutWriting)
 // The user turns start at login off and on again; the entry follows, with the quoted program.
 TEST_F(SettingsDialog, AutoStartOffAndOnThroughTheDialog)
 {
-    ASSERT_TRUE(autostart::setEnabled(true, "x"));
+    ASSERT_TRUE(autostart::setEnabled(true));
     QSettings(userIni(), QSettings::IniFormat).setValue("AutoStart/isAutoStart", true);
     DSettingsDia d(nullptr, [](int) { return false; });
     d.show();

@@ -1,7 +1,9 @@
 #include "autostart.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,12 +26,29 @@ TEST(Autostart, ExecQuotingFollowsTheDesktopEntryRules)
         EXPECT_EQ(autostart::quoteExec(r.path), r.quoted) << r.path;
 }
 
+TEST(Autostart, StringValuesFollowTheDesktopEntryRules)
+{
+    const struct
+    {
+        const char *value;
+        const char *escaped;
+    } rows[] = {
+        {"/usr/bin/tidelumen", "/usr/bin/tidelumen"},
+        {"/opt/my apps/tidelumen", "/opt/my apps/tidelumen"},
+        {"/opt/a\\b/t", "/opt/a\\\\b/t"},
+        {"/opt/a\nb", "/opt/a\\nb"},
+        {" lead", "\\slead"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(autostart::escapeString(r.value), r.escaped) << r.value;
+}
+
 TEST(Autostart, EntryIsWrittenAndRemoved)
 {
-    ASSERT_TRUE(autostart::setEnabled(false, "Tidelumen"));
+    ASSERT_TRUE(autostart::setEnabled(false));
     EXPECT_FALSE(autostart::isEnabled());
     QString error;
-    ASSERT_TRUE(autostart::setEnabled(true, "Tidelumen", &error)) << error.toStdString();
+    ASSERT_TRUE(autostart::setEnabled(true, &error)) << error.toStdString();
     EXPECT_TRUE(autostart::isEnabled());
     EXPECT_TRUE(autostart::entryPath().endsWith("/autostart/tidelumen.desktop"));
 
@@ -39,8 +58,21 @@ TEST(Autostart, EntryIsWrittenAndRemoved)
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(text.contains("Exec=\"" + autostart::executablePath() + "\" --AutoUp\n"));
     EXPECT_TRUE(text.contains("Type=Application\n"));
+    EXPECT_TRUE(text.contains("\nName=Tidelumen\n"));
+    // A session skips an entry whose program is gone (the package removed, the entry left behind).
+    EXPECT_TRUE(text.contains("\nTryExec=" + autostart::escapeString(autostart::executablePath()) + "\n"));
+    EXPECT_EQ(text, autostart::entryText());
 
-    ASSERT_TRUE(autostart::setEnabled(false, "Tidelumen"));
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validator.isEmpty()) {
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(validator, {autostart::entryPath()});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+    }
+
+    ASSERT_TRUE(autostart::setEnabled(false));
     EXPECT_FALSE(QFile::exists(autostart::entryPath()));
 }
 
