@@ -274,7 +274,8 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     customKeysPage->setHeavyPressSelectorsVisible(magnetic ? 0 : 999);
     customKeysPage->showDefaultPage();
     ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
-    ui->toolButton_SeniorKey->setVisible(false);
+    // Advanced keys are made in their dialog on magnetic keyboards only.
+    ui->toolButton_SeniorKey->setVisible(magnetic);
     if (dm->hidDeviceType() == 5) {
         ui->frame_8->setVisible(false);
         ui->frame_6->setVisible(false);

@@ -21,6 +21,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QThread>
 
@@ -342,6 +343,9 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 
 void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 {
+    // The clicked layer button is already checked: it must show the layer in use again when the
+    // switch is refused or fails.
+    const auto showLayerInUse = qScopeGuard([this] { customKeysPage->showLayer(currentLayer); });
     if (pageIndex == currentLayer || refuseWhileDownloading())
         return;
     const QByteArray file = DeviceProfileFiles::layerFile(QByteArray(profileXmlPath.get()), pageIndex);

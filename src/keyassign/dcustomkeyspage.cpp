@@ -9,6 +9,7 @@
 #include "fixedtext.h"
 #include "keyboardbutcustom.h"
 #include "keycapture.h"
+#include "keycatalogue.h"
 #include "keyfunctionitem.h"
 #include "keyselectframe.h"
 #include "ui_dcustomkeyspage.h"
@@ -140,6 +141,11 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent, const PageFactory &pageFactory
             &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
     connect(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
             &DCustomKeysPage::onKeyboardRecviveStream);
+    // The key maps of the on-screen keyboard's layout, published now: key capture and the
+    // key-reactive light look presses up in them whether or not an on-screen keyboard was built.
+    const keycatalogue::KeyMaps maps = keycatalogue::softKeyboardMaps(keycatalogue::kUsLayoutCode);
+    dm->setKeyNameMap(maps.keyNames);
+    dm->setVkToHidMap(maps.vkToHid);
 
     m_pageFactory = pageFactory;
     createFunctionTabs();
@@ -157,7 +163,6 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent, const PageFactory &pageFactory
     }
     ui->toolButton_Default->setChecked(true);
     connect(m_typeGroup, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Key);
-    ui->toolButton_SwitchProfile->hide();
 
     m_layerGroup = new QButtonGroup(this);
     m_layerGroup->setExclusive(true);
@@ -503,6 +508,14 @@ void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
     emit sigDefaultLayerAndFnLayerSwitch(selIndex);
 }
 
+void DCustomKeysPage::showLayer(int layer)
+{
+    if (layer == 0)
+        ui->pushButton_DefaultLayer->setChecked(true);
+    else if (layer == 1)
+        ui->pushButton_FnLayer->setChecked(true);
+}
+
 void DCustomKeysPage::on_pushButton_Download_clicked()
 {
     if (m_downloading)
@@ -536,10 +549,7 @@ void DCustomKeysPage::resetPage(int layer)
     onCurIndexChanged_Key(TabDefault);
     m_programmaticSelection = false;
 
-    if (layer == 0)
-        ui->pushButton_DefaultLayer->setChecked(true);
-    else if (layer == 1)
-        ui->pushButton_FnLayer->setChecked(true);
+    showLayer(layer);
 
     ui->label_KeyChar->setText(QStringLiteral("NULL"));
     dm->resetCurrentKey();
@@ -563,7 +573,8 @@ void DCustomKeysPage::showDefaultPage()
     ui->frame_Line->setStyleSheet(
         QStringLiteral("QFrame#frame_Line{ border:none; border-left: 1px solid %1; }")
             .arg(ThemeColors::css(dm->isMagneticKeyboard() ? c.DeviceBorderColor : c.DeviceRightBgColor)));
-    ui->toolButton_SeniorKeys->hide();
+    // Advanced keys exist on magnetic keyboards only.
+    ui->toolButton_SeniorKeys->setVisible(dm->isMagneticKeyboard());
 }
 
 void DCustomKeysPage::setHeavyPressSelectorsVisible(int layer)

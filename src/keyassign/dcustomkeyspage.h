@@ -70,6 +70,9 @@ public:
     bool isDownloading() const { return m_downloading; }
     // The layer whose button is checked: 0 Default, 1 FN.
     int currentLayer() const;
+    // Checks the button of the layer in use (0 Default, 1 FN); any other value changes nothing.
+    // A click on a layer button asks for a switch, and the answer comes back through here.
+    void showLayer(int layer);
     // The hook mode last started (999 before any start); kept when the hook stops.
     int hookMode() const { return m_hookMode; }
     bool hasHeavyPressItem(int keyCode) const;

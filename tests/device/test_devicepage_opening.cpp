@@ -266,7 +266,8 @@ TEST_F(OpeningPageTest, ToolRowFollowsTheDeviceType)
         EXPECT_EQ(shown(form("frame_8")), c.statusFrames);
         EXPECT_EQ(shown(form("frame_6")), c.statusFrames);
         EXPECT_EQ(shown(form("frame_Battery")), c.statusFrames);
-        EXPECT_FALSE(shown(form("toolButton_SeniorKey")));
+        EXPECT_EQ(shown(form("toolButton_SeniorKey")), c.trigger)
+            << "advanced keys on magnetic keyboards only";
         EXPECT_EQ(form("frame_7")->minimumWidth(), c.tabWidth);
         EXPECT_EQ(form("frame_FillSpace")->minimumWidth(), c.fill);
         EXPECT_EQ(DDataManager::getInstance()->isMagneticKeyboard(), c.trigger);

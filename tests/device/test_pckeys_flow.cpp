@@ -123,7 +123,7 @@ TEST_F(PcKeysFlow, APickedProfileBecomesCurrentWhenTheKeyboardReportsItsKey)
     ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(layer.constData(), "2", "Second", 0));
     ASSERT_EQ(DDataManager::getInstance()->profileIndex(), 1);
 
-    // The type button is kept hidden in the window; its tab works like the others.
+    // A profile switch is given on its type button like any other function.
     bind(kKeyC, "toolButton_SwitchProfile");
     auto *combo = pageWidget<QComboBox>("DChangProfilePage", "comboBox_Profile");
     const int second = combo->findData(QStringLiteral("2"));

@@ -41,14 +41,15 @@ protected:
         resetKeySelection();
         DDataManager *dm = DDataManager::getInstance();
         dm->setHasSideLight(false);
-        dm->setVkToHidMap(
-            {{kVkA, kUsageA}, {999, kUsageEnter}, {998, 88}, {103, kUsageKeypad7}, {kVkHome, kUsageHome}});
 
         page = std::make_unique<DCustomKeysPage>(nullptr, [this](int tabId, QWidget *parent) {
             auto *p = new RecordingPage(parent);
             pages[tabId] = p;
             return p;
         });
+        // In place of the layout's maps the page published: a few keys, so that one is unknown.
+        dm->setVkToHidMap(
+            {{kVkA, kUsageA}, {999, kUsageEnter}, {998, 88}, {103, kUsageKeypad7}, {kVkHome, kUsageHome}});
         // Pages are built when first opened; every test here acts as any of them.
         for (int tabId : kAllTabs)
             page->functionPage(tabId);

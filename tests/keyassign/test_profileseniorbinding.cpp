@@ -73,7 +73,7 @@ TEST_F(SwitchProfileBinding, TheBoundProfileIsShownByIndex)
         SCOPED_TRACE(l.value);
         ASSERT_TRUE(keyfunctionitem::save(layer(), kKeyA, "A", 7, 1, 1, l.value));
         const QByteArray before = fileBytes();
-        // The type button is hidden in the window; the page opens the same way for a stored item.
+        // Selecting the key opens the page of its stored item.
         select(kKeyA);
         EXPECT_EQ(host->findChild<QStackedWidget *>()->currentWidget()->objectName(),
                   QStringLiteral("page_SwitchProfile"));
@@ -110,7 +110,7 @@ protected:
         ASSERT_TRUE(CQuelmoXML_SeniorKey_DeleteInfoItem(seniorFile.constData(), 2, index));
     }
     QComboBox *combo() const { return widget<QComboBox>(kSeniorPage, "comboBox_SeniorKeys"); }
-    // A key bound to an advanced key opens the Senior Keys tab (its type button is hidden).
+    // A key bound to an advanced key opens the Senior Keys tab when it is selected.
     void bindAndSelect(int keyCode, const char *value)
     {
         ASSERT_TRUE(keyfunctionitem::save(layer(), keyCode, "K", 40, 1, 1, value));

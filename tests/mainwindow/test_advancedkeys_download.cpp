@@ -1,5 +1,6 @@
-// Advanced keys from the dialog to the keyboard: made and bound in the dialog the main window opens,
-// given to keys of the current layer, downloaded, and read back from the simulated keyboard.
+// Advanced keys from the dialog to the keyboard, the user's way through the main window: made in the
+// dialog the tab row opens, given to keys on the key tab, downloaded, and read back from the
+// simulated keyboard. Every control is clicked only while it is shown.
 #include "dallkeysitemkey.h"
 #include "dallkeysshowpage.h"
 #include "dcustomkeyspage.h"
@@ -12,11 +13,13 @@
 #include "dseniorkeyeventlistitem.h"
 #include "dseniorkeyspage.h"
 #include "hiddevicemanager.h"
+#include "keyboardbutcustom.h"
 #include "keyfunctionitem.h"
 #include "seniorkeystore.h"
 #include "simulatedwindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -33,7 +36,7 @@ void clickTile(DSeniorKeysPage *dialog, int usage)
 {
     for (DAllKeysItemKey *tile : dialog->findChildren<DAllKeysItemKey *>()) {
         if (tile->keyDec() == usage) {
-            tile->click();
+            EXPECT_TRUE(clickShown(tile));
             return;
         }
     }
@@ -44,6 +47,7 @@ void clickRow(DSeniorKeysPage *dialog, int index)
 {
     for (auto *row : dialog->findChildren<DSeniorKeyEventListItem *>()) {
         if (row->seniorKeyInfoStu().index == index && row->parentWidget()->layout()->indexOf(row) >= 0) {
+            EXPECT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }, 5000)) << "row " << index;
             QTest::mouseClick(row, Qt::LeftButton);
             return;
         }
@@ -71,21 +75,26 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         std::shared_ptr<SimOnboardMemory> memory;
         ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
 
-        // The device page's advanced-keys button opens the dialog over the dimmed window.
-        named<QAbstractButton>(page, "toolButton_SeniorKey")->click();
+        // The advanced-keys button of the tab row opens the dialog over the dimmed window.
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_SeniorKey")));
         auto *dialog = window.findChild<DSeniorKeysPage *>();
         ASSERT_NE(dialog, nullptr);
         QWidget *overlay = window.findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
         ASSERT_NE(overlay, nullptr);
         EXPECT_TRUE(overlay->isVisible());
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto *picker = dialog->findChild<DAllKeysShowPage *>();
+                return picker && picker->isVisible();
+            },
+            5000));
         QList<SeniorKeyInfoStu> before;
         ASSERT_TRUE(SeniorKeyStore::current().readAll(&before));
         ASSERT_TRUE(before.isEmpty());
+        dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/advancedkeys-dialog-from-tab-row.png"));
 
         // A DKS key: A on its first slot, acting at the first travel point.
-        named<QAbstractButton>(dialog, "pushButton_NewCreate")->click();
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
         ASSERT_TRUE(dialog->hasSelection());
         clickTile(dialog, 4);
         auto *grid = dialog->findChild<DDksShowWidget *>();
@@ -94,22 +103,26 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         QMouseEvent hover(QEvent::MouseMove, QPointF(crossing), QPointF(grid->mapToGlobal(crossing)),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(grid, &hover);
+        ASSERT_TRUE(grid->isVisible());
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, crossing);
 
         // A mod-tap key: left Ctrl when held, B when clicked, after 300 ms.
-        QTest::mouseClick(named<QRadioButton>(dialog, "radioButton_MT"), Qt::LeftButton);
-        named<QAbstractButton>(dialog, "pushButton_NewCreate")->click();
+        auto *modTap = named<QRadioButton>(dialog, "radioButton_MT");
+        ASSERT_TRUE(modTap->isVisible());
+        QTest::mouseClick(modTap, Qt::LeftButton);
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
         clickRow(dialog, 2);
         clickTile(dialog, 224);
-        named<QToolButton>(dialog, "toolButton_ClickKey")->click();
+        ASSERT_TRUE(clickShown(named<QToolButton>(dialog, "toolButton_ClickKey")));
         clickTile(dialog, 5);
         auto *slider = named<QSlider>(dialog, "horizontalSlider_HoldDuration");
+        ASSERT_TRUE(slider->isVisible());
         slider->setSliderDown(true);
         slider->setValue(30);
         slider->setSliderDown(false);
 
         QSignalSpy listChanged(DDataManager::getInstance(), &DDataManager::sigSeniorKeysListItemHaveChanged);
-        named<QAbstractButton>(dialog, "pushButton_Close")->click();
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
         EXPECT_EQ(listChanged.count(), 1);
         EXPECT_FALSE(overlay->isVisible());
 
@@ -124,13 +137,25 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         EXPECT_STREQ(records[1].K2, "5");
         EXPECT_EQ(records[1].ValueTime, 300);
 
-        // Two keys of the current layer get the records (function type 40, the record's index).
-        const keyfunctionitem::Target target = keyfunctionitem::lightPressTarget();
-        ASSERT_TRUE(target.isValid());
-        ASSERT_TRUE(keyfunctionitem::save(target, 4, QStringLiteral("A"), 40, 0, 0, "1"));
-        ASSERT_TRUE(keyfunctionitem::save(target, 5, QStringLiteral("B"), 40, 0, 0, "2"));
+        // On the key tab, A gets the DKS key and B the mod-tap key: a click on the key in the
+        // keyboard view, on the Senior Keys type, and on the advanced key in its list.
+        auto *keys = page->findChild<DCustomKeysPage *>();
+        ASSERT_NE(keys, nullptr);
+        for (const auto &[usage, record] : {std::pair{4, 1}, std::pair{5, 2}}) {
+            SCOPED_TRACE(usage);
+            ASSERT_TRUE(clickShown(DDataManager::getInstance()->keyButtonMap().value(usage)));
+            ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), usage);
+            ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_SeniorKeys")));
+            auto *list = named<QComboBox>(keys, "comboBox_SeniorKeys");
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(pickShown(list, list->findData(QString::number(record))));
+            KeyOperateInfo item{};
+            ASSERT_TRUE(keyfunctionitem::read(keyfunctionitem::lightPressTarget(), usage, item));
+            EXPECT_STREQ(item.type, "40");
+            EXPECT_EQ(QByteArray(item.value), QByteArray::number(record));
+        }
 
-        named<QAbstractButton>(page->findChild<DCustomKeysPage *>(), "pushButton_Download")->click();
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(keys, "pushButton_Download")));
         auto *download = page->findChild<DOnboardDownload *>();
         ASSERT_NE(download, nullptr);
         QSignalSpy finished(download, &DOnboardDownload::sigDownloadFinished);
