@@ -93,20 +93,22 @@ protected:
         qunsetenv("TIDELUMEN_SIMULATE");
     }
 
-    // Builds and shows the window; returns once the keyboard's trigger tab can be clicked.
-    void openWindow()
+    // Builds and shows the window on `count` keyboards, of which the first is shown; returns once
+    // its trigger tab can be clicked. Keyboard `held` keeps its travel maximum back while
+    // holdTravelMax is set.
+    void openWindow(int count = 1, int held = 0)
     {
         window = std::make_unique<DMainWidget>();
         // The window has started the keyboard back end; it lists and opens the keyboards once
         // the event loop runs.
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         ASSERT_NE(sim, nullptr);
-        ASSERT_EQ(sim->keyboards().size(), 1);
+        ASSERT_EQ(sim->keyboards().size(), count);
         kb = sim->keyboards().first();
-        ASSERT_EQ(kb->receivedCount(hidproto::out::Magnetic), 0);
-        // The keyboard keeps its travel maximum back while the test says so.
-        const SimKeyboard::Handler magnetic = kb->handler(hidproto::out::Magnetic);
-        kb->setHandler(
+        const std::shared_ptr<SimKeyboard> holder = sim->keyboards().at(held);
+        ASSERT_EQ(holder->receivedCount(hidproto::out::Magnetic), 0);
+        const SimKeyboard::Handler magnetic = holder->handler(hidproto::out::Magnetic);
+        holder->setHandler(
             hidproto::out::Magnetic, [this, magnetic](SimKeyboard &keyboard, const HidReport &report) {
                 if (report[hidproto::kPayload] == hidproto::magnetic::TravelMaximum && holdTravelMax) {
                     travelMaxAsked = true;
@@ -120,6 +122,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return devicepage::currentLink(*page) && devicepage::currentLink(*page)->isReady(); },
             30000));
+        ASSERT_EQ(QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath),
+                  QString::fromLatin1(kb->path()));
         tab = page->findChild<QAbstractButton *>(QStringLiteral("toolButton_TriggerSetting"));
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return tab->isVisible(); }, 30000));
@@ -196,6 +200,10 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
     ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, 30000))
         << lookAt(scale).segments << " segments";
     EXPECT_EQ(scale->markerCount(), 20) << "the marker stands at mid-travel";
+    // The notice from the early Apply has gone by the time the picture is taken.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->isVisible(); },
+        30000));
     window->grab().save(QStringLiteral(TL_SHOT_DIR "/trig-late-travel-maximum.png"));
 
     // Apply now sends the marker's travel to the keys the user dragged a band over.
@@ -212,6 +220,64 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
     const std::array<uint8_t, 5> applied{0, 20, 20, 1, 1};
     EXPECT_TRUE(QTest::qWaitFor([&] { return kb->state().keyTriggers[index] == applied; }, 30000))
         << "the keyboard holds press " << int(kb->state().keyTriggers[index][1]);
+}
+
+// Two keyboards with different travel: each one's tab is built for its own, whichever answered
+// last.
+TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL68HE");
+    holdTravelMax = true;
+    ASSERT_NO_FATAL_FAILURE(openWindow(2, 1));
+    const std::shared_ptr<SimKeyboard> other =
+        HidDeviceManager::instance().simulatedBackend()->keyboards().at(1);
+    other->update([](SimKeyboardState &s) { s.keyTravelMax = 30; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, 30000));
+
+    // The keyboard in the background answers while the first one is shown.
+    other->send(travelMaximumReport(30));
+    const QString otherPath = QString::fromLatin1(other->path());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            DDeviceKeyboardLink *link = page->linkMapCopy().value(otherPath);
+            return link && link->keyTravelMax() == 30;
+        },
+        30000));
+    QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey")),
+                      Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    EXPECT_EQ(lookAt(scale).segments, 40) << "the shown keyboard's scale";
+    EXPECT_EQ(scale->markerCount(), 20);
+
+    struct Step
+    {
+        QString path;
+        int segments;
+    };
+    for (const Step &step : {Step{otherPath, 30}, Step{QString::fromLatin1(kb->path()), 40}}) {
+        SCOPED_TRACE(step.segments);
+        DDeviceListItem *card = nullptr;
+        for (DDeviceListItem *c : devicepage::cardsInListOrder(*page)) {
+            if (devicepage::cardKey(c) == step.path)
+                card = c;
+        }
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->isVisible());
+        QTest::mouseClick(card, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceKeyboardLink *link = devicepage::currentLink(*page);
+                return link && QString::fromUtf8(link->deviceRecord().hidPath) == step.path &&
+                       shownKey(2, 0) != nullptr && tab->isVisible();
+            },
+            30000));
+        ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == step.segments; }, 30000))
+            << lookAt(scale).segments << " segments";
+        EXPECT_EQ(scale->markerCount(), (step.segments + 1) / 2);
+    }
 }
 
 // A key held down when the user leaves calibration, or picks another key to calibrate, leaves
