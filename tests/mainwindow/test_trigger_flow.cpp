@@ -280,46 +280,57 @@ TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
     }
 }
 
-// A key held down when the user leaves calibration, or picks another key to calibrate, leaves
-// no filled column behind.
+// A key held down when the user leaves calibration, picks another key to calibrate or stops the
+// all-keys run leaves no filled column behind.
 TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
 {
     ASSERT_NO_FATAL_FAILURE(openWindow());
     ASSERT_TRUE(QTest::qWaitFor([] { return DDataManager::getInstance()->keyTravelMax() == 40; }, 30000));
 
-    struct Case
-    {
-        const char *name;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
-        {"calibration mode left", [&] { EXPECT_TRUE(clickShown("checkBox_CalibrationMode")); }},
-        {"another key picked", [&] { clickKey(shownKey(3, 4)); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(openTriggerTab());
-        auto *mode = trigger->findChild<QCheckBox *>(QStringLiteral("checkBox_CalibrationMode"));
-        ASSERT_NE(mode, nullptr);
+    // Calibration mode on and a key picked, which the keyboard reports held 2.5 mm down.
+    const auto keyHeldInCalibration = [&] {
         ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
-        ASSERT_TRUE(mode->isChecked());
         ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
         keyboardButCustom *key = shownKey(2, 3);
         ASSERT_NO_FATAL_FAILURE(clickKey(key));
-
-        // The keyboard reports the picked key held 2.5 mm down, and nothing more.
         kb->send(simlink::liveTravel(static_cast<uint8_t>(key->indexX()), static_cast<uint8_t>(key->indexY()),
                                      25));
         ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled == 25; }, 30000))
             << lookAt(scale).filled << " filled";
+    };
+    // The all-keys run, which has the user press one key after another.
+    const auto allKeysRunning = [&] {
+        ASSERT_TRUE(clickShown("pushButton_KeyCalibration_AllKeys"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled > 0; }, 30000));
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void()> setUp;
+        const char *click;
+    };
+    const Case cases[] = {
+        {"calibration mode left", keyHeldInCalibration, "checkBox_CalibrationMode"},
+        {"another key picked", keyHeldInCalibration, nullptr},
+        {"all-keys run stopped", allKeysRunning, "pushButton_KeyCalibration_AllKeys"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+        ASSERT_NO_FATAL_FAILURE(c.setUp());
 
-        c.change();
-        QTest::qWait(50);
+        if (c.click) {
+            ASSERT_TRUE(clickShown(c.click));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(clickKey(shownKey(3, 4)));
+        }
+        EXPECT_EQ(lookAt(scale).filled, 0);
+        QTest::qWait(100); // reports already on their way change nothing either
         EXPECT_EQ(lookAt(scale).filled, 0);
         EXPECT_EQ(lookAt(scale).segments, 40);
 
         // Out of calibration, ready for the next case.
-        if (mode->isChecked()) {
+        if (trigger->findChild<QCheckBox *>(QStringLiteral("checkBox_CalibrationMode"))->isChecked()) {
             ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
         }
         ASSERT_FALSE(DDataManager::getInstance()->isCalibrationRunning());
