@@ -74,7 +74,7 @@ private:
         if (!map)
             return 0;
         KeyCode found = 0;
-        // The first group's plain level first, as a user would press the key.
+        // Column by column (the first group's plain level first), as Xlib's own lookup searches.
         for (int column = 0; column < perKey && found == 0; ++column) {
             for (int code = first; code <= last; ++code) {
                 if (map[(code - first) * perKey + column] == keysym) {
