@@ -268,6 +268,7 @@ void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
             &DDevicePage::onTheKeyboardModeChanged);
     connect(link, &DDeviceKeyboardLink::sigLateReady, this, &DDevicePage::onLinkLateReady);
     connect(link, &DDeviceKeyboardLink::sigDeviceGone, this, &DDevicePage::onKeyboardDeviceGone);
+    connect(link, &DDeviceKeyboardLink::sigKeyTravelMaxReported, this, &DDevicePage::onKeyTravelMaxReported);
 }
 
 void DDevicePage::connectDeviceCard(DDeviceListItem *card)
@@ -617,6 +618,24 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     triggerSettingPage->resetDynamicDisplaySensitivityNum();
     if (operateType == 1)
         DDataManager::getInstance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
+}
+
+void DDevicePage::onKeyTravelMaxReported(int travelMax)
+{
+    if (sender() == currentLink)
+        showKeyTravelMax(travelMax);
+}
+
+void DDevicePage::showKeyTravelMax(int travelMax)
+{
+    DDataManager *dm = DDataManager::getInstance();
+    if (dm->keyTravelMax() == travelMax)
+        return;
+    dm->setKeyTravelMax(travelMax);
+    // The tab was built without a usable scale (or for another keyboard): build it again. During
+    // a calibration the tab stays as it is; the maximum is known long before one can start.
+    if (currentTabId == kTabTrigger && !dm->isCalibrationRunning())
+        triggerSettingPage->loadInitData();
 }
 
 // ---- Texts and theme ---------------------------------------------------------------------------

@@ -305,6 +305,8 @@ public slots:
     void onKeyboardDeviceGone(QString strCurrentHidPath);
     // A link that had kept silent finished its start-up exchange.
     void onLinkLateReady();
+    // A keyboard reported its key-travel maximum; only the shown keyboard's reaches the trigger tab.
+    void onKeyTravelMaxReported(int travelMax);
 
 private:
     // Stores `index` as the layer file's current profile and loads it.
@@ -322,6 +324,9 @@ private:
     void makeSuccessorCurrent();
     // Closes the link (its I/O thread is joined) and deletes it once control is back in the loop.
     void disposeLink(DDeviceKeyboardLink *link);
+    // Makes `travelMax` the shown keyboard's key travel; a trigger tab on screen is rebuilt for a
+    // changed value, since its scale and marker follow from it.
+    void showKeyTravelMax(int travelMax);
 
     DProfileMenuToolWidget *profileMenuWidget = nullptr;
     ArrowWidget *profileMenuPopup = nullptr;

@@ -145,6 +145,8 @@ void DDevicePage::onCalibrationMode(int selMode)
     }
     if (currentHid)
         queueReport(currentHid, magneticreport::calibrationSelection({}));
+    // A key held when the mode changed would otherwise stay drawn as pressed.
+    triggerSettingPage->resetDynamicDisplaySensitivityNum();
     triggerSettingPage->update();
 }
 
@@ -153,6 +155,8 @@ void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPo
     setCalibrationKey(keyPointX, keyPointY);
     if (currentHid)
         queueReport(currentHid, magneticreport::calibrationSelection({{keyPointX, keyPointY}}));
+    // The travel shown belonged to the key picked before.
+    triggerSettingPage->resetDynamicDisplaySensitivityNum();
     triggerSettingPage->update();
 }
 
@@ -204,6 +208,7 @@ void DDevicePage::onAllKeysCalibrationMode(int selMode)
     }
     if (currentHid)
         queueReport(currentHid, magneticreport::calibrateAllKeys(starting));
+    triggerSettingPage->resetDynamicDisplaySensitivityNum();
 }
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)

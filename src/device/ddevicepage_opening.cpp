@@ -283,6 +283,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     }
 
     dm->setHasSideLight(currentLink && !currentLink->sideLightModes().isEmpty());
+    showKeyTravelMax(currentLink ? currentLink->keyTravelMax() : 0);
     dm->setCurrentModelName(utf8Of(record.modelKey));
 
     prepareProfileFiles(record, 0);

@@ -234,4 +234,5 @@ void DDevicePage::setCurrentLink(DDeviceKeyboardLink *link)
 {
     currentLink = link;
     currentSerial = link ? link->currentSN() : QString();
+    showKeyTravelMax(link ? link->keyTravelMax() : 0);
 }

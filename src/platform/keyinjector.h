@@ -12,7 +12,8 @@ public:
     // False when synthetic input is not possible here (no X server).
     virtual bool isAvailable() const = 0;
 
-    // Puts `text` on the clipboard and presses Ctrl+V by physical key position.
+    // Puts `text` on the clipboard and presses Ctrl+V as the current keyboard layout has it; false
+    // when the layout has no key for Control_L or v.
     virtual bool pasteText(const QString &text) = 0;
 
     // The platform's injector (XTest on X11 and XWayland).

@@ -290,8 +290,14 @@ TEST_F(LinkParser, MagneticRepliesReachTheDataManager)
     ASSERT_EQ(travel.size(), 1);
     EXPECT_EQ(travel[0], (QList<QVariant>{2, 21, 77}));
 
+    // The travel maximum is the keyboard's own; the device page decides whose the tab shows.
+    QSignalSpy travelMax(link.get(), &DDeviceKeyboardLink::sigKeyTravelMaxReported);
+    dm->setKeyTravelMax(0);
     feed(input(in::Magnetic, {{6, 4}, {7, 40}}));
-    EXPECT_EQ(dm->keyTravelMax(), 40);
+    EXPECT_EQ(link->keyTravelMax(), 40);
+    ASSERT_EQ(travelMax.size(), 1);
+    EXPECT_EQ(travelMax[0][0].toInt(), 40);
+    EXPECT_EQ(dm->keyTravelMax(), 0);
     feed(input(in::Magnetic, {{6, 9}, {7, 3}}));
     EXPECT_EQ(dm->rateOfReturnNum(), 3);
     feed(input(in::Magnetic, {{6, 10}, {7, 6}}));

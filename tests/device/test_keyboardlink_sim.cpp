@@ -76,7 +76,6 @@ TEST_F(LinkOnSimulator, StartUpExchangeReachesReady)
             s.antiShake = 7;
             s.reportRate = 2;
         });
-        DDataManager::getInstance()->setKeyTravelMax(0);
         auto link = open(*kb);
         QSignalSpy layout(link.get(), &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
         ASSERT_TRUE(waitFor([&] { return link->isReady(); }, 1300)) << "not ready within the page's wait";
@@ -92,7 +91,7 @@ TEST_F(LinkOnSimulator, StartUpExchangeReachesReady)
         ASSERT_TRUE(waitFor([&] { return link->hasKeyboardLightConfig() && link->hasSideLightConfig(); }));
         if (kb->model().magnetic) {
             ASSERT_TRUE(waitFor([&] { return DDataManager::getInstance()->rateOfReturnNum() == 2; }));
-            EXPECT_EQ(DDataManager::getInstance()->keyTravelMax(), 38);
+            EXPECT_EQ(link->keyTravelMax(), 38);
             EXPECT_EQ(DDataManager::getInstance()->keyAntiShakeNum(), 7);
         }
     }

@@ -510,7 +510,9 @@ void DDeviceKeyboardLink::handleMagneticReply(const unsigned char *r)
             dm->backDynamicDisplaySensitivityNum(r[7], r[8], r[9]);
         break;
     case magnetic::TravelMaximum:
-        dm->setKeyTravelMax(r[7]);
+        // Kept per keyboard: the device page hands the shown keyboard's to the trigger tab.
+        m_keyTravelMax = r[7];
+        emit sigKeyTravelMaxReported(m_keyTravelMax);
         break;
     case magnetic::KeyTrigger: {
         std::optional<KeyTriggerQuery::KeyPos> next;

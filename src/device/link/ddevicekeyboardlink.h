@@ -77,6 +77,8 @@ public:
     bool hasSideLightConfig() const { return m_sideConfigReceived; }
     QList<QPair<int, int>> fnLayerBlockedKeys() const { return m_fnBlockedKeys; }
     QMap<int, int> calibratedKeys() const { return m_calibratedKeys; }
+    // This keyboard's key-travel maximum in 0.1 mm; 0 until the keyboard has reported it.
+    int keyTravelMax() const { return m_keyTravelMax; }
     bool isMirroringArmed() const { return m_mirroringArmed; }
     // Why the device could not be opened; None when it was.
     HidOpenError openError() const { return m_openError; }
@@ -126,6 +128,8 @@ signals:
     // A write or read found the device gone (no removal event may ever come); the I/O thread
     // has stopped.
     void sigDeviceGone(QString strCurrentHidPath);
+    // The keyboard reported its key-travel maximum (0.1 mm).
+    void sigKeyTravelMaxReported(int travelMax);
 
 private:
     void parseReport(const unsigned char *r);
@@ -171,6 +175,7 @@ private:
     bool m_initialLightStored = false;
     HidOpenError m_openError = HidOpenError::None;
     QMap<int, int> m_calibratedKeys;
+    int m_keyTravelMax = 0;
     KeyTriggerQuery m_keyQuery;
     QTimer m_keyQueryTimer;
     DeviceProfileStore *m_store = nullptr;

@@ -1,0 +1,342 @@
+// The trigger tab of a simulated magnetic keyboard, from a freshly built main window and only
+// through what the user sees and clicks: the travel scale, its live-travel fill during calibration
+// and the Apply button.
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicepage.h"
+#include "devicepageprobe.h"
+#include "dmainwidget.h"
+#include "dragshowarea.h"
+#include "dsensitivityshowwidget.h"
+#include "dtriggersettingpage.h"
+#include "hiddevicemanager.h"
+#include "hidreport.h"
+#include "keyboardbutcustom.h"
+#include "simkeyboard.h"
+#include "simlinkhandlers.h"
+#include "simulatedbackend.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+// What the scale shows: its visible segments, top down, and how many of them the live travel
+// fills (drawn in another colour than the segment colour).
+struct ScaleLook
+{
+    int segments = 0;
+    int filled = 0;
+};
+
+ScaleLook lookAt(DSensitivityShowWidget *scale)
+{
+    const QImage image = scale->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    const QRgb segment = ThemeColors::toColor(theme.AllScrollBgColor).rgb();
+    // Left of the marker, which is drawn over the middle of the column.
+    const int x = scale->width() / 2 - 38 / 2 + 4;
+    const QRgb column = image.pixel(x, 1);
+    ScaleLook look;
+    QRgb previous = column;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb here = image.pixel(x, y);
+        if (here != column && previous == column) {
+            ++look.segments;
+            if (here != segment)
+                ++look.filled;
+        }
+        previous = here;
+    }
+    return look;
+}
+
+HidReport travelMaximumReport(uint8_t travelMax)
+{
+    using namespace hidproto;
+    HidReport r = makeReport(in::Magnetic);
+    r[kLengthByte] = magnetic::kLengthByteValue;
+    r[kPayload] = magnetic::TravelMaximum;
+    r[kPayload + 1] = travelMax;
+    return r;
+}
+
+// A main window on one simulated TL68HE, built as the program builds it at start.
+class TriggerTabFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+        HidDeviceManager::instance().setBackend(nullptr);
+        // A fresh program has heard no keyboard's travel yet.
+        DDataManager::getInstance()->setKeyTravelMax(0);
+        DDataManager::getInstance()->setCalibrationRunning(false);
+        appDirWas = DDataManager::getInstance()->applicationDirPath();
+        DDataManager::getInstance()->setApplicationDirPath(
+            QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures
+    }
+    void TearDown() override
+    {
+        window.reset();
+        kb.reset();
+        HidDeviceManager::instance().setBackend(nullptr);
+        DDataManager::getInstance()->setCalibrationRunning(false);
+        DDataManager::getInstance()->setApplicationDirPath(appDirWas);
+        qunsetenv("TIDELUMEN_SIMULATE");
+    }
+
+    // Builds and shows the window on `count` keyboards, of which the first is shown; returns once
+    // its trigger tab can be clicked. Keyboard `held` keeps its travel maximum back while
+    // holdTravelMax is set.
+    void openWindow(int count = 1, int held = 0)
+    {
+        window = std::make_unique<DMainWidget>();
+        // The window has started the keyboard back end; it lists and opens the keyboards once
+        // the event loop runs.
+        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        ASSERT_NE(sim, nullptr);
+        ASSERT_EQ(sim->keyboards().size(), count);
+        kb = sim->keyboards().first();
+        const std::shared_ptr<SimKeyboard> holder = sim->keyboards().at(held);
+        ASSERT_EQ(holder->receivedCount(hidproto::out::Magnetic), 0);
+        const SimKeyboard::Handler magnetic = holder->handler(hidproto::out::Magnetic);
+        holder->setHandler(
+            hidproto::out::Magnetic, [this, magnetic](SimKeyboard &keyboard, const HidReport &report) {
+                if (report[hidproto::kPayload] == hidproto::magnetic::TravelMaximum && holdTravelMax) {
+                    travelMaxAsked = true;
+                    return;
+                }
+                magnetic(keyboard, report);
+            });
+        window->show();
+        page = window->findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return devicepage::currentLink(*page) && devicepage::currentLink(*page)->isReady(); },
+            30000));
+        ASSERT_EQ(QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath),
+                  QString::fromLatin1(kb->path()));
+        tab = page->findChild<QAbstractButton *>(QStringLiteral("toolButton_TriggerSetting"));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tab->isVisible(); }, 30000));
+        // The keyboard view comes a moment after its tabs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownKey(2, 0) != nullptr; }, 30000));
+        trigger = page->findChild<DTriggerSettingPage *>();
+        ASSERT_NE(trigger, nullptr);
+        scale = trigger->findChild<DSensitivityShowWidget *>();
+        ASSERT_NE(scale, nullptr);
+    }
+    void openTriggerTab()
+    {
+        ASSERT_TRUE(tab->isVisible());
+        QTest::mouseClick(tab, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scale->isVisible(); }, 30000));
+    }
+    // Clicks a control of the trigger tab; false when it is not on screen.
+    bool clickShown(const char *name)
+    {
+        auto *w = trigger->findChild<QAbstractButton *>(QLatin1String(name));
+        if (!w || !w->isVisible())
+            return false;
+        QTest::mouseClick(w, Qt::LeftButton);
+        return true;
+    }
+    // A left click where the user sees the key: on whatever lies on top of it in the window.
+    void clickKey(keyboardButCustom *key)
+    {
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(key->isVisible());
+        const QPoint at = key->mapTo(window.get(), key->rect().center());
+        QWidget *top = window->childAt(at);
+        ASSERT_NE(top, nullptr);
+        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(window.get(), at));
+    }
+    // The `n`th key of the keyboard view's `row` that the view shows.
+    keyboardButCustom *shownKey(int row, int n) const
+    {
+        for (keyboardButCustom *k : DDataManager::getInstance()->keyButtonList()) {
+            if (k && k->indexX() == row && k->isVisible() && n-- == 0)
+                return k;
+        }
+        return nullptr;
+    }
+    QString toast() const
+    {
+        return page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->text();
+    }
+
+    QString appDirWas;
+    std::shared_ptr<SimKeyboard> kb;
+    std::atomic<bool> holdTravelMax{false};
+    std::atomic<bool> travelMaxAsked{false};
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+    QAbstractButton *tab = nullptr;
+    DTriggerSettingPage *trigger = nullptr;
+    DSensitivityShowWidget *scale = nullptr;
+};
+
+TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
+{
+    holdTravelMax = true;
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    QTest::qWait(100);
+    EXPECT_EQ(lookAt(scale).segments, 0) << "no scale before the keyboard's travel is known";
+    ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
+    EXPECT_TRUE(toast().contains(QStringLiteral("please wait a moment"))) << toast().toStdString();
+
+    // The keyboard answers late; the tab on screen takes it without being left and shown again.
+    kb->send(travelMaximumReport(40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, 30000))
+        << lookAt(scale).segments << " segments";
+    EXPECT_EQ(scale->markerCount(), 20) << "the marker stands at mid-travel";
+    // The notice from the early Apply has gone by the time the picture is taken.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->isVisible(); },
+        30000));
+    window->grab().save(QStringLiteral(TL_SHOT_DIR "/trig-late-travel-maximum.png"));
+
+    // Apply now sends the marker's travel to the keys the user dragged a band over.
+    auto *area = page->findChild<dragShowArea *>();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(area->isVisible());
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
+    ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
+    keyboardButCustom *key = shownKey(2, 3);
+    ASSERT_NE(key, nullptr);
+    const auto index = static_cast<std::size_t>(key->indexX() * 22 + key->indexY());
+    const std::array<uint8_t, 5> applied{0, 20, 20, 1, 1};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kb->state().keyTriggers[index] == applied; }, 30000))
+        << "the keyboard holds press " << int(kb->state().keyTriggers[index][1]);
+}
+
+// Two keyboards with different travel: each one's tab is built for its own, whichever answered
+// last.
+TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL68HE");
+    holdTravelMax = true;
+    ASSERT_NO_FATAL_FAILURE(openWindow(2, 1));
+    const std::shared_ptr<SimKeyboard> other =
+        HidDeviceManager::instance().simulatedBackend()->keyboards().at(1);
+    other->update([](SimKeyboardState &s) { s.keyTravelMax = 30; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, 30000));
+
+    // The keyboard in the background answers while the first one is shown.
+    other->send(travelMaximumReport(30));
+    const QString otherPath = QString::fromLatin1(other->path());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            DDeviceKeyboardLink *link = page->linkMapCopy().value(otherPath);
+            return link && link->keyTravelMax() == 30;
+        },
+        30000));
+    QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey")),
+                      Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    EXPECT_EQ(lookAt(scale).segments, 40) << "the shown keyboard's scale";
+    EXPECT_EQ(scale->markerCount(), 20);
+
+    struct Step
+    {
+        QString path;
+        int segments;
+    };
+    for (const Step &step : {Step{otherPath, 30}, Step{QString::fromLatin1(kb->path()), 40}}) {
+        SCOPED_TRACE(step.segments);
+        DDeviceListItem *card = nullptr;
+        for (DDeviceListItem *c : devicepage::cardsInListOrder(*page)) {
+            if (devicepage::cardKey(c) == step.path)
+                card = c;
+        }
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->isVisible());
+        QTest::mouseClick(card, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceKeyboardLink *link = devicepage::currentLink(*page);
+                return link && QString::fromUtf8(link->deviceRecord().hidPath) == step.path &&
+                       shownKey(2, 0) != nullptr && tab->isVisible();
+            },
+            30000));
+        ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == step.segments; }, 30000))
+            << lookAt(scale).segments << " segments";
+        EXPECT_EQ(scale->markerCount(), (step.segments + 1) / 2);
+    }
+}
+
+// A key held down when the user leaves calibration, picks another key to calibrate or stops the
+// all-keys run leaves no filled column behind.
+TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
+{
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_TRUE(QTest::qWaitFor([] { return DDataManager::getInstance()->keyTravelMax() == 40; }, 30000));
+
+    // Calibration mode on and a key picked, which the keyboard reports held 2.5 mm down.
+    const auto keyHeldInCalibration = [&] {
+        ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
+        ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
+        keyboardButCustom *key = shownKey(2, 3);
+        ASSERT_NO_FATAL_FAILURE(clickKey(key));
+        kb->send(simlink::liveTravel(static_cast<uint8_t>(key->indexX()), static_cast<uint8_t>(key->indexY()),
+                                     25));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled == 25; }, 30000))
+            << lookAt(scale).filled << " filled";
+    };
+    // The all-keys run, which has the user press one key after another.
+    const auto allKeysRunning = [&] {
+        ASSERT_TRUE(clickShown("pushButton_KeyCalibration_AllKeys"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled > 0; }, 30000));
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void()> setUp;
+        const char *click;
+    };
+    const Case cases[] = {
+        {"calibration mode left", keyHeldInCalibration, "checkBox_CalibrationMode"},
+        {"another key picked", keyHeldInCalibration, nullptr},
+        {"all-keys run stopped", allKeysRunning, "pushButton_KeyCalibration_AllKeys"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+        ASSERT_NO_FATAL_FAILURE(c.setUp());
+
+        if (c.click) {
+            ASSERT_TRUE(clickShown(c.click));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(clickKey(shownKey(3, 4)));
+        }
+        EXPECT_EQ(lookAt(scale).filled, 0);
+        QTest::qWait(100); // reports already on their way change nothing either
+        EXPECT_EQ(lookAt(scale).filled, 0);
+        EXPECT_EQ(lookAt(scale).segments, 40);
+
+        // Out of calibration, ready for the next case.
+        if (trigger->findChild<QCheckBox *>(QStringLiteral("checkBox_CalibrationMode"))->isChecked()) {
+            ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
+        }
+        ASSERT_FALSE(DDataManager::getInstance()->isCalibrationRunning());
+        QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey")),
+                          Qt::LeftButton);
+    }
+}
+
+} // namespace
