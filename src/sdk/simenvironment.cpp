@@ -138,7 +138,7 @@ std::unique_ptr<SimulatedBackend> backendFromEnvironment()
             link = LinkType::Receiver;
         } else if (linkWord == "cable") {
             link = LinkType::Cable;
-        } else if (!linkWord.isEmpty()) {
+        } else if (colon >= 0) {
             qCWarning(lcSim, "TIDELUMEN_SIMULATE: \"%s\": the link is \"cable\" or \"receiver\"; skipped",
                       entry.constData());
             continue;
