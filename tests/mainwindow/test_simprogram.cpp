@@ -117,8 +117,8 @@ TEST_F(SimulatedProgram, ReceiverKeyboardIsOpenedBehindItsReceiver)
 // its card after the shown one, which stays shown.
 TEST_F(SimulatedProgram, UnplugAndPlugChangeTheCardsAndTheShownKeyboard)
 {
-    const ProgramRun run = start({QStringLiteral("watch"), QStringLiteral("22")},
-                                 QStringLiteral("TL87,TL104"), QStringLiteral("10:unplug:1;15:plug:1"));
+    const ProgramRun run = start({QStringLiteral("watch"), QStringLiteral("30")},
+                                 QStringLiteral("TL87,TL104"), QStringLiteral("12:unplug:1;18:plug:1"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     EXPECT_TRUE(inOrder(run.values("view"), {"shown=TL87; cards=TL87,TL104", "shown=TL104; cards=TL104",
                                              "shown=TL104; cards=TL104,TL87"}))
