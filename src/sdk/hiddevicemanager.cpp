@@ -3,45 +3,14 @@
 #include "hidpaths.h"
 #include "hidrawbackend.h"
 #include "modelcatalogue.h"
-#include "simkeyboard.h"
-#include "simtriggerstore.h"
+#include "simenvironment.h"
 #include "simulatedbackend.h"
 
 #include <QLoggingCategory>
 
-#include <cstdlib>
-
 namespace {
 
 Q_LOGGING_CATEGORY(lcDevices, "tidelumen.sdk.devices")
-
-// Simulated keyboards from TIDELUMEN_SIMULATE=<model key>[,<model key>...]; null when unset. With
-// TIDELUMEN_SIMULATE_STATE=<folder> their key settings outlive the program, like a keyboard's.
-std::unique_ptr<SimulatedBackend> simulatedFromEnvironment()
-{
-    const QByteArray list = qgetenv("TIDELUMEN_SIMULATE").trimmed();
-    if (list.isEmpty())
-        return nullptr;
-    auto backend = std::make_unique<SimulatedBackend>();
-    const QString stateDir = QString::fromLocal8Bit(qgetenv("TIDELUMEN_SIMULATE_STATE"));
-    for (const QByteArray &raw : list.split(',')) {
-        const QString key = QString::fromLatin1(raw.trimmed());
-        if (key.isEmpty())
-            continue;
-        const ModelInfo *model = ModelCatalogue::instance().find(key);
-        if (!model) {
-            qCWarning(lcDevices, "TIDELUMEN_SIMULATE: no model \"%s\" in the catalogue; skipped",
-                      qUtf8Printable(key));
-            continue;
-        }
-        const LinkType link = model->link(LinkType::Cable) ? LinkType::Cable : model->links.first().type;
-        const std::shared_ptr<SimKeyboard> kb = backend->addKeyboard(*model, link);
-        if (!stateDir.isEmpty())
-            simtriggerstore::attach(*kb, stateDir + QLatin1Char('/') + key + QStringLiteral(".keysettings"));
-        qCInfo(lcDevices, "Simulating a %s keyboard", qUtf8Printable(key));
-    }
-    return backend;
-}
 
 } // namespace
 
@@ -53,7 +22,7 @@ HidDeviceManager &HidDeviceManager::instance()
 
 int HidDeviceManager::init()
 {
-    if (std::unique_ptr<SimulatedBackend> sim = simulatedFromEnvironment()) {
+    if (std::unique_ptr<SimulatedBackend> sim = simenvironment::backendFromEnvironment()) {
         setBackend(std::move(sim));
         return 0;
     }

@@ -157,6 +157,12 @@ void SimKeyboard::setSilent(bool silent)
     m_silent = silent;
 }
 
+bool SimKeyboard::isSilent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_silent;
+}
+
 void SimKeyboard::setRefuseWrites(bool refuse)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -70,6 +70,7 @@ public:
     quint64 generation() const;
     void setReplyDelay(std::chrono::milliseconds delay);
     void setSilent(bool silent); // writes are accepted and logged, nothing is answered
+    bool isSilent() const;
     void setRefuseWrites(bool refuse);
     // Opening the keyboard fails for this reason (PermissionDenied: as hidraw's EACCES); None opens.
     void setOpenRefusal(HidOpenError why);

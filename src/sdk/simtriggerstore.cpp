@@ -15,39 +15,81 @@ namespace {
 Q_LOGGING_CATEGORY(lcSimStore, "tidelumen.sdk.simulation")
 
 using Triggers = decltype(SimKeyboardState::keyTriggers);
-constexpr int kBytes = static_cast<int>(sizeof(Triggers));
+using Light = decltype(SimKeyboardState::keyboardLight);
+static_assert(std::is_same<Light, decltype(SimKeyboardState::sideLight)>::value,
+              "both light modes are stored the same way");
 
-void save(const Triggers &triggers, const QString &file)
+void save(const QByteArray &bytes, const QString &file)
 {
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(reinterpret_cast<const char *>(triggers.data()), kBytes) != kBytes || !out.commit())
-        qCWarning(lcSimStore, "cannot store the simulated key settings in %s", qUtf8Printable(file));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        qCWarning(lcSimStore, "cannot store the simulated keyboard's settings in %s", qUtf8Printable(file));
+}
+
+// The file's bytes when it holds exactly `size` of them; empty (and logged unless missing) otherwise.
+QByteArray load(const QString &file, int size)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = in.read(size + 1);
+    if (bytes.size() == size)
+        return bytes;
+    qCWarning(lcSimStore, "%s does not hold the simulated keyboard's settings; the defaults stand",
+              qUtf8Printable(file));
+    return QByteArray();
+}
+
+template <typename T> QByteArray bytesOf(const T &value)
+{
+    return QByteArray(reinterpret_cast<const char *>(&value), static_cast<int>(sizeof(T)));
+}
+
+QByteArray lightBytes(const SimKeyboardState &s)
+{
+    return bytesOf(s.keyboardLight) + bytesOf(s.sideLight);
+}
+
+// Wraps the handler of `command` so that a change of what `bytes` reads is written to `file`.
+void saveAfter(SimKeyboard &keyboard, uint8_t command, const QString &file,
+               QByteArray (*bytes)(const SimKeyboardState &))
+{
+    const SimKeyboard::Handler inner = keyboard.handler(command);
+    keyboard.setHandler(command, [inner, file, bytes](SimKeyboard &kb, const HidReport &report) {
+        const QByteArray before = bytes(kb.stateLocked());
+        if (inner)
+            inner(kb, report);
+        const QByteArray after = bytes(kb.stateLocked());
+        if (after != before)
+            save(after, file);
+    });
 }
 
 } // namespace
 
 void attach(SimKeyboard &keyboard, const QString &file)
 {
-    QFile in(file);
-    if (in.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = in.readAll();
-        if (bytes.size() == kBytes) {
-            keyboard.update([&](SimKeyboardState &s) {
-                std::memcpy(s.keyTriggers.data(), bytes.constData(), static_cast<std::size_t>(kBytes));
-            });
-        } else {
-            qCWarning(lcSimStore, "%s is no key-settings file; the defaults stand", qUtf8Printable(file));
-        }
+    const QByteArray bytes = load(file, int(sizeof(Triggers)));
+    if (!bytes.isEmpty()) {
+        keyboard.update([&](SimKeyboardState &s) {
+            std::memcpy(s.keyTriggers.data(), bytes.constData(), sizeof(Triggers));
+        });
     }
-    const SimKeyboard::Handler inner = keyboard.handler(hidproto::out::Magnetic);
-    keyboard.setHandler(hidproto::out::Magnetic, [inner, file](SimKeyboard &kb, const HidReport &report) {
-        const Triggers before = kb.stateLocked().keyTriggers;
-        if (inner)
-            inner(kb, report);
-        if (kb.stateLocked().keyTriggers != before)
-            save(kb.stateLocked().keyTriggers, file);
-    });
+    saveAfter(keyboard, hidproto::out::Magnetic, file,
+              [](const SimKeyboardState &s) { return bytesOf(s.keyTriggers); });
+}
+
+void attachLight(SimKeyboard &keyboard, const QString &file)
+{
+    const QByteArray bytes = load(file, int(2 * sizeof(Light)));
+    if (!bytes.isEmpty()) {
+        keyboard.update([&](SimKeyboardState &s) {
+            std::memcpy(s.keyboardLight.data(), bytes.constData(), sizeof(Light));
+            std::memcpy(s.sideLight.data(), bytes.constData() + sizeof(Light), sizeof(Light));
+        });
+    }
+    for (uint8_t command : {hidproto::out::KeyboardLight, hidproto::out::SideLight})
+        saveAfter(keyboard, command, file, lightBytes);
 }
 
 } // namespace simtriggerstore

@@ -4,11 +4,13 @@
 
 class SimKeyboard;
 
-// Keeps a simulated keyboard's per-key trigger settings in a file across program runs, the way a
-// real keyboard keeps them across host restarts: loads them now and writes them back after every
-// settings change the host makes.
+// Keeps what a simulated keyboard remembers in files across program runs, the way a real keyboard
+// keeps it across host restarts: loads it now and writes it back after every change the host makes.
 namespace simtriggerstore {
 
+// The per-key trigger settings.
 void attach(SimKeyboard &keyboard, const QString &file);
+// The light modes of the keys and of the side light.
+void attachLight(SimKeyboard &keyboard, const QString &file);
 
 } // namespace simtriggerstore

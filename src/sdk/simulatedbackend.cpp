@@ -130,6 +130,11 @@ std::shared_ptr<SimKeyboard> SimulatedBackend::keyboardAt(const QByteArray &path
     return nullptr;
 }
 
+void SimulatedBackend::schedule(std::chrono::milliseconds delay, std::function<void()> call)
+{
+    m_scheduler->after(delay, std::move(call));
+}
+
 QVector<HidInterfaceInfo> SimulatedBackend::interfaces()
 {
     QVector<HidInterfaceInfo> out;

@@ -3,6 +3,7 @@
 #include "hidbackend.h"
 #include "modelinfo.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,10 @@ public:
     using PlugObserver =
         std::function<void(const QByteArray &path, uint16_t vendorId, uint16_t productId, bool plugged)>;
     void setPlugObserver(PlugObserver observer);
+
+    // Runs `call` on the back end's own thread `delay` from now (what happens to the keyboards while
+    // the program runs); dropped when the back end goes first.
+    void schedule(std::chrono::milliseconds delay, std::function<void()> call);
 
     QVector<HidInterfaceInfo> interfaces() override;
     std::unique_ptr<HidChannel> open(const QByteArray &path, HidOpenError *error) override;

@@ -4,6 +4,7 @@
 #include "simfixture.h"
 #include "simkeyboard.h"
 #include "simlinkhandlers.h"
+#include "simstartuphandlers.h"
 #include "simtriggerstore.h"
 
 #include <QRegularExpression>
@@ -431,6 +432,59 @@ TEST(SimTriggerStore, KeySettingsOutliveTheSimulatedKeyboard)
     SimKeyboard third(*model, LinkType::Cable);
     simtriggerstore::attach(third, file);
     EXPECT_EQ(third.state().keyTriggers[2 * 22 + 4], SimKeyboardState::kDefaultTrigger);
+}
+
+// The light modes too: what the host set on the keys and the side light is there after a restart;
+// a query changes nothing and a file of another shape leaves the model's defaults.
+TEST(SimTriggerStore, LightModesOutliveTheSimulatedKeyboard)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("TL87.light"));
+    const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL87"));
+    ASSERT_TRUE(model);
+    auto make = [&] {
+        auto kb = std::make_unique<SimKeyboard>(*model, LinkType::Cable);
+        kb->update([&](SimKeyboardState &s) { s = simstartup::defaultState(*model, 1); });
+        simstartup::installHandlers(*kb);
+        simtriggerstore::attachLight(*kb, file);
+        kb->plug();
+        return kb;
+    };
+    const SimKeyboardState defaults = simstartup::defaultState(*model, 1);
+    auto set = [](uint8_t cmd, std::initializer_list<uint8_t> light) {
+        HidReport r = hidproto::makeReport(cmd);
+        r[hidproto::kLengthByte] = 12;
+        std::copy(light.begin(), light.end(), r.begin() + hidproto::kPayload);
+        return r;
+    };
+    const std::array<uint8_t, 12> keys{4, 2, 3, 0, 85, 255, 0, 0, 0, 7, 0, 0};
+    const std::array<uint8_t, 12> side{3, 4, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0};
+    {
+        auto kb = make();
+        EXPECT_FALSE(QFile::exists(file)) << "nothing is written before the host sets a mode";
+        HidReport query = hidproto::makeReport(hidproto::out::KeyboardLight);
+        query[hidproto::kSubByte] = 1;
+        ASSERT_EQ(kb->write(query, kb->generation()), 64);
+        EXPECT_FALSE(QFile::exists(file));
+        ASSERT_EQ(kb->write(set(hidproto::out::KeyboardLight, {4, 2, 3, 0, 85, 255, 0, 0, 0, 7, 0, 0}),
+                            kb->generation()),
+                  64);
+        ASSERT_EQ(kb->write(set(hidproto::out::SideLight, {3, 4, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0}),
+                            kb->generation()),
+                  64);
+    }
+    auto again = make();
+    EXPECT_EQ(again->state().keyboardLight, keys);
+    EXPECT_EQ(again->state().sideLight, side);
+
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write(QByteArray(25, '\x01'));
+    broken.close();
+    auto third = make();
+    EXPECT_EQ(third->state().keyboardLight, defaults.keyboardLight);
+    EXPECT_EQ(third->state().sideLight, defaults.sideLight);
 }
 
 } // namespace

@@ -1,0 +1,263 @@
+// The program as it starts (its application object, the start-up window and the simulated
+// keyboards the environment names, with their scheduled events), plus a probe that does what the
+// scenario in the first argument says the way a user would and prints what the user sees, one
+// "name: value" line each, then quits through the tray menu.
+//
+//   receiver          the shown keyboard, its light reports and battery gauge; then it goes out of
+//                     reach behind its receiver and comes back
+//   watch <seconds>   every change of the shown keyboard and the visible cards, for that long
+//   download          Download once the keyboard has stopped answering, and the verdict shown
+//   choose-light      Radar on the keys and Collision on the side light, through the lighting tab
+//   show-light        the effects the lighting tab shows
+#include "batteryitem.h"
+#include "cbnotice.h"
+#include "dappllication.h"
+#include "dcustomkeyspage.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicelistitem.h"
+#include "ddevicepage.h"
+#include "devicepageprobe.h"
+#include "dmainwidget.h"
+#include "donboarddownload.h"
+#include "fixedtext.h"
+#include "hiddevicemanager.h"
+#include "hidreport.h"
+#include "simkeyboard.h"
+#include "simulatedbackend.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+QElapsedTimer s_clock;
+
+void say(const QString &name, const QString &value)
+{
+    std::printf("%s: %s\n", qUtf8Printable(name), qUtf8Printable(value));
+    std::fflush(stdout);
+}
+
+template <std::size_t N> QString text(const char (&field)[N])
+{
+    const std::string_view t = fixedtext::view(field);
+    return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
+}
+
+QString modelOf(const DDeviceListItem *card)
+{
+    return text(card->deviceRecord().modelKey);
+}
+
+// "shown=<model>; cards=<model>,<model>": the keyboard the page shows and the cards the list shows.
+QString view(const DDevicePage &page)
+{
+    const DDeviceListItem *current = devicepage::currentCard(page);
+    QStringList cards;
+    for (const DDeviceListItem *card : devicepage::cardsInListOrder(page)) {
+        if (card->isVisibleTo(&page))
+            cards << modelOf(card);
+    }
+    return QStringLiteral("shown=%1; cards=%2")
+        .arg(current ? modelOf(current) : QStringLiteral("-"), cards.join(','));
+}
+
+std::shared_ptr<SimKeyboard> simulatedKeyboard(int position)
+{
+    SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+    return sim && sim->keyboards().size() >= position ? sim->keyboards()[position - 1] : nullptr;
+}
+
+// Waits until `done` or `ms` have passed; what the scenario then sees is what it reports.
+template <typename F> void waitAtMost(F done, int ms)
+{
+    (void)QTest::qWaitFor(done, ms);
+}
+
+// A click where the user can click: on a control that is shown.
+bool click(QWidget *root, const char *name)
+{
+    auto *button = root->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        say(QStringLiteral("cannot click"), QString::fromLatin1(name));
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool waitUntilShown(DDevicePage &page)
+{
+    return QTest::qWaitFor(
+        [&] { return devicepage::currentLink(page) && devicepage::currentLink(page)->isReady(); }, kWaitMs);
+}
+
+// The update offer that a first start shows a few seconds after the keyboard opened is closed as
+// the user closes it, so that it covers nothing the scenario clicks.
+void closeFirmwareOffer(DMainWidget &window)
+{
+    QWidget *offer = nullptr;
+    waitAtMost(
+        [&] {
+            offer = window.findChild<QWidget *>(QStringLiteral("DUpdateFirmwareDia"));
+            return offer && offer->isVisible();
+        },
+        6000);
+    if (offer && offer->isVisible())
+        click(offer, "pushButton_Close");
+}
+
+bool receiver(DDevicePage &page)
+{
+    if (!waitUntilShown(page))
+        return false;
+    const DDeviceListItem *current = devicepage::currentCard(page);
+    say(QStringLiteral("shown"),
+        QStringLiteral("%1 link %2").arg(modelOf(current)).arg(current->deviceRecord().linkType));
+    say(QStringLiteral("shown path"), text(current->deviceRecord().hidPath));
+    const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
+    waitAtMost([&] { return kb->state().stream.stateReports >= 5; }, kWaitMs);
+    say(QStringLiteral("light state reports"),
+        QString::number(kb->receivedCount(hidproto::out::EffectState)));
+    say(QStringLiteral("light frames"), QString::number(kb->receivedCount(hidproto::out::StreamFrame)));
+    // The gauge shows the keyboard's level once the receiver has reported it.
+    auto *gauge = page.findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
+    waitAtMost([&] { return gauge && gauge->isVisible() && gauge->batteryLevel() == kb->state().battery; },
+               10000);
+    say(QStringLiteral("keyboard battery"), QString::number(kb->state().battery));
+    say(QStringLiteral("battery gauge"),
+        gauge && gauge->isVisible() ? QString::number(gauge->batteryLevel()) : QStringLiteral("hidden"));
+    // Out of reach and back, as the schedule says.
+    waitAtMost([&] { return devicepage::currentCard(page) == nullptr; }, kWaitMs);
+    say(QStringLiteral("view"), view(page));
+    waitAtMost([&] { return devicepage::currentLink(page) && devicepage::currentLink(page)->isReady(); },
+               kWaitMs);
+    say(QStringLiteral("view"), view(page));
+    return true;
+}
+
+bool watch(DDevicePage &page, int seconds)
+{
+    QString last;
+    while (s_clock.elapsed() < seconds * 1000) {
+        const QString now = view(page);
+        if (now != last)
+            say(QStringLiteral("view"), now);
+        last = now;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+bool download(DMainWidget &window, DDevicePage &page)
+{
+    if (!waitUntilShown(page))
+        return false;
+    closeFirmwareOffer(window);
+    const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
+    if (!QTest::qWaitFor([&] { return kb->isSilent(); }, kWaitMs))
+        return false;
+    say(QStringLiteral("keyboard"), QStringLiteral("silent"));
+    auto *keys = page.findChild<DCustomKeysPage *>();
+    auto *notice = page.findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!keys || !notice || !click(keys, "pushButton_Download"))
+        return false;
+    waitAtMost(
+        [&] {
+            return notice->isVisible() && (notice->text() == DOnboardDownload::successText() ||
+                                           notice->text() == DOnboardDownload::failureText());
+        },
+        kWaitMs);
+    say(QStringLiteral("verdict"), notice->isVisible() ? notice->text() : QString());
+    say(QStringLiteral("view"), view(page));
+    return true;
+}
+
+bool chooseLight(DMainWidget &window, DDevicePage &page)
+{
+    if (!waitUntilShown(page))
+        return false;
+    closeFirmwareOffer(window);
+    if (!click(&page, "toolButton_LightConfig") || !click(&page, "toolButton_Radar"))
+        return false;
+    const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
+    waitAtMost([&] { return kb->state().keyboardLight[0] == 4; }, kWaitMs);
+    if (!click(&page, "toolButton_LightSelectTypeChanged") || !click(&page, "toolButton_SideCollision"))
+        return false;
+    waitAtMost([&] { return kb->state().sideLight[0] == 3; }, kWaitMs);
+    say(QStringLiteral("keyboard light type"), QString::number(kb->state().keyboardLight[0]));
+    say(QStringLiteral("side light type"), QString::number(kb->state().sideLight[0]));
+    return true;
+}
+
+bool showLight(DMainWidget &window, DDevicePage &page)
+{
+    if (!waitUntilShown(page))
+        return false;
+    closeFirmwareOffer(window);
+    const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
+    say(QStringLiteral("keyboard light type"), QString::number(kb->state().keyboardLight[0]));
+    say(QStringLiteral("side light type"), QString::number(kb->state().sideLight[0]));
+    if (!click(&page, "toolButton_LightConfig"))
+        return false;
+    QTest::qWait(500);
+    auto *mode = page.findChild<QLabel *>(QStringLiteral("label_LightMode"));
+    say(QStringLiteral("light mode"), mode && mode->isVisible() ? mode->text() : QString());
+    auto *radar = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_Radar"));
+    say(QStringLiteral("radar checked"),
+        radar && radar->isChecked() ? QStringLiteral("yes") : QStringLiteral("no"));
+    if (!click(&page, "toolButton_LightSelectTypeChanged"))
+        return false;
+    QTest::qWait(500);
+    auto *collision = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_SideCollision"));
+    say(QStringLiteral("side collision checked"),
+        collision && collision->isVisible() && collision->isChecked() ? QStringLiteral("yes")
+                                                                      : QStringLiteral("no"));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    s_clock.start();
+    QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    DAppllication app(QString(), argc, argv, false);
+    const QString scenario = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
+
+    QTimer::singleShot(0, &app, [&] {
+        if (!QTest::qWaitFor([&] { return app.mainWidget() != nullptr; }, kWaitMs)) {
+            QCoreApplication::exit(2);
+            return;
+        }
+        DMainWidget &window = *app.mainWidget();
+        DDevicePage *page = window.findChild<DDevicePage *>();
+        bool ok = page != nullptr;
+        if (ok && scenario == QLatin1String("receiver"))
+            ok = receiver(*page);
+        else if (ok && scenario == QLatin1String("watch"))
+            ok = watch(*page, seconds);
+        else if (ok && scenario == QLatin1String("download"))
+            ok = download(window, *page);
+        else if (ok && scenario == QLatin1String("choose-light"))
+            ok = chooseLight(window, *page);
+        else if (ok && scenario == QLatin1String("show-light"))
+            ok = showLight(window, *page);
+        else
+            ok = false;
+        say(QStringLiteral("scenario"), ok ? QStringLiteral("done") : QStringLiteral("broken off"));
+        window.findChild<QAction *>(QStringLiteral("action_Quit"))->trigger();
+    });
+    QTimer::singleShot(3 * kWaitMs, &app, [] { QCoreApplication::exit(3); });
+    return app.exec();
+}

@@ -1,0 +1,154 @@
+// The simulated keyboards as a user meets them: the program started as its own process with the
+// simulation's environment, keyboards behind a receiver, plugged and unplugged, falling silent and
+// keeping their light modes across a restart, as the program shows them.
+#include "donboarddownload.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString err;
+    QVector<QPair<QString, QString>> lines; // "name: value" lines of the probe, in order
+
+    QString value(const QString &name) const
+    {
+        for (const auto &line : lines) {
+            if (line.first == name)
+                return line.second;
+        }
+        return QString();
+    }
+    QStringList values(const QString &name) const
+    {
+        QStringList out;
+        for (const auto &line : lines) {
+            if (line.first == name)
+                out << line.second;
+        }
+        return out;
+    }
+    std::string dump() const
+    {
+        QString out;
+        for (const auto &line : lines)
+            out += line.first + QStringLiteral(": ") + line.second + QLatin1Char('\n');
+        return (out + err.right(4000)).toStdString();
+    }
+};
+
+class SimulatedProgram : public ::testing::Test
+{
+protected:
+    QTemporaryDir home;
+    QTemporaryDir state;
+
+    ProgramRun start(const QStringList &args, const QString &keyboards, const QString &events = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), keyboards);
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"), state.path());
+        if (!events.isEmpty())
+            env.insert(QStringLiteral("TIDELUMEN_SIMULATE_EVENTS"), events);
+        // Qt's platform plugin keeps a few objects until the process ends; not ours to report.
+        if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(TL_PROGRAM_CHILD), args);
+        ProgramRun run;
+        if (!child.waitForFinished(240000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        run.err = QString::fromUtf8(child.readAllStandardError());
+        for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+            const int colon = line.indexOf(QStringLiteral(": "));
+            if (colon > 0)
+                run.lines.append({line.left(colon), line.mid(colon + 2)});
+        }
+        return run;
+    }
+};
+
+// Whether `expected` occur in `seen` in this order (other entries may come between).
+bool inOrder(const QStringList &seen, const QStringList &expected)
+{
+    int next = 0;
+    for (const QString &s : seen) {
+        if (next < expected.size() && s == expected[next])
+            ++next;
+    }
+    return next == expected.size();
+}
+
+} // namespace
+
+// The keyboard behind its receiver is opened through the receiver, gets its light as state reports
+// rather than frames, shows its battery, and leaves and comes back as it goes out of reach.
+TEST_F(SimulatedProgram, ReceiverKeyboardIsOpenedBehindItsReceiver)
+{
+    const ProgramRun run = start({QStringLiteral("receiver")}, QStringLiteral("TL104:receiver"),
+                                 QStringLiteral("14:offline:1;18:online:1"));
+    ASSERT_EQ(run.value("scenario"), "done") << run.dump();
+    EXPECT_EQ(run.exitCode, 0) << run.dump();
+    EXPECT_EQ(run.value("shown"), "TL104 link 1") << run.dump();
+    EXPECT_TRUE(run.value("shown path").contains("1209:0006")) << "the receiver's own identity";
+    EXPECT_GE(run.value("light state reports").toInt(), 5) << run.dump();
+    EXPECT_EQ(run.value("light frames"), "0") << run.dump();
+    EXPECT_EQ(run.value("keyboard battery"), "100");
+    EXPECT_EQ(run.value("battery gauge"), "100") << run.dump();
+    EXPECT_EQ(run.values("view"), (QStringList{"shown=-; cards=", "shown=TL104; cards=TL104"})) << run.dump();
+}
+
+// Unplugging the shown keyboard shows the other one; plugged in again, the first comes back with
+// its card after the shown one, which stays shown.
+TEST_F(SimulatedProgram, UnplugAndPlugChangeTheCardsAndTheShownKeyboard)
+{
+    const ProgramRun run = start({QStringLiteral("watch"), QStringLiteral("30")},
+                                 QStringLiteral("TL87,TL104"), QStringLiteral("12:unplug:1;18:plug:1"));
+    ASSERT_EQ(run.value("scenario"), "done") << run.dump();
+    EXPECT_TRUE(inOrder(run.values("view"), {"shown=TL87; cards=TL87,TL104", "shown=TL104; cards=TL104",
+                                             "shown=TL104; cards=TL104,TL87"}))
+        << run.dump();
+    EXPECT_EQ(run.values("view").last(), "shown=TL104; cards=TL104,TL87") << run.dump();
+}
+
+// Download to a keyboard that no longer answers ends in the failure message, never in success.
+TEST_F(SimulatedProgram, DownloadToASilentKeyboardFails)
+{
+    const ProgramRun run =
+        start({QStringLiteral("download")}, QStringLiteral("TL87"), QStringLiteral("12:silent:1"));
+    ASSERT_EQ(run.value("scenario"), "done") << run.dump();
+    EXPECT_EQ(run.value("verdict"), DOnboardDownload::failureText()) << run.dump();
+}
+
+// The effects chosen in the lighting tab are what the keyboard, and so the program, has after a
+// restart on the same home and simulation state.
+TEST_F(SimulatedProgram, ChosenLightEffectsSurviveARestart)
+{
+    const ProgramRun first = start({QStringLiteral("choose-light")}, QStringLiteral("TL87"));
+    ASSERT_EQ(first.value("scenario"), "done") << first.dump();
+    ASSERT_EQ(first.value("keyboard light type"), "4") << first.dump();
+    ASSERT_EQ(first.value("side light type"), "3") << first.dump();
+
+    const ProgramRun second = start({QStringLiteral("show-light")}, QStringLiteral("TL87"));
+    ASSERT_EQ(second.value("scenario"), "done") << second.dump();
+    EXPECT_EQ(second.value("keyboard light type"), "4") << second.dump();
+    EXPECT_EQ(second.value("side light type"), "3") << second.dump();
+    EXPECT_EQ(second.value("light mode"), "Radar") << second.dump();
+    EXPECT_EQ(second.value("radar checked"), "yes") << second.dump();
+    EXPECT_EQ(second.value("side collision checked"), "yes") << second.dump();
+}
