@@ -646,6 +646,7 @@ void DMainWidget::closeEvent(QCloseEvent *event)
     if (m_trayIcon)
         m_trayIcon->hide();
     event->accept();
+    emit sigWindowClosed();
 }
 
 QSize DMainWidget::minimumSizeForScreen(const QSize &available)

@@ -98,6 +98,8 @@ signals:
     void sigHidDeviceConnectChanging_Remove(QString hidPath);
     // A firmware check the user asked for found nothing to update.
     void sigNoUpgradeableDevices();
+    // The window was closed, not hidden: the program ends.
+    void sigWindowClosed();
 
 public slots:
     void onHidDeviceConnectChanging_Into(QString hidPath);
