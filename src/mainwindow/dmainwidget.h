@@ -157,7 +157,11 @@ private:
     void shutDown();
     void setDeviceListVisible(bool visible);
     void placeListToggleButton();
+    // Follows `dialog` until it ends, for the overlay.
+    void trackDialog(QWidget *dialog);
     void releaseOverlay();
+    // Hides the overlay unless a dialog other than `closing` is still open over the window.
+    void releaseOverlayFor(const QObject *closing);
     void updateMaxButtonPictures();
     void applyTitleColours(const ThemeColors &c);
     void setWindowCursor(Qt::CursorShape shape);
