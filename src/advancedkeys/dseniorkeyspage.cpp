@@ -59,6 +59,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     m_notice->setFontPixelSize(14);
 
     ui->label_Title->setText(tr("Senior Keys"));
+    // Window lists, task switchers and screen readers name the dialog by its heading.
+    setWindowTitle(ui->label_Title->text());
     ui->pushButton_NewCreate->setText(tr("Create"));
     ui->radioButton_SingleKey->setText(tr("Single Key"));
     ui->radioButton_CombinationKeys->setText(tr("Key Combination"));

@@ -28,6 +28,8 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     ui->pushButton_MoveDown->setToolTip(tr("Down"));
     ui->retranslateUi(this);
     ui->label->setText(tr("Start record"));
+    // Window lists, task switchers and screen readers name the dialog by its heading.
+    setWindowTitle(ui->label_Title->text());
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -147,6 +147,8 @@ DSettingsDia::~DSettingsDia() = default;
 void DSettingsDia::setTexts()
 {
     ui->label_Title->setText(tr("Settings"));
+    // Window lists, task switchers and screen readers name the dialog by its heading.
+    setWindowTitle(ui->label_Title->text());
     ui->pushButton_General->setText(tr("General"));
     ui->pushButton_About->setText(tr("About"));
     ui->label->setText(tr("Language"));
