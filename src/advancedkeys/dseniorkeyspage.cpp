@@ -10,6 +10,7 @@
 #include "dseniorkeysrecordexplaindia.h"
 #include "dstrokeconfigview.h"
 #include "myslider.h"
+#include "screenfit.h"
 #include "seniorkeyrecord.h"
 #include "ui_dseniorkeyspage.h"
 
@@ -53,6 +54,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(930, 590);
+    // On a screen with less room, the dialog fits and all below its title bar scrolls.
+    screenfit::fitToScreen(this, ui->frame_Title, size());
 
     m_notice = new CbNotice(this);
     m_notice->setObjectName(QStringLiteral("notice_SeniorKeys"));

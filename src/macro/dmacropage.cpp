@@ -9,6 +9,7 @@
 #include "fixedtext.h"
 #include "keycatalogue.h"
 #include "macroeditorrules.h"
+#include "screenfit.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -35,6 +36,8 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 690);
+    // On a screen with less room, the dialog fits and all below its title bar scrolls.
+    screenfit::fitToScreen(this, ui->frame_Title, size());
     ui->radioButton_Delay->hide();
 
     fileDialogDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -17,6 +17,7 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
+#include "screenfit.h"
 #include "simulatedbackend.h"
 #include "titlebuttons.h"
 #include "ui_dmainwidget.h"
@@ -94,6 +95,9 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     setMinimumSize(minimumSizeForScreen(screen ? screen->availableGeometry().size() : QSize(1920, 1080)));
+    // A screen with less room than that (a small screen, a large scale factor) gets a window that
+    // fits, with the title bar in reach and the rest scrolling.
+    screenfit::fitToScreen(this, ui->frame_Title, minimumSize());
     ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
 
     for (QWidget *w :

@@ -4,6 +4,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "dfirwareinfoshow.h"
+#include "screenfit.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -95,6 +96,8 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(700, 500);
+    // On a screen with less room, the dialog fits and all below its title bar scrolls.
+    screenfit::fitToScreen(this, ui->frame_Title, size());
 
     setTexts();
     ui->frame_6->hide();
