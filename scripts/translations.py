@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Checks and upkeep of the Qt Linguist catalogues (translation/*.ts).
 
-  translations.py complete DIR LRELEASE   every catalogue compiles with no unfinished, untranslated,
-                                          obsolete or vanished entry (exit 1 otherwise)
+  translations.py complete DIR LRELEASE [SRC]
+                                          every catalogue compiles with no unfinished, untranslated,
+                                          obsolete or vanished entry, and no named constant under
+                                          SRC that reaches tr() holds a text lupdate cannot see
+                                          (exit 1 otherwise)
   translations.py placeholders DIR        every translation keeps the %1 %2 ... %n arguments, line
                                           breaks and markup of its source text (exit 1 otherwise)
   translations.py fill-fixed DIR          records each catalogue's language; English shows each
@@ -54,7 +57,7 @@ def translation_texts(msg):
     return [f.text or '' for f in forms] if forms else [t.text or '']
 
 
-def check_complete(folder, lrelease):
+def check_complete(folder, lrelease, src=None):
     bad = 0
     for ts in catalogues(folder):
         states = collections.Counter()
@@ -78,8 +81,46 @@ def check_complete(folder, lrelease):
         elif int(generated.group(3)) or (ignored and int(ignored.group(1))):
             print(f'{ts.name}: lrelease: {report.strip()}')
             bad += 1
+    if src:
+        for path, name, literal in unmarked_constants(src):
+            print(f'{path}: {name} = {literal} reaches tr(), but lupdate cannot see the text: mark it '
+                  'with QT_TR_NOOP or QT_TRANSLATE_NOOP')
+            bad += 1
     print('catalogues complete' if not bad else f'{bad} problems')
     return 1 if bad else 0
+
+
+# A call that translates: tr(X...) or translate(context, X...), X the text's expression.
+TR_CALL = re.compile(r'\btr\s*\(\s*([A-Za-z_][\w:]*)\s*[\[),]|'
+                     r'\btranslate\s*\(\s*[^,()]+,\s*([A-Za-z_][\w:]*)\s*[\[),]')
+STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+MARKED = re.compile(r'\b(?:QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TR_N_NOOP|QT_TRANSLATE_N_NOOP|QT_TRANSLATE_NOOP3)\s*\('
+                    r'(?:[^()]|\([^()]*\))*\)')
+
+
+def strip_comments(text):
+    return re.sub(r'//[^\n]*|/\*.*?\*/', '', text, flags=re.S)
+
+
+def unmarked_constants(src):
+    """Named constants whose text reaches tr() without a QT_TR_NOOP or QT_TRANSLATE_NOOP mark, which
+    lupdate would need to put the text into the catalogues: (file, name, text) each."""
+    files = {path: strip_comments(path.read_text(encoding='utf-8', errors='replace'))
+             for path in sorted(pathlib.Path(src).rglob('*')) if path.suffix in ('.cpp', '.h')}
+    names = set()
+    for text in files.values():
+        for m in TR_CALL.finditer(text):
+            names.add((m.group(1) or m.group(2)).split('::')[-1])
+    found = []
+    for path, text in files.items():
+        for name in sorted(names):
+            # A constant: const or constexpr, a name, maybe [], =, then its initialiser.
+            definition = re.compile(r'\bconst(?:expr)?\b[^;=(){}]*\b' + re.escape(name) +
+                                    r'\s*(?:\[[^\]]*\])?\s*=\s*([^;]*);', re.S)
+            for m in definition.finditer(text):
+                for literal in STRING.findall(MARKED.sub('', m.group(1))):
+                    found.append((path.relative_to(src), name, literal))
+    return found
 
 
 def check_placeholders(folder):
@@ -143,7 +184,7 @@ def list_unfinished(folder):
 
 def main(argv):
     if len(argv) >= 3 and argv[1] == 'complete':
-        return check_complete(argv[2], argv[3] if len(argv) > 3 else 'lrelease')
+        return check_complete(argv[2], argv[3] if len(argv) > 3 else 'lrelease', argv[4] if len(argv) > 4 else None)
     commands = {'placeholders': check_placeholders, 'fill-fixed': fill_fixed, 'unfinished': list_unfinished}
     if len(argv) == 3 and argv[1] in commands:
         return commands[argv[1]](argv[2])

@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+277"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+311"/>
         <source>Type:</source>
         <translation>النوع:</translation>
     </message>
@@ -134,12 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+233"/>
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-5"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-238"/>
         <source>Default layer</source>
         <translation>الطبقة الافتراضية</translation>
     </message>
@@ -156,7 +157,7 @@
         <translation>تنزيل</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-212"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-246"/>
         <source>Default</source>
         <translation>افتراضي</translation>
     </message>
@@ -231,13 +232,13 @@
         <translation>مفاتيح متقدمة</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+148"/>
         <source>Operate successful</source>
         <translation>تمت العملية بنجاح</translation>
     </message>
     <message>
-        <location line="+166"/>
-        <location line="+182"/>
+        <location line="+172"/>
+        <location line="+186"/>
         <source>Please select one Key first</source>
         <translation>يرجى تحديد مفتاح أولاً</translation>
     </message>
@@ -336,13 +337,13 @@
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+102"/>
-        <location line="+173"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+105"/>
+        <location line="+185"/>
         <source>The number of profile has reached the maximum</source>
         <translation>وصل عدد ملفات التعريف إلى الحد الأقصى</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-178"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>فشل الإنشاء، هذا الموضع مستخدم بالفعل، يرجى التحقق</translation>
     </message>
@@ -372,7 +373,7 @@
         <translation>تم حذف ملف التعريف بنجاح</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+40"/>
         <source>Profile name can&apos;t empty</source>
         <translation>لا يمكن أن يكون اسم ملف التعريف فارغاً</translation>
     </message>
@@ -382,12 +383,12 @@
         <translation>فشل تعديل معلومات ملف التعريف</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Modify profile info successful</source>
         <translation>تم تعديل معلومات ملف التعريف بنجاح</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Save directory</source>
         <translation>مجلد الحفظ</translation>
     </message>
@@ -775,7 +776,7 @@
     <message>
         <location line="+19"/>
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1534,7 +1535,7 @@
         <translation>بدء التسجيل</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+250"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>لا يمكن أن يكون اسم الماكرو فارغاً</translation>
     </message>
@@ -1729,7 +1730,7 @@
         <translation>كان ملف الإعدادات تالفاً وتمت إعادة تعيينه؛ واحتُفظ بالنسخة التالفة باسم %1</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+334"/>
         <source>Update Firmware</source>
         <translation>تحديث البرنامج الثابت</translation>
     </message>
@@ -1754,7 +1755,7 @@
         <translation>خروج(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Keyboard service failed to start</source>
         <translation>فشل بدء خدمة لوحة المفاتيح</translation>
     </message>
@@ -2086,12 +2087,15 @@
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../src/keyassign/dresetdefaultpage.cpp" line="+12"/>
+        <location line="+19"/>
+        <location line="+10"/>
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../src/keyassign/dresetdefaultpage.cpp" line="+1"/>
+        <location filename="../src/keyassign/dresetdefaultpage.cpp" line="-40"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
@@ -2180,7 +2184,7 @@
     <message>
         <location line="+15"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+61"/>
-        <location line="+402"/>
+        <location line="+404"/>
         <source>Senior Keys</source>
         <translation>مفاتيح متقدمة</translation>
     </message>
@@ -2463,7 +2467,7 @@
     </message>
     <message>
         <location line="+111"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+3"/>
         <source>General</source>
         <translation>عام</translation>
     </message>
@@ -2532,7 +2536,7 @@
         <translation>التحقق من التحديثات</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-120"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-122"/>
         <source>Dark</source>
         <translation>داكن</translation>
     </message>
@@ -2557,7 +2561,7 @@
         <translation>أخرى</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Set config success</source>
         <translation>تم حفظ الإعدادات بنجاح</translation>
     </message>
@@ -2690,7 +2694,7 @@
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+90"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
         <source>Operate failed</source>
         <translation>فشلت العملية</translation>
     </message>
@@ -2767,22 +2771,17 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
         <source>Update Firmware</source>
         <translation>تحديث البرنامج الثابت</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>If the firmware is being updated, do not unplug the device!</source>
         <translation>لا تفصل الجهاز أثناء تحديث البرنامج الثابت!</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>DUpdateFirmwareDia</source>
-        <translation>DUpdateFirmwareDia</translation>
-    </message>
-    <message>
-        <location line="+211"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>تم التحديث بنجاح</translation>
     </message>
@@ -3183,29 +3182,29 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+525"/>
+        <location line="+537"/>
         <source>Device List</source>
         <translation>قائمة الأجهزة</translation>
     </message>
     <message>
-        <location line="-524"/>
-        <location line="+525"/>
+        <location line="-536"/>
+        <location line="+537"/>
         <source>Device not connected</source>
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location line="-524"/>
-        <location line="+525"/>
+        <location line="-536"/>
+        <location line="+537"/>
         <source>Reset</source>
         <translation>إعادة تعيين</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-309"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>جارٍ معايرة المفاتيح، يرجى الانتظار قليلاً</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>Key Custom</source>
         <translation>تخصيص المفاتيح</translation>
     </message>
@@ -3236,12 +3235,12 @@
     </message>
     <message>
         <location line="+166"/>
-        <location line="+32"/>
+        <location line="+49"/>
         <source>All keys calibration in progress ...</source>
         <translation>جارٍ معايرة جميع المفاتيح ...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+157"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
         <source>The device is offline</source>
         <translation>الجهاز غير متصل</translation>
     </message>
@@ -3256,7 +3255,7 @@
         <translation>الجهاز لا يستجيب، يرجى إعادة توصيله</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+231"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
         <source>Cannot remapped</source>
         <translation>لا يمكن إعادة التعيين</translation>
     </message>
@@ -3289,6 +3288,11 @@
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
         <source>The device has no atmosphere lamp</source>
         <translation>لا يحتوي الجهاز على إضاءة محيطة</translation>
+    </message>
+    <message>
+        <location filename="../src/sdk/cquelmohid.h" line="+87"/>
+        <source>Cannot open the device (check permissions)</source>
+        <translation>تعذّر فتح الجهاز (تحقّق من الأذونات)</translation>
     </message>
 </context>
 <context>
@@ -3470,7 +3474,7 @@
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+427"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

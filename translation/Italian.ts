@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+277"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+311"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -134,12 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+233"/>
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-5"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-238"/>
         <source>Default layer</source>
         <translation>Livello predefinito</translation>
     </message>
@@ -156,7 +157,7 @@
         <translation>Trasferisci</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-212"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-246"/>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
@@ -231,13 +232,13 @@
         <translation>Tasti avanzati</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+148"/>
         <source>Operate successful</source>
         <translation>Operazione riuscita</translation>
     </message>
     <message>
-        <location line="+166"/>
-        <location line="+182"/>
+        <location line="+172"/>
+        <location line="+186"/>
         <source>Please select one Key first</source>
         <translation>Seleziona prima un tasto</translation>
     </message>
@@ -336,13 +337,13 @@
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+102"/>
-        <location line="+173"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+105"/>
+        <location line="+185"/>
         <source>The number of profile has reached the maximum</source>
         <translation>È stato raggiunto il numero massimo di profili</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-178"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Creazione non riuscita: questa posizione è già occupata, controlla</translation>
     </message>
@@ -372,7 +373,7 @@
         <translation>Profilo eliminato</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+40"/>
         <source>Profile name can&apos;t empty</source>
         <translation>Il nome del profilo non può essere vuoto</translation>
     </message>
@@ -382,12 +383,12 @@
         <translation>Modifica del profilo non riuscita</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Modify profile info successful</source>
         <translation>Profilo modificato</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Save directory</source>
         <translation>Cartella di destinazione</translation>
     </message>
@@ -775,7 +776,7 @@
     <message>
         <location line="+19"/>
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1534,7 +1535,7 @@
         <translation>Avvia registrazione</translation>
     </message>
     <message>
-        <location line="+248"/>
+        <location line="+250"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Il nome della macro non può essere vuoto</translation>
     </message>
@@ -1729,7 +1730,7 @@
         <translation>Il file delle impostazioni era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+334"/>
         <source>Update Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
@@ -1754,7 +1755,7 @@
         <translation>Esci(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Keyboard service failed to start</source>
         <translation>Impossibile avviare il servizio della tastiera</translation>
     </message>
@@ -2086,12 +2087,15 @@
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../src/keyassign/dresetdefaultpage.cpp" line="+12"/>
+        <location line="+19"/>
+        <location line="+10"/>
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../src/keyassign/dresetdefaultpage.cpp" line="+1"/>
+        <location filename="../src/keyassign/dresetdefaultpage.cpp" line="-40"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2180,7 +2184,7 @@
     <message>
         <location line="+15"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+61"/>
-        <location line="+402"/>
+        <location line="+404"/>
         <source>Senior Keys</source>
         <translation>Tasti avanzati</translation>
     </message>
@@ -2463,7 +2467,7 @@
     </message>
     <message>
         <location line="+111"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+3"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -2532,7 +2536,7 @@
         <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-120"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-122"/>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
@@ -2557,7 +2561,7 @@
         <translation>Altro</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Set config success</source>
         <translation>Configurazione applicata</translation>
     </message>
@@ -2690,7 +2694,7 @@
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+90"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
         <source>Operate failed</source>
         <translation>Operazione non riuscita</translation>
     </message>
@@ -2767,22 +2771,17 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
         <source>Update Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>If the firmware is being updated, do not unplug the device!</source>
         <translation>Non scollegare il dispositivo durante l&apos;aggiornamento del firmware!</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>DUpdateFirmwareDia</source>
-        <translation>DUpdateFirmwareDia</translation>
-    </message>
-    <message>
-        <location line="+211"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Aggiornamento riuscito</translation>
     </message>
@@ -3183,29 +3182,29 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+525"/>
+        <location line="+537"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location line="-524"/>
-        <location line="+525"/>
+        <location line="-536"/>
+        <location line="+537"/>
         <source>Device not connected</source>
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location line="-524"/>
-        <location line="+525"/>
+        <location line="-536"/>
+        <location line="+537"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-306"/>
+        <location line="-309"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibrazione dei tasti in corso, attendi un momento</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+139"/>
         <source>Key Custom</source>
         <translation>Tasti</translation>
     </message>
@@ -3236,12 +3235,12 @@
     </message>
     <message>
         <location line="+166"/>
-        <location line="+32"/>
+        <location line="+49"/>
         <source>All keys calibration in progress ...</source>
         <translation>Calibrazione di tutti i tasti in corso...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+157"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
         <source>The device is offline</source>
         <translation>Il dispositivo è offline</translation>
     </message>
@@ -3256,7 +3255,7 @@
         <translation>Il dispositivo non risponde, ricollegalo</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+231"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
         <source>Cannot remapped</source>
         <translation>Impossibile rimappare</translation>
     </message>
@@ -3289,6 +3288,11 @@
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Il dispositivo non ha luce ambiente</translation>
+    </message>
+    <message>
+        <location filename="../src/sdk/cquelmohid.h" line="+87"/>
+        <source>Cannot open the device (check permissions)</source>
+        <translation>Impossibile aprire il dispositivo (controllare i permessi)</translation>
     </message>
 </context>
 <context>
@@ -3470,7 +3474,7 @@
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+427"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>

@@ -10,6 +10,7 @@
 #include "dseniorkeysrecordexplaindia.h"
 #include "dstrokeconfigview.h"
 #include "myslider.h"
+#include "screenfit.h"
 #include "seniorkeyrecord.h"
 #include "ui_dseniorkeyspage.h"
 
@@ -53,12 +54,16 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(930, 590);
+    // On a screen with less room, the dialog fits and all below its title bar scrolls.
+    screenfit::fitToScreen(this, ui->frame_Title, size());
 
     m_notice = new CbNotice(this);
     m_notice->setObjectName(QStringLiteral("notice_SeniorKeys"));
     m_notice->setFontPixelSize(14);
 
     ui->label_Title->setText(tr("Senior Keys"));
+    // Window lists, task switchers and screen readers name the dialog by its heading.
+    setWindowTitle(ui->label_Title->text());
     ui->pushButton_NewCreate->setText(tr("Create"));
     ui->radioButton_SingleKey->setText(tr("Single Key"));
     ui->radioButton_CombinationKeys->setText(tr("Key Combination"));

@@ -20,6 +20,8 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     setFixedSize(460, 150);
 
     ui->label->setText(tr("Trigger points for DKS actions"));
+    // Window lists, task switchers and screen readers name the window by its heading.
+    setWindowTitle(ui->label->text());
     MySlider *slider = ui->horizontalSlider_StrokeView;
     slider->setMaximum(36);
     slider->setMinimum(1);

@@ -29,6 +29,9 @@ DAppllication::DAppllication(const QString &serverName, int &argc, char **argv, 
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);
     QApplication::setFont(font);
+    // The program ends through its own ways out only (the tray's Quit, the window's close). Qt's
+    // rule would end it whenever a dialog closes while the window sits hidden in the tray.
+    setQuitOnLastWindowClosed(false);
 
     if (!keyTaken)
         initApp();
@@ -128,7 +131,6 @@ void DAppllication::initApp()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setApplicationVersion(QStringLiteral("1.0.0.0"));
-    setQuitOnLastWindowClosed(true);
 
     DDataManager *data = DDataManager::getInstance();
     qDebug() << "------------------------- *** App Running *** ------------------------------";
@@ -200,6 +202,8 @@ void DAppllication::onLoginFinished(bool bok)
     m_loginWidget->fadeOut();
 
     m_mainWidget = new DMainWidget(nullptr);
+    // Closing the window itself (its close button, Alt+F4, the window menu) ends the program.
+    connect(m_mainWidget, &DMainWidget::sigWindowClosed, this, &QCoreApplication::quit);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
     m_frontWindow = m_mainWidget;

@@ -61,8 +61,9 @@ UpdateFirmwareInfoItem *DUpdateFirmwareDia::activeRow() const
 
 void DUpdateFirmwareDia::setTexts()
 {
-    setWindowTitle(tr("DUpdateFirmwareDia"));
     m_titleLabel->setText(tr("Update Firmware"));
+    // Window lists, task switchers and screen readers name the dialog by its heading.
+    setWindowTitle(m_titleLabel->text());
     m_tip->setText(warningText());
 }
 

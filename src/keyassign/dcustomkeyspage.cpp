@@ -322,7 +322,9 @@ void DCustomKeysPage::retranslate()
 {
     const QString keyChar = ui->label_KeyChar->text();
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(keyChar);
+    // A chosen key keeps its name; "no key" is said in the new language.
+    if (DDataManager::getInstance()->currentKeyCode() != -1)
+        ui->label_KeyChar->setText(keyChar);
     setTexts();
     ui->label_Loading->setMovie(m_loading);
     for (const FunctionTab &t : qAsConst(m_tabs)) {
@@ -551,7 +553,7 @@ void DCustomKeysPage::resetPage(int layer)
 
     showLayer(layer);
 
-    ui->label_KeyChar->setText(QStringLiteral("NULL"));
+    ui->label_KeyChar->setText(tr("NULL"));
     dm->resetCurrentKey();
     if (class keySelectFrame *keys = dm->keySelectFrame())
         keys->forgetCurrentKey();

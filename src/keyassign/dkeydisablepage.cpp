@@ -28,7 +28,9 @@ void DKeyDisablePage::retranslate()
 {
     const QString keyText = ui->label_KeyChar->text();
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(keyText);
+    // A chosen key keeps its name; "no key" is said in the new language.
+    if (keyCode() != -1)
+        ui->label_KeyChar->setText(keyText);
     setTexts();
 }
 

@@ -42,7 +42,8 @@ void DResetDefaultPage::retranslate()
 {
     const QString keyText = ui->label_KeyChar->text();
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(keyText);
+    // A chosen key keeps its name; "no key" is said in the new language.
+    ui->label_KeyChar->setText(m_keyCode == -1 ? tr("NULL") : keyText);
     setTexts();
 }
 
@@ -60,7 +61,8 @@ void DResetDefaultPage::loadCurrentKeyInfo()
     DDataManager *dm = DDataManager::getInstance();
     m_keyCode = dm->currentKeyCode();
     m_keyName = m_keyCode == -1 ? QStringLiteral("NULL") : dm->currentKeyName();
-    ui->label_KeyChar->setText(m_keyName);
+    // The stored key name stays "NULL"; the user reads it in the chosen language.
+    ui->label_KeyChar->setText(m_keyCode == -1 ? tr("NULL") : m_keyName);
     ui->frame_Top2->setVisible(dm->isMagneticKeyboard() && m_selectorInUse);
     ui->radioButton_LightPress->setChecked(true);
     onCurIndexChanged_ModeSel(0);
@@ -70,7 +72,7 @@ void DResetDefaultPage::clearKeyInfo()
 {
     m_keyCode = -1;
     m_keyName = QStringLiteral("NULL");
-    ui->label_KeyChar->setText(m_keyName);
+    ui->label_KeyChar->setText(tr("NULL"));
 }
 
 void DResetDefaultPage::setPressModeSelectorVisible(bool visible)

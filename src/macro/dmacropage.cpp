@@ -9,6 +9,7 @@
 #include "fixedtext.h"
 #include "keycatalogue.h"
 #include "macroeditorrules.h"
+#include "screenfit.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -28,11 +29,15 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     ui->pushButton_MoveDown->setToolTip(tr("Down"));
     ui->retranslateUi(this);
     ui->label->setText(tr("Start record"));
+    // Window lists, task switchers and screen readers name the dialog by its heading.
+    setWindowTitle(ui->label_Title->text());
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 690);
+    // On a screen with less room, the dialog fits and all below its title bar scrolls.
+    screenfit::fitToScreen(this, ui->frame_Title, size());
     ui->radioButton_Delay->hide();
 
     fileDialogDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

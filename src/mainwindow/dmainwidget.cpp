@@ -17,6 +17,7 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
+#include "screenfit.h"
 #include "simulatedbackend.h"
 #include "titlebuttons.h"
 #include "ui_dmainwidget.h"
@@ -94,6 +95,9 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     setMinimumSize(minimumSizeForScreen(screen ? screen->availableGeometry().size() : QSize(1920, 1080)));
+    // A screen with less room than that (a small screen, a large scale factor) gets a window that
+    // fits, with the title bar in reach and the rest scrolling.
+    screenfit::fitToScreen(this, ui->frame_Title, minimumSize());
     ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
 
     for (QWidget *w :
@@ -239,7 +243,15 @@ void DMainWidget::showDialogOverOverlay(QWidget *dialog)
     m_overlay->setGeometry(0, 0, width(), height());
     m_overlay->raise();
     m_overlay->show();
+    trackDialog(dialog);
 
+    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
+}
+
+void DMainWidget::trackDialog(QWidget *dialog)
+{
     // A dialog that ends without its close signal (closed by the window system, deleted) must not
     // leave the window dimmed and blocked.
     if (auto *d = qobject_cast<QDialog *>(dialog))
@@ -247,18 +259,27 @@ void DMainWidget::showDialogOverOverlay(QWidget *dialog)
     connect(dialog, &QObject::destroyed, this, &DMainWidget::releaseOverlay);
     m_openDialogs.removeAll(nullptr);
     m_openDialogs.append(dialog);
-
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->show();
 }
 
 void DMainWidget::releaseOverlay()
 {
-    // A dialog opened over another keeps the window dimmed until the last one ends.
-    for (const QPointer<QWidget> &dialog : qAsConst(m_openDialogs)) {
-        if (dialog && dialog != sender() && dialog->isVisible())
+    releaseOverlayFor(sender());
+}
+
+void DMainWidget::releaseOverlayFor(const QObject *closing)
+{
+    // A dialog opened over another keeps the window dimmed until the last one ends; the one below
+    // gets the focus back, so that its keys (Esc) work at once.
+    m_openDialogs.removeAll(nullptr);
+    for (auto it = m_openDialogs.crbegin(); it != m_openDialogs.crend(); ++it) {
+        QWidget *dialog = *it;
+        if (dialog && dialog != closing && dialog->isVisible()) {
+            if (closing) {
+                dialog->raise();
+                dialog->activateWindow();
+            }
             return;
+        }
     }
     if (m_overlay)
         m_overlay->hide();
@@ -280,8 +301,7 @@ void DMainWidget::onShowMacroPage()
 
 void DMainWidget::onMacroPageClose()
 {
-    if (m_overlay)
-        m_overlay->hide();
+    releaseOverlayFor(sender());
 }
 
 void DMainWidget::onShowSeniorKeysPage()
@@ -293,8 +313,7 @@ void DMainWidget::onShowSeniorKeysPage()
 
 void DMainWidget::onSeniorKeysPageClose()
 {
-    if (m_overlay)
-        m_overlay->hide();
+    releaseOverlayFor(sender());
 }
 
 void DMainWidget::on_pushButton_Setting_clicked()
@@ -311,8 +330,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
 
 void DMainWidget::onSettingsWindowClose()
 {
-    if (m_overlay)
-        m_overlay->hide();
+    releaseOverlayFor(sender());
 }
 
 void DMainWidget::onUpdateApp() {}
@@ -444,6 +462,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         showDialogOverOverlay(dialog);
         return;
     }
+    // The user's check comes from the settings dialog, which already dims the window; the update
+    // dialog still counts as open over it.
+    trackDialog(dialog);
     dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
@@ -456,8 +477,7 @@ DUpdateFirmwareDia *DMainWidget::updateDialog() const
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
-    if (m_overlay)
-        m_overlay->hide();
+    releaseOverlayFor(m_updateDialog);
     if (m_updateDialog)
         m_updateDialog->deleteLater();
     m_updateDialog = nullptr;
@@ -646,6 +666,7 @@ void DMainWidget::closeEvent(QCloseEvent *event)
     if (m_trayIcon)
         m_trayIcon->hide();
     event->accept();
+    emit sigWindowClosed();
 }
 
 QSize DMainWidget::minimumSizeForScreen(const QSize &available)

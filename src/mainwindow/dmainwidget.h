@@ -98,6 +98,8 @@ signals:
     void sigHidDeviceConnectChanging_Remove(QString hidPath);
     // A firmware check the user asked for found nothing to update.
     void sigNoUpgradeableDevices();
+    // The window was closed, not hidden: the program ends.
+    void sigWindowClosed();
 
 public slots:
     void onHidDeviceConnectChanging_Into(QString hidPath);
@@ -155,7 +157,11 @@ private:
     void shutDown();
     void setDeviceListVisible(bool visible);
     void placeListToggleButton();
+    // Follows `dialog` until it ends, for the overlay.
+    void trackDialog(QWidget *dialog);
     void releaseOverlay();
+    // Hides the overlay unless a dialog other than `closing` is still open over the window.
+    void releaseOverlayFor(const QObject *closing);
     void updateMaxButtonPictures();
     void applyTitleColours(const ThemeColors &c);
     void setWindowCursor(Qt::CursorShape shape);

@@ -4,6 +4,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "dfirwareinfoshow.h"
+#include "screenfit.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -95,6 +96,8 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(700, 500);
+    // On a screen with less room, the dialog fits and all below its title bar scrolls.
+    screenfit::fitToScreen(this, ui->frame_Title, size());
 
     setTexts();
     ui->frame_6->hide();
@@ -147,6 +150,8 @@ DSettingsDia::~DSettingsDia() = default;
 void DSettingsDia::setTexts()
 {
     ui->label_Title->setText(tr("Settings"));
+    // Window lists, task switchers and screen readers name the dialog by its heading.
+    setWindowTitle(ui->label_Title->text());
     ui->pushButton_General->setText(tr("General"));
     ui->pushButton_About->setText(tr("About"));
     ui->label->setText(tr("Language"));

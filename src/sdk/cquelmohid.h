@@ -81,8 +81,10 @@ using OpenError = HidOpenError;
 // Why the last CQuelmoHid_OpenPath returned 0.
 OpenError lastOpenError();
 
-// The text shown to the user when a keyboard cannot be opened for lack of permission.
-constexpr const char *kPermissionNotice = "Cannot open the device (check permissions)";
+// The text shown to the user when a keyboard cannot be opened for lack of permission; the GUI
+// translates it in the "QObject" context.
+constexpr const char *kPermissionNotice =
+    QT_TRANSLATE_NOOP("QObject", "Cannot open the device (check permissions)");
 // True exactly once per run, after the first open refused for lack of permission; the GUI shows
 // kPermissionNotice when it gets true.
 bool takePermissionNotice();

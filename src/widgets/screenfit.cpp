@@ -1,0 +1,101 @@
+#include "screenfit.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace screenfit {
+
+QRect roomFor(const QWidget *window)
+{
+    // The offscreen platform (rendering without a display) has a nominal 800x600 screen that no one
+    // looks at: nothing to fit into there.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+bool fitToScreen(QWidget *window, QWidget *titleBar, const QSize &designSize)
+{
+    return fitToRoom(window, titleBar, designSize, roomFor(window));
+}
+
+bool fitToRoom(QWidget *window, QWidget *titleBar, const QSize &designSize, const QRect &room)
+{
+    if (!window || !titleBar || room.isEmpty() ||
+        (designSize.width() <= room.width() && designSize.height() <= room.height()))
+        return false;
+    QWidget *frame = titleBar->parentWidget();
+    auto *layout = frame ? qobject_cast<QBoxLayout *>(frame->layout()) : nullptr;
+    const int titleIndex = layout ? layout->indexOf(titleBar) : -1;
+    if (titleIndex < 0)
+        return false;
+
+    // Laid out at the design size first: what lies below the title bar then shows how much room
+    // the content needs, which the scroll area keeps for it.
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    if (fixed)
+        window->setFixedSize(designSize);
+    else
+        window->resize(designSize);
+    // A window not shown yet gets no resize events, so its layouts are applied from the window down
+    // to the title bar's frame by hand.
+    QList<QWidget *> chain;
+    for (QWidget *w = frame; w; w = w->parentWidget()) {
+        chain.prepend(w);
+        if (w == window)
+            break;
+    }
+    for (QWidget *w : qAsConst(chain)) {
+        if (w->layout())
+            w->layout()->setGeometry(w->contentsRect());
+    }
+    QRect body;
+    for (int i = titleIndex + 1; i < layout->count(); ++i)
+        body |= layout->itemAt(i)->geometry();
+
+    auto *scroll = new QScrollArea(frame);
+    scroll->setObjectName(QStringLiteral("scrollArea_FitScreen"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("widget_FitScreenContents"));
+    auto *column = new QVBoxLayout(contents);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(layout->spacing());
+    while (layout->count() > titleIndex + 1) {
+        QLayoutItem *item = layout->takeAt(titleIndex + 1);
+        if (QLayout *inner = item->layout()) {
+            // Adding a layout moves its widgets along.
+            inner->setParent(nullptr);
+            column->addLayout(inner);
+            continue;
+        }
+        // A widget keeps whether it was hidden on purpose across the new parent.
+        if (QWidget *w = item->widget())
+            w->setParent(contents);
+        column->addItem(item);
+    }
+    contents->setMinimumSize(body.size());
+    scroll->setWidget(contents);
+    // setWidget makes the contents paint a background of their own; the window's shows through.
+    contents->setAutoFillBackground(false);
+    layout->addWidget(scroll, 1);
+
+    const QSize fitted = designSize.boundedTo(room.size());
+    if (fixed) {
+        window->setFixedSize(fitted);
+    } else {
+        window->setMinimumSize(window->minimumSize().boundedTo(room.size()));
+        window->resize(fitted);
+    }
+    window->move(room.topLeft());
+    return true;
+}
+
+} // namespace screenfit

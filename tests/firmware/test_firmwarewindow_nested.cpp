@@ -1,0 +1,81 @@
+// The update dialog opened from the settings dialog: closing it leaves the settings dialog as it
+// was, over the dimmed window and with the focus, so that its keys work at once.
+#include "ddevicepage.h"
+#include "dmainwidget.h"
+#include "dsettingsdia.h"
+#include "dupdatefirmwaredia.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget *overlayOf(DMainWidget &window)
+{
+    // The dimming overlay is the window's one child of that name.
+    return window.findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
+}
+
+void clickShown(QWidget *button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL87");
+    {
+        DMainWidget window;
+        window.resize(1280, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 10000));
+        // A first start offers the update by itself a moment after the list has loaded: dismissed
+        // first, so that the one under test is the user's.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
+        QWidget *overlay = overlayOf(window);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_FALSE(overlay->isVisible());
+
+        clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting")));
+        QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
+        ASSERT_FALSE(settings.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settings.data()));
+        EXPECT_TRUE(overlay->isVisible());
+
+        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck")));
+        QPointer<DUpdateFirmwareDia> update = window.updateDialog();
+        ASSERT_FALSE(update.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(update.data()));
+        clickShown(update->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update.isNull(); }, 5000));
+
+        // The settings dialog is still open over the dimmed window, and has the focus back.
+        ASSERT_FALSE(settings.isNull());
+        EXPECT_TRUE(settings->isVisible());
+        EXPECT_TRUE(overlay->isVisible()) << "the window is no longer dimmed under the settings dialog";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == settings; }, 5000));
+
+        // The first Esc closes it, and with the last dialog gone the window is no longer dimmed.
+        QWindow *focus = QGuiApplication::focusWindow();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return settings.isNull() || !settings->isVisible(); }, 5000))
+            << "Esc did not close the settings dialog";
+        EXPECT_FALSE(overlay->isVisible());
+    }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}

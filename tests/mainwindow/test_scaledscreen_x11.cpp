@@ -1,0 +1,215 @@
+// A screen with less room than the window needs: 1920x1080 at a scale factor of 2 leaves
+// 960x540. The window and its large dialogs fit the screen with their content scrolling, and every
+// title-bar button lies on the screen and works under a window manager, clicked through X.
+//
+// The scale factor is read when the application starts, so the checks run in a child of this
+// test program on an X server of that size that the parent starts.
+#include "dmacropage.h"
+#include "dmainwidget.h"
+#include "dseniorkeyspage.h"
+#include "dsettingsdia.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+constexpr const char *kChildVariable = "TL_SCALED_SCREEN_CHILD";
+
+bool isChild()
+{
+    return qEnvironmentVariableIsSet(kChildVariable);
+}
+
+// A left click through X at a point in device-independent pixels of `screen`.
+void clickThroughX(Display *d, const QScreen *screen, const QPoint &point)
+{
+    const QPoint device = (point - screen->geometry().topLeft()) * screen->devicePixelRatio();
+    XTestFakeMotionEvent(d, -1, device.x(), device.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+}
+
+QRect globalRect(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
+{
+    if (!isChild())
+        GTEST_SKIP() << "runs as the child of ScaledScreen.FitsAndEveryTitleBarButtonWorks";
+    Display *display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    ASSERT_EQ(room.size(), QSize(960, 540)) << "1920x1080 at scale 2";
+
+    // This version was run before: no firmware offer opens over the window while it is clicked.
+    {
+        const QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"),
+                                 QSettings::IniFormat);
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
+        QDir().mkpath(folder);
+        QSettings user(folder + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat);
+        user.setValue(QStringLiteral("oldVersion/VersionInfo"),
+                      defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")));
+    }
+    qputenv("TIDELUMEN_SIMULATE", "TL87");
+    DMainWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(1000);
+    screen->grabWindow(0).save(QStringLiteral(TL_SHOT_DIR "/scaled-screen-main.png"));
+    EXPECT_TRUE(room.contains(window.frameGeometry()))
+        << "window " << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " at "
+        << window.frameGeometry().x() << "," << window.frameGeometry().y();
+    auto button = [&](const char *name) { return window.findChild<QPushButton *>(QLatin1String(name)); };
+    for (const char *name : {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(button(name), nullptr);
+        EXPECT_TRUE(button(name)->isVisible());
+        EXPECT_TRUE(room.contains(globalRect(button(name)))) << "off the screen";
+    }
+
+    auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("scrollArea_FitScreen"));
+    ASSERT_NE(scroll, nullptr) << "the content does not scroll";
+    EXPECT_TRUE(scroll->isVisible());
+
+    // Settings: its dialog opens, on the screen.
+    clickThroughX(display, screen, globalRect(button("pushButton_Setting")).center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *settings = window.findChild<DSettingsDia *>();
+            return settings && settings->isVisible();
+        },
+        10000));
+    auto *settings = window.findChild<DSettingsDia *>();
+    QTest::qWait(300);
+    EXPECT_TRUE(room.contains(settings->frameGeometry()));
+    auto *settingsClose = settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
+    ASSERT_TRUE(room.contains(globalRect(settingsClose)));
+    clickThroughX(display, screen, globalRect(settingsClose).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DSettingsDia *>() == nullptr; }, 10000));
+
+    // Maximise, and back.
+    clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 10000));
+    QTest::qWait(300);
+    clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 10000));
+    QTest::qWait(300);
+    EXPECT_TRUE(room.contains(globalRect(button("pushButton_Close"))));
+
+    // The large dialogs fit too, their close buttons in reach.
+    for (int dialog = 0; dialog < 2; ++dialog) {
+        QWidget *shown = nullptr;
+        if (dialog == 0) {
+            window.onShowMacroPage();
+            shown = window.findChild<DMacroPage *>();
+        } else {
+            window.onShowSeniorKeysPage();
+            shown = window.findChild<DSeniorKeysPage *>();
+        }
+        ASSERT_NE(shown, nullptr);
+        SCOPED_TRACE(shown->metaObject()->className());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QTest::qWait(300);
+        if (dialog == 0)
+            screen->grabWindow(0).save(QStringLiteral(TL_SHOT_DIR "/scaled-screen-macro-editor.png"));
+        EXPECT_TRUE(room.contains(shown->frameGeometry()));
+        EXPECT_NE(shown->findChild<QScrollArea *>(QStringLiteral("scrollArea_FitScreen")), nullptr);
+        QPointer<QWidget> guard = shown;
+        auto *close = shown->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
+        ASSERT_TRUE(room.contains(globalRect(close)));
+        clickThroughX(display, screen, globalRect(close).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, 10000));
+    }
+
+    // Minimise.
+    clickThroughX(display, screen, globalRect(button("pushButton_Min")).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, 10000));
+    window.showNormal();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }, 10000));
+
+    // Close: out of the way (no tray here, so minimised).
+    QTest::qWait(300);
+    clickThroughX(display, screen, globalRect(button("pushButton_Close")).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, 10000));
+    qunsetenv("TIDELUMEN_SIMULATE");
+    XCloseDisplay(display);
+}
+
+TEST(ScaledScreen, FitsAndEveryTitleBarButtonWorks)
+{
+    if (isChild())
+        GTEST_SKIP();
+    // A private 1920x1080 server; it names its display on its standard output.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb is needed (scripts/deps.sh installs it)";
+    QByteArray number;
+    QElapsedTimer t;
+    t.start();
+    while (!number.endsWith('\n') && t.elapsed() < 30000) {
+        server.waitForReadyRead(500);
+        number += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(number.endsWith('\n')) << "Xvfb named no display";
+    const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess wm;
+    wm.setProcessEnvironment(env);
+    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(wm.waitForStarted(10000)) << "openbox is needed (scripts/deps.sh installs it)";
+    QTest::qWait(1000);
+
+    QProcess child;
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ScaledScreenChild.*")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const bool finished = child.waitForFinished(240000);
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+
+    for (QProcess *p : {&child, &wm, &server}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    }
+}
+
+} // namespace
