@@ -225,6 +225,8 @@ void UpdateFirmwareInfoItem::setProgress(int percent)
 
 void UpdateFirmwareInfoItem::showCompletePage()
 {
+    // The keyboard now runs the firmware it was given.
+    m_oldVersion->setText(m_newVersion->text());
     m_stack->setCurrentIndex(1);
     m_started = false;
 }

@@ -465,6 +465,8 @@ void DMainWidget::onUpdateFirmwareWindowClose()
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
+    // The keyboard leaves the list while it is written; the user gets it back as the shown one.
+    m_devicePage->showKeyboardWhenBack(strHidName, hidUsbOrDongle);
     m_upgradeBackend->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
 }
 

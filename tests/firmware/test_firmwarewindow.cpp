@@ -1,6 +1,7 @@
 // The firmware check as the program runs it: the main window with simulated keyboards that report
 // V1.00.00, against the embedded images (V1.00.10).
 #include "cbnotice.h"
+#include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
@@ -164,6 +165,110 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
                 return nothing.size() > 0;
             },
             5000));
+    }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+namespace {
+
+DDeviceListItem *cardOf(DMainWidget &window, const char *modelKey)
+{
+    for (DDeviceListItem *card : window.findChildren<DDeviceListItem *>()) {
+        if (card->isVisible() && card->isOnline() == 1 && qstrcmp(card->deviceRecord().modelKey, modelKey) == 0)
+            return card;
+    }
+    return nullptr;
+}
+
+QString shownProductName(DMainWidget &window)
+{
+    auto *label = window.findChild<QLabel *>(QStringLiteral("label_ProductName"));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+// The user looks at the second of two keyboards and updates it: when it is back with the new
+// firmware it is the keyboard shown again, and the dialog and the firmware information say so.
+TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithItsNewVersion)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
+    {
+        DMainWidget window;
+        window.resize(1280, 760);
+        window.show();
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 5000));
+
+        DDeviceListItem *second = cardOf(window, "TL87");
+        QTest::mouseClick(second, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 5000));
+        ASSERT_TRUE(second->isSelected());
+
+        window.onFirmwareUpgradeCheck();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
+        UpdateFirmwareInfoItem *row = nullptr;
+        for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+            if (r->hidName() == QLatin1String("TL87"))
+                row = r;
+        }
+        ASSERT_NE(row, nullptr);
+        auto *oldVersion = row->findChild<QLabel *>(QStringLiteral("label_OldVer"));
+        EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.00"));
+        auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        ASSERT_TRUE(update->isVisible());
+        QTest::mouseClick(update, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 20000));
+
+        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        std::shared_ptr<SimKeyboard> kb;
+        for (const std::shared_ptr<SimKeyboard> &k : sim->keyboards()) {
+            if (k->model().key == QLatin1String("TL87"))
+                kb = k;
+        }
+        ASSERT_TRUE(kb);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
+            },
+            10000));
+        // The keyboard is back under a new path: it is the one shown, its card the selected one.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceListItem *card = cardOf(window, "TL87");
+                return card && card->isSelected() && shownProductName(window) == "Tidelumen TL87";
+            },
+            10000))
+            << shownProductName(window).toStdString();
+        EXPECT_FALSE(cardOf(window, "TL68HE")->isSelected());
+        EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.10"));
+        QTest::qWait(300);
+        window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
+        dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
+
+        // The firmware information names the new version for that keyboard.
+        QPointer<DFirwareInfoShow> info = new DFirwareInfoShow(&window);
+        info->show();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000));
+        QStringList lines;
+        for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
+            QStringList texts;
+            for (QLabel *l : item->findChildren<QLabel *>())
+                texts << l->text();
+            lines << texts.join(QLatin1Char(' '));
+        }
+        const QStringList tl87 = lines.filter(QStringLiteral("TL87"));
+        ASSERT_EQ(tl87.size(), 1) << lines.join(" | ").toStdString();
+        EXPECT_TRUE(tl87.first().contains(QStringLiteral("V1.00.10"))) << tl87.first().toStdString();
+        info->close();
+
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
