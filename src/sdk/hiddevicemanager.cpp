@@ -3,6 +3,7 @@
 #include "hidpaths.h"
 #include "hidrawbackend.h"
 #include "modelcatalogue.h"
+#include "simbootloader.h"
 #include "simkeyboard.h"
 #include "simtriggerstore.h"
 #include "simulatedbackend.h"
@@ -36,8 +37,11 @@ std::unique_ptr<SimulatedBackend> simulatedFromEnvironment()
         }
         const LinkType link = model->link(LinkType::Cable) ? LinkType::Cable : model->links.first().type;
         const std::shared_ptr<SimKeyboard> kb = backend->addKeyboard(*model, link);
-        if (!stateDir.isEmpty())
+        if (!stateDir.isEmpty()) {
             simtriggerstore::attach(*kb, stateDir + QLatin1Char('/') + key + QStringLiteral(".keysettings"));
+            backend->bootLoader(*kb)->keepStateIn(stateDir + QLatin1Char('/') + key +
+                                                  QStringLiteral(".bootloader"));
+        }
         qCInfo(lcDevices, "Simulating a %s keyboard", qUtf8Printable(key));
     }
     return backend;

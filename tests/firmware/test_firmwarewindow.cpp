@@ -1,6 +1,7 @@
 // The firmware check as the program runs it: the main window with simulated keyboards that report
 // V1.00.00, against the embedded images (V1.00.10).
 #include "cbnotice.h"
+#include "ddatamanager.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "dfirwareinfoitem.h"
@@ -15,13 +16,17 @@
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,7 +179,8 @@ namespace {
 DDeviceListItem *cardOf(DMainWidget &window, const char *modelKey)
 {
     for (DDeviceListItem *card : window.findChildren<DDeviceListItem *>()) {
-        if (card->isVisible() && card->isOnline() == 1 && qstrcmp(card->deviceRecord().modelKey, modelKey) == 0)
+        if (card->isVisible() && card->isOnline() == 1 &&
+            qstrcmp(card->deviceRecord().modelKey, modelKey) == 0)
             return card;
     }
     return nullptr;
@@ -270,5 +276,109 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
 
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+// The program is killed while it writes the second keyboard's firmware: the keyboard stays in its
+// boot loader. At the next start the update dialog offers that keyboard with its model's image, and
+// writing it brings the keyboard back; the killed process left no scratch folder behind.
+TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARestartAndComesBack)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString state = scratch.filePath(QStringLiteral("keyboards"));
+    const QString childTemp = scratch.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(state));
+    ASSERT_TRUE(QDir().mkpath(childTemp));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL68HE,TL87"));
+    env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"), state);
+    env.insert(QStringLiteral("TMPDIR"), childTemp);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (!said.contains("writing") && child.state() == QProcess::Running && clock.elapsed() < 120000) {
+        child.waitForReadyRead(500);
+        said += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.contains("writing")) << "child ended with " << child.exitCode();
+    const qint64 childPid = child.processId();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
+
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
+    qputenv("TIDELUMEN_SIMULATE_STATE", QFile::encodeName(state));
+    {
+        DMainWidget window;
+        window.resize(1280, 760);
+        window.show();
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        ASSERT_NE(sim, nullptr);
+        std::shared_ptr<SimKeyboard> stuck;
+        for (const std::shared_ptr<SimKeyboard> &k : sim->keyboards()) {
+            if (k->model().key == QLatin1String("TL87"))
+                stuck = k;
+        }
+        ASSERT_TRUE(stuck);
+        EXPECT_TRUE(stuck->inBootLoader());
+
+        // Nothing in the scratch places names the killed process any more.
+        EXPECT_TRUE(QDir(childTemp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            << QDir(childTemp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+        const QString firmwareFolder =
+            DDataManager::getInstance()->appDataPath() + QStringLiteral("/firmware");
+        EXPECT_TRUE(
+            QDir(firmwareFolder)
+                .entryList({QStringLiteral("*%1*").arg(childPid)}, QDir::AllEntries | QDir::NoDotAndDotDot)
+                .isEmpty());
+
+        // The dialog comes by itself, with a row for the keyboard in its boot loader.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
+        UpdateFirmwareInfoItem *row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+                    if (r->hidName() == QLatin1String("TL87"))
+                        row = r;
+                }
+                return row != nullptr;
+            },
+            5000));
+        EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(),
+                  QStringLiteral("V1.00.10"));
+        auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update->isVisible() && update->isEnabled(); }, 5000));
+        QTest::mouseClick(update, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000))
+            << dialog->notice()->text().toStdString();
+
+        QFile embedded(QStringLiteral(":/images/UpdateFirmwareFile/TL87.bin"));
+        ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
+        EXPECT_EQ(sim->bootLoader(*stuck)->receivedImage(), embedded.readAll());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceListItem *card = cardOf(window, "TL87");
+                return !stuck->inBootLoader() &&
+                       page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) && card &&
+                       card->isSelected();
+            },
+            10000));
+        EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
+        EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    }
+    qunsetenv("TIDELUMEN_SIMULATE_STATE");
     qunsetenv("TIDELUMEN_SIMULATE");
 }
