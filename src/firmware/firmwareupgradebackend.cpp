@@ -134,7 +134,7 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
 void FirmwareUpgradeBackend::ontheHidIntoFirmwareUpgrade(QString path)
 {
     if (!m_pending) {
-        qInfo().noquote() << "[Firmware] a boot loader arrived without an update request; left alone" << path;
+        qInfo().noquote() << "[Firmware] a boot loader arrived without an update request" << path;
         return;
     }
     if (isWriting() || m_retryTimer.isActive()) {

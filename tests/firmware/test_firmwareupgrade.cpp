@@ -5,9 +5,13 @@
 #include "simbootloader.h"
 #include "simfixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -254,6 +258,50 @@ TEST_F(Upgrade, RequestsThatCannotBeWrittenFailAtOnce)
     other.onStartHidUpgrade(QString(), QString(), QStringLiteral("TL68HE"), 1);
     EXPECT_EQ(failed.size(), 4);
     EXPECT_TRUE(other.isBusy()) << "the pending request goes on";
+}
+
+// Only the scratch folders of processes that have ended go; anything else in the folder stays.
+TEST(UpgradeScratch, FoldersOfEndedProcessesAreRemovedAtStart)
+{
+    QTemporaryDir state;
+    ASSERT_TRUE(state.isValid());
+    // A process that has just ended: its number is free for a while.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(gone.waitForFinished(10000));
+    const qint64 endedPid = gone.processId() > 0 ? gone.processId() : 999999;
+    struct Case
+    {
+        QString name;
+        bool link;
+        bool removed;
+    };
+    const Case cases[] = {
+        {QStringLiteral("scratch-%1-AbC123").arg(endedPid), false, true},
+        {QStringLiteral("scratch-%1-AbC123").arg(QCoreApplication::applicationPid()), false, false},
+        {QStringLiteral("scratch-notapid-AbC123"), false, false},
+        {QStringLiteral("scratch-%1").arg(endedPid), false, false},
+        {QStringLiteral("other-%1-AbC123").arg(endedPid), false, false},
+        {QStringLiteral("scratch-%1-Link12").arg(endedPid), true, false},
+    };
+    QTemporaryDir elsewhere;
+    for (const Case &c : cases) {
+        const QString path = state.filePath(c.name);
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(elsewhere.path(), path));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inner")));
+            QFile image(path + QStringLiteral("/TL68HE.bin"));
+            ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+        }
+    }
+    FirmwareUpgradeBackend backend{FirmwareCheck()};
+    backend.setStateFolder(state.path());
+    for (const Case &c : cases)
+        EXPECT_EQ(QFileInfo::exists(state.filePath(c.name)) || QFileInfo(state.filePath(c.name)).isSymLink(),
+                  !c.removed)
+            << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(elsewhere.path()).isDir());
 }
 
 } // namespace

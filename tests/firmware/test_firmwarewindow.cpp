@@ -313,6 +313,11 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
     child.kill();
     ASSERT_TRUE(child.waitForFinished(10000));
     ASSERT_TRUE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
+    const QString firmwareFolder = DDataManager::getInstance()->appDataPath() + QStringLiteral("/firmware");
+    const QStringList leftByChild =
+        QDir(firmwareFolder)
+            .entryList({QStringLiteral("*-%1-*").arg(childPid)}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_EQ(leftByChild.size(), 1) << "the killed process's staged image";
 
     qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
     qputenv("TIDELUMEN_SIMULATE_STATE", QFile::encodeName(state));
@@ -335,11 +340,9 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
         // Nothing in the scratch places names the killed process any more.
         EXPECT_TRUE(QDir(childTemp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
             << QDir(childTemp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
-        const QString firmwareFolder =
-            DDataManager::getInstance()->appDataPath() + QStringLiteral("/firmware");
         EXPECT_TRUE(
             QDir(firmwareFolder)
-                .entryList({QStringLiteral("*%1*").arg(childPid)}, QDir::AllEntries | QDir::NoDotAndDotDot)
+                .entryList({QStringLiteral("*-%1-*").arg(childPid)}, QDir::AllEntries | QDir::NoDotAndDotDot)
                 .isEmpty());
 
         // The dialog comes by itself, with a row for the keyboard in its boot loader.
@@ -380,5 +383,64 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     }
     qunsetenv("TIDELUMEN_SIMULATE_STATE");
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+// The keyboard is unplugged in the middle of the write and the update fails; plugged in again it is
+// still in its boot loader, and the open dialog offers it as such until the update completes.
+TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFailedUpdateIsOffered)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    {
+        DMainWidget window;
+        window.resize(1280, 760);
+        window.show();
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 5000));
+        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
+        std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
+        SimBootLoader::Faults unplugged;
+        unplugged.dropAtChunk = 40;
+        unplugged.comeBackAfterDrop = std::chrono::milliseconds(-1);
+        boot->setFaults(unplugged);
+        // The wait for a boot loader that never comes again, shortened.
+        window.upgradeBackend()->setTiming({2000, 200});
+
+        window.onFirmwareUpgradeCheck();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
+        ASSERT_EQ(dialog->rows().size(), 1);
+        QTest::mouseClick(
+            dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
+            Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update failed"); }, 30000));
+        ASSERT_FALSE(kb->isPlugged());
+
+        boot->appearUnrequested();
+        UpdateFirmwareInfoItem *row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                row = nullptr;
+                for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+                    if (r->hidPath() == QString::fromLatin1(kb->path()))
+                        row = r;
+                }
+                return row && row->isVisible();
+            },
+            10000));
+        EXPECT_TRUE(kb->inBootLoader());
+        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
+            },
+            10000));
+        EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
