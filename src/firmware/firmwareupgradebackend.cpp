@@ -3,6 +3,7 @@
 #include "cquelmohid.h"
 #include "fixedtext.h"
 #include "modelcatalogue.h"
+#include "ownthread.h"
 
 #include <QDebug>
 #include <QDir>
@@ -162,8 +163,9 @@ bool FirmwareUpgradeBackend::openBootloaderDevice()
     joinWorker();
     ++m_attempts;
     const int flag = m_linkType != 0 ? 1 : 0;
-    m_worker =
-        std::thread(&FirmwareUpgradeBackend::runHidUpgrade, this, path, m_imagePath, m_image.maxBytes, flag);
+    m_worker = ownthread::start([this, path, imagePath = m_imagePath, maxBytes = m_image.maxBytes, flag] {
+        runHidUpgrade(path, imagePath, maxBytes, flag);
+    });
     return true;
 }
 

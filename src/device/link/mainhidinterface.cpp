@@ -1,7 +1,6 @@
 #include "mainhidinterface.h"
 
 #include "cquelmohid.h"
-#include "crashhandler.h"
 #include "hiddevicemanager.h"
 #include "modelcatalogue.h"
 
@@ -85,7 +84,7 @@ int batchSizeFor(const QString &keyboardName)
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, const QString &keyboardName, QObject *parent)
-    : QThread(parent), m_threadIndex(threadIndex), m_keyboardName(keyboardName),
+    : OwnThread(parent), m_threadIndex(threadIndex), m_keyboardName(keyboardName),
       m_lightBatchSize(batchSizeFor(keyboardName))
 {
     CQuelmoHid_highPrecisionTimerInit(&m_highPrecisionTimerState[0], &m_highPrecisionTimerState[1]);
@@ -274,7 +273,6 @@ void MainHidInterFace::shakeHandsWhenDue()
 
 void MainHidInterFace::run()
 {
-    crashhandler::prepareThread();
     m_turn = false;
     m_nextShakeUs = nowUs() + kHandshakeIntervalUs;
     while (m_open.load() && !m_gone.load()) {
