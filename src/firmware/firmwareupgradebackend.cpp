@@ -117,6 +117,7 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
     CQuelmoHid_GetBootLoaderPaths(&m_presentBefore);
     m_current.clear();
     m_model = strHidName;
+    m_requestPath = strHidPath;
     m_linkType = hidUsbOrDongle;
     m_image = image;
     m_scratch = std::move(scratch);
@@ -214,13 +215,21 @@ void FirmwareUpgradeBackend::retryHidUpgrade()
 
 void FirmwareUpgradeBackend::finish(bool success, const QString &reason)
 {
+    const bool requested = m_pending;
     m_pending = false;
     m_bootLoaderTimeout.stop();
     m_retryTimer.stop();
     m_scratch.reset();
     m_imagePath.clear();
-    if (success)
+    if (success) {
         forgetUnfinished();
+    } else if (requested && m_attempts == 0) {
+        // A keyboard that never left for its boot loader is not stuck in it.
+        QStringList keyboards;
+        CQuelmoHid_GetHidInfoList(&keyboards);
+        if (keyboards.contains(m_requestPath))
+            forgetUnfinished();
+    }
     if (success) {
         qInfo().noquote() << "[Firmware] update of" << m_model << "succeeded";
         emit sigUpgradeSucceeded();

@@ -95,6 +95,7 @@ private:
     QString m_stateFolder;
     bool m_pending = false;
     QString m_model;
+    QString m_requestPath; // the keyboard's own path at the request
     int m_linkType = 0;
     FirmwareCheck::ImageToWrite m_image;
     std::unique_ptr<QTemporaryDir> m_scratch;
