@@ -140,7 +140,8 @@ void DDevicePage::hotPlugArrival(const QMap<QString, hidStructInfoAll> &found)
         returningModel.clear();
         returningLink = -1;
     }
-    if (returning || (record.linkType == 0 && (attachedRecords.size() == 1 || !cards->current() || !currentLink)))
+    if (returning ||
+        (record.linkType == 0 && (attachedRecords.size() == 1 || !cards->current() || !currentLink)))
         onHidItemMouseClicked(record);
     if (!cards->current() || !currentLink) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
