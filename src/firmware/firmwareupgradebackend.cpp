@@ -2,6 +2,7 @@
 
 #include "cquelmohid.h"
 #include "fixedtext.h"
+#include "hiddevicemanager.h"
 #include "modelcatalogue.h"
 #include "ownthread.h"
 
@@ -65,6 +66,7 @@ FirmwareUpgradeBackend::FirmwareUpgradeBackend(FirmwareCheck check, QObject *par
 
 FirmwareUpgradeBackend::~FirmwareUpgradeBackend()
 {
+    HidDeviceManager::forgetBeforeExit(this);
     joinWorker();
 }
 
@@ -167,6 +169,13 @@ bool FirmwareUpgradeBackend::openBootloaderDevice()
     m_worker = ownthread::start([this, path, imagePath = m_imagePath, maxBytes = m_image.maxBytes, flag] {
         runHidUpgrade(path, imagePath, maxBytes, flag);
     });
+    // An exit() mid-write ends the write (its device is closed under it) and waits for the worker
+    // before the device manager goes; the keyboard stays in its boot loader for the next start.
+    HidDeviceManager::stopBeforeExit(this, [this] {
+        if (const int handle = m_workerHandle.exchange(0))
+            CQuelmoHid_Close(handle);
+        joinWorker();
+    });
     return true;
 }
 
@@ -175,13 +184,15 @@ void FirmwareUpgradeBackend::runHidUpgrade(QString bootLoaderPath, QString image
 {
     int result = FirmwareUpgradeWriteFailed;
     const int handle = CQuelmoHid_OpenPath(bootLoaderPath.toLatin1().constData());
+    m_workerHandle.store(handle);
     if (handle != 0) {
         t_backend = this;
         t_lastPercent = -1;
         result = CQuelmoHid_FirmwareUpgrade(handle, QFile::encodeName(imagePath).constData(), maxBytes, 0,
                                             receiverFlag, hidUpgradeProgressCallback);
         t_backend = nullptr;
-        CQuelmoHid_Close(handle);
+        if (m_workerHandle.exchange(0) != 0)
+            CQuelmoHid_Close(handle);
     }
     QMetaObject::invokeMethod(
         this, [this, result] { onAttemptFinished(result); }, Qt::QueuedConnection);
@@ -189,6 +200,7 @@ void FirmwareUpgradeBackend::runHidUpgrade(QString bootLoaderPath, QString image
 
 void FirmwareUpgradeBackend::onAttemptFinished(int result)
 {
+    HidDeviceManager::forgetBeforeExit(this);
     joinWorker();
     if (!m_pending)
         return;

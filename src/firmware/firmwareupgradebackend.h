@@ -107,6 +107,7 @@ private:
     QTimer m_bootLoaderTimeout;
     QTimer m_retryTimer;
     std::thread m_worker;
+    std::atomic<int> m_workerHandle{0}; // the boot loader the worker writes to, 0 when none
 };
 
 // The SDK's progress callback for the running attempt; forwards (total, done) to its back end.

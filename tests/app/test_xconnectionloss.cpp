@@ -26,6 +26,20 @@ QString startServer(QProcess &server)
     return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
 }
 
+QProcessEnvironment privateEnvironment(const QString &home, const QString &display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
 TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
 {
     constexpr int kRuns = 20;
@@ -44,16 +58,8 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
         ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment env = privateEnvironment(home.path(), display);
         env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(TL_EXECUTABLE), QStringList());
         ASSERT_TRUE(program.waitForStarted(10000));
@@ -76,6 +82,48 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
             ++ended;
     }
     EXPECT_EQ(ended, kRuns);
+}
+
+// The X server goes while firmware is being written: the write ends, the process ends cleanly, and
+// the keyboard is left in its boot loader for the next start to finish.
+TEST(XConnectionLoss, AFirmwareWriteEndsCleanlyWhenTheXServerGoes)
+{
+    for (int delayMs : {0, 300, 800}) {
+        SCOPED_TRACE(delayMs);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime", "/keyboards"})
+            ASSERT_TRUE(QDir().mkpath(home.path() + QLatin1String(sub)));
+        QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess server;
+        const QString display = startServer(server);
+        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+
+        QProcess child;
+        QProcessEnvironment env = privateEnvironment(home.path(), display);
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"), home.path() + QStringLiteral("/keyboards"));
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("writing") && child.state() == QProcess::Running &&
+               child.waitForReadyRead(120000))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("writing")) << child.readAllStandardError().right(4000).toStdString();
+
+        QTest::qWait(delayMs);
+        server.kill();
+        server.waitForFinished(10000);
+        ASSERT_TRUE(child.waitForFinished(60000)) << "the write held the process";
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
+        EXPECT_FALSE(errors.contains(QLatin1String("Sanitizer")) ||
+                     errors.contains(QLatin1String("runtime error")))
+            << errors.right(4000).toStdString();
+        EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/keyboards/TL87.bootloader")));
+    }
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <set>
 
 namespace {
 constexpr int kDefaultLightBatch = 9;
@@ -25,52 +23,6 @@ qint64 nowUs()
     return std::chrono::duration_cast<std::chrono::microseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// Every open loop. exit() (which Qt calls when the X connection breaks) destroys the statics the
-// loops use, the device manager first among them, and never reaches the objects that own the loops:
-// the loops are stopped and joined before that. Never destroyed, so the exit handler finds it.
-std::mutex &openLoopsMutex()
-{
-    static std::mutex *mutex = new std::mutex;
-    return *mutex;
-}
-
-std::set<MainHidInterFace *> &openLoops()
-{
-    static std::set<MainHidInterFace *> *loops = new std::set<MainHidInterFace *>;
-    return *loops;
-}
-
-void closeOpenLoopsAtExit()
-{
-    std::set<MainHidInterFace *> loops;
-    {
-        std::lock_guard<std::mutex> lock(openLoopsMutex());
-        loops.swap(openLoops());
-    }
-    for (MainHidInterFace *loop : loops)
-        loop->closeDevice();
-}
-
-void watchForExit(MainHidInterFace *loop)
-{
-    // Registered once the device manager exists, so that the handler runs before it is destroyed
-    // (exit handlers and static destructors run in the reverse order of their registration).
-    static const bool registered = [] {
-        HidDeviceManager::instance();
-        return std::atexit(&closeOpenLoopsAtExit) == 0 && std::at_quick_exit(&closeOpenLoopsAtExit) == 0;
-    }();
-    if (!registered)
-        qWarning() << "[I/O] cannot register the exit handler; an exit() may find I/O loops running";
-    std::lock_guard<std::mutex> lock(openLoopsMutex());
-    openLoops().insert(loop);
-}
-
-void forgetAtExit(MainHidInterFace *loop)
-{
-    std::lock_guard<std::mutex> lock(openLoopsMutex());
-    openLoops().erase(loop);
 }
 
 int batchSizeFor(const QString &keyboardName)
@@ -94,7 +46,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &keyboardName,
 
 MainHidInterFace::~MainHidInterFace()
 {
-    forgetAtExit(this);
+    HidDeviceManager::forgetBeforeExit(this);
     closeDevice();
     // A thread started without a successful open (or already told to stop) still has to end
     // before the object goes away.
@@ -124,7 +76,9 @@ int MainHidInterFace::openDevice(const QString &path)
     }
     qDebug() << "Open device success" << path;
     m_open.store(true);
-    watchForExit(this);
+    // An exit() (Qt calls it when the X connection breaks) never reaches the link that owns this
+    // loop: the loop is stopped before the device manager goes.
+    HidDeviceManager::stopBeforeExit(this, [this] { closeDevice(); });
 
     HidReport inquiry = hidproto::makeReport(hidproto::out::SerialInquiry, hidproto::kReportIdPlain);
     if (sendCommand(inquiry.data()) < 0)
@@ -227,7 +181,7 @@ void MainHidInterFace::setLightFrameEnabled(bool on)
 
 int MainHidInterFace::closeDevice()
 {
-    forgetAtExit(this);
+    HidDeviceManager::forgetBeforeExit(this);
     if (!m_open.load())
         return 0;
     m_open.store(false);
