@@ -1,11 +1,10 @@
 #pragma once
 
 #include "hidreport.h"
-
 #include "ownthread.h"
+
 #include <QByteArray>
 #include <QString>
-
 #include <QThread>
 
 #include <atomic>
