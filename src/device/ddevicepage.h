@@ -54,6 +54,9 @@ public:
     void stopLightEngine();
     // Stops the light engine and closes every keyboard link, joining its I/O thread.
     void closeAllLinks();
+    // A keyboard of this model and link is leaving for a firmware update: when one comes back it
+    // becomes the shown keyboard, whichever was shown meanwhile.
+    void showKeyboardWhenBack(const QString &modelKey, int linkType);
     void setDeviceListVisible(bool visible);
     void clearDeviceCards();
     QPoint noticeAnchor() const;
@@ -339,6 +342,9 @@ private:
     // The start-up listing has run; hot plug before it is left to the listing.
     bool deviceListLoaded = false;
     bool successorPending = false;
+    // The keyboard away for a firmware update (model key, link type), shown again on its return.
+    QString returningModel;
+    int returningLink = -1;
     // Paths whose device was found gone while the system may still list them.
     QSet<QString> goneDevicePaths;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared

@@ -133,7 +133,15 @@ void DDevicePage::hotPlugArrival(const QMap<QString, hidStructInfoAll> &found)
     // The open waits for the keyboard and processes events: it may have gone again meanwhile.
     if (!attachedRecords.contains(path))
         return;
-    if (record.linkType == 0 && (attachedRecords.size() == 1 || !cards->current() || !currentLink))
+    // A receiver is shown once its status says the keyboard answers; this is for the cable.
+    const bool returning = record.online == 1 && !returningModel.isEmpty() && returningModel == modelKey &&
+                           returningLink == record.linkType;
+    if (returning) {
+        returningModel.clear();
+        returningLink = -1;
+    }
+    if (returning ||
+        (record.linkType == 0 && (attachedRecords.size() == 1 || !cards->current() || !currentLink)))
         onHidItemMouseClicked(record);
     if (!cards->current() || !currentLink) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
@@ -176,6 +184,12 @@ void DDevicePage::hotPlugRemoval(const QMap<QString, hidStructInfoAll> &found)
 
     if (wasCurrent)
         makeSuccessorCurrent();
+}
+
+void DDevicePage::showKeyboardWhenBack(const QString &modelKey, int linkType)
+{
+    returningModel = modelKey;
+    returningLink = linkType;
 }
 
 void DDevicePage::makeSuccessorCurrent()

@@ -1,14 +1,28 @@
 #include "firmwareupgradebackend.h"
 
 #include "cquelmohid.h"
+#include "fixedtext.h"
+#include "hiddevicemanager.h"
+#include "modelcatalogue.h"
+#include "ownthread.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
 namespace {
+
+// scratch-<pid>-XXXXXX: the process that staged an image there.
+const QString kScratchPrefix = QStringLiteral("scratch-");
 
 // The back end whose worker runs on this thread, and the last percentage it forwarded, so that the
 // GUI thread gets one queued call per percent instead of one per report.
@@ -52,6 +66,7 @@ FirmwareUpgradeBackend::FirmwareUpgradeBackend(FirmwareCheck check, QObject *par
 
 FirmwareUpgradeBackend::~FirmwareUpgradeBackend()
 {
+    HidDeviceManager::forgetBeforeExit(this);
     joinWorker();
 }
 
@@ -85,8 +100,13 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
         finish(false, QStringLiteral("the chip-vendor update is not available"));
         return;
     }
-    // The SDK takes a file: a private scratch folder (mode 0700) that goes with the request.
-    auto scratch = std::make_unique<QTemporaryDir>();
+    // The SDK takes a file: a private scratch folder (mode 0700) that goes with the request. In the
+    // state folder, where the next start finds it should this process be killed meanwhile.
+    auto scratch =
+        m_stateFolder.isEmpty()
+            ? std::make_unique<QTemporaryDir>()
+            : std::make_unique<QTemporaryDir>(m_stateFolder + QLatin1Char('/') + kScratchPrefix +
+                                              QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
     const QString path = scratch->isValid() ? scratch->filePath(image.name) : QString();
     QSaveFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(image.bytes) != image.bytes.size() ||
@@ -99,17 +119,26 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
     CQuelmoHid_GetBootLoaderPaths(&m_presentBefore);
     m_current.clear();
     m_model = strHidName;
+    m_requestPath = strHidPath;
     m_linkType = hidUsbOrDongle;
     m_image = image;
     m_scratch = std::move(scratch);
     m_imagePath = path;
+    // Until it succeeds, the keyboard may be left in its boot loader.
+    rememberUnfinished(strHidName, hidUsbOrDongle);
+    if (m_presentBefore.removeAll(strHidPath) > 0) {
+        // The keyboard is in its boot loader already: written at once.
+        m_current = strHidPath;
+        openBootloaderDevice();
+        return;
+    }
     m_bootLoaderTimeout.start(m_timing.bootLoaderTimeoutMs);
 }
 
 void FirmwareUpgradeBackend::ontheHidIntoFirmwareUpgrade(QString path)
 {
     if (!m_pending) {
-        qInfo().noquote() << "[Firmware] a boot loader arrived without an update request; left alone" << path;
+        qInfo().noquote() << "[Firmware] a boot loader arrived without an update request" << path;
         return;
     }
     if (isWriting() || m_retryTimer.isActive()) {
@@ -137,8 +166,16 @@ bool FirmwareUpgradeBackend::openBootloaderDevice()
     joinWorker();
     ++m_attempts;
     const int flag = m_linkType != 0 ? 1 : 0;
-    m_worker =
-        std::thread(&FirmwareUpgradeBackend::runHidUpgrade, this, path, m_imagePath, m_image.maxBytes, flag);
+    m_worker = ownthread::start([this, path, imagePath = m_imagePath, maxBytes = m_image.maxBytes, flag] {
+        runHidUpgrade(path, imagePath, maxBytes, flag);
+    });
+    // An exit() mid-write ends the write (its device is closed under it) and waits for the worker
+    // before the device manager goes; the keyboard stays in its boot loader for the next start.
+    HidDeviceManager::stopBeforeExit(this, [this] {
+        if (const int handle = m_workerHandle.exchange(0))
+            CQuelmoHid_Close(handle);
+        joinWorker();
+    });
     return true;
 }
 
@@ -147,13 +184,15 @@ void FirmwareUpgradeBackend::runHidUpgrade(QString bootLoaderPath, QString image
 {
     int result = FirmwareUpgradeWriteFailed;
     const int handle = CQuelmoHid_OpenPath(bootLoaderPath.toLatin1().constData());
+    m_workerHandle.store(handle);
     if (handle != 0) {
         t_backend = this;
         t_lastPercent = -1;
         result = CQuelmoHid_FirmwareUpgrade(handle, QFile::encodeName(imagePath).constData(), maxBytes, 0,
                                             receiverFlag, hidUpgradeProgressCallback);
         t_backend = nullptr;
-        CQuelmoHid_Close(handle);
+        if (m_workerHandle.exchange(0) != 0)
+            CQuelmoHid_Close(handle);
     }
     QMetaObject::invokeMethod(
         this, [this, result] { onAttemptFinished(result); }, Qt::QueuedConnection);
@@ -161,6 +200,7 @@ void FirmwareUpgradeBackend::runHidUpgrade(QString bootLoaderPath, QString image
 
 void FirmwareUpgradeBackend::onAttemptFinished(int result)
 {
+    HidDeviceManager::forgetBeforeExit(this);
     joinWorker();
     if (!m_pending)
         return;
@@ -187,11 +227,21 @@ void FirmwareUpgradeBackend::retryHidUpgrade()
 
 void FirmwareUpgradeBackend::finish(bool success, const QString &reason)
 {
+    const bool requested = m_pending;
     m_pending = false;
     m_bootLoaderTimeout.stop();
     m_retryTimer.stop();
     m_scratch.reset();
     m_imagePath.clear();
+    if (success) {
+        forgetUnfinished();
+    } else if (requested && m_attempts == 0) {
+        // A keyboard that never left for its boot loader is not stuck in it.
+        QStringList keyboards;
+        CQuelmoHid_GetHidInfoList(&keyboards);
+        if (keyboards.contains(m_requestPath))
+            forgetUnfinished();
+    }
     if (success) {
         qInfo().noquote() << "[Firmware] update of" << m_model << "succeeded";
         emit sigUpgradeSucceeded();
@@ -199,4 +249,89 @@ void FirmwareUpgradeBackend::finish(bool success, const QString &reason)
         qWarning().noquote() << "[Firmware] update failed:" << reason;
         emit sigUpgradeFailed(reason);
     }
+}
+
+void FirmwareUpgradeBackend::setStateFolder(const QString &folder)
+{
+    m_stateFolder = folder;
+    if (folder.isEmpty())
+        return;
+    if (!QDir().mkpath(folder))
+        qWarning().noquote() << "[Firmware] cannot make the state folder" << folder;
+    removeStaleScratchFolders(folder);
+}
+
+int FirmwareUpgradeBackend::removeStaleScratchFolders(const QString &folder)
+{
+    int removed = 0;
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({kScratchPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &scratch : found) {
+        const QStringList parts = scratch.fileName().split(QLatin1Char('-'));
+        bool ok = false;
+        const qint64 pid = parts.size() == 3 ? parts[1].toLongLong(&ok) : 0;
+        if (!ok || pid <= 0 || scratch.isSymLink())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        if (QDir(scratch.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
+}
+
+QString FirmwareUpgradeBackend::journalPath() const
+{
+    return m_stateFolder.isEmpty() ? QString() : m_stateFolder + QStringLiteral("/unfinished-update.ini");
+}
+
+void FirmwareUpgradeBackend::rememberUnfinished(const QString &model, int linkType)
+{
+    if (journalPath().isEmpty())
+        return;
+    QSettings journal(journalPath(), QSettings::IniFormat);
+    journal.setValue(QStringLiteral("Update/model"), model);
+    journal.setValue(QStringLiteral("Update/link"), linkType);
+    journal.sync();
+    if (journal.status() != QSettings::NoError)
+        qWarning().noquote() << "[Firmware] cannot write" << journalPath();
+}
+
+void FirmwareUpgradeBackend::forgetUnfinished()
+{
+    if (!journalPath().isEmpty())
+        QFile::remove(journalPath());
+}
+
+QList<hidStructInfoAll> FirmwareUpgradeBackend::stuckKeyboards() const
+{
+    QList<hidStructInfoAll> stuck;
+    if (m_pending || journalPath().isEmpty() || !QFileInfo(journalPath()).isFile())
+        return stuck;
+    QSettings journal(journalPath(), QSettings::IniFormat);
+    const QString model = journal.value(QStringLiteral("Update/model")).toString();
+    const int linkType = journal.value(QStringLiteral("Update/link"), 0).toInt();
+    const ModelInfo *info = ModelCatalogue::instance().find(model);
+    if (!info)
+        return stuck;
+    QStringList paths;
+    CQuelmoHid_GetBootLoaderPaths(&paths);
+    // One unfinished update accounts for one boot loader; with several attached, which one is that
+    // keyboard cannot be told, and the first is offered.
+    if (paths.isEmpty())
+        return stuck;
+    hidStructInfoAll record{};
+    fixedtext::copy(record.deviceClass, info->deviceClass.toUtf8());
+    fixedtext::copy(record.hidPath, paths.first().toUtf8());
+    fixedtext::copy(record.modelKey, info->key.toUtf8());
+    fixedtext::copy(record.productName, info->productName.toUtf8());
+    fixedtext::copy(record.deviceName, info->deviceName.toUtf8());
+    fixedtext::copy(record.firmwareIdText1, info->firmware.controllerCode.toUtf8());
+    fixedtext::copy(record.firmwareIdText2, info->firmware.twoDigitCode.toUtf8());
+    fixedtext::copy(record.firmwareIdText3, info->firmware.vendorCode.toUtf8());
+    record.online = 1;
+    record.linkType = linkType;
+    record.keyCount = info->keyCount;
+    stuck.append(record);
+    return stuck;
 }

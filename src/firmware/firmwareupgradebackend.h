@@ -19,6 +19,12 @@ class QTemporaryDir;
 // while an attempt runs, are left alone. A failed write is tried again (a few times) once the boot
 // loader is back; a boot loader that does not come within the time-out ends the request as failed.
 //
+// An update that did not finish (it failed, the keyboard was unplugged or the program was killed)
+// can leave the keyboard in its boot loader, where it no longer shows as a keyboard. The back end
+// remembers such an update in its state folder until one succeeds, and offers a boot loader that is
+// present then as the keyboard of that model (stuckKeyboards()); a request for a boot loader's own
+// path writes to it at once.
+//
 // Lives on the GUI thread for the whole run; the worker reports to it by queued calls and is joined
 // before the next attempt and in the destructor.
 class FirmwareUpgradeBackend : public QObject
@@ -37,6 +43,17 @@ public:
     ~FirmwareUpgradeBackend() override;
 
     void setTiming(const Timing &timing) { m_timing = timing; }
+    // Where the unfinished update is remembered and the images are staged for writing. Scratch
+    // folders left there by processes that are gone (killed mid-update) are removed now.
+    void setStateFolder(const QString &folder);
+    QString stateFolder() const { return m_stateFolder; }
+    // Removes the scratch folders in `folder` whose process has ended; the number removed.
+    static int removeStaleScratchFolders(const QString &folder);
+
+    // Keyboards left in their boot loader by an unfinished update, as device records named by the
+    // boot loader's path (model, names and identity from the catalogue, no firmware version). Empty
+    // while a request is pending.
+    QList<hidStructInfoAll> stuckKeyboards() const;
 
     // A request is pending: waiting for the boot loader or writing.
     bool isBusy() const { return m_pending; }
@@ -67,13 +84,18 @@ private:
     void retryHidUpgrade();
     void finish(bool success, const QString &reason);
     void joinWorker();
+    QString journalPath() const;
+    void rememberUnfinished(const QString &model, int linkType);
+    void forgetUnfinished();
 
     friend void hidUpgradeProgressCallback(int total, int done);
 
     FirmwareCheck m_check;
     Timing m_timing;
+    QString m_stateFolder;
     bool m_pending = false;
     QString m_model;
+    QString m_requestPath; // the keyboard's own path at the request
     int m_linkType = 0;
     FirmwareCheck::ImageToWrite m_image;
     std::unique_ptr<QTemporaryDir> m_scratch;
@@ -85,6 +107,7 @@ private:
     QTimer m_bootLoaderTimeout;
     QTimer m_retryTimer;
     std::thread m_worker;
+    std::atomic<int> m_workerHandle{0}; // the boot loader the worker writes to, 0 when none
 };
 
 // The SDK's progress callback for the running attempt; forwards (total, done) to its back end.

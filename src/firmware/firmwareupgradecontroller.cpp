@@ -24,10 +24,18 @@ bool FirmwareUpgradeController::isNewerFirmwareAvailable(hidStructInfoAll record
 bool FirmwareUpgradeController::checkFirmwareUpgrades(bool userInitiated)
 {
     m_upgradeable.clear();
-    const QMap<QString, hidStructInfoAll> records =
+    QMap<QString, hidStructInfoAll> records =
         m_sources.deviceRecords ? m_sources.deviceRecords() : QMap<QString, hidStructInfoAll>();
     const QStringList linked = m_sources.linkedPaths ? m_sources.linkedPaths() : QStringList();
-    const QSet<QString> open(linked.cbegin(), linked.cend());
+    QSet<QString> open(linked.cbegin(), linked.cend());
+    // A keyboard in its boot loader has no link: it takes the image without being switched.
+    const QList<hidStructInfoAll> stuck =
+        m_sources.stuckKeyboards ? m_sources.stuckKeyboards() : QList<hidStructInfoAll>();
+    for (const hidStructInfoAll &record : stuck) {
+        const QString path = QString::fromUtf8(record.hidPath);
+        records.insert(path, record);
+        open.insert(path);
+    }
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         // Only a keyboard with an open link can be switched into its boot loader; offering the
         // others would give rows that can never work.
@@ -51,8 +59,16 @@ bool FirmwareUpgradeController::checkFirmwareUpgrades(bool userInitiated)
 
 void FirmwareUpgradeController::onHaveCheckUpgradeFirmwareNUC()
 {
-    if (m_sources.versionChanged && m_sources.versionChanged())
+    // A keyboard found in its boot loader at start needs its update as much as a new version does.
+    const bool stuck = m_sources.stuckKeyboards && !m_sources.stuckKeyboards().isEmpty();
+    if (stuck || (m_sources.versionChanged && m_sources.versionChanged()))
         later(kAutomaticCheckDelayMs, [this] { ontheHidIntoFirmwareUpgradeWait(); });
+}
+
+void FirmwareUpgradeController::offerStuckKeyboards()
+{
+    if (m_sources.stuckKeyboards && !m_sources.stuckKeyboards().isEmpty())
+        checkFirmwareUpgrades(false);
 }
 
 void FirmwareUpgradeController::ontheHidIntoFirmwareUpgradeWait()

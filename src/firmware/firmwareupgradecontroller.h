@@ -24,6 +24,8 @@ public:
         std::function<QMap<QString, hidStructInfoAll>()> deviceRecords; // by device path
         std::function<QStringList()> linkedPaths; // device paths with an open keyboard link
         std::function<bool()> versionChanged;
+        // Keyboards left in their boot loader by an unfinished update (named by the boot loader).
+        std::function<QList<hidStructInfoAll>()> stuckKeyboards;
         // Runs a call after a delay in milliseconds; a single-shot timer when not given.
         std::function<void(int delayMs, std::function<void()> call)> schedule;
     };
@@ -36,6 +38,8 @@ public:
     // Runs the check; true when at least one keyboard can be upgraded (the update dialog is then
     // asked for at once when the user started the check, a moment later otherwise).
     bool checkFirmwareUpgrades(bool userInitiated);
+    // Offers the keyboards left in their boot loader, if any, as the automatic check does.
+    void offerStuckKeyboards();
     // Examines one record; on true newVersionText() holds the image's version.
     bool isNewerFirmwareAvailable(hidStructInfoAll record);
 

@@ -1,5 +1,6 @@
 #include "updatefirmwareinfoitem.h"
 
+#include "cquelmohid.h"
 #include "ddatamanager.h"
 #include "fixedtext.h"
 #include "formbuild.h"
@@ -225,6 +226,8 @@ void UpdateFirmwareInfoItem::setProgress(int percent)
 
 void UpdateFirmwareInfoItem::showCompletePage()
 {
+    // The keyboard now runs the firmware it was given.
+    m_oldVersion->setText(m_newVersion->text());
     m_stack->setCurrentIndex(1);
     m_started = false;
 }
@@ -251,6 +254,15 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     // The link as it is now: the one handed in at the start may be gone.
     MainHidInterFace *io = m_lookup ? m_lookup(m_hidPath) : m_hidInterface.data();
     m_hidInterface = io;
+    if (!io) {
+        // A keyboard left in its boot loader by an unfinished update: written without a switch.
+        QStringList bootLoaders;
+        CQuelmoHid_GetBootLoaderPaths(&bootLoaders);
+        if (bootLoaders.contains(m_hidPath)) {
+            emit sigStartUpgradeing();
+            return;
+        }
+    }
     const QByteArray report = bootLoaderSwitchReport();
     if (!io || io->sendCommand(reinterpret_cast<const unsigned char *>(report.constData())) < 0) {
         qDebug() << "USB serial port [Into firmware] Failed ...";

@@ -1,5 +1,7 @@
 #include "picturecache.h"
 
+#include "ownthread.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -105,7 +107,7 @@ void prefetch(const QString &path, const QSize &box)
     QMutexLocker lock(&c.mutex);
     if (c.entries.contains(key))
         return;
-    c.entries.insert(key, std::async(std::launch::async, decodeKeepingWhole, path, box).share());
+    c.entries.insert(key, ownthread::async([path, box] { return decodeKeepingWhole(path, box); }).share());
 }
 
 QImage scaled(const QString &path, const QSize &box)

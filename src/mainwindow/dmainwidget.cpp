@@ -194,11 +194,13 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     firmwareSources.deviceRecords = [this] { return m_devicePage->deviceRecordMapCopy(); };
     firmwareSources.linkedPaths = [this] { return m_devicePage->linkMapCopy().keys(); };
     firmwareSources.versionChanged = [] { return DDataManager::getInstance()->isVersionChanged(); };
+    firmwareSources.stuckKeyboards = [this] { return m_upgradeBackend->stuckKeyboards(); };
     m_firmware =
         new FirmwareUpgradeController(FirmwareCheck::fromResources(m_chipVendor), firmwareSources, this);
     connect(m_firmware, &FirmwareUpgradeController::sigOpenUpdateDialog, this,
             &DMainWidget::onUpdateFirmwareWindowOpen);
     m_upgradeBackend = new FirmwareUpgradeBackend(m_firmware->check(), this);
+    m_upgradeBackend->setStateFolder(data->appDataPath() + QStringLiteral("/firmware"));
     // The back end outlives every dialog; its reports reach the dialog that is open, if any.
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeProgress, this, [this](int total, int done) {
         if (m_updateDialog)
@@ -211,6 +213,8 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeFailed, this, [this] {
         if (m_updateDialog)
             m_updateDialog->reportFailure();
+        // The keyboard may be left in its boot loader: it is offered as such.
+        m_firmware->offerStuckKeyboards();
     });
     connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this,
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
@@ -441,8 +445,13 @@ void DMainWidget::onFirmwareUpgradeCheck()
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
-    if (m_updateDialog)
+    if (m_updateDialog) {
+        // What can be updated has changed (a keyboard came back in its boot loader): the rows
+        // follow, unless an update is running on one of them.
+        if (!m_updateDialog->isUpgrading())
+            m_updateDialog->loadUpgradeItems(m_firmware->upgradeableList(), m_devicePage->linkMapCopy());
         return;
+    }
     for (const hidStructInfoAll &r : m_firmware->upgradeableList())
         qInfo().noquote() << "[Firmware] update offered:" << QString::fromUtf8(r.productName)
                           << QString::fromUtf8(r.firmwareVersion) << "->"
@@ -485,6 +494,8 @@ void DMainWidget::onUpdateFirmwareWindowClose()
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
+    // The keyboard leaves the list while it is written; the user gets it back as the shown one.
+    m_devicePage->showKeyboardWhenBack(strHidName, hidUsbOrDongle);
     m_upgradeBackend->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
 }
 
@@ -492,6 +503,8 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade(QString path)
 {
     qDebug() << "[Main window] a keyboard boot loader arrived";
     m_upgradeBackend->ontheHidIntoFirmwareUpgrade(path);
+    if (!m_upgradeBackend->isBusy())
+        m_firmware->offerStuckKeyboards();
 }
 
 bool DMainWidget::refuseToLeaveDuringUpdate()

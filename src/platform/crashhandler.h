@@ -17,8 +17,8 @@ bool install(const QString &dumpDir, const QStringList &noticeCommand);
 QString dumpFileName(long long epochSeconds);
 
 // Gives the calling thread its own alternate signal stack, so that a stack overflow on it still
-// reaches the handler. Every thread the program starts calls it first; released when the thread
-// ends. The main thread's is set by install().
+// reaches the handler; released when the thread ends. The main thread's is set by install(); every
+// other thread gets it through ownthread.h, which starts them all.
 void prepareThread();
 
 } // namespace crashhandler

@@ -2,6 +2,7 @@
 // a record stream on the monitor of the default sink, run by a threaded main loop. The loop's
 // thread only copies what is readable into packets; the GUI thread starts and stops it.
 #include "dsoundcardaudiocapture.h"
+#include "ownthread.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -255,6 +256,8 @@ void PulseSoundCardCapture::askServerInfo()
 
 void PulseSoundCardCapture::onContextState(pa_context *context, void *self)
 {
+    // The client library's own thread: the first callback on it gives it its signal stack.
+    ownthread::prepareCurrent();
     auto *capture = static_cast<PulseSoundCardCapture *>(self);
     if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
         capture->ended();
@@ -271,6 +274,7 @@ void PulseSoundCardCapture::onStreamState(pa_stream *stream, void *self)
 
 void PulseSoundCardCapture::onStreamRead(pa_stream *stream, size_t, void *self)
 {
+    ownthread::prepareCurrent();
     auto *capture = static_cast<PulseSoundCardCapture *>(self);
     // Everything readable now, so no backlog builds up between wake-ups.
     while (pa_stream_readable_size(stream) > 0) {

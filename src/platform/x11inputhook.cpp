@@ -1,6 +1,6 @@
 #include "x11inputhook.h"
 
-#include "crashhandler.h"
+#include "ownthread.h"
 #include "wininputmap.h"
 
 #include <QCoreApplication>
@@ -154,7 +154,8 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
     m_shared = std::make_shared<Shared>();
     m_shared->keyProc = proc;
     // The display is handed to the reader; the GUI thread touches it again only after the join.
-    m_reader = std::thread(&X11InputHook::readEvents, m_display, m_xiOpcode, m_wakeRead, m_shared);
+    m_reader = ownthread::start([display = m_display, opcode = m_xiOpcode, wake = m_wakeRead,
+                                 shared = m_shared] { readEvents(display, opcode, wake, shared); });
     return true;
 }
 
@@ -196,7 +197,6 @@ void X11InputHook::remove()
 
 void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::shared_ptr<Shared> shared)
 {
-    crashhandler::prepareThread();
     const Window root = DefaultRootWindow(dpy);
     QObject *const target = QCoreApplication::instance();
     bool altDown = false;

@@ -8,11 +8,59 @@
 
 #include <QLoggingCategory>
 
+#include <cstdlib>
+#include <mutex>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcDevices, "tidelumen.sdk.devices")
 
+// Owners whose threads must stop before the manager goes. Never destroyed, so the exit handler
+// always finds them.
+struct ExitStops
+{
+    std::mutex mutex;
+    std::map<const void *, std::function<void()>> stops;
+};
+
+ExitStops &exitStops()
+{
+    static ExitStops *stops = new ExitStops;
+    return *stops;
+}
+
+void runExitStops()
+{
+    std::map<const void *, std::function<void()>> stops;
+    {
+        std::lock_guard<std::mutex> lock(exitStops().mutex);
+        stops.swap(exitStops().stops);
+    }
+    for (auto &entry : stops)
+        entry.second();
+}
+
 } // namespace
+
+void HidDeviceManager::stopBeforeExit(const void *owner, std::function<void()> stop)
+{
+    // Registered once the manager exists: exit handlers and static destructors run in the reverse
+    // order of their registration, so the stops run before the manager is destroyed.
+    static const bool registered = [] {
+        instance();
+        return std::atexit(&runExitStops) == 0 && std::at_quick_exit(&runExitStops) == 0;
+    }();
+    if (!registered)
+        qCWarning(lcDevices, "cannot register the exit handler; an exit() may find I/O threads running");
+    std::lock_guard<std::mutex> lock(exitStops().mutex);
+    exitStops().stops[owner] = std::move(stop);
+}
+
+void HidDeviceManager::forgetBeforeExit(const void *owner)
+{
+    std::lock_guard<std::mutex> lock(exitStops().mutex);
+    exitStops().stops.erase(owner);
+}
 
 HidDeviceManager &HidDeviceManager::instance()
 {

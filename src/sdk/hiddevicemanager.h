@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,13 @@ public:
     int wake(int handle);
     // Whether the open device behind `handle` has gone away (false for an unknown handle).
     bool isGone(int handle) const;
+
+    // Threads that write through the manager must end before it does; exit() (which Qt calls when
+    // the X connection breaks) destroys it without reaching their owners. `stop` (stop and join) is
+    // called for every owner still registered when the process exits, before the manager goes.
+    // Registering again replaces the owner's earlier stop; any thread.
+    static void stopBeforeExit(const void *owner, std::function<void()> stop);
+    static void forgetBeforeExit(const void *owner);
 
     HidOpenError lastOpenError() const;
     // True exactly once after the first open refused for lack of permission, so the user is told once.

@@ -4,6 +4,9 @@
 #include "simkeyboard.h"
 #include "simscheduler.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 namespace {
 
 // No image of ours comes near this.
@@ -130,24 +133,52 @@ void SimBootLoader::enter(Ms after)
         const std::shared_ptr<SimKeyboard> kb = self ? self->m_keyboard.lock() : nullptr;
         if (!kb)
             return;
-        uint16_t vid = 0;
-        uint16_t pid = 0;
-        {
-            std::lock_guard<std::mutex> lock(self->m_mutex);
-            vid = self->m_vendorId;
-            pid = self->m_productId;
-            self->m_started = false;
-            self->m_buffer.clear();
-        }
         kb->unplug();
-        kb->enterBootLoader(
-            vid, pid,
-            [weakSelf = std::weak_ptr<SimBootLoader>(self)](SimKeyboard &keyboard, const HidReport &report) {
-                if (const std::shared_ptr<SimBootLoader> loader = weakSelf.lock())
-                    loader->handle(keyboard, report);
-            });
+        self->switchOver(*kb);
         kb->plug();
     });
+}
+
+void SimBootLoader::switchOver(SimKeyboard &keyboard)
+{
+    uint16_t vid = 0;
+    uint16_t pid = 0;
+    QString stateFile;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        vid = m_vendorId;
+        pid = m_productId;
+        m_started = false;
+        m_buffer.clear();
+        stateFile = m_stateFile;
+    }
+    if (!stateFile.isEmpty()) {
+        QSaveFile mark(stateFile);
+        if (!mark.open(QIODevice::WriteOnly) || mark.write(keyboard.model().key.toUtf8()) < 0 ||
+            !mark.commit())
+            qWarning("cannot mark the simulated boot loader in %s", qUtf8Printable(stateFile));
+    }
+    keyboard.enterBootLoader(vid, pid,
+                             [weakSelf = weak_from_this()](SimKeyboard &kb, const HidReport &report) {
+                                 if (const std::shared_ptr<SimBootLoader> loader = weakSelf.lock())
+                                     loader->handle(kb, report);
+                             });
+}
+
+void SimBootLoader::keepStateIn(const QString &file)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stateFile = file;
+    }
+    const std::shared_ptr<SimKeyboard> kb = m_keyboard.lock();
+    if (!kb || !QFile::exists(file))
+        return;
+    const bool plugged = kb->isPlugged();
+    kb->unplug();
+    switchOver(*kb);
+    if (plugged)
+        kb->plug();
 }
 
 void SimBootLoader::leave(Ms after, const QByteArray &image)
@@ -161,12 +192,16 @@ void SimBootLoader::leave(Ms after, const QByteArray &image)
         if (!kb)
             return;
         VersionReader reader;
+        QString stateFile;
         {
             std::lock_guard<std::mutex> lock(self->m_mutex);
             reader = self->m_versionReader;
+            stateFile = self->m_stateFile;
         }
         kb->unplug();
         kb->leaveBootLoader();
+        if (!stateFile.isEmpty())
+            QFile::remove(stateFile);
         const QString version = reader ? reader(image) : QString();
         if (!version.isEmpty())
             kb->setFirmwareVersion(version, kb->firmwareBuild());

@@ -51,6 +51,9 @@ public:
 
     // The boot loader shows up without being asked (a keyboard plugged in while its button is held).
     void appearUnrequested();
+    // A keyboard stays in its boot loader until an image is written, also across program runs:
+    // `file` marks that it is. When the mark is there now, the keyboard starts in its boot loader.
+    void keepStateIn(const QString &file);
 
     // What arrived: the last image whose CRC matched, its receiver flag, and counts.
     QByteArray receivedImage() const;
@@ -64,6 +67,8 @@ private:
     void enter(Ms after);
     void leave(Ms after, const QByteArray &image);
     void handle(SimKeyboard &keyboard, const HidReport &report);
+    // Unplugged keyboard into the boot loader (caller plugs it); marks it in the state file.
+    void switchOver(SimKeyboard &keyboard);
 
     std::weak_ptr<SimKeyboard> m_keyboard;
     std::weak_ptr<SimScheduler> m_scheduler;
@@ -74,6 +79,7 @@ private:
     Ms m_appearDelay{300};
     Faults m_faults;
     VersionReader m_versionReader;
+    QString m_stateFile;
     // The transfer under way.
     QByteArray m_buffer;
     uint32_t m_expected = 0;

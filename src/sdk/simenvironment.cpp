@@ -1,6 +1,7 @@
 #include "simenvironment.h"
 
 #include "modelcatalogue.h"
+#include "simbootloader.h"
 #include "simkeyboard.h"
 #include "simtriggerstore.h"
 #include "simulatedbackend.h"
@@ -153,6 +154,7 @@ std::unique_ptr<SimulatedBackend> backendFromEnvironment()
             const QString base = stateDir + QLatin1Char('/') + key;
             simtriggerstore::attach(*kb, base + QStringLiteral(".keysettings"));
             simtriggerstore::attachLight(*kb, base + QStringLiteral(".light"));
+            backend->bootLoader(*kb)->keepStateIn(base + QStringLiteral(".bootloader"));
         }
         byPosition.last() = kb;
         qCInfo(lcSim, "Simulating a %s keyboard%s", qUtf8Printable(key),

@@ -1,10 +1,14 @@
 // A child process for the crash tests: installs the crash handler, then faults on request: a bad
-// store on the main thread, or (third argument "thread-overflow") a stack overflow on a thread it
-// starts. Run as "<self> --notice <marker>" it plays the notice helper and only leaves a marker.
+// store on the main thread, or a stack overflow (third argument) on a thread it starts the way the
+// program starts its threads: "thread-overflow" a std::thread, "pool-overflow" a thread-pool task,
+// "qthread-overflow" a QThread subclass. Run as "<self> --notice <marker>" it plays the notice
+// helper and only leaves a marker.
 #include "crashhandler.h"
+#include "ownthread.h"
 
 #include <QFile>
 #include <QString>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstdint>
@@ -26,6 +30,12 @@ int recurse(int depth)
     return recurse(depth + 1) + frame[0];
 }
 
+class OverflowingThread : public OwnThread
+{
+protected:
+    void run() override { recurse(0); }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -40,12 +50,22 @@ int main(int argc, char **argv)
     if (!crashhandler::install(dumpDir, {QString::fromLocal8Bit(argv[0]), QStringLiteral("--notice"),
                                          QString::fromLocal8Bit(argv[2])}))
         return 3;
-    if (argc >= 4 && std::strcmp(argv[3], "thread-overflow") == 0) {
-        std::thread worker([] {
-            crashhandler::prepareThread();
-            recurse(0);
-        });
+    const char *mode = argc >= 4 ? argv[3] : "";
+    if (std::strcmp(mode, "thread-overflow") == 0) {
+        std::thread worker = ownthread::start([] { recurse(0); });
         worker.join();
+        return 0;
+    }
+    if (std::strcmp(mode, "pool-overflow") == 0) {
+        QThreadPool pool;
+        ownthread::run(pool, [] { recurse(0); });
+        pool.waitForDone();
+        return 0;
+    }
+    if (std::strcmp(mode, "qthread-overflow") == 0) {
+        OverflowingThread thread;
+        thread.start();
+        thread.wait();
         return 0;
     }
     // The deliberate fault: a store to an unmapped low address.

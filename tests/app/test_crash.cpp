@@ -37,8 +37,9 @@ void faultLeavesDumpAndNotice(const char *mode)
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Let our handler, not the sanitizer's, see the fault.
-    env.insert("ASAN_OPTIONS", "handle_segv=0:handle_abort=0:detect_leaks=0");
+    // Let our handler, not the sanitizer's, see the fault; and give no thread a signal stack the
+    // program did not give it (the sanitizer makes one for every thread otherwise).
+    env.insert("ASAN_OPTIONS", "handle_segv=0:handle_abort=0:detect_leaks=0:use_sigaltstack=0");
     child.setProcessEnvironment(env);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     child.start(QStringLiteral(TL_CRASH_CHILD), {dumpDir, marker, QString::fromLatin1(mode)});
@@ -69,9 +70,9 @@ void faultLeavesDumpAndNotice(const char *mode)
 
 TEST(CrashHandler, AFaultLeavesADatedDumpAndStartsTheNoticeHelper)
 {
-    // A bad store on the main thread, and a stack overflow on a thread the program started: that
-    // one needs the thread's own signal stack to run the handler at all.
-    for (const char *mode : {"fault", "thread-overflow"}) {
+    // A bad store on the main thread, and a stack overflow on each kind of thread the program
+    // starts: those need the thread's own signal stack to run the handler at all.
+    for (const char *mode : {"fault", "thread-overflow", "pool-overflow", "qthread-overflow"}) {
         SCOPED_TRACE(mode);
         faultLeavesDumpAndNotice(mode);
     }

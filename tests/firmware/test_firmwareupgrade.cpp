@@ -5,9 +5,13 @@
 #include "simbootloader.h"
 #include "simfixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -254,6 +258,97 @@ TEST_F(Upgrade, RequestsThatCannotBeWrittenFailAtOnce)
     other.onStartHidUpgrade(QString(), QString(), QStringLiteral("TL68HE"), 1);
     EXPECT_EQ(failed.size(), 4);
     EXPECT_TRUE(other.isBusy()) << "the pending request goes on";
+}
+
+// Which unfinished updates leave a keyboard that a boot loader attached later stands for, also for
+// the back end of the next start.
+TEST_F(Upgrade, AnUpdateThatDidNotFinishIsRememberedUntilOneSucceeds)
+{
+    QTemporaryDir state;
+    backend->setStateFolder(state.path());
+    QSignalSpy ok(backend.get(), &FirmwareUpgradeBackend::sigUpgradeSucceeded);
+    QSignalSpy failed(backend.get(), &FirmwareUpgradeBackend::sigUpgradeFailed);
+
+    // Unplugged in the middle of the write, and gone for longer than the back end waits.
+    auto kb = add(QStringLiteral("TL68HE"));
+    std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
+    SimBootLoader::Faults unplugged;
+    unplugged.dropAtChunk = 20;
+    unplugged.comeBackAfterDrop = SimBootLoader::Ms(-1);
+    boot->setFaults(unplugged);
+    request(kb);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000));
+    EXPECT_TRUE(backend->stuckKeyboards().isEmpty()) << "no boot loader is attached";
+    boot->appearUnrequested();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kb->isPlugged() && kb->inBootLoader(); }, 3000));
+    for (FirmwareUpgradeBackend *b :
+         {backend.get(), new FirmwareUpgradeBackend(images.check(), backend.get())}) {
+        b->setStateFolder(state.path());
+        const QList<hidStructInfoAll> stuck = b->stuckKeyboards();
+        ASSERT_EQ(stuck.size(), 1);
+        EXPECT_STREQ(stuck.first().modelKey, "TL68HE");
+        EXPECT_EQ(QString::fromUtf8(stuck.first().hidPath), QString::fromLatin1(kb->path()));
+        EXPECT_STREQ(stuck.first().firmwareVersion, "");
+    }
+
+    // Written in its boot loader, it is a keyboard again and nothing is remembered.
+    backend->onStartHidUpgrade(QString::fromLatin1(kb->path()), QString(), QStringLiteral("TL68HE"), 0);
+    EXPECT_TRUE(backend->stuckKeyboards().isEmpty()) << "not while the request runs";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() == 1; }, 10000));
+    ASSERT_TRUE(backAsKeyboard(kb, QStringLiteral("V1.00.10")));
+    boot->appearUnrequested();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kb->isPlugged() && kb->inBootLoader(); }, 3000));
+    EXPECT_TRUE(backend->stuckKeyboards().isEmpty());
+
+    // A keyboard that never left for its boot loader (the switch did not reach it) is not stuck.
+    auto other = add(QStringLiteral("TL68HE"));
+    backend->onStartHidUpgrade(QString::fromLatin1(other->path()), QString(), QStringLiteral("TL68HE"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 2; }, 6000));
+    EXPECT_TRUE(backend->stuckKeyboards().isEmpty());
+}
+
+// Only the scratch folders of processes that have ended go; anything else in the folder stays.
+TEST(UpgradeScratch, FoldersOfEndedProcessesAreRemovedAtStart)
+{
+    QTemporaryDir state;
+    ASSERT_TRUE(state.isValid());
+    // A process that has just ended: its number is free for a while.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(gone.waitForFinished(10000));
+    const qint64 endedPid = gone.processId() > 0 ? gone.processId() : 999999;
+    struct Case
+    {
+        QString name;
+        bool link;
+        bool removed;
+    };
+    const Case cases[] = {
+        {QStringLiteral("scratch-%1-AbC123").arg(endedPid), false, true},
+        {QStringLiteral("scratch-%1-AbC123").arg(QCoreApplication::applicationPid()), false, false},
+        {QStringLiteral("scratch-notapid-AbC123"), false, false},
+        {QStringLiteral("scratch-%1").arg(endedPid), false, false},
+        {QStringLiteral("other-%1-AbC123").arg(endedPid), false, false},
+        {QStringLiteral("scratch-%1-Link12").arg(endedPid), true, false},
+    };
+    QTemporaryDir elsewhere;
+    for (const Case &c : cases) {
+        const QString path = state.filePath(c.name);
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(elsewhere.path(), path));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inner")));
+            QFile image(path + QStringLiteral("/TL68HE.bin"));
+            ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+        }
+    }
+    FirmwareUpgradeBackend backend{FirmwareCheck()};
+    backend.setStateFolder(state.path());
+    for (const Case &c : cases)
+        EXPECT_EQ(QFileInfo::exists(state.filePath(c.name)) || QFileInfo(state.filePath(c.name)).isSymLink(),
+                  !c.removed)
+            << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(elsewhere.path()).isDir());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The firmware check as the program runs it: the main window with simulated keyboards that report
 // V1.00.00, against the embedded images (V1.00.10).
 #include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
@@ -14,13 +16,17 @@
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -164,6 +170,277 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
                 return nothing.size() > 0;
             },
             5000));
+    }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+namespace {
+
+DDeviceListItem *cardOf(DMainWidget &window, const char *modelKey)
+{
+    for (DDeviceListItem *card : window.findChildren<DDeviceListItem *>()) {
+        if (card->isVisible() && card->isOnline() == 1 &&
+            qstrcmp(card->deviceRecord().modelKey, modelKey) == 0)
+            return card;
+    }
+    return nullptr;
+}
+
+QString shownProductName(DMainWidget &window)
+{
+    auto *label = window.findChild<QLabel *>(QStringLiteral("label_ProductName"));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+// The user looks at the second of two keyboards and updates it: when it is back with the new
+// firmware it is the keyboard shown again, and the dialog and the firmware information say so.
+TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithItsNewVersion)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
+    {
+        DMainWidget window;
+        window.resize(1280, 760);
+        window.show();
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 5000));
+
+        DDeviceListItem *second = cardOf(window, "TL87");
+        QTest::mouseClick(second, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 5000));
+        ASSERT_TRUE(second->isSelected());
+
+        window.onFirmwareUpgradeCheck();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
+        UpdateFirmwareInfoItem *row = nullptr;
+        for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+            if (r->hidName() == QLatin1String("TL87"))
+                row = r;
+        }
+        ASSERT_NE(row, nullptr);
+        auto *oldVersion = row->findChild<QLabel *>(QStringLiteral("label_OldVer"));
+        EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.00"));
+        auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        ASSERT_TRUE(update->isVisible());
+        QTest::mouseClick(update, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 20000));
+
+        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        std::shared_ptr<SimKeyboard> kb;
+        for (const std::shared_ptr<SimKeyboard> &k : sim->keyboards()) {
+            if (k->model().key == QLatin1String("TL87"))
+                kb = k;
+        }
+        ASSERT_TRUE(kb);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
+            },
+            10000));
+        // The keyboard is back under a new path: it is the one shown, its card the selected one.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceListItem *card = cardOf(window, "TL87");
+                return card && card->isSelected() && shownProductName(window) == "Tidelumen TL87";
+            },
+            10000))
+            << shownProductName(window).toStdString();
+        EXPECT_FALSE(cardOf(window, "TL68HE")->isSelected());
+        EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.10"));
+        QTest::qWait(300);
+        window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
+        dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
+
+        // The firmware information names the new version for that keyboard.
+        QPointer<DFirwareInfoShow> info = new DFirwareInfoShow(&window);
+        info->show();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000));
+        QStringList lines;
+        for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
+            QStringList texts;
+            for (QLabel *l : item->findChildren<QLabel *>())
+                texts << l->text();
+            lines << texts.join(QLatin1Char(' '));
+        }
+        const QStringList tl87 = lines.filter(QStringLiteral("TL87"));
+        ASSERT_EQ(tl87.size(), 1) << lines.join(" | ").toStdString();
+        EXPECT_TRUE(tl87.first().contains(QStringLiteral("V1.00.10"))) << tl87.first().toStdString();
+        info->close();
+
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+// The program is killed while it writes the second keyboard's firmware: the keyboard stays in its
+// boot loader. At the next start the update dialog offers that keyboard with its model's image, and
+// writing it brings the keyboard back; the killed process left no scratch folder behind.
+TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARestartAndComesBack)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString state = scratch.filePath(QStringLiteral("keyboards"));
+    const QString childTemp = scratch.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(state));
+    ASSERT_TRUE(QDir().mkpath(childTemp));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL68HE,TL87"));
+    env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"), state);
+    env.insert(QStringLiteral("TMPDIR"), childTemp);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (!said.contains("writing") && child.state() == QProcess::Running && clock.elapsed() < 120000) {
+        child.waitForReadyRead(500);
+        said += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.contains("writing")) << "child ended with " << child.exitCode();
+    const qint64 childPid = child.processId();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
+    const QString firmwareFolder = DDataManager::getInstance()->appDataPath() + QStringLiteral("/firmware");
+    const QStringList leftByChild =
+        QDir(firmwareFolder)
+            .entryList({QStringLiteral("*-%1-*").arg(childPid)}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_EQ(leftByChild.size(), 1) << "the killed process's staged image";
+
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
+    qputenv("TIDELUMEN_SIMULATE_STATE", QFile::encodeName(state));
+    {
+        DMainWidget window;
+        window.resize(1280, 760);
+        window.show();
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        ASSERT_NE(sim, nullptr);
+        std::shared_ptr<SimKeyboard> stuck;
+        for (const std::shared_ptr<SimKeyboard> &k : sim->keyboards()) {
+            if (k->model().key == QLatin1String("TL87"))
+                stuck = k;
+        }
+        ASSERT_TRUE(stuck);
+        EXPECT_TRUE(stuck->inBootLoader());
+
+        // Nothing in the scratch places names the killed process any more.
+        EXPECT_TRUE(QDir(childTemp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            << QDir(childTemp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+        EXPECT_TRUE(
+            QDir(firmwareFolder)
+                .entryList({QStringLiteral("*-%1-*").arg(childPid)}, QDir::AllEntries | QDir::NoDotAndDotDot)
+                .isEmpty());
+
+        // The dialog comes by itself, with a row for the keyboard in its boot loader.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
+        UpdateFirmwareInfoItem *row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+                    if (r->hidName() == QLatin1String("TL87"))
+                        row = r;
+                }
+                return row != nullptr;
+            },
+            5000));
+        EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(),
+                  QStringLiteral("V1.00.10"));
+        auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update->isVisible() && update->isEnabled(); }, 5000));
+        QTest::mouseClick(update, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000))
+            << dialog->notice()->text().toStdString();
+
+        QFile embedded(QStringLiteral(":/images/UpdateFirmwareFile/TL87.bin"));
+        ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
+        EXPECT_EQ(sim->bootLoader(*stuck)->receivedImage(), embedded.readAll());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceListItem *card = cardOf(window, "TL87");
+                return !stuck->inBootLoader() &&
+                       page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) && card &&
+                       card->isSelected();
+            },
+            10000));
+        EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
+        EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    }
+    qunsetenv("TIDELUMEN_SIMULATE_STATE");
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+// The keyboard is unplugged in the middle of the write and the update fails; plugged in again it is
+// still in its boot loader, and the open dialog offers it as such until the update completes.
+TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFailedUpdateIsOffered)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    {
+        DMainWidget window;
+        window.resize(1280, 760);
+        window.show();
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 5000));
+        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
+        std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
+        SimBootLoader::Faults unplugged;
+        unplugged.dropAtChunk = 40;
+        unplugged.comeBackAfterDrop = std::chrono::milliseconds(-1);
+        boot->setFaults(unplugged);
+        // The wait for a boot loader that never comes again, shortened.
+        window.upgradeBackend()->setTiming({2000, 200});
+
+        window.onFirmwareUpgradeCheck();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
+        ASSERT_EQ(dialog->rows().size(), 1);
+        QTest::mouseClick(
+            dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
+            Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update failed"); }, 30000));
+        ASSERT_FALSE(kb->isPlugged());
+
+        boot->appearUnrequested();
+        UpdateFirmwareInfoItem *row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                row = nullptr;
+                for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+                    if (r->hidPath() == QString::fromLatin1(kb->path()))
+                        row = r;
+                }
+                return row && row->isVisible();
+            },
+            10000));
+        EXPECT_TRUE(kb->inBootLoader());
+        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
+            },
+            10000));
+        EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }

@@ -1,7 +1,7 @@
 #include "mainhidinterface.h"
 
 #include "cquelmohid.h"
-#include "crashhandler.h"
+#include "hiddevicemanager.h"
 #include "modelcatalogue.h"
 
 #include <QDebug>
@@ -36,7 +36,7 @@ int batchSizeFor(const QString &keyboardName)
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, const QString &keyboardName, QObject *parent)
-    : QThread(parent), m_threadIndex(threadIndex), m_keyboardName(keyboardName),
+    : OwnThread(parent), m_threadIndex(threadIndex), m_keyboardName(keyboardName),
       m_lightBatchSize(batchSizeFor(keyboardName))
 {
     CQuelmoHid_highPrecisionTimerInit(&m_highPrecisionTimerState[0], &m_highPrecisionTimerState[1]);
@@ -46,6 +46,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &keyboardName,
 
 MainHidInterFace::~MainHidInterFace()
 {
+    HidDeviceManager::forgetBeforeExit(this);
     closeDevice();
     // A thread started without a successful open (or already told to stop) still has to end
     // before the object goes away.
@@ -75,6 +76,9 @@ int MainHidInterFace::openDevice(const QString &path)
     }
     qDebug() << "Open device success" << path;
     m_open.store(true);
+    // An exit() (Qt calls it when the X connection breaks) never reaches the link that owns this
+    // loop: the loop is stopped before the device manager goes.
+    HidDeviceManager::stopBeforeExit(this, [this] { closeDevice(); });
 
     HidReport inquiry = hidproto::makeReport(hidproto::out::SerialInquiry, hidproto::kReportIdPlain);
     if (sendCommand(inquiry.data()) < 0)
@@ -177,6 +181,7 @@ void MainHidInterFace::setLightFrameEnabled(bool on)
 
 int MainHidInterFace::closeDevice()
 {
+    HidDeviceManager::forgetBeforeExit(this);
     if (!m_open.load())
         return 0;
     m_open.store(false);
@@ -222,7 +227,6 @@ void MainHidInterFace::shakeHandsWhenDue()
 
 void MainHidInterFace::run()
 {
-    crashhandler::prepareThread();
     m_turn = false;
     m_nextShakeUs = nowUs() + kHandshakeIntervalUs;
     while (m_open.load() && !m_gone.load()) {

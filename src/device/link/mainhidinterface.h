@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidreport.h"
+#include "ownthread.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +18,7 @@
 // non-blocking read turn, keeps one pacing interval between two reports written, sends the
 // keyboard its handshake once a second, sleeps on the device while there is nothing to do, and
 // hands every input report to the GUI thread as a queued signal carrying its own copy.
-class MainHidInterFace : public QThread
+class MainHidInterFace : public OwnThread
 {
     Q_OBJECT
 

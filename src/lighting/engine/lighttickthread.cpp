@@ -4,7 +4,7 @@
 #include <chrono>
 
 LightTickThread::LightTickThread(int intervalMs, int minMs, int maxMs, QObject *parent)
-    : QThread(parent), m_min(minMs), m_max(maxMs), m_interval(std::clamp(intervalMs, minMs, maxMs))
+    : OwnThread(parent), m_min(minMs), m_max(maxMs), m_interval(std::clamp(intervalMs, minMs, maxMs))
 {
 }
 

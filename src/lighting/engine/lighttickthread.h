@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ownthread.h"
+
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -10,7 +12,7 @@
 // and then emits a tick; the first tick follows the start at once. A tick is only emitted while the
 // previous one has been taken (acknowledge()), so a busy receiver gets one late tick, never a burst.
 // stop() returns once the loop has ended; a start after a stop ticks again.
-class LightTickThread : public QThread
+class LightTickThread : public OwnThread
 {
     Q_OBJECT
 

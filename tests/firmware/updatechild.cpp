@@ -1,0 +1,58 @@
+// A child process for the firmware tests: the main window with the keyboards of TIDELUMEN_SIMULATE.
+// It starts the update of the keyboard whose model key is its argument from the user's firmware
+// check, prints "writing" once part of the image has gone to the boot loader, and then runs on
+// until it is killed.
+#include "ddevicepage.h"
+#include "dmainwidget.h"
+#include "dupdatefirmwaredia.h"
+#include "hiddevicemanager.h"
+#include "simkeyboard.h"
+#include "simulatedbackend.h"
+#include "updatefirmwareinfoitem.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
+    if (argc < 2)
+        return 2;
+    const QString model = QString::fromLatin1(argv[1]);
+    const int keyboards = qEnvironmentVariable("TIDELUMEN_SIMULATE").split(QLatin1Char(',')).size();
+
+    DMainWidget window;
+    window.resize(1280, 760);
+    window.show();
+    auto *page = window.findChild<DDevicePage *>();
+    if (!page || !QTest::qWaitFor([&] { return page->linkMapCopy().size() == keyboards; }, 30000))
+        return 3;
+    // Slow enough to be caught in the middle of the write.
+    for (const std::shared_ptr<SimKeyboard> &kb :
+         HidDeviceManager::instance().simulatedBackend()->keyboards())
+        kb->setReplyDelay(std::chrono::milliseconds(1));
+
+    window.onFirmwareUpgradeCheck();
+    if (!QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000))
+        return 4;
+    DUpdateFirmwareDia *dialog = window.updateDialog();
+    QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+    UpdateFirmwareInfoItem *row = nullptr;
+    for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+        if (r->hidName() == model)
+            row = r;
+    }
+    if (!row)
+        return 5;
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().first().toInt() >= 20; }, 60000))
+        return 6;
+    std::printf("writing\n");
+    std::fflush(stdout);
+    return app.exec();
+}
