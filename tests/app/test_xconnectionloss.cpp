@@ -26,6 +26,32 @@ QString startServer(QProcess &server)
     return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
 }
 
+// Whether some client has made a window on the display: the program's toolkit makes its own as
+// soon as it has connected, before any of the program's windows.
+bool hasClientWindows(const QString &display)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"),
+               {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        return false;
+    const QByteArray out = info.readAllStandardOutput();
+    return out.contains(" child") && !out.contains(" 0 children");
+}
+
+// Waits until the program has connected to its X server, however slowly it starts on this machine.
+bool waitUntilConnected(QProcess &program, const QString &display)
+{
+    for (int waited = 0; waited < 120000; waited += 50) {
+        if (program.state() != QProcess::Running)
+            return false;
+        if (hasClientWindows(display))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
 QProcessEnvironment privateEnvironment(const QString &home, const QString &display)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -63,9 +89,12 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(TL_EXECUTABLE), QStringList());
         ASSERT_TRUE(program.waitForStarted(10000));
+        // Losing the server before ever reaching it is a failed start, not what is tried here.
+        ASSERT_TRUE(waitUntilConnected(program, display))
+            << program.readAllStandardError().right(4000).toStdString();
 
         // From the middle of the start-up to well after the light has been streaming for a while.
-        QTest::qWait(300 + run * 250);
+        QTest::qWait(run * 250);
         server.kill();
         server.waitForFinished(10000);
 
