@@ -7,14 +7,11 @@
 #include "donboarddownload.h"
 #include "dprofilemenutoolwidget.h"
 #include "hidreport.h"
-#include "keyboardbutcustom.h"
-#include "keyfunctionitem.h"
 #include "keyoperateinfo.h"
 #include "macroeventrecord.h"
 #include "pagefixture.h"
 #include "profilenodeinfo.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -551,73 +548,6 @@ TEST_F(ProfileTest, ProfileAndLayerStayPutWhileADownloadRuns)
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
     page->onDefaultLayerAndFnLayerSwitch(1);
     EXPECT_TRUE(page->layerFilePath().endsWith("appProfile_FN.xml"));
-}
-
-// A click on a layer button asks the page for the switch: the checked button shows the layer the
-// page is on afterwards, refused or not, and that is the layer key edits go to.
-TEST_F(ProfileTest, TheLayerButtonsShowTheLayerThePageIsOn)
-{
-    struct Case
-    {
-        const char *name;
-        int from;
-        int clicked;
-        bool downloading;
-        int shown;
-    };
-    const Case cases[] = {
-        {"to FN", 0, 1, false, 1},
-        {"to FN during a download", 0, 1, true, 0},
-        {"back to Default", 1, 0, false, 0},
-        {"back to Default during a download", 1, 0, true, 1},
-    };
-    const char *const files[] = {"appProfile_Default.xml", "appProfile_FN.xml"};
-    page->show();
-    auto *keys = page->findChild<DCustomKeysPage *>();
-    ASSERT_NE(keys, nullptr);
-    QAbstractButton *const layerButtons[] = {keys->findChild<QAbstractButton *>("pushButton_DefaultLayer"),
-                                             keys->findChild<QAbstractButton *>("pushButton_FnLayer")};
-    auto click = [](QAbstractButton *button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    };
-    int key = 0x04;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(click(layerButtons[c.from]));
-        ASSERT_TRUE(page->layerFilePath().endsWith(files[c.from]));
-        DOnboardDownload *download = nullptr;
-        if (c.downloading) {
-            ASSERT_NO_FATAL_FAILURE(click(keys->findChild<QAbstractButton *>("pushButton_Download")));
-            download = page->findChild<DOnboardDownload *>();
-            ASSERT_NE(download, nullptr);
-            ASSERT_TRUE(download->isRunning());
-        }
-
-        ASSERT_NO_FATAL_FAILURE(click(layerButtons[c.clicked]));
-        EXPECT_TRUE(layerButtons[c.shown]->isChecked());
-        EXPECT_FALSE(layerButtons[1 - c.shown]->isChecked());
-        EXPECT_TRUE(page->layerFilePath().endsWith(files[c.shown])) << page->layerFilePath().toStdString();
-        if (download) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 30000));
-        }
-
-        // A key disabled now is disabled on the layer the buttons show.
-        ++key;
-        keyboardButCustom *button = DDataManager::getInstance()->keyButtonMap().value(key);
-        ASSERT_NO_FATAL_FAILURE(click(button));
-        ASSERT_NO_FATAL_FAILURE(click(keys->findChild<QAbstractButton *>("toolButton_Disable")));
-        ASSERT_NO_FATAL_FAILURE(click(
-            keys->findChild<QWidget *>("DKeyDisablePage")->findChild<QAbstractButton *>("pushButton_OK")));
-        const QString folder = QFileInfo(page->layerFilePath()).path();
-        for (int layer : {0, 1}) {
-            KeyOperateInfo info{};
-            const bool stored =
-                keyfunctionitem::read({QFile::encodeName(folder + "/" + files[layer]), "1"}, key, info);
-            EXPECT_EQ(stored, layer == c.shown) << "layer " << layer;
-        }
-    }
 }
 
 } // namespace

@@ -1,10 +1,11 @@
-// The key tab's type row in the main window as the program starts: which type buttons each kind of
-// keyboard shows, and a profile switch given to a key through the visible Switch Profile button,
-// carried out when the simulated keyboard reports the key.
+// The key tab in the main window as the program starts: which type buttons each kind of keyboard
+// shows, a profile switch given to a key through the visible Switch Profile button and carried out
+// when the simulated keyboard reports the key, and the layer buttons while a download runs.
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dmainwidget.h"
+#include "donboarddownload.h"
 #include "dprofilemenutoolwidget.h"
 #include "hiddevicemanager.h"
 #include "hidreport.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -130,6 +132,81 @@ TEST(MainWindowKeyTypes, AKeyGivenAProfileSwitchSwitchesWhenTheKeyboardReportsIt
     backend->keyboards().first()->send(report);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dm->profileIndex() == 2; }, 30000));
     EXPECT_EQ(profiles->currentData().toInt(), 2);
+}
+
+// A click on a layer button asks for the switch, which the device page refuses while a download
+// runs: the checked button shows the layer in use afterwards, and a key edit goes to that layer.
+TEST(MainWindowKeyTypes, TheLayerButtonsShowTheLayerInUse)
+{
+    SimulatedModel sim("TL87");
+    DMainWidget window;
+    window.show();
+    DDevicePage *page = nullptr;
+    std::shared_ptr<SimOnboardMemory> memory;
+    ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, 5000));
+    DDataManager *dm = DDataManager::getInstance();
+    auto *keys = page->findChild<DCustomKeysPage *>();
+    ASSERT_NE(keys, nullptr);
+    QAbstractButton *const layerButtons[] = {named<QAbstractButton>(keys, "pushButton_DefaultLayer"),
+                                             named<QAbstractButton>(keys, "pushButton_FnLayer")};
+    const char *const files[] = {"appProfile_Default.xml", "appProfile_FN.xml"};
+    const QString folder = QFileInfo(page->layerFilePath()).path();
+    auto itemOn = [&](int layer, int key) {
+        KeyOperateInfo item{};
+        return keyfunctionitem::read(
+            {QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(files[layer])),
+             QByteArray::number(dm->profileIndex())},
+            key, item);
+    };
+
+    const struct
+    {
+        const char *name;
+        int from;
+        int clicked;
+        bool downloading;
+        int shown;
+    } cases[] = {
+        {"to FN", 0, 1, false, 1},
+        {"to FN during a download", 0, 1, true, 0},
+        {"back to Default", 1, 0, false, 0},
+        {"back to Default during a download", 1, 0, true, 1},
+    };
+    int key = 0x10; // M, then N, O and P: keys no other case touches
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(clickShown(layerButtons[c.from]));
+        ASSERT_TRUE(page->layerFilePath().endsWith(QLatin1String(files[c.from])));
+        DOnboardDownload *download = nullptr;
+        if (c.downloading) {
+            ASSERT_TRUE(clickShown(named<QAbstractButton>(keys, "pushButton_Download")));
+            download = page->findChild<DOnboardDownload *>();
+            ASSERT_NE(download, nullptr);
+            ASSERT_TRUE(download->isRunning());
+        }
+
+        ASSERT_TRUE(clickShown(layerButtons[c.clicked]));
+        EXPECT_TRUE(layerButtons[c.shown]->isChecked());
+        EXPECT_FALSE(layerButtons[1 - c.shown]->isChecked());
+        EXPECT_TRUE(page->layerFilePath().endsWith(QLatin1String(files[c.shown])))
+            << page->layerFilePath().toStdString();
+        if (download) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 30000));
+        }
+
+        // A key disabled now is disabled on the layer the buttons show, and only there.
+        ASSERT_FALSE(itemOn(0, key) || itemOn(1, key));
+        ASSERT_TRUE(clickShown(dm->keyButtonMap().value(key)));
+        ASSERT_EQ(dm->currentKeyCode(), key);
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(keys, "toolButton_Disable")));
+        auto *disablePage = named<QWidget>(keys, "DKeyDisablePage");
+        ASSERT_NE(disablePage, nullptr);
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(disablePage, "pushButton_OK")));
+        for (int layer : {0, 1})
+            EXPECT_EQ(itemOn(layer, key), layer == c.shown) << "layer " << layer;
+        ++key;
+    }
 }
 
 } // namespace
