@@ -1,0 +1,103 @@
+// A text key in the main window as the program starts, on a real X server whose keyboard layout is
+// not the US one: the user gives a key a text on the key tab, and when the simulated keyboard
+// reports the key, the text arrives in the window that has the focus, pasted with the Ctrl and V
+// of the layout in use.
+#include "dcustomkeyspage.h"
+#include "ddatamanager.h"
+#include "ddevicepage.h"
+#include "dmainwidget.h"
+#include "hiddevicemanager.h"
+#include "hidreport.h"
+#include "keyboardbutcustom.h"
+#include "simulatedwindow.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kKeyA = 0x04;
+
+// Sets the X server's keyboard layout as a user's desktop would; false when setxkbmap fails.
+bool setLayout(const char *layout, const char *variant = "")
+{
+    return QProcess::execute(QStringLiteral("setxkbmap"),
+                             {QStringLiteral("-layout"), QLatin1String(layout), QStringLiteral("-variant"),
+                              QLatin1String(variant), QStringLiteral("-option"), QString()}) == 0;
+}
+
+template <typename T> T *named(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
+{
+    const struct
+    {
+        const char *layout;
+        const char *variant;
+    } layouts[] = {{"fr", ""}, {"us", "dvorak"}};
+    // The X server is shared with the tests that follow.
+    const auto usLayoutAgain = qScopeGuard([] { setLayout("us"); });
+    qputenv("TIDELUMEN_SIMULATE", "TL87");
+    HidDeviceManager::instance().setBackend(nullptr);
+    {
+        DMainWidget window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        DDevicePage *page = nullptr;
+        std::shared_ptr<SimOnboardMemory> memory;
+        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        DDataManager *dm = DDataManager::getInstance();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, 5000));
+        auto *keys = page->findChild<DCustomKeysPage *>();
+        ASSERT_NE(keys, nullptr);
+
+        // A gets a text on the key tab.
+        const QString text = QStringLiteral("Seen at eight, vivid volts");
+        ASSERT_TRUE(clickShown(dm->keyButtonMap().value(kKeyA)));
+        ASSERT_EQ(dm->currentKeyCode(), kKeyA);
+        ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_Text")));
+        auto *textPage = named<QWidget>(keys, "DKeyWithTextPage");
+        ASSERT_NE(textPage, nullptr);
+        auto *editor = named<QTextEdit>(textPage, "textEdit_keyText");
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->isVisible(); }, 5000));
+        editor->setFocus();
+        QTest::keyClicks(editor, text);
+        ASSERT_EQ(editor->toPlainText(), text);
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(textPage, "pushButton_OK")));
+
+        // The user works in another window, on a layout whose Ctrl and V are not where a US
+        // keyboard has them, and presses the key.
+        QLineEdit target;
+        target.show();
+        target.activateWindow();
+        target.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+        for (const auto &l : layouts) {
+            SCOPED_TRACE(std::string(l.layout) + " " + l.variant);
+            ASSERT_TRUE(setLayout(l.layout, l.variant));
+            QTest::qWait(100); // the windows take the new key map from the server's notice
+            target.clear();
+            HidReport report = hidproto::makeReport(hidproto::in::PcFunctionKey);
+            report[9] = uint8_t(kKeyA);
+            report[10] = 1;
+            HidDeviceManager::instance().simulatedBackend()->keyboards().first()->send(report);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return target.text() == text; }, 5000))
+                << "arrived: " << target.text().toStdString();
+        }
+    }
+    HidDeviceManager::instance().setBackend(nullptr);
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+} // namespace
