@@ -3,6 +3,7 @@
 // when the simulated keyboard reports the key, and the layer buttons while a download runs.
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
+#include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "dmainwidget.h"
 #include "donboarddownload.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -79,6 +81,71 @@ TEST(MainWindowKeyTypes, EachKindOfKeyboardShowsItsTypeButtons)
         EXPECT_EQ(switchProfile->y(), shortcuts->y());
         EXPECT_EQ(switchProfile->size(), shortcuts->size());
         EXPECT_TRUE(switchProfile->styleSheet().contains(QStringLiteral("SwitchProfileDef.png")));
+    }
+}
+
+// With a magnetic and another keyboard plugged in, the advanced-key buttons come and go with the
+// keyboard the user shows; a Senior Keys page left open is not carried over to the other keyboard.
+TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
+{
+    SimulatedModel sim("TL68HE,TL87");
+    DMainWidget window;
+    window.show();
+    auto *page = window.findChild<DDevicePage *>();
+    ASSERT_NE(page, nullptr);
+    auto *keys = page->findChild<DCustomKeysPage *>();
+    ASSERT_NE(keys, nullptr);
+    auto *seniorKey = named<QToolButton>(page, "toolButton_SeniorKey");
+    auto *seniorKeys = named<QToolButton>(keys, "toolButton_SeniorKeys");
+    auto *switchProfile = named<QToolButton>(keys, "toolButton_SwitchProfile");
+    auto *functions = named<QStackedWidget>(keys, "stackedWidget_Customize");
+    auto *bindPage = named<QWidget>(keys, "page_SeniorKeysBind");
+    DDataManager *dm = DDataManager::getInstance();
+
+    // The user clicks the card of `model` and waits for its keyboard view.
+    auto show = [&](const char *model) {
+        DDeviceListItem *card = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (DDeviceListItem *c : devicepage::cardsInListOrder(*page)) {
+                    if (c->isVisible() && c->isOnline() == 1 &&
+                        fixedtext::view(c->deviceRecord().modelKey) == std::string_view(model))
+                        card = c;
+                }
+                return card != nullptr;
+            },
+            30000));
+        if (devicepage::currentCard(*page) != card)
+            QTest::mouseClick(card, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceKeyboardLink *link = devicepage::currentLink(*page);
+                keyboardButCustom *keyA = dm->keyButtonMap().value(0x04);
+                return link && link->isReady() && devicepage::currentCard(*page) == card && keyA &&
+                       keyA->isVisible() && keys->isVisible();
+            },
+            30000));
+    };
+
+    const struct
+    {
+        const char *model;
+        bool advancedKeys;
+    } steps[] = {{"TL68HE", true}, {"TL87", false}, {"TL68HE", true}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.model);
+        ASSERT_NO_FATAL_FAILURE(show(step.model));
+        EXPECT_EQ(seniorKey->isVisible(), step.advancedKeys);
+        EXPECT_EQ(seniorKeys->isVisible(), step.advancedKeys);
+        EXPECT_TRUE(switchProfile->isVisible());
+        EXPECT_NE(functions->currentWidget(), bindPage);
+        EXPECT_FALSE(seniorKeys->isChecked());
+        if (step.advancedKeys) {
+            // The Senior Keys page of a selected key is left open for the next keyboard.
+            ASSERT_TRUE(clickShown(dm->keyButtonMap().value(0x04)));
+            ASSERT_TRUE(clickShown(seniorKeys));
+            EXPECT_EQ(functions->currentWidget(), bindPage);
+        }
     }
 }
 
