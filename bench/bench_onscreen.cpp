@@ -319,27 +319,33 @@ void clickIn(const QString &display, const QByteArray &id, int x, int y)
              QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// The firmware offer (a window of its own, titled "Update Firmware") closed with Escape.
+// The firmware offer (a window of its own, titled "Update Firmware"; the simulated keyboard's
+// firmware is older than the one the program carries, so it comes some seconds after the start)
+// closed with Escape, as a user closes it.
 bool closeFirmwareOffer(const QString &display, Program &program)
 {
-    for (int i = 0; i < 50; ++i) {
-        const QByteArray id = runTool(display, QStringLiteral("xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--name"), QStringLiteral("^Update Firmware$")})
-                                  .split('\n')
-                                  .value(0);
-        if (!id.isEmpty()) {
-            runTool(display, QStringLiteral("xdotool"),
-                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(id),
-                     QStringLiteral("key"), QStringLiteral("Escape")});
-            program.idleFor(300);
-            continue;
-        }
-        if (i > 10)
-            return true; // none shown (any more)
+    const auto offer = [&] {
+        return runTool(display, QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        QStringLiteral("^Update Firmware$")})
+            .split('\n')
+            .value(0);
+    };
+    QByteArray id;
+    for (int i = 0; i < 150 && id.isEmpty(); ++i) {
         program.idleFor(200);
+        id = offer();
     }
-    return false;
+    if (id.isEmpty())
+        return false;
+    for (int i = 0; i < 10 && !id.isEmpty(); ++i) {
+        runTool(display, QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(id),
+                 QStringLiteral("key"), QStringLiteral("Escape")});
+        program.idleFor(300);
+        id = offer();
+    }
+    return id.isEmpty();
 }
 
 void report(benchmark::State &state, const Figures &ours, const Figures &peer)
@@ -384,7 +390,7 @@ void BM_OnScreen(benchmark::State &state)
                 return;
             }
             if (!closeFirmwareOffer(display.name(), program)) {
-                state.SkipWithError("the firmware offer stayed open");
+                state.SkipWithError("the firmware offer never came, or stayed open");
                 return;
             }
             if (lighting) {

@@ -452,8 +452,10 @@ public:
         *error = m_hostEnd >= 0 ? HidOpenError::None : HidOpenError::NotFound;
         if (m_hostEnd < 0)
             return nullptr;
-        return std::make_unique<HidrawChannel>(std::exchange(m_hostEnd, -1));
+        return std::make_unique<CountingChannel>(std::exchange(m_hostEnd, -1), m_emptyReads);
     }
+    // Reads that found no report waiting.
+    int emptyReads() const { return m_emptyReads.load(); }
     std::vector<Arrival> arrivals() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -461,6 +463,22 @@ public:
     }
 
 private:
+    class CountingChannel : public HidrawChannel
+    {
+    public:
+        CountingChannel(int fd, std::atomic<int> &emptyReads) : HidrawChannel(fd), m_emptyReads(emptyReads) {}
+        int read(HidReport *report) override
+        {
+            const int n = HidrawChannel::read(report);
+            if (n == 0)
+                ++m_emptyReads;
+            return n;
+        }
+
+    private:
+        std::atomic<int> &m_emptyReads;
+    };
+
     void serve()
     {
         while (!m_stop) {
@@ -500,6 +518,7 @@ private:
     int m_hostEnd = -1;
     int m_device = -1;
     std::atomic<bool> m_stop{false};
+    std::atomic<int> m_emptyReads{0};
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::vector<Arrival> m_arrivals;
@@ -531,8 +550,7 @@ TEST_F(IoThread, ReportsReachTheSimulatedKeyboardPacedAndInOrder)
 }
 
 // The same through the hidraw channel, whose sleep is a poll on the node and a wake-up descriptor:
-// the pacing holds, and the keyboard's answer is read although the loop no longer reads on every
-// turn.
+// the pacing holds, the keyboard's answer is read, and nothing is read while no report waits.
 TEST(IoThreadOnHidraw, ReportsArrivePacedAndAnswersAreRead)
 {
     auto owned = std::make_unique<SocketKeyboard>();
@@ -559,6 +577,7 @@ TEST(IoThreadOnHidraw, ReportsArrivePacedAndAnswersAreRead)
         hid.closeDevice();
         // Kernel time stamps are on the wall clock: allow for it being slewed.
         checkArrivals(keyboard.arrivals(), frames, hid.lightBatchSize() + 1, std::chrono::microseconds(2));
+        EXPECT_EQ(keyboard.emptyReads(), 0);
     }
     HidDeviceManager::instance().setBackend(std::make_unique<SimulatedBackend>());
 }
