@@ -151,6 +151,9 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        // Single-instance checks (local sockets, shared memory) live under the temporary folder:
+        // a run never meets another one on the machine.
+        env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/run"));
         QDir(home).mkpath(QStringLiteral("run"));
         QFile::setPermissions(home + QStringLiteral("/run"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -321,8 +324,9 @@ void clickIn(const QString &display, const QByteArray &id, int x, int y)
 
 // The firmware offer (a window of its own, titled "Update Firmware"; the simulated keyboard's
 // firmware is older than the one the program carries, so it comes some seconds after the start)
-// closed with Escape, as a user closes it.
-bool closeFirmwareOffer(const QString &display, Program &program)
+// closed with Escape as a user closes it, or with its close button (top right) when the key did not
+// reach it. Empty when closed, else what went wrong.
+const char *closeFirmwareOffer(const QString &display, Program &program)
 {
     const auto offer = [&] {
         return runTool(display, QStringLiteral("xdotool"),
@@ -337,15 +341,24 @@ bool closeFirmwareOffer(const QString &display, Program &program)
         id = offer();
     }
     if (id.isEmpty())
-        return false;
-    for (int i = 0; i < 10 && !id.isEmpty(); ++i) {
-        runTool(display, QStringLiteral("xdotool"),
-                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(id),
-                 QStringLiteral("key"), QStringLiteral("Escape")});
-        program.idleFor(300);
+        return "the firmware offer never came";
+    for (int i = 0; i < 6 && !id.isEmpty(); ++i) {
+        if (i < 3) {
+            runTool(display, QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(id)});
+            runTool(display, QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        } else {
+            const QByteArray geometry =
+                runTool(display, QStringLiteral("xdotool"),
+                        {QStringLiteral("getwindowgeometry"), QString::fromLatin1(id)});
+            const int at = geometry.indexOf("Geometry: ");
+            const int width = at < 0 ? 0 : geometry.mid(at + 10).split('x').value(0).toInt();
+            clickIn(display, id, width - 23, 21);
+        }
+        program.idleFor(500);
         id = offer();
     }
-    return id.isEmpty();
+    return id.isEmpty() ? "" : "the firmware offer stayed open";
 }
 
 void report(benchmark::State &state, const Figures &ours, const Figures &peer)
@@ -389,8 +402,8 @@ void BM_OnScreen(benchmark::State &state)
                 state.SkipWithError("the keyboard view was never painted");
                 return;
             }
-            if (!closeFirmwareOffer(display.name(), program)) {
-                state.SkipWithError("the firmware offer never came, or stayed open");
+            if (const char *failed = closeFirmwareOffer(display.name(), program); *failed) {
+                state.SkipWithError(failed);
                 return;
             }
             if (lighting) {
@@ -411,6 +424,10 @@ void BM_OnScreen(benchmark::State &state)
         Figures peer;
         {
             Display display;
+            if (!display.isReady()) {
+                state.SkipWithError("no private X server with openbox for the peer");
+                return;
+            }
             QTemporaryDir home;
             Program program(QStandardPaths::findExecutable(peerProgram()), {}, display.name(), home.path(),
                             nullptr);
@@ -420,6 +437,10 @@ void BM_OnScreen(benchmark::State &state)
                 return;
             }
             peer = measure(program.pid(), [&](int ms) { program.idleFor(ms); });
+            if (!program.isRunning() || peer.threads.empty()) {
+                state.SkipWithError("the peer ended during the measurement");
+                return;
+            }
         }
         report(state, ours, peer);
         state.SetIterationTime(kWindowMs / 1000.0);
