@@ -566,12 +566,16 @@ TEST(IoThreadOnHidraw, ReportsArrivePacedAndAnswersAreRead)
         EXPECT_TRUE(QTest::qWaitFor([&] { return serials == 1; }, 5000)) << "the serial answer is read";
         const int frames = 20;
         streamFrames(hid, frames, [](std::function<bool()> done) { return QTest::qWaitFor(done, 5000); });
+        // The far end reads on its own thread: wait until it has seen every report streamed.
+        const auto seen = [&](uint8_t cmd) {
+            const std::vector<Arrival> got = keyboard.arrivals();
+            return std::count_if(got.begin(), got.end(),
+                                 [cmd](const Arrival &a) { return a.first[kCmdByte] == cmd; });
+        };
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                const std::vector<Arrival> got = keyboard.arrivals();
-                return std::count_if(got.begin(), got.end(), [](const Arrival &a) {
-                           return a.first[kCmdByte] == out::LayoutQuery;
-                       }) == frames / 5;
+                return seen(out::LayoutQuery) == frames / 5 &&
+                       seen(out::StreamFrame) == frames * (hid.lightBatchSize() + 1);
             },
             5000));
         hid.closeDevice();
