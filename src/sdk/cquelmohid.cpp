@@ -180,6 +180,11 @@ int CQuelmoHid_WaitForInput(int handle, int timeoutMs)
     return HidDeviceManager::instance().waitForInput(handle, timeoutMs);
 }
 
+int CQuelmoHid_WaitForInputUntil(int handle, std::chrono::steady_clock::time_point deadline)
+{
+    return HidDeviceManager::instance().waitForInputUntil(handle, deadline);
+}
+
 int CQuelmoHid_WakeWaiter(int handle)
 {
     return HidDeviceManager::instance().wake(handle);

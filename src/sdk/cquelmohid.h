@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 
 // Device access of the keyboard SDK. Containers are created empty by the caller and appended to;
@@ -43,6 +44,9 @@ int CQuelmoHid_Close(int handle);
 // called for it, or `timeoutMs` passes (negative: no limit). > 0: a report is ready; 0: woken or
 // timed out; -1: no such handle. Lets an idle I/O loop sleep instead of polling.
 int CQuelmoHid_WaitForInput(int handle, int timeoutMs);
+// As CQuelmoHid_WaitForInput, until `deadline` on the steady clock: the wait ends at that
+// microsecond, not at the next whole millisecond.
+int CQuelmoHid_WaitForInputUntil(int handle, std::chrono::steady_clock::time_point deadline);
 // Ends the handle's current or next wait at once; from any thread. -1: no such handle.
 int CQuelmoHid_WakeWaiter(int handle);
 

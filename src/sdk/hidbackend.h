@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -51,6 +53,10 @@ public:
     // that failed or went away is never ready: the wait then lasts until woken or timed out, so a
     // loop around it cannot spin. A wake() that comes while nobody waits ends the next wait.
     virtual int waitForInput(int timeoutMs) = 0;
+    // As waitForInput, until the point `deadline` of the steady clock rather than for a count of
+    // milliseconds, so a loop that must act at a given microsecond wakes once, at that time. This
+    // default rounds the time left up to whole milliseconds.
+    virtual int waitForInputUntil(std::chrono::steady_clock::time_point deadline);
     // Ends the current or next waitForInput at once. Any thread.
     virtual void wake() = 0;
     // True once a write or read has failed because the device went away (ENODEV, EIO); nothing
@@ -67,3 +73,10 @@ public:
     virtual QVector<HidInterfaceInfo> interfaces() = 0;
     virtual std::unique_ptr<HidChannel> open(const QByteArray &path, HidOpenError *error) = 0;
 };
+
+inline int HidChannel::waitForInputUntil(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return waitForInput(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
+}

@@ -177,6 +177,12 @@ int HidDeviceManager::waitForInput(int handle, int timeoutMs)
     return dev ? dev->channel->waitForInput(timeoutMs) : -1;
 }
 
+int HidDeviceManager::waitForInputUntil(int handle, std::chrono::steady_clock::time_point deadline)
+{
+    const std::shared_ptr<OpenDevice> dev = device(handle);
+    return dev ? dev->channel->waitForInputUntil(deadline) : -1;
+}
+
 int HidDeviceManager::wake(int handle)
 {
     const std::shared_ptr<OpenDevice> dev = device(handle);

@@ -42,6 +42,7 @@ public:
     int read(int handle, HidReport *report);
     int setNonblocking(int handle, bool nonblocking);
     int waitForInput(int handle, int timeoutMs);
+    int waitForInputUntil(int handle, std::chrono::steady_clock::time_point deadline);
     int wake(int handle);
     // Whether the open device behind `handle` has gone away (false for an unknown handle).
     bool isGone(int handle) const;

@@ -2,6 +2,7 @@
 
 #include "hidpaths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -66,10 +67,25 @@ int HidrawChannel::setNonblocking(bool nonblocking)
 
 int HidrawChannel::waitForInput(int timeoutMs)
 {
+    const timespec timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    return waitWithTimeout(timeoutMs < 0 ? nullptr : &timeout);
+}
+
+int HidrawChannel::waitForInputUntil(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::max(std::chrono::nanoseconds(0), deadline - std::chrono::steady_clock::now());
+    const timespec timeout{static_cast<time_t>(left.count() / 1000000000),
+                           static_cast<long>(left.count() % 1000000000)};
+    return waitWithTimeout(&timeout);
+}
+
+int HidrawChannel::waitWithTimeout(const timespec *timeout)
+{
     pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {m_fd, POLLIN, 0}};
     // A failed node polls as ready for ever; only the wake-up is watched then.
     const nfds_t count = m_failed ? 1 : 2;
-    const int n = ::poll(fds, count, timeoutMs < 0 ? -1 : timeoutMs);
+    // ppoll: its time-out is not rounded up to whole milliseconds.
+    const int n = ::ppoll(fds, count, timeout, nullptr);
     if (n <= 0)
         return 0; // timed out, or interrupted: the caller simply looks again
     if (fds[0].revents & POLLIN) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <ctime>
 
 // One open hidraw node, read and written through its file descriptor. hidapi keeps its descriptor
 // to itself, and an idle I/O loop has to sleep in poll() on the very descriptor it reads from: a
@@ -26,10 +27,13 @@ public:
     int read(HidReport *report) override;
     int setNonblocking(bool nonblocking) override;
     int waitForInput(int timeoutMs) override;
+    int waitForInputUntil(std::chrono::steady_clock::time_point deadline) override;
     void wake() override;
     bool isGone() const override { return m_gone.load(); }
 
 private:
+    // Polls the node and the wake-up for `timeout` (null: no limit).
+    int waitWithTimeout(const timespec *timeout);
     // A failure because the device went away (ENODEV, EIO, or its node vanished) is final.
     void noteFailure(int error);
 

@@ -211,6 +211,12 @@ QVector<HidReport> SimKeyboard::received() const
     return QVector<HidReport>(m_received.begin(), m_received.end());
 }
 
+QVector<SimKeyboard::Clock::time_point> SimKeyboard::receivedTimes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return QVector<Clock::time_point>(m_receivedAt.begin(), m_receivedAt.end());
+}
+
 int SimKeyboard::receivedCount(uint8_t command) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -221,6 +227,7 @@ void SimKeyboard::clearLog()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_received.clear();
+    m_receivedAt.clear();
     m_receivedCounts.fill(0);
 }
 
@@ -295,8 +302,10 @@ int SimKeyboard::write(const HidReport &report, quint64 generation)
     if (m_received.size() == kLogLimit) {
         --m_receivedCounts[m_received.front()[hidproto::kCmdByte]];
         m_received.pop_front();
+        m_receivedAt.pop_front();
     }
     m_received.push_back(report);
+    m_receivedAt.push_back(Clock::now());
     ++m_receivedCounts[report[hidproto::kCmdByte]];
     if (m_bootHandler) {
         m_bootHandler(*this, report);
@@ -325,9 +334,13 @@ int SimKeyboard::read(HidReport *report, quint64 generation)
 
 int SimKeyboard::waitForInput(quint64 generation, std::chrono::milliseconds timeout, bool *woken)
 {
+    return waitForInputUntil(generation,
+                             timeout.count() < 0 ? Clock::time_point::max() : Clock::now() + timeout, woken);
+}
+
+int SimKeyboard::waitForInputUntil(quint64 generation, Clock::time_point deadline, bool *woken)
+{
     std::unique_lock<std::mutex> lock(m_mutex);
-    const bool unlimited = timeout.count() < 0;
-    const Clock::time_point deadline = unlimited ? Clock::time_point::max() : Clock::now() + timeout;
     for (;;) {
         if (*woken) {
             *woken = false;

@@ -85,6 +85,8 @@ public:
     // Every report received, oldest first; a long session keeps the newest kLogLimit.
     static constexpr std::size_t kLogLimit = 1 << 16;
     QVector<HidReport> received() const;
+    // When each report of received() was written, on the steady clock.
+    QVector<Clock::time_point> receivedTimes() const;
     int receivedCount(uint8_t command) const;
     void clearLog();
     // Sends a report unasked (status, a light change made on the keyboard, ...).
@@ -107,6 +109,7 @@ public:
     // (negative: no limit); see HidChannel::waitForInput. `woken` belongs to the caller's channel
     // and is only touched under the keyboard's lock.
     int waitForInput(quint64 generation, std::chrono::milliseconds timeout, bool *woken);
+    int waitForInputUntil(quint64 generation, Clock::time_point deadline, bool *woken);
     void wakeWaiter(bool *woken);
     // A handle of `generation` will never get through again: unplugged since, or ENODEV/EIO.
     bool isGone(quint64 generation) const;
@@ -137,7 +140,8 @@ private:
     bool m_refuseWrites = false;
     HidOpenError m_openRefusal = HidOpenError::None;
     int m_transferError = 0;
-    std::deque<HidReport> m_received;        // the newest kLogLimit reports
+    std::deque<HidReport> m_received; // the newest kLogLimit reports
+    std::deque<Clock::time_point> m_receivedAt;
     std::array<int, 256> m_receivedCounts{}; // per command byte, of the reports in m_received
     struct Pending
     {

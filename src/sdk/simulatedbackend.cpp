@@ -27,6 +27,10 @@ public:
     {
         return m_keyboard->waitForInput(m_generation, std::chrono::milliseconds(timeoutMs), &m_woken);
     }
+    int waitForInputUntil(std::chrono::steady_clock::time_point deadline) override
+    {
+        return m_keyboard->waitForInputUntil(m_generation, deadline, &m_woken);
+    }
     void wake() override { m_keyboard->wakeWaiter(&m_woken); }
     bool isGone() const override { return m_keyboard->isGone(m_generation); }
 

@@ -1,3 +1,4 @@
+#include "hidrawchannel.h"
 #include "hidreport.h"
 #include "linkfixture.h"
 #include "mainhidinterface.h"
@@ -5,8 +6,18 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <tuple>
+#include <utility>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace hidproto;
 
@@ -357,4 +368,303 @@ TEST_F(IoThread, LatestCommandReplacesTheOneStillWaiting)
     ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::EffectState) == 2; }));
     hid->closeDevice();
     EXPECT_EQ(hid->sendLatestCommand(next.data()), -1);
+}
+
+// --- pacing: what the keyboard receives, and when
+
+namespace {
+
+using Arrival = std::pair<HidReport, std::chrono::nanoseconds>;
+
+// Offers `frames` light frames (each packet tagged with its frame), a command after every fifth,
+// waiting for each frame to drain so none is dropped by the batching.
+void streamFrames(MainHidInterFace &hid, int frames,
+                  const std::function<bool(std::function<bool()>)> &waitFor)
+{
+    hid.setLightFrameEnabled(true);
+    for (int f = 0; f < frames; ++f) {
+        for (int p = 1; p <= hid.lightBatchSize() + 1; ++p) {
+            HidReport packet = lightPacket(static_cast<uint8_t>(p));
+            packet[7] = static_cast<uint8_t>(f);
+            hid.queueLightPacket(packet.data());
+        }
+        if (f % 5 == 4) {
+            const HidReport c = command(out::LayoutQuery, static_cast<uint8_t>(f));
+            hid.sendCommand(c.data());
+        }
+        ASSERT_TRUE(waitFor([&] { return hid.queuedLightPackets() == 0; })) << "frame " << f;
+    }
+}
+
+// No two reports closer than the pacing interval; every frame whole and in order; every command.
+void checkArrivals(const std::vector<Arrival> &got, int frames, int packetsPerFrame,
+                   std::chrono::nanoseconds tolerance = std::chrono::nanoseconds(0))
+{
+    for (std::size_t i = 1; i < got.size(); ++i) {
+        EXPECT_GE(got[i].second - got[i - 1].second + tolerance, MainHidInterFace::kPacing)
+            << "reports " << i - 1 << " and " << i << " (command " << int(got[i].first[kCmdByte]) << ")";
+    }
+    std::vector<std::pair<int, int>> packets; // frame, packet number
+    std::vector<int> commands;
+    for (const Arrival &a : got) {
+        if (a.first[kCmdByte] == out::StreamFrame)
+            packets.emplace_back(a.first[7], a.first[kPacketByte]);
+        else if (a.first[kCmdByte] == out::LayoutQuery)
+            commands.push_back(a.first[10]);
+    }
+    ASSERT_EQ(packets.size(), static_cast<std::size_t>(frames * packetsPerFrame));
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        EXPECT_EQ(packets[i].first, static_cast<int>(i) / packetsPerFrame) << i;
+        EXPECT_EQ(packets[i].second, static_cast<int>(i) % packetsPerFrame + 1) << i;
+    }
+    ASSERT_EQ(commands.size(), static_cast<std::size_t>(frames / 5));
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        EXPECT_EQ(commands[i], static_cast<int>(i) * 5 + 4);
+}
+
+// The hidraw channel over a socket pair that keeps report boundaries, as a hidraw node does: the
+// far end plays the keyboard, notes when each report was sent (the kernel's time stamp of the
+// write) and answers the serial inquiry.
+class SocketKeyboard : public HidBackend
+{
+public:
+    SocketKeyboard()
+    {
+        int fds[2];
+        EXPECT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds), 0);
+        m_hostEnd = fds[0];
+        m_device = fds[1];
+        const int on = 1;
+        EXPECT_EQ(::setsockopt(m_device, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on), 0);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~SocketKeyboard() override
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_device);
+        if (m_hostEnd >= 0)
+            ::close(m_hostEnd);
+    }
+    QVector<HidInterfaceInfo> interfaces() override { return {}; }
+    std::unique_ptr<HidChannel> open(const QByteArray &, HidOpenError *error) override
+    {
+        *error = m_hostEnd >= 0 ? HidOpenError::None : HidOpenError::NotFound;
+        if (m_hostEnd < 0)
+            return nullptr;
+        return std::make_unique<CountingChannel>(std::exchange(m_hostEnd, -1), m_emptyReads);
+    }
+    // Reads that found no report waiting.
+    int emptyReads() const { return m_emptyReads.load(); }
+    std::vector<Arrival> arrivals() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_arrivals;
+    }
+
+private:
+    class CountingChannel : public HidrawChannel
+    {
+    public:
+        CountingChannel(int fd, std::atomic<int> &emptyReads) : HidrawChannel(fd), m_emptyReads(emptyReads) {}
+        int read(HidReport *report) override
+        {
+            const int n = HidrawChannel::read(report);
+            if (n == 0)
+                ++m_emptyReads;
+            return n;
+        }
+
+    private:
+        std::atomic<int> &m_emptyReads;
+    };
+
+    void serve()
+    {
+        while (!m_stop) {
+            pollfd fd{m_device, POLLIN, 0};
+            if (::poll(&fd, 1, 20) <= 0)
+                continue;
+            uint8_t buffer[hidproto::kReportSize + 1] = {};
+            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+            iovec io{buffer, sizeof buffer};
+            msghdr msg{};
+            msg.msg_iov = &io;
+            msg.msg_iovlen = 1;
+            msg.msg_control = control;
+            msg.msg_controllen = sizeof control;
+            const ssize_t n = ::recvmsg(m_device, &msg, 0);
+            if (n <= 0)
+                return;
+            timespec sent{};
+            for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+                if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS)
+                    std::memcpy(&sent, CMSG_DATA(c), sizeof sent);
+            }
+            HidReport report{};
+            std::memcpy(report.data(), buffer + 1, report.size()); // after the report ID
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_arrivals.emplace_back(report, std::chrono::seconds(sent.tv_sec) +
+                                                    std::chrono::nanoseconds(sent.tv_nsec));
+            }
+            if (report[kCmdByte] == out::SerialInquiry) {
+                HidReport answer = makeReport(in::Serial);
+                [[maybe_unused]] const ssize_t w = ::write(m_device, answer.data(), answer.size());
+            }
+        }
+    }
+
+    int m_hostEnd = -1;
+    int m_device = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_emptyReads{0};
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::vector<Arrival> m_arrivals;
+};
+
+} // namespace
+
+// The loop waits for the time a write falls due instead of pausing after every turn: the keyboard
+// must still never get two reports closer than the pacing interval, with frames whole, in order,
+// and commands in between.
+TEST_F(IoThread, ReportsReachTheSimulatedKeyboardPacedAndInOrder)
+{
+    auto kb = addKeyboard("TL104");
+    auto hid = openOn(*kb);
+    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::SerialInquiry) == 1; }));
+    kb->clearLog();
+    const int frames = 20;
+    streamFrames(*hid, frames, [](std::function<bool()> done) { return waitFor(done, 5000); });
+    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::LayoutQuery) == frames / 5; }));
+    hid->closeDevice();
+
+    const QVector<HidReport> reports = kb->received();
+    const QVector<SimKeyboard::Clock::time_point> times = kb->receivedTimes();
+    ASSERT_EQ(reports.size(), times.size());
+    std::vector<Arrival> got;
+    for (int i = 0; i < reports.size(); ++i)
+        got.emplace_back(reports[i], times[i].time_since_epoch());
+    checkArrivals(got, frames, hid->lightBatchSize() + 1);
+}
+
+// The same through the hidraw channel, whose sleep is a poll on the node and a wake-up descriptor:
+// the pacing holds, the keyboard's answer is read, and nothing is read while no report waits.
+TEST(IoThreadOnHidraw, ReportsArrivePacedAndAnswersAreRead)
+{
+    auto owned = std::make_unique<SocketKeyboard>();
+    SocketKeyboard &keyboard = *owned;
+    HidDeviceManager::instance().setBackend(std::move(owned));
+    {
+        MainHidInterFace hid(1, QStringLiteral("TL104"));
+        QObject receiver;
+        int serials = 0;
+        QObject::connect(&hid, &MainHidInterFace::sigHidSnGetOver, &receiver, [&] { ++serials; });
+        ASSERT_EQ(hid.openDevice(QStringLiteral("/sys/devices/virtual/hidraw/hidraw9")), 0);
+        hid.start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return serials == 1; }, 5000)) << "the serial answer is read";
+        const int frames = 20;
+        streamFrames(hid, frames, [](std::function<bool()> done) { return QTest::qWaitFor(done, 5000); });
+        // The far end reads on its own thread: wait until it has seen every report streamed.
+        const auto seen = [&](uint8_t cmd) {
+            const std::vector<Arrival> got = keyboard.arrivals();
+            return std::count_if(got.begin(), got.end(),
+                                 [cmd](const Arrival &a) { return a.first[kCmdByte] == cmd; });
+        };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return seen(out::LayoutQuery) == frames / 5 &&
+                       seen(out::StreamFrame) == frames * (hid.lightBatchSize() + 1);
+            },
+            5000));
+        hid.closeDevice();
+        // Kernel time stamps are on the wall clock: allow for it being slewed.
+        checkArrivals(keyboard.arrivals(), frames, hid.lightBatchSize() + 1, std::chrono::microseconds(2));
+        EXPECT_EQ(keyboard.emptyReads(), 0);
+    }
+    HidDeviceManager::instance().setBackend(std::make_unique<SimulatedBackend>());
+}
+
+// A frame the keyboard is already showing is not sent again, until something may have changed
+// what it shows: any command but the handshake, or streaming switched off and on.
+TEST_F(IoThread, AFrameEqualToTheOneShownIsNotSentAgain)
+{
+    struct Row
+    {
+        const char *between;
+        std::function<void(MainHidInterFace &, SimKeyboard &)> act;
+        bool sentAgain;
+    };
+    const auto written = [](SimKeyboard &kb, uint8_t cmd, int before) {
+        return waitFor([&] { return kb.receivedCount(cmd) > before; });
+    };
+    const std::vector<Row> rows = {
+        {"nothing", [](MainHidInterFace &, SimKeyboard &) {}, false},
+        {"a handshake",
+         [&](MainHidInterFace &hid, SimKeyboard &kb) {
+             const int before = kb.receivedCount(out::Handshake);
+             hid.onShakeHandsRuning();
+             ASSERT_TRUE(written(kb, out::Handshake, before));
+         },
+         false},
+        {"the light synchronisation",
+         [&](MainHidInterFace &hid, SimKeyboard &kb) {
+             const int before = kb.receivedCount(out::StreamingState);
+             const HidReport c = command(out::StreamingState);
+             hid.sendCommand(c.data());
+             ASSERT_TRUE(written(kb, out::StreamingState, before));
+         },
+         true},
+        {"a light setting",
+         [&](MainHidInterFace &hid, SimKeyboard &kb) {
+             const int before = kb.receivedCount(out::KeyboardLight);
+             const HidReport c = command(out::KeyboardLight);
+             hid.sendCommand(c.data());
+             ASSERT_TRUE(written(kb, out::KeyboardLight, before));
+         },
+         true},
+        {"streaming off and on",
+         [](MainHidInterFace &hid, SimKeyboard &) {
+             hid.setLightFrameEnabled(false);
+             hid.setLightFrameEnabled(true);
+         },
+         true},
+    };
+    auto kb = addKeyboard("TL104");
+    auto hid = openOn(*kb);
+    hid->setLightFrameEnabled(true);
+    const int perFrame = hid->lightBatchSize() + 1;
+    const auto offer = [&](uint8_t tag) {
+        for (int p = 1; p <= perFrame; ++p) {
+            HidReport packet = lightPacket(static_cast<uint8_t>(p));
+            packet[7] = tag;
+            hid->queueLightPacket(packet.data());
+        }
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.between);
+        offer(1);
+        ASSERT_TRUE(waitFor([&] { return hid->queuedLightPackets() == 0; }));
+        // A handshake queued now is written after the frame's last packet: the frame is shown.
+        const int shakes = kb->receivedCount(out::Handshake);
+        hid->onShakeHandsRuning();
+        ASSERT_TRUE(written(*kb, out::Handshake, shakes));
+        const int frames = kb->receivedCount(out::StreamFrame);
+        row.act(*hid, *kb);
+        offer(1);
+        if (row.sentAgain) {
+            EXPECT_TRUE(waitFor([&] { return kb->receivedCount(out::StreamFrame) == frames + perFrame; }));
+        } else {
+            EXPECT_EQ(hid->queuedLightPackets(), 0) << "nothing left to write";
+            QTest::qWait(50);
+            EXPECT_EQ(kb->receivedCount(out::StreamFrame), frames);
+        }
+        // A different frame always goes out.
+        offer(2);
+        EXPECT_TRUE(waitFor([&] {
+            return kb->receivedCount(out::StreamFrame) == frames + perFrame * (row.sentAgain ? 2 : 1);
+        }));
+    }
+    hid->closeDevice();
 }

@@ -206,8 +206,12 @@ protected:
         hid->start();
         fillCoded(keys, side);
         streamer = std::make_unique<LightStreamer>();
+        // As an animated effect does, every frame read differs from the one before (in a channel
+        // the tests do not check), unless the test holds the picture still.
         streamer->setFrameSource(
             [this](const lightrender::KeyColours **k, const lightrender::SideColours **s) {
+                if (!standStill)
+                    side[0].setRed((side[0].red() + 1) % 256);
                 *k = &keys;
                 *s = &side;
             });
@@ -236,6 +240,7 @@ protected:
     std::unique_ptr<LightStreamer> streamer;
     lightrender::KeyColours keys;
     lightrender::SideColours side;
+    bool standStill = false;
 };
 
 } // namespace
@@ -334,6 +339,26 @@ TEST_F(LightStreaming, StillFrameOfferedWhileAFrameDrainsStillArrives)
     EXPECT_EQ(s.keys[1], 2);
     EXPECT_EQ(s.keys[2], 3);
     EXPECT_EQ(s.brokenFrames, 0);
+}
+
+// An animated effect whose picture stands still (a ripple with no key pressed) costs the keyboard
+// one frame: the same frame is not sent again while the keyboard shows it, until the periodic
+// light synchronisation, after which it is sent once more.
+TEST_F(LightStreaming, AStandingPictureIsSentOnceAndAgainAfterEachSynchronisation)
+{
+    open("TL104");
+    standStill = true;
+    streamer->setStreaming(true);
+    ASSERT_TRUE(streamer->isSendTicking());
+    ASSERT_TRUE(waitFor([&] { return stream().frames == 1; }));
+    const int sent = streamer->framesSent();
+    ASSERT_TRUE(waitFor([&] { return streamer->framesSent() >= sent + 5; })) << "the ticks go on";
+    EXPECT_EQ(stream().frames, 1);
+    ASSERT_TRUE(waitFor([&] { return syncReports().size() == 2; }, LightStreamer::kSyncIntervalMs + 2000));
+    EXPECT_TRUE(waitFor([&] { return stream().frames == 2; }));
+    QTest::qWait(200);
+    EXPECT_EQ(stream().frames, 2);
+    EXPECT_EQ(stream().brokenFrames, 0);
 }
 
 // A model without a side light streams the default 33 dark segments, in frames the I/O thread

@@ -145,6 +145,13 @@ int MainHidInterFace::queueLightPacket(const unsigned char *packet)
         }
         m_lightQueue.emplace_back();
         std::memcpy(m_lightQueue.back().data(), packet, hidproto::kReportSize);
+        // The keyboard still shows this very frame: it is not sent again. The next packet offered
+        // starts a new frame.
+        if (released && m_heldFrame.size() == m_lightQueue.size() &&
+            std::equal(m_lightQueue.begin(), m_lightQueue.end(), m_heldFrame.begin())) {
+            m_lightQueue.clear();
+            return 0;
+        }
     }
     // A frame still being collected gives the loop nothing to do: only its last packet wakes it.
     if (released)
@@ -176,7 +183,10 @@ int MainHidInterFace::queuedLightPackets() const
 
 void MainHidInterFace::setLightFrameEnabled(bool on)
 {
+    std::lock_guard<std::mutex> lock(m_lightMutex);
     m_lightEnabled.store(on);
+    // Streaming switched: whatever the keyboard showed before is sent afresh.
+    m_heldFrame.clear();
 }
 
 int MainHidInterFace::closeDevice()
@@ -225,15 +235,22 @@ void MainHidInterFace::shakeHandsWhenDue()
         m_nextShakeUs = now + kHandshakeIntervalUs;
 }
 
+// One pass per wake: read the report the device has ready, write the report that is due, then
+// sleep on the device until the next write falls due (an absolute time: one pacing interval after
+// the last write), the next handshake, input or a producer's wake, whichever comes first. A frame
+// of light packets thus costs one wake per packet, and nothing is read unless the device says a
+// report is there.
 void MainHidInterFace::run()
 {
-    m_turn = false;
     m_nextShakeUs = nowUs() + kHandshakeIntervalUs;
+    bool inputReady = false;
     while (m_open.load() && !m_gone.load()) {
         shakeHandsWhenDue();
-        const bool didIo = m_turn ? readTurn() : writeTurn();
-        m_turn = !m_turn;
-        pause(didIo);
+        if (inputReady)
+            readTurn();
+        if (nowUs() >= m_lastWriteUs + kPacingUs)
+            writeTurn();
+        inputReady = waitForWork();
     }
     writeRemainingCommands();
     // The loop's last touch of this object; joinLoop() takes the same lock after the join.
@@ -278,21 +295,45 @@ bool MainHidInterFace::writeTurn()
     HidReport report;
     const bool isCommand = takeCommand(report);
     bool isLight = false;
+    bool frameEnds = false;
     if (!isCommand) {
         std::lock_guard<std::mutex> lock(m_lightMutex);
         if (!m_lightQueue.empty() && m_lightEnabled.load() && !m_lightHold) {
             report = m_lightQueue.front();
             m_lightQueue.pop_front();
             isLight = true;
+            frameEnds = m_lightQueue.empty();
         }
     }
     if (!isCommand && !isLight)
         return false;
-    writeReport(report, isCommand);
+    const bool written = writeReport(report, isCommand);
+    if (isCommand) {
+        // Anything but the handshake may change what the keyboard shows (the light
+        // synchronisation, a light setting): the frame it holds is no longer known.
+        if (report[hidproto::kCmdByte] != hidproto::out::Handshake) {
+            m_frameClean = false;
+            std::lock_guard<std::mutex> lock(m_lightMutex);
+            m_heldFrame.clear();
+        }
+        return true;
+    }
+    if (m_framePackets.empty())
+        m_frameClean = true;
+    m_framePackets.push_back(report);
+    m_frameClean = m_frameClean && written;
+    if (frameEnds) {
+        std::lock_guard<std::mutex> lock(m_lightMutex);
+        if (m_frameClean && m_lightEnabled.load())
+            m_heldFrame.swap(m_framePackets);
+        else
+            m_heldFrame.clear();
+        m_framePackets.clear();
+    }
     return true;
 }
 
-void MainHidInterFace::writeReport(const HidReport &report, bool isCommand)
+bool MainHidInterFace::writeReport(const HidReport &report, bool isCommand)
 {
     const int handle = m_handle.load();
     const int written =
@@ -309,6 +350,7 @@ void MainHidInterFace::writeReport(const HidReport &report, bool isCommand)
         if (target != 0 && done >= target && m_notifyAt.compare_exchange_strong(target, 0))
             emit sigCommandsWritten();
     }
+    return written != -1;
 }
 
 bool MainHidInterFace::readTurn()
@@ -354,25 +396,20 @@ bool MainHidInterFace::hasQueuedWork()
     return !m_lightQueue.empty() && m_lightEnabled.load() && !m_lightHold;
 }
 
-// Between two turns. The keyboard gets one pacing interval between two reports written to it;
-// apart from that the loop never sleeps on a clock: with nothing to write and nothing read it waits
-// on the device for input, a queued report or the next handshake, so an idle keyboard costs one
-// wake-up a second and a report that arrives is handled at once.
-void MainHidInterFace::pause(bool didIo)
+// Sleeps until there is something to do; true when the device has a report to read. With work
+// queued that is when the pacing interval since the last write has passed, otherwise the next
+// handshake; input and a producer's wake end the sleep early. A deadline already passed only looks
+// whether input is waiting.
+bool MainHidInterFace::waitForWork()
 {
-    if (!m_turn) {
-        // A write turn comes next.
-        if (hasQueuedWork())
-            waitForPacing();
-        return;
-    }
-    // A read turn comes next: straight after a write it looks for the answer at once.
-    if (didIo || hasQueuedWork() || !m_open.load() || m_gone.load())
-        return;
     const int handle = m_handle.load();
-    const qint64 untilShakeUs = m_nextShakeUs - nowUs();
-    if (handle != 0 && untilShakeUs > 0)
-        CQuelmoHid_WaitForInput(handle, static_cast<int>((untilShakeUs + 999) / 1000));
+    if (handle == 0 || !m_open.load() || m_gone.load())
+        return false;
+    qint64 deadlineUs = m_nextShakeUs;
+    if (hasQueuedWork())
+        deadlineUs = std::min(deadlineUs, m_lastWriteUs + kPacingUs);
+    const std::chrono::steady_clock::time_point deadline{std::chrono::microseconds(deadlineUs)};
+    return CQuelmoHid_WaitForInputUntil(handle, deadline) > 0;
 }
 
 // Sleeps out what is left of the pacing interval since the last report written.

@@ -12,12 +12,15 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 // The only code that touches an open keyboard's HID handle. Producers on the GUI thread queue
-// 64-byte reports and return at once; the object's own thread alternates one write turn and one
-// non-blocking read turn, keeps one pacing interval between two reports written, sends the
-// keyboard its handshake once a second, sleeps on the device while there is nothing to do, and
-// hands every input report to the GUI thread as a queued signal carrying its own copy.
+// 64-byte reports and return at once; the object's own thread writes one report whenever one is
+// due, keeps one pacing interval between two reports written, reads when the device has input,
+// sends the keyboard its handshake once a second, sleeps on the device in between, and hands every
+// input report to the GUI thread as a queued signal carrying its own copy. A light frame equal to
+// the one the keyboard was last sent, with nothing since that could have changed its lights, is
+// not sent again.
 class MainHidInterFace : public OwnThread
 {
     Q_OBJECT
@@ -85,11 +88,12 @@ private:
     // The oldest queued command, taken off the queue; false when there is none.
     bool takeCommand(HidReport &report);
     bool writeTurn();
-    void writeReport(const HidReport &report, bool isCommand);
+    // False when the write failed.
+    bool writeReport(const HidReport &report, bool isCommand);
     void writeRemainingCommands();
     bool readTurn();
     void shakeHandsWhenDue();
-    void pause(bool didIo);
+    bool waitForWork();
     void waitForPacing();
     bool hasQueuedWork();
     void wake();
@@ -107,7 +111,6 @@ private:
     QString m_devicePath;
     QByteArray m_devicePathLatin1; // fixed before the thread starts
     std::atomic<bool> m_lightEnabled{false};
-    bool m_turn = false; // loop thread only: false write turn, true read turn
     int m_lightBatchSize = 9;
 
     mutable std::mutex m_commandMutex;
@@ -120,6 +123,13 @@ private:
     mutable std::mutex m_lightMutex;
     bool m_lightHold = false;
     std::deque<HidReport> m_lightQueue;
+    // The last frame written whole, while nothing but handshakes has been written since; empty when
+    // unknown. Written by the loop, compared by the producer.
+    std::vector<HidReport> m_heldFrame;
+    // Loop thread only: the packets of the frame being written, and whether they and everything
+    // written between them got through.
+    std::vector<HidReport> m_framePackets;
+    bool m_frameClean = false;
 
     // Taken by the loop's last step and by joinLoop(), to make the hand-over visible to race checkers.
     std::mutex m_wakeMutex;
