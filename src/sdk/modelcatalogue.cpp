@@ -1,8 +1,10 @@
 #include "modelcatalogue.h"
 
 #include "hidreport.h"
+#include "outsidefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,8 +19,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcCatalogue, "tidelumen.sdk.catalogue")
 
-// A catalogue larger than this is not a catalogue.
-constexpr qint64 kMaxCatalogueBytes = 4 * 1024 * 1024;
 constexpr int kMaxTextBytes = 127; // the widest record field less its terminator
 
 bool parseHexId(const QJsonValue &v, uint16_t *out)
@@ -160,18 +160,16 @@ bool idsClash(const QVector<ModelInfo> &models, QString *error)
     return false;
 }
 
-bool readFile(const QString &path, QByteArray *out, QString *error)
+// The embedded catalogue is ours and read as a resource; the user's goes through the reader for
+// files from outside, so that a FIFO, a device or a huge file there cannot hold up the start.
+bool readEmbedded(const QString &path, QByteArray *out, QString *error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         *error = f.errorString();
         return false;
     }
-    if (f.size() > kMaxCatalogueBytes) {
-        *error = QStringLiteral("larger than %1 bytes").arg(kMaxCatalogueBytes);
-        return false;
-    }
-    *out = f.readAll();
+    *out = f.read(outsidefile::maxBytes(outsidefile::Kind::ModelCatalogue) + 1);
     return true;
 }
 
@@ -201,7 +199,7 @@ bool ModelCatalogue::load()
     QByteArray data;
     QString error;
     QVector<ModelInfo> embedded;
-    if (!readFile(embeddedFile(), &data, &error) || !parse(data, &embedded, &error)) {
+    if (!readEmbedded(embeddedFile(), &data, &error) || !parse(data, &embedded, &error)) {
         qCCritical(lcCatalogue, "The embedded model catalogue is unusable: %s", qUtf8Printable(error));
         m_models.clear();
         return false;
@@ -209,10 +207,12 @@ bool ModelCatalogue::load()
     m_models = embedded;
 
     const QString user = userFile();
-    if (!QFile::exists(user))
+    const QFileInfo info(user);
+    if (!info.exists() && !info.isSymLink())
         return true;
     QVector<ModelInfo> extra;
-    if (!readFile(user, &data, &error) || !parse(data, &extra, &error) || !merge(extra, &error))
+    if (!outsidefile::read(user, outsidefile::Kind::ModelCatalogue, &data, &error) ||
+        !parse(data, &extra, &error) || !merge(extra, &error))
         qCWarning(lcCatalogue, "Ignoring the user model catalogue %s: %s", qUtf8Printable(user),
                   qUtf8Printable(error));
     return true;
@@ -220,6 +220,16 @@ bool ModelCatalogue::load()
 
 bool ModelCatalogue::parse(const QByteArray &json, QVector<ModelInfo> *out, QString *error)
 {
+    if (json.size() > outsidefile::maxBytes(outsidefile::Kind::ModelCatalogue)) {
+        *error = QStringLiteral("larger than %1 bytes")
+                     .arg(outsidefile::maxBytes(outsidefile::Kind::ModelCatalogue));
+        return false;
+    }
+    // Qt's JSON reader inserts each member of an object in order, so an object of some hundred
+    // thousand members takes minutes; no catalogue nests deep or holds lists that long.
+    if (!outsidefile::checkJsonText(json, outsidefile::Kind::ModelCatalogue, QStringLiteral("models.json"),
+                                    error))
+        return false;
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
     if (doc.isNull()) {
