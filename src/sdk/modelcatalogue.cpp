@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,8 +38,9 @@ bool parseInt(const QJsonObject &o, const char *name, int min, int max, int *out
     const QJsonValue v = o.value(QLatin1String(name));
     if (v.isUndefined() && !required)
         return true;
-    const double d = v.toDouble(-1e300);
-    if (!v.isDouble() || d != static_cast<int>(d) || d < min || d > max) {
+    const double d = v.toDouble();
+    // The range first: converting a double beyond int's range is undefined.
+    if (!v.isDouble() || !(d >= min && d <= max) || d != std::floor(d)) {
         *error = QStringLiteral("\"%1\" must be a whole number from %2 to %3")
                      .arg(QLatin1String(name))
                      .arg(min)

@@ -173,6 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"models": [{"key": "../x", "keyCount": 5, "hidDeviceType": 2, )" LINK "}]}", "\"key\""},
         BadFile{"key_count_too_big",
                 R"({"models": [{"key": "A", "keyCount": 500, "hidDeviceType": 2, )" LINK "}]}", "keyCount"},
+        // Beyond any int: refused, never converted.
+        BadFile{"key_count_beyond_int",
+                R"({"models": [{"key": "A", "keyCount": 1e20, "hidDeviceType": 2, )" LINK "}]}", "keyCount"},
+        BadFile{"device_type_fraction",
+                R"({"models": [{"key": "A", "keyCount": 5, "hidDeviceType": 2.5, )" LINK "}]}",
+                "hidDeviceType"},
         BadFile{"field_twice",
                 R"({"models": [{"key": "A", "keyCount": 5, "keyCount": 6, "hidDeviceType": 2, )" LINK "}]}",
                 "names \"keyCount\" twice"},
