@@ -227,8 +227,9 @@ bool ModelCatalogue::parse(const QByteArray &json, QVector<ModelInfo> *out, QStr
                      .arg(outsidefile::maxBytes(outsidefile::Kind::ModelCatalogue));
         return false;
     }
-    // Qt's JSON reader inserts each member of an object in order, so an object of some hundred
-    // thousand members takes minutes; no catalogue nests deep or holds lists that long.
+    // The shape first, without building anything: nesting and list lengths no catalogue has are
+    // refused before Qt's reader builds them, and so is a member named twice (Qt 5's reader loses
+    // the memory of the first value when that is an object or array).
     if (!outsidefile::checkJsonText(json, outsidefile::Kind::ModelCatalogue, QStringLiteral("models.json"),
                                     error))
         return false;
