@@ -34,7 +34,8 @@ struct KindLimits
 // - a macro file: "Parameters", "macro" and at most 40 events of six attributes (three levels);
 // - a profile file: profiles of at most 512 keys, 256 bound macros, 1024 events, 256 lights and
 //   16 schemes of 512 items, in four or five levels;
-// - a custom-light file: 16 schemes of at most 512 items of about ten attributes (three levels).
+// - a custom-light file: 16 schemes of at most 512 items of about ten attributes (three levels);
+// - the settings file: a few dozen keys of a few groups (its shape is QSettings' to check).
 KindLimits limitsOf(Kind kind)
 {
     switch (kind) {
@@ -46,6 +47,8 @@ KindLimits limitsOf(Kind kind)
         return {8 * 1024 * 1024, {16, 200000, 64}};
     case Kind::CustomLightFile:
         return {2 * 1024 * 1024, {8, 20000, 32}};
+    case Kind::SettingsFile:
+        return {1024 * 1024, {0, 0, 0}};
     }
     return {0, {0, 0, 0}};
 }

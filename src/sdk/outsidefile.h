@@ -18,10 +18,11 @@ namespace outsidefile {
 
 enum class Kind
 {
-    ModelCatalogue, // UserConfig/models.json
-    MacroFile,      // one exported macro
-    ProfileFile,    // a profile store file to import from
-    CustomLightFile // a copy of a built-in custom-light scheme file
+    ModelCatalogue,  // UserConfig/models.json
+    MacroFile,       // one exported macro
+    ProfileFile,     // a profile store file to import from
+    CustomLightFile, // a copy of a built-in custom-light scheme file
+    SettingsFile     // UserConfig/QuelmoConfig.ini (read by QSettings once it passed)
 };
 
 // The largest file of a kind, in bytes.
