@@ -1,6 +1,7 @@
 #include "ddatamanager.h"
 
 #include "fixedtext.h"
+#include "outsidefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -103,12 +104,11 @@ QString DDataManager::inspectUserSettings()
     if (!info.exists() && !info.isSymLink())
         return {};
     QString problem;
-    if (!info.isFile()) {
-        problem = QStringLiteral("not a regular file");
-    } else if (info.size() == 0) {
+    QByteArray text;
+    if (!outsidefile::read(file, outsidefile::Kind::SettingsFile, &text, &problem)) {
+        // A FIFO, a device, a folder or a file larger than any settings file: read by nobody.
+    } else if (text.isEmpty()) {
         problem = QStringLiteral("empty");
-    } else if (QFile f(file); !f.open(QIODevice::ReadOnly)) {
-        problem = f.errorString();
     } else {
         // Every start writes these groups, so a file of ours holds at least one of them.
         static const char *const kOurGroups[] = {"Language",  "Theme",          "ThemeBgImage", "oldVersion",

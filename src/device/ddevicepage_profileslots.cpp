@@ -11,6 +11,7 @@
 #include "deviceprofilefiles.h"
 #include "dprofilemenutoolwidget.h"
 #include "fixedtext.h"
+#include "outsidefile.h"
 #include "profilenodeinfo.h"
 #include "ui_ddevicepage.h"
 
@@ -289,6 +290,16 @@ void DDevicePage::onProfileImport()
         return;
     if (static_cast<int>(profilesOf(path).size()) >= kMaxProfiles) {
         notice->showNotice(tr("The number of profile has reached the maximum"), noticeAnchor());
+        return;
+    }
+    // Whatever was picked (a FIFO, a device, a huge or hostile file) is refused here at once, with
+    // its name, before the store looks into it.
+    QByteArray text;
+    QString why;
+    if (!outsidefile::read(file, outsidefile::Kind::ProfileFile, &text, &why) ||
+        !outsidefile::checkXmlText(text, outsidefile::Kind::ProfileFile, file, &why)) {
+        qCWarning(lcProfileRow, "Import of %s refused: %s", qUtf8Printable(file), qUtf8Printable(why));
+        notice->showNotice(tr("Import profile failed: %1").arg(why), noticeAnchor());
         return;
     }
     char sourcePath[256] = {};

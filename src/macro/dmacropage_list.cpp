@@ -7,10 +7,10 @@
 #include "ddatamanager.h"
 #include "dmacrolistitem.h"
 #include "macrofile.h"
+#include "outsidefile.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -143,15 +143,16 @@ void DMacroPage::on_pushButton_Import_clicked()
 bool DMacroPage::importMacroFrom(const QString &filePath)
 {
     // The whole file is read and checked before anything is created: a refused file leaves the
-    // store as it was.
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Error: cannot open file";
-        showToast(tr("Import macro failed"));
+    // store as it was. Whatever the user picked (a FIFO, a device, a huge or hostile file), the
+    // refusal comes at once and says why.
+    QByteArray text;
+    QString why;
+    if (!outsidefile::read(filePath, outsidefile::Kind::MacroFile, &text, &why) ||
+        !outsidefile::checkXmlText(text, outsidefile::Kind::MacroFile, filePath, &why)) {
+        qWarning() << "[Macro editor] import of" << filePath << "refused:" << why;
+        showToast(tr("Import macro failed: %1").arg(why));
         return false;
     }
-    const QByteArray text = file.read(macrofile::kMaxFileBytes + 1);
-    file.close();
     const macrofile::ParseResult parsed = macrofile::parse(text);
     if (!parsed.ok) {
         qDebug() << "error:" << parsed.error;

@@ -1,6 +1,7 @@
 #include "macrofile.h"
 
 #include "fixedtext.h"
+#include "outsidefile.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -117,6 +118,11 @@ ParseResult parse(const QByteArray &text)
     };
     if (text.size() > kMaxFileBytes)
         return refuse(QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes));
+    // The stream reader below compares every attribute of an element with every other, so a flood
+    // of attributes would hold it for seconds; a document of no macro file's shape never gets there.
+    QString shapeError;
+    if (!outsidefile::checkXmlText(text, outsidefile::Kind::MacroFile, QString(), &shapeError))
+        return refuse(shapeError);
 
     QXmlStreamReader reader(text);
     QHash<qint64, OpenPress> open;

@@ -23,7 +23,8 @@ struct MouseButton
 // The button of a press or release message; null for every other message.
 const MouseButton *mouseButtonOf(int message);
 
-// Caps on an imported file: its size and its number of events (the editor's row limit).
+// Caps on an imported file: its size (that of outsidefile::Kind::MacroFile) and its number of
+// events (the editor's row limit).
 constexpr qint64 kMaxFileBytes = 1024 * 1024;
 constexpr int kMaxEvents = 40;
 
@@ -36,7 +37,8 @@ struct ParseResult
     QString macroName;
 };
 
-// Reads a whole file's text. Any XML error, a document type declaration, a root other than
+// Reads a whole file's text. Text beyond the shape limits of outsidefile::Kind::MacroFile, any XML
+// error, a document type declaration, a root other than
 // "Parameters", a value that is not what its field holds, more than kMaxEvents events, or events
 // that do not form down/up pairs refuse the file as a whole: nothing of it may be stored.
 ParseResult parse(const QByteArray &text);

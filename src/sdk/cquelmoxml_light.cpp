@@ -2,6 +2,7 @@
 #include "cquelmoxml.h"
 
 #include "fixedtext.h"
+#include "outsidefile.h"
 #include "storelayout.h"
 #include "xmlstore.h"
 #include "xmltext.h"
@@ -351,12 +352,21 @@ bool CQuelmoXML_XmlCustomLightInfoSelectAll(const char *file, const char *scheme
     if (!file || !*file || !scheme || !items)
         return false;
     QByteArray data;
-    if (!XmlStore::readRegularFile(file, XmlStore::kMaxImportBytes, &data) || data.contains("<!DOCTYPE"))
+    QString why;
+    if (!XmlStore::readRegularFile(file, outsidefile::maxBytes(outsidefile::Kind::CustomLightFile), &data,
+                                   &why) ||
+        data.contains("<!DOCTYPE")) {
+        qWarning("Custom light: %s is refused: %s", file, why.isEmpty() ? "document type" : qPrintable(why));
         return false;
+    }
     pugi::xml_document doc;
     if (!doc.load_buffer(data.constData(), static_cast<size_t>(data.size()), XmlStore::kParseFlags,
                          pugi::encoding_utf8))
         return false;
+    if (!outsidefile::checkXml(doc, outsidefile::Kind::CustomLightFile, QString::fromLocal8Bit(file), &why)) {
+        qWarning("Custom light: %s", qPrintable(why));
+        return false;
+    }
     const pugi::xml_node root = doc.child("customLight");
     const pugi::xml_node node = xmltext::findChild(root, "customLed", kIndex, scheme);
     if (!node)

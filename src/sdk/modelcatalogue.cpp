@@ -1,8 +1,10 @@
 #include "modelcatalogue.h"
 
 #include "hidreport.h"
+#include "outsidefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,13 +14,12 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcCatalogue, "tidelumen.sdk.catalogue")
 
-// A catalogue larger than this is not a catalogue.
-constexpr qint64 kMaxCatalogueBytes = 4 * 1024 * 1024;
 constexpr int kMaxTextBytes = 127; // the widest record field less its terminator
 
 bool parseHexId(const QJsonValue &v, uint16_t *out)
@@ -37,8 +38,9 @@ bool parseInt(const QJsonObject &o, const char *name, int min, int max, int *out
     const QJsonValue v = o.value(QLatin1String(name));
     if (v.isUndefined() && !required)
         return true;
-    const double d = v.toDouble(-1e300);
-    if (!v.isDouble() || d != static_cast<int>(d) || d < min || d > max) {
+    const double d = v.toDouble();
+    // The range first: converting a double beyond int's range is undefined.
+    if (!v.isDouble() || !(d >= min && d <= max) || d != std::floor(d)) {
         *error = QStringLiteral("\"%1\" must be a whole number from %2 to %3")
                      .arg(QLatin1String(name))
                      .arg(min)
@@ -160,18 +162,16 @@ bool idsClash(const QVector<ModelInfo> &models, QString *error)
     return false;
 }
 
-bool readFile(const QString &path, QByteArray *out, QString *error)
+// The embedded catalogue is ours and read as a resource; the user's goes through the reader for
+// files from outside, so that a FIFO, a device or a huge file there cannot hold up the start.
+bool readEmbedded(const QString &path, QByteArray *out, QString *error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         *error = f.errorString();
         return false;
     }
-    if (f.size() > kMaxCatalogueBytes) {
-        *error = QStringLiteral("larger than %1 bytes").arg(kMaxCatalogueBytes);
-        return false;
-    }
-    *out = f.readAll();
+    *out = f.read(outsidefile::maxBytes(outsidefile::Kind::ModelCatalogue) + 1);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool ModelCatalogue::load()
     QByteArray data;
     QString error;
     QVector<ModelInfo> embedded;
-    if (!readFile(embeddedFile(), &data, &error) || !parse(data, &embedded, &error)) {
+    if (!readEmbedded(embeddedFile(), &data, &error) || !parse(data, &embedded, &error)) {
         qCCritical(lcCatalogue, "The embedded model catalogue is unusable: %s", qUtf8Printable(error));
         m_models.clear();
         return false;
@@ -209,10 +209,12 @@ bool ModelCatalogue::load()
     m_models = embedded;
 
     const QString user = userFile();
-    if (!QFile::exists(user))
+    const QFileInfo info(user);
+    if (!info.exists() && !info.isSymLink())
         return true;
     QVector<ModelInfo> extra;
-    if (!readFile(user, &data, &error) || !parse(data, &extra, &error) || !merge(extra, &error))
+    if (!outsidefile::read(user, outsidefile::Kind::ModelCatalogue, &data, &error) ||
+        !parse(data, &extra, &error) || !merge(extra, &error))
         qCWarning(lcCatalogue, "Ignoring the user model catalogue %s: %s", qUtf8Printable(user),
                   qUtf8Printable(error));
     return true;
@@ -220,6 +222,17 @@ bool ModelCatalogue::load()
 
 bool ModelCatalogue::parse(const QByteArray &json, QVector<ModelInfo> *out, QString *error)
 {
+    if (json.size() > outsidefile::maxBytes(outsidefile::Kind::ModelCatalogue)) {
+        *error = QStringLiteral("larger than %1 bytes")
+                     .arg(outsidefile::maxBytes(outsidefile::Kind::ModelCatalogue));
+        return false;
+    }
+    // The shape first, without building anything: nesting and list lengths no catalogue has are
+    // refused before Qt's reader builds them, and so is a member named twice (Qt 5's reader loses
+    // the memory of the first value when that is an object or array).
+    if (!outsidefile::checkJsonText(json, outsidefile::Kind::ModelCatalogue, QStringLiteral("models.json"),
+                                    error))
+        return false;
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
     if (doc.isNull()) {

@@ -1,15 +1,14 @@
 #include "xmlstore.h"
 
+#include "outsidefile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 #include <QtGlobal>
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -218,8 +217,12 @@ std::unique_ptr<pugi::xml_document> XmlStore::parseUntrusted(const QByteArray &d
     if (!doc->load_buffer(data.constData(), static_cast<size_t>(data.size()), kParseFlags,
                           pugi::encoding_utf8))
         return nullptr;
-    if (!isOurs(*doc))
+    QString why;
+    if (!isOurs(*doc) || !outsidefile::checkXml(*doc, outsidefile::Kind::ProfileFile, QString(), &why)) {
+        if (!why.isEmpty())
+            qWarning("XML store: a file to import is refused: %s", qPrintable(why));
         return nullptr;
+    }
     return doc;
 }
 
@@ -248,37 +251,20 @@ bool XmlStore::readFile(const std::string &path, qint64 maxBytes, QByteArray *da
         *data = it->second.first;
         return stampOf(QByteArray::fromStdString(path), stamp);
     }
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; only regular files are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    QString detail;
+    switch (outsidefile::readRegular(QByteArray::fromStdString(path), maxBytes, data, &detail, &st)) {
+    case outsidefile::ReadFailure::None:
+        break;
+    case outsidefile::ReadFailure::CannotOpen:
+        return fail(detail);
+    case outsidefile::ReadFailure::NotRegular:
         return fail(QStringLiteral("not a regular file"));
-    }
-    if (st.st_size > maxBytes) {
-        ::close(fd);
+    case outsidefile::ReadFailure::TooLarge:
         return fail(QStringLiteral("too large"));
-    }
-    QByteArray out;
-    out.resize(static_cast<int>(st.st_size));
-    qint64 done = 0;
-    while (done < st.st_size) {
-        const ssize_t n = ::read(fd, out.data() + done, static_cast<size_t>(st.st_size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    // A file that changed size while read is not what the stamp describes.
-    char extra;
-    const bool grew = ::read(fd, &extra, 1) > 0;
-    ::close(fd);
-    if (done != st.st_size || grew)
+    case outsidefile::ReadFailure::Changed:
         return fail(QStringLiteral("changed while read"));
-    *data = out;
+    }
     stamp->dev = st.st_dev;
     stamp->ino = st.st_ino;
     stamp->size = st.st_size;

@@ -7,6 +7,7 @@
 #include "donboarddownload.h"
 #include "dprofilemenutoolwidget.h"
 #include "hidreport.h"
+#include "hostilefiles.h"
 #include "keyoperateinfo.h"
 #include "macroeventrecord.h"
 #include "pagefixture.h"
@@ -331,7 +332,7 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
         const QByteArray before = bytesOf(page->layerFilePath());
         page->setImportFileChooser([&] { return file; });
         page->onProfileImport();
-        EXPECT_EQ(toast(), "Import profile failed");
+        EXPECT_TRUE(toast().startsWith("Import profile failed")) << toast().toStdString();
         EXPECT_EQ(bytesOf(page->layerFilePath()), before);
         EXPECT_EQ(indicesOf(path), (QStringList{"1", "2"}));
         EXPECT_EQ(bytesOf(file), c.content) << "a file chosen for import is never changed";
@@ -342,6 +343,33 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
     page->onProfileImport();
     EXPECT_EQ(toast(), "The number of profile has reached the maximum");
     EXPECT_EQ(indicesOf(path).size(), 10);
+}
+
+// A FIFO, a device, a folder, a huge file or a flood picked for import is refused at once with the
+// file's name; the profiles stay as they were.
+TEST_F(ProfileTest, ImportRefusesWhatIsNoProfileFileAtOnceNamingIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList indices = indicesOf(path);
+    const QByteArray before = bytesOf(page->layerFilePath());
+    const QByteArray store = bytesOf(QFile::decodeName(path));
+    for (const hostilefiles::Case c : hostilefiles::kAll) {
+        SCOPED_TRACE(hostilefiles::nameOf(c));
+        const QString name = QStringLiteral("%1.xml").arg(QLatin1String(hostilefiles::nameOf(c)));
+        const QString file = folder.filePath(name);
+        ASSERT_TRUE(hostilefiles::make(c, file, hostilefiles::Format::Xml));
+        page->setImportFileChooser([&] { return file; });
+        {
+            hostilefiles::Watchdog dog(std::string("importing a profile from a ") + hostilefiles::nameOf(c));
+            page->onProfileImport();
+        }
+        EXPECT_TRUE(toast().startsWith(QStringLiteral("Import profile failed: ") + name))
+            << toast().toStdString();
+        EXPECT_EQ(indicesOf(path), indices);
+        EXPECT_EQ(bytesOf(page->layerFilePath()), before);
+        EXPECT_EQ(bytesOf(QFile::decodeName(path)), store);
+    }
 }
 
 TEST_F(ProfileTest, ExportedProfileImportsIntoAnotherKeyboard)

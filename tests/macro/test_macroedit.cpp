@@ -1,5 +1,6 @@
 // Whole-macro operations and event editing in the macro editor, checked against the store after
 // every step: the list the user sees and the macro the store keeps stay the same.
+#include "hostilefiles.h"
 #include "macrorecordfixture.h"
 
 #include <QDir>
@@ -282,9 +283,35 @@ TEST_F(MacroEditing, ExportAndImportGoThroughTheFileAndRefusedFilesCreateNothing
         f.write(text);
         f.close();
         EXPECT_FALSE(page->importMacroFrom(path)) << text.constData();
-        EXPECT_EQ(toast(), QStringLiteral("Import macro failed"));
+        EXPECT_TRUE(toast().startsWith(QStringLiteral("Import macro failed"))) << toast().toStdString();
         EXPECT_EQ(storedIndexes(store.path()), before) << text.constData();
     }
     EXPECT_FALSE(page->importMacroFrom(dir.filePath(QStringLiteral("absent.xml"))));
     EXPECT_EQ(storedIndexes(store.path()), before);
+}
+
+// A FIFO, a device, a folder, a huge file or a flood picked for import is refused at once with the
+// file's name, and the store stays as it was.
+TEST_F(MacroEditing, ImportRefusesWhatIsNoMacroFileAtOnceNamingIt)
+{
+    openCombo();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto before = storedIndexes(store.path());
+    const QStringList eventsBefore = describe(stored("1"), true);
+    for (const hostilefiles::Case c : hostilefiles::kAll) {
+        SCOPED_TRACE(hostilefiles::nameOf(c));
+        const QString name = QStringLiteral("%1.xml").arg(QLatin1String(hostilefiles::nameOf(c)));
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(hostilefiles::make(c, path, hostilefiles::Format::Xml, "Parameters"));
+        {
+            hostilefiles::Watchdog dog(std::string("importing a ") + hostilefiles::nameOf(c));
+            EXPECT_FALSE(page->importMacroFrom(path));
+        }
+        EXPECT_TRUE(toast().startsWith(QStringLiteral("Import macro failed: ") + name))
+            << toast().toStdString();
+        EXPECT_EQ(storedIndexes(store.path()), before);
+        EXPECT_EQ(describe(stored("1"), true), eventsBefore);
+        EXPECT_EQ(macroRows().size(), 1);
+    }
 }

@@ -1,16 +1,22 @@
 // The macro editor as the user reaches it: the device page's macro button on a simulated keyboard.
+#include "cbnotice.h"
 #include "dcatchkeyandmouseitem.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dmacrolistitem.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
+#include "hostilefiles.h"
 #include "macrostorefixture.h"
 
+#include <QFileDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -70,6 +76,64 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
         EXPECT_EQ(window.findChildren<DMacroPage *>().size(), 1);
         EXPECT_EQ(window.findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly).size(),
                   1);
+    }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+// Import as the user does it: the editor's Import button and a path typed into the file dialog.
+// A FIFO there is refused at once with its name, and the macros (one added by the user first) stay
+// as they were.
+TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    {
+        DMainWidget window;
+        window.resize(1300, 820);
+        window.show();
+        auto *devicePage = window.findChild<DDevicePage *>();
+        ASSERT_NE(devicePage, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 1; }, 5000));
+        QTest::mouseClick(devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog")),
+                          Qt::LeftButton);
+        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+        ASSERT_FALSE(editor.isNull());
+        auto *notice = editor->findChild<CbNotice *>();
+        ASSERT_NE(notice, nullptr);
+        char path[256] = {};
+        DDataManager::getInstance()->copyMacroXmlPath(path);
+        const auto storedMacros = [&] {
+            std::vector<MacroNode> nodes;
+            CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+            return static_cast<int>(nodes.size());
+        };
+        const auto listedMacros = [&] { return editor->findChildren<DMacroListItem *>().size(); };
+        const int macrosBefore = storedMacros();
+        editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+        EXPECT_EQ(notice->text(), QStringLiteral("Add macro successful"));
+        ASSERT_EQ(storedMacros(), macrosBefore + 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listedMacros() == macrosBefore + 1; }, 2000));
+
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString fifo = dir.filePath(QStringLiteral("macro.xml"));
+        ASSERT_TRUE(hostilefiles::make(hostilefiles::Case::Fifo, fifo, hostilefiles::Format::Xml));
+        bool answered = false;
+        QTimer::singleShot(0, editor, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answered = true;
+            dialog->selectFile(fifo);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        {
+            hostilefiles::Watchdog dog("importing a FIFO from the file dialog");
+            editor->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+        }
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(notice->text(), QStringLiteral("Import macro failed: macro.xml is not a regular file"));
+        EXPECT_EQ(storedMacros(), macrosBefore + 1);
+        QTest::qWait(50);
+        EXPECT_EQ(listedMacros(), macrosBefore + 1);
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }

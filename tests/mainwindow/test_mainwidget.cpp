@@ -3,11 +3,13 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dmainwidget.h"
+#include "hostilefiles.h"
 #include "hotplugmonitor.h"
 #include "themecolors.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -102,6 +104,30 @@ TEST_F(MainWidgetStart, DamagedSettingsFileKeepsStartAtLoginAndIsReportedOnce)
         DMainWidget again;
         QCoreApplication::processEvents();
         EXPECT_EQ(again.findChild<QMessageBox *>("settingsFileDamagedBox"), nullptr) << "reported twice";
+    }
+}
+
+// What stands where the settings file belongs may be no settings file at all: it is moved aside
+// at once, unread, and the start goes on with fresh settings.
+TEST_F(MainWidgetStart, ASettingsPathThatIsNoFileIsMovedAsideUnread)
+{
+    using hostilefiles::Case;
+    for (const Case c : {Case::Fifo, Case::DevZeroLink, Case::Directory, Case::Huge}) {
+        SCOPED_TRACE(hostilefiles::nameOf(c));
+        QDir(configDir).removeRecursively();
+        QDir().mkpath(configDir);
+        ASSERT_TRUE(hostilefiles::make(c, ini(), hostilefiles::Format::Xml));
+        {
+            hostilefiles::Watchdog dog(std::string("inspecting a settings file that is a ") +
+                                       hostilefiles::nameOf(c));
+            DDataManager::getInstance()->inspectUserSettings();
+        }
+        EXPECT_EQ(
+            QDir(configDir).entryList({"QuelmoConfig.ini.broken-*"}, QDir::AllEntries | QDir::System).size(),
+            1);
+        DMainWidget w;
+        EXPECT_TRUE(QFileInfo(ini()).isFile());
+        EXPECT_EQ(QSettings(ini(), QSettings::IniFormat).status(), QSettings::NoError);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cquelmohid.h"
+#include "hostilefiles.h"
 #include "modelcatalogue.h"
 #include "simfixture.h"
 
@@ -172,6 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"models": [{"key": "../x", "keyCount": 5, "hidDeviceType": 2, )" LINK "}]}", "\"key\""},
         BadFile{"key_count_too_big",
                 R"({"models": [{"key": "A", "keyCount": 500, "hidDeviceType": 2, )" LINK "}]}", "keyCount"},
+        // Beyond any int: refused, never converted.
+        BadFile{"key_count_beyond_int",
+                R"({"models": [{"key": "A", "keyCount": 1e20, "hidDeviceType": 2, )" LINK "}]}", "keyCount"},
+        BadFile{"device_type_fraction",
+                R"({"models": [{"key": "A", "keyCount": 5, "hidDeviceType": 2.5, )" LINK "}]}",
+                "hidDeviceType"},
+        BadFile{"field_twice",
+                R"({"models": [{"key": "A", "keyCount": 5, "keyCount": 6, "hidDeviceType": 2, )" LINK "}]}",
+                "names \"keyCount\" twice"},
         BadFile{
             "short_vid",
             R"({"models": [{"key": "A", "keyCount": 5, "hidDeviceType": 2, "links": [{"link": "cable", "vid": "129", "pid": "0001"}]}]})",
@@ -191,6 +201,35 @@ INSTANTIATE_TEST_SUITE_P(
             "1209:0005"}),
     [](const testing::TestParamInfo<BadFile> &i) { return std::string(i.param.name); });
 #undef LINK
+
+// Whatever stands at the user's models.json, the start goes on at once with the embedded models
+// and says why the file was left out.
+TEST_F(Catalogue, HostileUserFileIsLeftOutAtOnce)
+{
+    const QString path = ModelCatalogue::userFile();
+    QDir().mkpath(QFileInfo(path).path());
+    for (const hostilefiles::Case c : hostilefiles::kAll) {
+        SCOPED_TRACE(hostilefiles::nameOf(c));
+        QFile::remove(path);
+        ASSERT_TRUE(hostilefiles::make(c, path, hostilefiles::Format::Json));
+        WarningCollector log;
+        {
+            hostilefiles::Watchdog dog(std::string("loading the catalogue over a ") +
+                                       hostilefiles::nameOf(c));
+            ASSERT_TRUE(ModelCatalogue::instance().load());
+        }
+        ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(log.warnings[0].contains(QStringLiteral("Ignoring the user model catalogue")));
+        EXPECT_TRUE(log.warnings[0].contains(QStringLiteral(": models.json ")))
+            << log.warnings[0].toStdString();
+        const ModelCatalogue &catalogue = ModelCatalogue::instance();
+        EXPECT_EQ(catalogue.models().size(), 3);
+        EXPECT_EQ(catalogue.find(QStringLiteral("TL87"))->productName, QStringLiteral("Tidelumen TL87"));
+        if (c == hostilefiles::Case::Directory)
+            QDir(path).removeRecursively();
+    }
+    QFile::remove(path);
+}
 
 TEST_F(Catalogue, UdevRuleMatchesTheCatalogue)
 {
