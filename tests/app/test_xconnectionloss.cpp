@@ -1,5 +1,6 @@
 // The program loses its X server (a logout, a crashed server) while a simulated keyboard streams
 // its light: it ends without a crash dump and without a sanitizer report, whenever that happens.
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,6 +8,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,23 @@ QString startServer(QProcess &server)
         number += server.readAllStandardOutput();
     number = number.trimmed();
     return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+// Takes the server away at once, as a crash or a lost session does, then removes the lock file
+// and socket it had no time to remove itself: left behind, they make every other X server started
+// on this machine meanwhile take over a display that another may be taking over too.
+void killServer(QProcess &server, const QString &display)
+{
+    const qint64 pid = server.processId();
+    server.kill();
+    server.waitForFinished(10000);
+    const QString number = display.mid(1);
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    if (lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == pid) {
+        lock.close();
+        QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+        lock.remove();
+    }
 }
 
 // Whether some client has made a window on the display: the program's toolkit makes its own as
@@ -52,6 +73,28 @@ bool waitUntilConnected(QProcess &program, const QString &display)
     return false;
 }
 
+// A program that ended before reaching a server that was there all along, because Qt could not
+// use the server's display: other X servers come and go on this machine, and a display can be
+// taken over between the server's start and the program's. Not a fault of the program's; anything
+// else that ends it early is one.
+bool couldNotReachItsServer(const QProcess &program, const QByteArray &errors)
+{
+    return program.state() == QProcess::NotRunning && errors.contains("could not connect to display") &&
+           errors.contains("no Qt platform plugin could be initialized") && !errors.contains("Sanitizer") &&
+           !errors.contains("runtime error");
+}
+
+// A home of its own for one start of the program.
+std::unique_ptr<QTemporaryDir> makeHome()
+{
+    auto home = std::make_unique<QTemporaryDir>();
+    for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime"})
+        QDir().mkpath(home->path() + QLatin1String(sub));
+    QFile::setPermissions(home->path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return home;
+}
+
 QProcessEnvironment privateEnvironment(const QString &home, const QString &display)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,42 +115,57 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
     int ended = 0;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime"})
-            ASSERT_TRUE(QDir().mkpath(home.path() + QLatin1String(sub)));
-        QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-        QProcess server;
-        const QString display = startServer(server);
-        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
-
-        QProcess program;
-        QProcessEnvironment env = privateEnvironment(home.path(), display);
-        env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TL_EXECUTABLE), QStringList());
-        ASSERT_TRUE(program.waitForStarted(10000));
-        // Losing the server before ever reaching it is a failed start, not what is tried here.
-        ASSERT_TRUE(waitUntilConnected(program, display))
-            << program.readAllStandardError().right(4000).toStdString();
+        // The program must reach its server before it can lose it. A display Qt could not use at
+        // all is given another server and home (a few times); a start that ends in any other way
+        // fails.
+        std::unique_ptr<QTemporaryDir> home;
+        std::unique_ptr<QProcess> server;
+        std::unique_ptr<QProcess> program;
+        std::vector<std::unique_ptr<QProcess>> unusable;
+        QString display;
+        for (int attempt = 0;; ++attempt) {
+            home = makeHome();
+            ASSERT_TRUE(home->isValid());
+            server = std::make_unique<QProcess>();
+            display = startServer(*server);
+            ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+            program = std::make_unique<QProcess>();
+            QProcessEnvironment env = privateEnvironment(home->path(), display);
+            env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
+            program->setProcessEnvironment(env);
+            program->start(QStringLiteral(TL_EXECUTABLE), QStringList());
+            ASSERT_TRUE(program->waitForStarted(10000));
+            if (waitUntilConnected(*program, display))
+                break;
+            program->waitForFinished(60000);
+            const QByteArray errors = program->readAllStandardError();
+            ASSERT_TRUE(attempt < 2 && couldNotReachItsServer(*program, errors))
+                << "the program ended before reaching its X server " << display.toStdString() << "\n"
+                << errors.right(4000).toStdString();
+            qWarning().noquote() << "the program could not use display" << display
+                                 << "; another server is started";
+            // Kept until the run ends, so that the next server gets another display.
+            unusable.push_back(std::move(server));
+        }
+        for (const std::unique_ptr<QProcess> &other : unusable) {
+            other->terminate();
+            other->waitForFinished(10000);
+        }
 
         // From the middle of the start-up to well after the light has been streaming for a while.
         QTest::qWait(run * 250);
-        server.kill();
-        server.waitForFinished(10000);
+        killServer(*server, display);
 
-        ASSERT_TRUE(program.waitForFinished(60000)) << "the program hangs without its X server";
-        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
+        ASSERT_TRUE(program->waitForFinished(60000)) << "the program hangs without its X server";
+        const QString errors = QString::fromLocal8Bit(program->readAllStandardError());
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
         EXPECT_FALSE(errors.contains(QLatin1String("Sanitizer")) ||
                      errors.contains(QLatin1String("runtime error")))
             << errors.right(4000).toStdString();
-        const QStringList dumps = QDir(home.path() + QStringLiteral("/.local/share/tidelumen/dump"))
+        const QStringList dumps = QDir(home->path() + QStringLiteral("/.local/share/tidelumen/dump"))
                                       .entryList({QStringLiteral("*.dmp")});
         EXPECT_TRUE(dumps.isEmpty()) << dumps.join(' ').toStdString();
-        if (program.exitStatus() == QProcess::NormalExit)
+        if (program->exitStatus() == QProcess::NormalExit)
             ++ended;
     }
     EXPECT_EQ(ended, kRuns);
@@ -119,39 +177,56 @@ TEST(XConnectionLoss, AFirmwareWriteEndsCleanlyWhenTheXServerGoes)
 {
     for (int delayMs : {0, 300, 800}) {
         SCOPED_TRACE(delayMs);
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime", "/keyboards"})
-            ASSERT_TRUE(QDir().mkpath(home.path() + QLatin1String(sub)));
-        QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcess server;
-        const QString display = startServer(server);
-        ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
-
-        QProcess child;
-        QProcessEnvironment env = privateEnvironment(home.path(), display);
-        env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
-        env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"), home.path() + QStringLiteral("/keyboards"));
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        QByteArray said;
-        while (!said.contains("writing") && child.state() == QProcess::Running &&
-               child.waitForReadyRead(120000))
-            said += child.readAllStandardOutput();
-        ASSERT_TRUE(said.contains("writing")) << child.readAllStandardError().right(4000).toStdString();
+        // As above: a display Qt could not use at all is given another server and home.
+        std::unique_ptr<QTemporaryDir> home;
+        std::unique_ptr<QProcess> server;
+        std::unique_ptr<QProcess> child;
+        std::vector<std::unique_ptr<QProcess>> unusable;
+        QString display;
+        for (int attempt = 0;; ++attempt) {
+            home = makeHome();
+            ASSERT_TRUE(home->isValid());
+            ASSERT_TRUE(QDir().mkpath(home->path() + QStringLiteral("/keyboards")));
+            server = std::make_unique<QProcess>();
+            display = startServer(*server);
+            ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+            child = std::make_unique<QProcess>();
+            QProcessEnvironment env = privateEnvironment(home->path(), display);
+            env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
+            env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"),
+                       home->path() + QStringLiteral("/keyboards"));
+            child->setProcessEnvironment(env);
+            child->start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87")});
+            ASSERT_TRUE(child->waitForStarted(10000));
+            QByteArray said;
+            while (!said.contains("writing") && child->state() == QProcess::Running &&
+                   child->waitForReadyRead(120000))
+                said += child->readAllStandardOutput();
+            if (said.contains("writing"))
+                break;
+            child->waitForFinished(60000);
+            const QByteArray errors = child->readAllStandardError();
+            ASSERT_TRUE(attempt < 2 && couldNotReachItsServer(*child, errors))
+                << "the update never started writing\n"
+                << errors.right(4000).toStdString();
+            qWarning().noquote() << "the update could not use display" << display
+                                 << "; another server is started";
+            unusable.push_back(std::move(server));
+        }
+        for (const std::unique_ptr<QProcess> &other : unusable) {
+            other->terminate();
+            other->waitForFinished(10000);
+        }
 
         QTest::qWait(delayMs);
-        server.kill();
-        server.waitForFinished(10000);
-        ASSERT_TRUE(child.waitForFinished(60000)) << "the write held the process";
-        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
+        killServer(*server, display);
+        ASSERT_TRUE(child->waitForFinished(60000)) << "the write held the process";
+        const QString errors = QString::fromLocal8Bit(child->readAllStandardError());
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
         EXPECT_FALSE(errors.contains(QLatin1String("Sanitizer")) ||
                      errors.contains(QLatin1String("runtime error")))
             << errors.right(4000).toStdString();
-        EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/keyboards/TL87.bootloader")));
+        EXPECT_TRUE(QFile::exists(home->path() + QStringLiteral("/keyboards/TL87.bootloader")));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "dfirwareinfoitem.h"
 #include "dfirwareinfoshow.h"
 #include "dmainwidget.h"
+#include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
 #include "firmwareupgradebackend.h"
 #include "firmwareupgradecontroller.h"
@@ -16,6 +17,7 @@
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,14 @@ DDeviceListItem *cardOf(DMainWidget &window, const char *modelKey)
     return nullptr;
 }
 
+// A click where the user can click: on a control that is shown.
+void clickShown(QWidget *button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 QString shownProductName(DMainWidget &window)
 {
     auto *label = window.findChild<QLabel *>(QStringLiteral("label_ProductName"));
@@ -194,8 +205,9 @@ QString shownProductName(DMainWidget &window)
 
 } // namespace
 
-// The user looks at the second of two keyboards and updates it: when it is back with the new
-// firmware it is the keyboard shown again, and the dialog and the firmware information say so.
+// The user looks at the second of two keyboards and updates it from the settings dialog: when it is
+// back with the new firmware it is the keyboard shown again, and the update row and the firmware
+// information the settings dialog opens say so.
 TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithItsNewVersion)
 {
     qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
@@ -208,15 +220,26 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 5000));
+        // A first start offers the update by itself a moment after the list has loaded: dismissed,
+        // so that the update under test is the user's own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
 
         DDeviceListItem *second = cardOf(window, "TL87");
         QTest::mouseClick(second, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 5000));
         ASSERT_TRUE(second->isSelected());
 
-        window.onFirmwareUpgradeCheck();
+        // Settings, then its firmware check.
+        clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting")));
+        QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
+        ASSERT_FALSE(settings.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
+        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
         UpdateFirmwareInfoItem *row = nullptr;
         for (UpdateFirmwareInfoItem *r : dialog->rows()) {
             if (r->hidName() == QLatin1String("TL87"))
@@ -225,9 +248,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_NE(row, nullptr);
         auto *oldVersion = row->findChild<QLabel *>(QStringLiteral("label_OldVer"));
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.00"));
-        auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
-        ASSERT_TRUE(update->isVisible());
-        QTest::mouseClick(update, Qt::LeftButton);
+        clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 20000));
 
@@ -256,25 +277,40 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         QTest::qWait(300);
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
+        clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
 
-        // The firmware information names the new version for that keyboard.
-        QPointer<DFirwareInfoShow> info = new DFirwareInfoShow(&window);
-        info->show();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000));
+        // The firmware information (a double click on the settings dialog's logo) names the new
+        // version for that keyboard.
+        ASSERT_FALSE(settings.isNull());
+        auto *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
+        ASSERT_NE(logo, nullptr);
+        ASSERT_TRUE(logo->isVisible());
         QStringList lines;
-        for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
-            QStringList texts;
-            for (QLabel *l : item->findChildren<QLabel *>())
-                texts << l->text();
-            lines << texts.join(QLatin1Char(' '));
-        }
+        bool infoSeen = false;
+        bool rowsFilled = false;
+        QTimer::singleShot(300, [&] {
+            QWidget *info = QApplication::activeModalWidget();
+            infoSeen = info && qstrcmp(info->metaObject()->className(), "DFirwareInfoShow") == 0;
+            if (!info)
+                return;
+            rowsFilled =
+                QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000);
+            for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
+                QStringList texts;
+                for (QLabel *l : item->findChildren<QLabel *>())
+                    texts << l->text();
+                lines << texts.join(QLatin1Char(' '));
+            }
+            info->close();
+        });
+        QTest::mouseDClick(logo, Qt::LeftButton); // returns when the information dialog is closed
+        ASSERT_TRUE(infoSeen);
+        ASSERT_TRUE(rowsFilled) << lines.join(" | ").toStdString();
         const QStringList tl87 = lines.filter(QStringLiteral("TL87"));
         ASSERT_EQ(tl87.size(), 1) << lines.join(" | ").toStdString();
         EXPECT_TRUE(tl87.first().contains(QStringLiteral("V1.00.10"))) << tl87.first().toStdString();
-        info->close();
-
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
