@@ -138,6 +138,20 @@ QString ThemeColors::css(const QColor &colour)
         .arg(colour.alpha());
 }
 
+QString ThemeColors::cssWeight(QFont::Weight weight)
+{
+    if (weight == QFont::Bold)
+        return QStringLiteral("bold");
+    if (weight == QFont::Normal)
+        return QStringLiteral("normal");
+    return QString::number(int(weight) * 8);
+}
+
+QString ThemeColors::cssFont(QFont::Weight weight, int points, const QString &family)
+{
+    return QStringLiteral("font: %1 %2pt \"%3\";").arg(cssWeight(weight)).arg(points).arg(family);
+}
+
 QString ThemeColors::css(const QString &components)
 {
     return css(toColor(components));

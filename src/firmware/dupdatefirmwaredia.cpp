@@ -156,7 +156,7 @@ void DUpdateFirmwareDia::applyTheme()
         QStringLiteral(
             "QFrame#frame_Title{background-color: %1; border: none; border-bottom: 2px solid %2;"
             " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-            "QLabel#label_Title{color: %3; font-weight: 75; font-size: 13pt; font-family: \"%4\";}")
+            "QLabel#label_Title{color: %3; font-weight: bold; font-size: 13pt; font-family: \"%4\";}")
             .arg(ThemeColors::css(c.UpgradeBgColor), ThemeColors::css(c.UpgradeBorderColor),
                  ThemeColors::css(c.TextCheckedColor), c.TextFont));
     m_listWidget->setStyleSheet(

@@ -376,8 +376,7 @@ void DSettingsDia::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     const QFont bold = DDataManager::getInstance()->getFont(0);
-    const QString css = QStringLiteral("font: 75 %1pt \"%2\";");
-    auto font = [&](int points) { return css.arg(points).arg(c.TextFont); };
+    auto font = [&](int points) { return ThemeColors::cssFont(QFont::Bold, points, c.TextFont); };
 
     m_notice->applyDialogTheme(c);
 
