@@ -210,6 +210,8 @@ void DSeniorKeysPage::applyTheme()
             frame->setFrameShape(QFrame::NoFrame);
     }
     ui->widget_DksSetting->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(text));
+    // The count of advanced keys lies outside the panels above and carries its colour itself.
+    ui->label_EventTotalNum->setStyleSheet(QStringLiteral("QLabel#label_EventTotalNum{color:%1;}").arg(text));
     // The list and the picker lie on the dialog's own background.
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})

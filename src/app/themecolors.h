@@ -72,6 +72,10 @@ struct ThemeColors
     static QString cssWeight(QFont::Weight weight);
     // "font: <weight> <points>pt "<family>";" for a style sheet.
     static QString cssFont(QFont::Weight weight, int points, const QString &family);
+    // `colour` with its hue and saturation kept and its lightness moved, as little as needed, until
+    // it stands out from `background` by the WCAG contrast `ratio`; for fixed colours (a warning's
+    // red) that must stay readable on every theme's background.
+    static QColor readableOn(const QColor &colour, const QColor &background, double ratio);
     // The thin themed vertical scroll bar of the lists and scroll areas (no arrow buttons).
     static QString thinScrollBarSheet(const ThemeColors &t);
 };

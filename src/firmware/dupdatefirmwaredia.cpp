@@ -37,7 +37,6 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent)
 
     m_tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     m_tip->setBackground(QColor(0, 0, 0, 1));
-    m_tip->setForeground(QColor(255, 50, 0, 255));
     setTexts();
 
     m_notice = new CbNotice(this);
@@ -170,6 +169,10 @@ void DUpdateFirmwareDia::applyTheme()
             .arg(ThemeColors::css(c.AllScrollBarColorDef)));
     // The list is left unpainted so that the dialog's background shows through it: a nearly
     // transparent fill there would punch a hole into the translucent dialog instead.
+
+    // The warning stays red, as light or dark as the dialog's background needs to read it.
+    m_tip->setForeground(
+        ThemeColors::readableOn(QColor(255, 50, 0), ThemeColors::toColor(c.UpgradeBgColor), 5.0));
 }
 
 void DUpdateFirmwareDia::setLinkSource(std::function<QMap<QString, DDeviceKeyboardLink *>()> source)

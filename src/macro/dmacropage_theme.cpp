@@ -131,6 +131,9 @@ void DMacroPage::applyTheme()
     ui->frame_9->setStyleSheet(
         QStringLiteral("QFrame#frame_9{background-color: %1;}").arg(ThemeColors::css(t.MacroRightBgColor)) +
         rightPanel);
+    // The Press Key caption sits on a property page that is not shown when the panel's sheet is
+    // set, and it kept the default black text: it carries its colour itself.
+    ui->label_3->setStyleSheet(textColour("QLabel#label_3", t.TextDefaultColor));
 
     const DDataManager *data = DDataManager::getInstance();
     const auto sized = [](QFont font, int points) {

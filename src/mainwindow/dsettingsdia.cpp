@@ -420,10 +420,13 @@ void DSettingsDia::applyTheme()
             "height:10px;}"
             "QComboBox::down-arrow:hover{border-image:url(:/images/publicIco/comboxDef.png);}"
             "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
-            "QComboBox QAbstractItemView{selection-background-color:rgb(255, 35, 76); outline:0px;}"
+            // The open list is a window of its own: it is given the dialog's colours, or it would
+            // draw the combo box's text colour on the desktop style's near-white.
+            "QComboBox QAbstractItemView{background-color:%3; color:%5; selection-background-color:%6; "
+            "selection-color:%1; outline:0px;}"
             "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent; "
             "subcontrol-position:top right; top:0px; right:0px;}")
-            .arg(checked, font(10), controlBg, border, normal));
+            .arg(checked, font(10), controlBg, border, normal, selectedBg));
     const QString checkSheet =
         QStringLiteral("QCheckBox, QCheckBox:unchecked{color:%1; %2}"
                        "QCheckBox:checked{color:%3; %2}"

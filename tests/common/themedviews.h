@@ -59,6 +59,16 @@ inline bool clickVisible(QWidget *parent, const char *name)
 inline void show(const Visit &visit, const QString &where, QWidget *shown)
 {
     QTest::qWait(150);
+    // A passing toast covers what lies under it; the user reads the page once it has gone.
+    (void)QTest::qWaitFor(
+        [shown] {
+            for (CbNotice *toast : shown->window()->findChildren<CbNotice *>()) {
+                if (toast->isVisible())
+                    return false;
+            }
+            return true;
+        },
+        10000);
     visit(where, shown);
 }
 

@@ -72,6 +72,23 @@ Reading read(const QImage &image, const QRect &area)
     return out;
 }
 
+// True when `c` is a blend of `from` and `to`, at least half way to `to`.
+bool liesBetween(QRgb c, QRgb from, QRgb to)
+{
+    const double d[3] = {double(qRed(to) - qRed(from)), double(qGreen(to) - qGreen(from)),
+                         double(qBlue(to) - qBlue(from))};
+    const double v[3] = {double(qRed(c) - qRed(from)), double(qGreen(c) - qGreen(from)),
+                         double(qBlue(c) - qBlue(from))};
+    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (length2 < 1)
+        return false;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2;
+    double off = 0;
+    for (int i = 0; i < 3; ++i)
+        off += std::pow(v[i] - t * d[i], 2);
+    return t >= 0.5 && t <= 1.0 && std::sqrt(off) <= 12;
+}
+
 QString describe(const Reading &r)
 {
     return QStringLiteral("%1 on %2: %3")
@@ -187,16 +204,24 @@ QStringList thinTexts(QWidget *shown)
     return out;
 }
 
+struct TextArea
+{
+    QString what;
+    QRect rect;      // in `shown`
+    QRgb foreground; // the colour the widget draws its text in
+};
+
 // The areas of `shown` that carry text, with what names them: labels with plain text, buttons,
 // combo boxes, filled-in fields and the rows of lists.
-QList<QPair<QString, QRect>> textAreas(QWidget *shown)
+QList<TextArea> textAreas(QWidget *shown)
 {
-    QList<QPair<QString, QRect>> out;
+    QList<TextArea> out;
     // Only the part that is not clipped away by a parent (scrolled out, slid aside) is read.
     auto add = [&](QWidget *w, const QRect &local, const QString &what) {
         const QRect seen = local.intersected(w->visibleRegion().boundingRect());
         if (seen.width() >= 4 && seen.height() >= 4)
-            out.append({what, QRect(w->mapTo(shown, seen.topLeft()), seen.size())});
+            out.append({what, QRect(w->mapTo(shown, seen.topLeft()), seen.size()),
+                        w->palette().color(w->foregroundRole()).rgb()});
     };
     QList<QWidget *> all = shown->findChildren<QWidget *>();
     all.prepend(shown);
@@ -241,10 +266,17 @@ QList<QPair<QString, QRect>> textAreas(QWidget *shown)
 QStringList dimAreas(QWidget *shown, const QImage &image)
 {
     QStringList out;
-    for (const auto &area : textAreas(shown)) {
-        const Reading r = read(image, area.second);
+    for (const TextArea &area : textAreas(shown)) {
+        Reading r = read(image, area.rect);
+        // A thin stroke (an "I", a "/") covers no pixel fully, so its darkest or lightest pixel is a
+        // blend of the text colour and the background: when the pixel read lies on the way from
+        // the background to the widget's text colour, that colour is the one drawn.
+        if (r.ratio < kText && liesBetween(r.text, r.background, area.foreground)) {
+            r.text = area.foreground;
+            r.ratio = contrast(r.text, r.background);
+        }
         if (r.ratio < kText)
-            out << QStringLiteral("%1: %2").arg(area.first, describe(r));
+            out << QStringLiteral("%1: %2").arg(area.what, describe(r));
     }
     for (QProgressBar *bar : shown->findChildren<QProgressBar *>()) {
         if (!bar->isVisibleTo(shown) || bar->value() <= bar->minimum() || bar->value() >= bar->maximum())
