@@ -31,7 +31,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(740, 520);
+    // Wide enough for a row's bold captions, name, progress and button in the longer languages.
+    setFixedSize(830, 520);
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
 

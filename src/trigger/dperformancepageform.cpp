@@ -101,6 +101,8 @@ void Ui_DPerformancePage::setupUi(QWidget *page)
     QFrame *frame_3 = frameIn(frame_Left, "frame_3");
     auto *titleRow = boxOn<QVBoxLayout>(frame_3, "verticalLayout_3", 6, 6, 0, 0, 6);
     label = caption(frame_3, "label");
+    // The bold heading is wider than the column in some languages: it takes a second line.
+    label->setWordWrap(true);
     titleRow->addWidget(label);
     left->addWidget(frame_3);
     frame_4 = frameIn(frame_Left, "frame_4");
