@@ -12,7 +12,7 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
     ui->setupUi(this);
     setFixedHeight(45);
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    ui->frame_Center->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:75;font-size:8pt;"
+    ui->frame_Center->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:8pt;"
                                                    "font-family:\"%2\";border:1px solid %1;"
                                                    "border-radius:6px;}")
                                         .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont));

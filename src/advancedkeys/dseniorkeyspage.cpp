@@ -173,7 +173,7 @@ void DSeniorKeysPage::applyTheme()
             "QSlider::sub-page:horizontal{border-radius:3px;background:%2;}")
             .arg(ThemeColors::css(c.DeviceBorderColor), checked));
     const QString slotSheet =
-        QStringLiteral("QToolButton{color:%1;font-weight:75;font-size:8pt;font-family:\"%2\";"
+        QStringLiteral("QToolButton{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";"
                        "border:1px solid %1;border-radius:6px;}"
                        "QToolButton:hover,QToolButton:checked{border:1px solid %3;}"
                        "QToolButton:!checked{border:1px solid %1;}")
@@ -193,11 +193,11 @@ void DSeniorKeysPage::applyTheme()
         QStringLiteral(
             "#widget_SeniorKeySetting{background-color:%1;}"
             "QFrame{border:none;}"
-            "QLabel,QRadioButton{color:%2;font-weight:75;font-size:10pt;font-family:\"%3\";}"
+            "QLabel,QRadioButton{color:%2;font-weight:bold;font-size:10pt;font-family:\"%3\";}"
             "QRadioButton:checked{color:%4;}"
             "QRadioButton::indicator:checked{background-color:%4;border-radius:6px;"
             "border:2px solid white;}"
-            "QLineEdit{color:%2;font-weight:75;font-size:8pt;font-family:\"%3\";background-color:%1;"
+            "QLineEdit{color:%2;font-weight:bold;font-size:8pt;font-family:\"%3\";background-color:%1;"
             "border:1px solid %5;border-radius:4px;}"
             "QLineEdit:hover,QLineEdit:pressed{border:1px solid %4;}"
             "QPushButton{border-radius:8px;border:2px solid %5;background-color:%1;color:%2;}"
@@ -210,6 +210,8 @@ void DSeniorKeysPage::applyTheme()
             frame->setFrameShape(QFrame::NoFrame);
     }
     ui->widget_DksSetting->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(text));
+    // The count of advanced keys lies outside the panels above and carries its colour itself.
+    ui->label_EventTotalNum->setStyleSheet(QStringLiteral("QLabel#label_EventTotalNum{color:%1;}").arg(text));
     // The list and the picker lie on the dialog's own background.
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
@@ -223,7 +225,7 @@ void DSeniorKeysPage::applyTheme()
     ui->frame_11->setStyleSheet(
         QStringLiteral("#frame_11{border:none;border-bottom:2px solid %1;}").arg(border));
     ui->label_TipInfo->setStyleSheet(
-        QStringLiteral("color:%1;font-weight:75;font-size:14pt;font-family:\"%2\";").arg(checked, font));
+        QStringLiteral("color:%1;font-weight:bold;font-size:14pt;font-family:\"%2\";").arg(checked, font));
 
     m_scrollBarStyle = ThemeColors::thinScrollBarSheet(c);
 

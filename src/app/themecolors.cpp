@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 using Member = QString ThemeColors::*;
 constexpr Member kMembers[ThemeColors::kEntryCount] = {
@@ -136,6 +138,55 @@ QString ThemeColors::css(const QColor &colour)
         .arg(colour.green())
         .arg(colour.blue())
         .arg(colour.alpha());
+}
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor &c)
+{
+    auto channel = [](double s) { return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor ThemeColors::readableOn(const QColor &colour, const QColor &background, double ratio)
+{
+    const QColor hsl = colour.toHsl();
+    auto withLightness = [&](int lightness) {
+        return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, colour.alpha()).toRgb();
+    };
+    // The nearest lightness, up or down, that reaches the ratio; when none does, the end of the
+    // scale that comes closest.
+    for (int step = 0; step <= 255; ++step) {
+        for (int lightness : {hsl.lightness() - step, hsl.lightness() + step}) {
+            if (lightness >= 0 && lightness <= 255 && contrast(withLightness(lightness), background) >= ratio)
+                return withLightness(lightness);
+        }
+    }
+    const QColor dark = withLightness(0), light = withLightness(255);
+    return contrast(dark, background) >= contrast(light, background) ? dark : light;
+}
+
+QString ThemeColors::cssWeight(QFont::Weight weight)
+{
+    if (weight == QFont::Bold)
+        return QStringLiteral("bold");
+    if (weight == QFont::Normal)
+        return QStringLiteral("normal");
+    return QString::number(int(weight) * 8);
+}
+
+QString ThemeColors::cssFont(QFont::Weight weight, int points, const QString &family)
+{
+    return QStringLiteral("font: %1 %2pt \"%3\";").arg(cssWeight(weight)).arg(points).arg(family);
 }
 
 QString ThemeColors::css(const QString &components)

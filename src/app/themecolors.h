@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <array>
 
@@ -65,6 +66,16 @@ struct ThemeColors
     static QString css(const QString &components);
     static QString css(const QString &components, int alpha);
     static QString css(const QColor &colour);
+    // The one way a font weight goes into style sheets. Qt reads a number there as a CSS weight
+    // (100 to 900) and divides it by eight, so a QFont weight written as it is (75 for bold) is
+    // drawn in the thinnest face; this gives the CSS keyword or the CSS number for `weight`.
+    static QString cssWeight(QFont::Weight weight);
+    // "font: <weight> <points>pt "<family>";" for a style sheet.
+    static QString cssFont(QFont::Weight weight, int points, const QString &family);
+    // `colour` with its hue and saturation kept and its lightness moved, as little as needed, until
+    // it stands out from `background` by the WCAG contrast `ratio`; for fixed colours (a warning's
+    // red) that must stay readable on every theme's background.
+    static QColor readableOn(const QColor &colour, const QColor &background, double ratio);
     // The thin themed vertical scroll bar of the lists and scroll areas (no arrow buttons).
     static QString thinScrollBarSheet(const ThemeColors &t);
 };

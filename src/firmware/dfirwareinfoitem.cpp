@@ -1,17 +1,20 @@
 #include "dfirwareinfoitem.h"
 
+#include "ddatamanager.h"
 #include "ui_dfirwareinfoitem.h"
 
 DFirwareInfoItem::DFirwareInfoItem(QWidget *parent) : QWidget(parent), ui(new Ui::DFirwareInfoItem)
 {
     ui->setupUi(this);
-    // Fixed colours: the rows do not follow the theme.
-    const QString label = QStringLiteral("color: rgb(180,180,180); font-weight: bold; font-size: 12pt; "
-                                         "font-family: \"微软雅黑\";");
+    // The rows lie on the information dialog's themed background and take the theme's colours.
+    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    const QString label = QStringLiteral("color: %1; %2")
+                              .arg(ThemeColors::css(c.TextDefaultColor),
+                                   ThemeColors::cssFont(QFont::Bold, 12, QStringLiteral("微软雅黑")));
     ui->label_HidInfo->setStyleSheet(label);
     ui->label_DataTimeInfo->setStyleSheet(label);
-    ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid rgb(50,50,50);}"));
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid %1;}")
+                                 .arg(ThemeColors::css(c.UpgradeItemBorderColor)));
 }
 
 DFirwareInfoItem::~DFirwareInfoItem() = default;

@@ -31,13 +31,13 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(740, 520);
+    // Wide enough for a row's bold captions, name, progress and button in the longer languages.
+    setFixedSize(830, 520);
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
 
     m_tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     m_tip->setBackground(QColor(0, 0, 0, 1));
-    m_tip->setForeground(QColor(255, 50, 0, 255));
     setTexts();
 
     m_notice = new CbNotice(this);
@@ -156,7 +156,7 @@ void DUpdateFirmwareDia::applyTheme()
         QStringLiteral(
             "QFrame#frame_Title{background-color: %1; border: none; border-bottom: 2px solid %2;"
             " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-            "QLabel#label_Title{color: %3; font-weight: 75; font-size: 13pt; font-family: \"%4\";}")
+            "QLabel#label_Title{color: %3; font-weight: bold; font-size: 13pt; font-family: \"%4\";}")
             .arg(ThemeColors::css(c.UpgradeBgColor), ThemeColors::css(c.UpgradeBorderColor),
                  ThemeColors::css(c.TextCheckedColor), c.TextFont));
     m_listWidget->setStyleSheet(
@@ -170,6 +170,10 @@ void DUpdateFirmwareDia::applyTheme()
             .arg(ThemeColors::css(c.AllScrollBarColorDef)));
     // The list is left unpainted so that the dialog's background shows through it: a nearly
     // transparent fill there would punch a hole into the translucent dialog instead.
+
+    // The warning stays red, as light or dark as the dialog's background needs to read it.
+    m_tip->setForeground(
+        ThemeColors::readableOn(QColor(255, 50, 0), ThemeColors::toColor(c.UpgradeBgColor), 5.0));
 }
 
 void DUpdateFirmwareDia::setLinkSource(std::function<QMap<QString, DDeviceKeyboardLink *>()> source)

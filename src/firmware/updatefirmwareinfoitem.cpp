@@ -168,7 +168,7 @@ void UpdateFirmwareInfoItem::applyTheme()
     m_frame->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg110{border: none; border-bottom: 2px solid %1;}"
                        "QFrame{border: none; background: transparent;}"
-                       "QLabel{color: %2; font-weight: 75; font-size: 12pt; font-family: \"%3\";}")
+                       "QLabel{color: %2; font-weight: bold; font-size: 12pt; font-family: \"%3\";}")
             .arg(ThemeColors::css(c.UpgradeItemBorderColor), ThemeColors::css(c.TextCheckedColor), font));
     m_progress->setStyleSheet(
         QStringLiteral("QProgressBar{background-color: %1; border: none; border-radius: 6px;}"
@@ -178,7 +178,7 @@ void UpdateFirmwareInfoItem::applyTheme()
     m_update->setStyleSheet(
         QStringLiteral(
             "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;"
-            " font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
+            " font-weight: bold; font-size: 10pt; font-family: \"%4\";}"
             "QPushButton:hover{background-color: %2; border: 2px solid %5;}"
             "QPushButton:pressed{color: %5; background-color: %2; border: 2px solid %5;}"
             "QPushButton:disabled{color: %6;}")

@@ -1,6 +1,8 @@
 #include "dchangprofilepage.h"
 
 #include "cquelmoxml.h"
+#include "ddatamanager.h"
+#include "keypagestyle.h"
 #include "ui_dchangprofilepage.h"
 
 #include <QSignalBlocker>
@@ -29,6 +31,17 @@ void DChangProfilePage::retranslate()
 {
     ui->retranslateUi(this);
     setTexts();
+}
+
+// The form's own colours were made for the dark theme: the page takes the theme's, as its
+// neighbours do.
+void DChangProfilePage::applyTheme()
+{
+    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    ui->label_2->setStyleSheet(
+        QStringLiteral("QLabel#label_2{ color: %1; %2 }")
+            .arg(ThemeColors::css(c.TextDefaultColor), ThemeColors::cssFont(QFont::Bold, 11, c.TextFont)));
+    ui->comboBox_Profile->setStyleSheet(keypagestyle::comboSheet(c, ThemeColors::css(c.TextCheckedColor)));
 }
 
 void DChangProfilePage::loadCurrentKeyInfo()

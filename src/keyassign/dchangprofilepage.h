@@ -22,6 +22,7 @@ public:
     ~DChangProfilePage() override;
 
     void retranslate() override;
+    void applyTheme() override;
     void loadCurrentKeyInfo() override;
 
 public slots:

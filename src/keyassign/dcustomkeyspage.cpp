@@ -226,8 +226,7 @@ DKeyFunctionPage *DCustomKeysPage::functionPage(int tabId)
     connectFunctionPage(*t);
     // What the host cascaded to the pages built before this one.
     page->retranslate();
-    if (tabId != TabSwitchProfile)
-        page->applyTheme();
+    page->applyTheme();
     if (m_pressModeLayer >= 0 && hasPressModeSelector(tabId))
         page->setPressModeSelectorVisible(m_pressModeLayer == 0);
     return page;
@@ -403,7 +402,7 @@ void DCustomKeysPage::applyTheme()
     fitKeyColumn();
 
     for (const FunctionTab &t : qAsConst(m_tabs)) {
-        if (t.page && t.tabId != TabSwitchProfile)
+        if (t.page)
             t.page->applyTheme();
     }
 }

@@ -51,7 +51,7 @@ void DMacroCmdPage::retranslate()
 void DMacroCmdPage::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QStringLiteral("QLabel{ color: %1; font: 75 12pt \"%2\"; }")
+    setStyleSheet(QStringLiteral("QLabel{ color: %1; font: bold 12pt \"%2\"; }")
                       .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont) +
                   keypagestyle::radioSheet(c) + keypagestyle::fieldSheet("QLineEdit", c));
     ui->comboBox_Macro->setStyleSheet(keypagestyle::comboSheet(c, ThemeColors::css(c.TextCheckedColor)));

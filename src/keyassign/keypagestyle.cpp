@@ -20,9 +20,9 @@ QFont normalFont12()
 
 QString radioSheet(const ThemeColors &c)
 {
-    return QStringLiteral("QRadioButton{ color: %1; font: 75 10pt \"%3\"; }"
-                          "QRadioButton:unchecked{ color: %1; font: 75 10pt \"%3\"; }"
-                          "QRadioButton:checked{ color: %2; font: 75 10pt \"%3\"; }"
+    return QStringLiteral("QRadioButton{ color: %1; font: bold 10pt \"%3\"; }"
+                          "QRadioButton:unchecked{ color: %1; font: bold 10pt \"%3\"; }"
+                          "QRadioButton:checked{ color: %2; font: bold 10pt \"%3\"; }"
                           "QRadioButton::indicator:checked{ background-color: %2; border-radius: 6px;"
                           " border: 2px solid white; }")
         .arg(ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor), c.TextFont);
@@ -58,7 +58,7 @@ void styleButton(QPushButton *button, const ThemeColors &c)
 
 QString fieldSheet(const char *widgetClass, const ThemeColors &c)
 {
-    return QStringLiteral("%1{ color: %2; font: 75 10pt \"%5\"; background-color: %3; border: 1px solid %4;"
+    return QStringLiteral("%1{ color: %2; font: bold 10pt \"%5\"; background-color: %3; border: 1px solid %4;"
                           " border-radius: 4px; }"
                           "%1:hover, %1:focus{ border: 1px solid %6; }")
         .arg(QLatin1String(widgetClass), ThemeColors::css(c.TextDefaultColor),
@@ -70,7 +70,7 @@ QString comboSheet(const ThemeColors &c, const QString &selection)
 {
     return QStringLiteral(
                "QComboBox{ background-color: %1; padding-left: 5px; border: 1px solid %2;"
-               " font: 75 10pt \"%3\"; color: %4; border-radius: 4px; }"
+               " font: bold 10pt \"%3\"; color: %4; border-radius: 4px; }"
                "QComboBox:hover{ border: 1px solid %5; }"
                "QComboBox QAbstractItemView{ outline: 0px; selection-background-color: %6; }"
                "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }"

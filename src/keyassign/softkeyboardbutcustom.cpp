@@ -7,8 +7,8 @@ namespace {
 
 QString textStyle(const QString &colour, const QString &border)
 {
-    return QStringLiteral("color:%1; font: 75 7pt \"Microsoft YaHei\"; border-bottom: %2; border-radius:3px;")
-        .arg(colour, border);
+    return QStringLiteral("color:%1; %2 border-bottom: %3; border-radius:3px;")
+        .arg(colour, ThemeColors::cssFont(QFont::Bold, 7, QStringLiteral("Microsoft YaHei")), border);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void DCustomLightListItem::applyTheme()
     m_fontFamily = theme.TextFont;
     ui->lineEdit_CustomItemName->setStyleSheet(
         QStringLiteral(
-            "QLineEdit#lineEdit_CustomItemName{color: %1; font: 75 9pt \"%2\"; background-color: %3; "
+            "QLineEdit#lineEdit_CustomItemName{color: %1; font: bold 9pt \"%2\"; background-color: %3; "
             "border: 1px solid %4;}"
             "QLineEdit#lineEdit_CustomItemName:hover, QLineEdit#lineEdit_CustomItemName:pressed"
             "{border: 1px solid %5;}")
@@ -62,7 +62,7 @@ void DCustomLightListItem::setSelected(bool selected)
             "QFrame#frame_5:hover{background-color: %2;}")
             .arg(ThemeColors::css(background), ThemeColors::css(hover)));
     ui->label_CustomItemName->setStyleSheet(
-        QStringLiteral("QLabel#label_CustomItemName{color: %1; font: 75 9pt \"%2\";}")
+        QStringLiteral("QLabel#label_CustomItemName{color: %1; font: bold 9pt \"%2\";}")
             .arg(ThemeColors::css(selected ? m_selectedTextColour : m_textColour), m_fontFamily));
 }
 

@@ -237,7 +237,7 @@ void DLightsConfigPage::applyTheme()
     applyPresetColorStyles();
 
     const QString editSheet =
-        QStringLiteral("QLineEdit{color: %1; font: 75 8pt \"%2\"; background-color: %3; "
+        QStringLiteral("QLineEdit{color: %1; font: bold 8pt \"%2\"; background-color: %3; "
                        "border: 1px solid %4; border-radius: 4px;}"
                        "QLineEdit:hover{border: 1px solid %5;}"
                        "QLineEdit:pressed{border: 1px solid %5;}")

@@ -36,7 +36,7 @@ void DCatchKeyAndMouseItem::applyLook(const QString &background, const QString &
     ui->frame->setStyleSheet(
         QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid %1; background-color: %2;}")
             .arg(ThemeColors::css(borderColor), ThemeColors::css(background)));
-    const QString label = QStringLiteral("QLabel{color: %1; font: 75 10pt \"%2\";}")
+    const QString label = QStringLiteral("QLabel{color: %1; font: bold 10pt \"%2\";}")
                               .arg(ThemeColors::css(labelColor), fontFamily);
     ui->label_DelayTime->setStyleSheet(label);
     ui->label_CatchEventExplain->setStyleSheet(label);

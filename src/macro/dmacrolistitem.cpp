@@ -19,14 +19,14 @@ DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent), ui(std::make_
 
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
     ui->label_MacroName->setStyleSheet(
-        QStringLiteral("QLabel#label_MacroName{color: %1; font: 75 10pt \"%2\";}")
+        QStringLiteral("QLabel#label_MacroName{color: %1; font: bold 10pt \"%2\";}")
             .arg(ThemeColors::css(theme.MacroListItemTextColor), theme.TextFont));
     borderColor = theme.MacroBorderColor;
     selectedColor = theme.MacroListItemSelectedColor;
     hoverColor = theme.MacroListItemHoverColor;
     setSelected(false);
     ui->lineEdit_MacroName->setStyleSheet(
-        QStringLiteral("QLineEdit#lineEdit_MacroName{color: %1; font: 75 12pt \"%2\"; "
+        QStringLiteral("QLineEdit#lineEdit_MacroName{color: %1; font: bold 12pt \"%2\"; "
                        "background-color: %3; border: 0px solid %4;}"
                        "QLineEdit#lineEdit_MacroName:hover, QLineEdit#lineEdit_MacroName:pressed"
                        "{border: 0px solid %5;}")

@@ -12,9 +12,9 @@ namespace {
 
 QString radioRules(const ThemeColors &t)
 {
-    return QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\";}"
-                          "QRadioButton:unchecked{color: %1; font: 75 10pt \"%3\";}"
-                          "QRadioButton:checked{color: %2; font: 75 10pt \"%3\";}"
+    return QStringLiteral("QRadioButton{color: %1; font: bold 10pt \"%3\";}"
+                          "QRadioButton:unchecked{color: %1; font: bold 10pt \"%3\";}"
+                          "QRadioButton:checked{color: %2; font: bold 10pt \"%3\";}"
                           "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px; "
                           "border: 2px solid white;}")
         .arg(ThemeColors::css(t.TextDefaultColor), ThemeColors::css(t.TextCheckedColor), t.TextFont);
@@ -22,7 +22,7 @@ QString radioRules(const ThemeColors &t)
 
 QString lineEditRules(const ThemeColors &t, const QString &background)
 {
-    return QStringLiteral("QLineEdit{color: %1; font: 75 8pt \"%2\"; background-color: %3; "
+    return QStringLiteral("QLineEdit{color: %1; font: bold 8pt \"%2\"; background-color: %3; "
                           "border: 1px solid %4; border-radius: 4px;}"
                           "QLineEdit:hover{border: 1px solid %5;}"
                           "QLineEdit:pressed{border: 1px solid %5;}")
@@ -91,7 +91,7 @@ void DMacroPage::applyTheme()
     ui->frame_24->setStyleSheet(
         QStringLiteral("QFrame#frame_24{background-color: %1;}").arg(ThemeColors::css(t.MacroLeftBgColor)) +
         textColour("QLabel#label_10", t.TextCheckedColor) + radioRules(t) +
-        QStringLiteral("QLabel#label_11{color: %1; font: 75 11pt \"%2\";}")
+        QStringLiteral("QLabel#label_11{color: %1; font: bold 11pt \"%2\";}")
             .arg(ThemeColors::css(t.TextDefaultColor), t.TextFont) +
         lineEditRules(t, t.MacroLeftBgColor));
     ui->label->setStyleSheet(textColour("QLabel#label", t.TextDefaultColor));
@@ -110,7 +110,7 @@ void DMacroPage::applyTheme()
     ui->label_12->setStyleSheet(textColour("QLabel#label_12", t.TextCheckedColor));
     ui->label_14->setStyleSheet(textColour("QLabel#label_14", t.TextCheckedColor));
     ui->label_TotalTime->setStyleSheet(
-        QStringLiteral("QLabel#label_TotalTime{color: %1; font: 75 11pt \"%2\";}")
+        QStringLiteral("QLabel#label_TotalTime{color: %1; font: bold 11pt \"%2\";}")
             .arg(ThemeColors::css(t.TextDefaultColor), t.TextFont));
     ui->frame_5->setStyleSheet(panel("QFrame#frame_5", t.MacroLeftBgColor, t));
     ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: %1;}")
@@ -131,6 +131,9 @@ void DMacroPage::applyTheme()
     ui->frame_9->setStyleSheet(
         QStringLiteral("QFrame#frame_9{background-color: %1;}").arg(ThemeColors::css(t.MacroRightBgColor)) +
         rightPanel);
+    // The Press Key caption sits on a property page that is not shown when the panel's sheet is
+    // set, and it kept the default black text: it carries its colour itself.
+    ui->label_3->setStyleSheet(textColour("QLabel#label_3", t.TextDefaultColor));
 
     const DDataManager *data = DDataManager::getInstance();
     const auto sized = [](QFont font, int points) {

@@ -16,7 +16,7 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
         label->installEventFilter(this);
 
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 10pt \"%2\"; background-color: %3;}"
+    setStyleSheet(QStringLiteral("QLabel{color: %1; font: bold 10pt \"%2\"; background-color: %3;}"
                                  "QLabel:hover{background-color: %4;}"
                                  "QLabel:pressed{background-color: %5;}")
                       .arg(ThemeColors::css(theme.MacroListItemTextColor), theme.TextFont,

@@ -376,8 +376,7 @@ void DSettingsDia::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     const QFont bold = DDataManager::getInstance()->getFont(0);
-    const QString css = QStringLiteral("font: 75 %1pt \"%2\";");
-    auto font = [&](int points) { return css.arg(points).arg(c.TextFont); };
+    auto font = [&](int points) { return ThemeColors::cssFont(QFont::Bold, points, c.TextFont); };
 
     m_notice->applyDialogTheme(c);
 
@@ -421,10 +420,13 @@ void DSettingsDia::applyTheme()
             "height:10px;}"
             "QComboBox::down-arrow:hover{border-image:url(:/images/publicIco/comboxDef.png);}"
             "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
-            "QComboBox QAbstractItemView{selection-background-color:rgb(255, 35, 76); outline:0px;}"
+            // The open list is a window of its own: it is given the dialog's colours, or it would
+            // draw the combo box's text colour on the desktop style's near-white.
+            "QComboBox QAbstractItemView{background-color:%3; color:%5; selection-background-color:%6; "
+            "selection-color:%1; outline:0px;}"
             "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent; "
             "subcontrol-position:top right; top:0px; right:0px;}")
-            .arg(checked, font(10), controlBg, border, normal));
+            .arg(checked, font(10), controlBg, border, normal, selectedBg));
     const QString checkSheet =
         QStringLiteral("QCheckBox, QCheckBox:unchecked{color:%1; %2}"
                        "QCheckBox:checked{color:%3; %2}"

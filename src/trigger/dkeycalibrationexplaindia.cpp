@@ -56,7 +56,7 @@ void Ui_DKeyCalibrationExplainDia::setupUi(QWidget *panel)
     if (panel->objectName().isEmpty())
         panel->setObjectName(QStringLiteral("DKeyCalibrationExplainDia"));
     panel->resize(330, 163);
-    panel->setStyleSheet(QStringLiteral("QLabel{font: 75 10pt \"微软雅黑\"; color: rgb(204, 204, 204);}"));
+    panel->setStyleSheet(QStringLiteral("QLabel{font: bold 10pt \"微软雅黑\"; color: rgb(204, 204, 204);}"));
     verticalLayout = new QVBoxLayout(panel);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(3);

@@ -193,7 +193,7 @@ void DPerformancePage::applyTheme()
     ui->frame_Left->setStyleSheet(frameStyle);
     ui->frame_Center->setStyleSheet(frameStyle);
     ui->frame_4->setStyleSheet(
-        QStringLiteral("QCheckBox{color: %1; font: 75 10pt \"%3\";}QCheckBox:unchecked{color: %1;}"
+        QStringLiteral("QCheckBox{color: %1; font: bold 10pt \"%3\";}QCheckBox:unchecked{color: %1;}"
                        "QCheckBox:checked{color: %2;}QCheckBox::indicator{width: 13px; height: 13px;}"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
@@ -214,7 +214,7 @@ void DPerformancePage::applyTheme()
     }
     const QString editStyle =
         QStringLiteral(
-            "QLineEdit{color: %1; font: 75 8pt \"%5\"; background-color: %2; border: 1px solid %3; "
+            "QLineEdit{color: %1; font: bold 8pt \"%5\"; background-color: %2; border: 1px solid %3; "
             "border-radius: 4px;}QLineEdit:hover, QLineEdit:focus{border: 1px solid %4;}")
             .arg(text, background, border, checked, t.TextFont);
     ui->lineEdit_LightSleep->setStyleSheet(editStyle);

@@ -67,17 +67,17 @@ QPushButton *commandButton(QWidget *parent, const char *name, const char *icon)
 
 const char kPageStyle[] =
     R"(QFrame{border: none;}
-QLabel#label, QLabel#label_2, QLabel#label_5{color: rgb(158, 158, 158); font: 75 12pt "微软雅黑";}
-QLabel#label_3, QLabel#label_4{color: rgb(158, 158, 158); font: 75 10pt "微软雅黑";}
-QCheckBox{color: rgb(158, 158, 158); font: 75 10pt "微软雅黑";}
+QLabel#label, QLabel#label_2, QLabel#label_5{color: rgb(158, 158, 158); font: bold 12pt "微软雅黑";}
+QLabel#label_3, QLabel#label_4{color: rgb(158, 158, 158); font: bold 10pt "微软雅黑";}
+QCheckBox{color: rgb(158, 158, 158); font: bold 10pt "微软雅黑";}
 QCheckBox:checked{color: rgb(255, 143, 31);}
 QCheckBox::indicator{width: 13px; height: 13px;}
 QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}
 QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}
-QPushButton{color: rgb(255, 143, 31); font: 75 11pt "微软雅黑"; border: 3px solid rgb(52, 52, 86); border-radius: 8px;}
+QPushButton{color: rgb(255, 143, 31); font: bold 11pt "微软雅黑"; border: 3px solid rgb(52, 52, 86); border-radius: 8px;}
 QPushButton:hover{border: 3px solid rgb(255, 143, 31);}
 QFrame#frame_Left, QFrame#frame_Center{border: 3px solid rgb(46, 47, 80); border-radius: 8px;}
-QLineEdit{color: rgb(175, 175, 175); font: 75 10pt "微软雅黑"; background-color: rgb(26, 27, 49);
+QLineEdit{color: rgb(175, 175, 175); font: bold 10pt "微软雅黑"; background-color: rgb(26, 27, 49);
 border: 1px solid rgb(175, 175, 175); border-radius: 4px;}
 QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(255, 143, 31);})";
 
@@ -101,6 +101,8 @@ void Ui_DPerformancePage::setupUi(QWidget *page)
     QFrame *frame_3 = frameIn(frame_Left, "frame_3");
     auto *titleRow = boxOn<QVBoxLayout>(frame_3, "verticalLayout_3", 6, 6, 0, 0, 6);
     label = caption(frame_3, "label");
+    // The bold heading is wider than the column in some languages: it takes a second line.
+    label->setWordWrap(true);
     titleRow->addWidget(label);
     left->addWidget(frame_3);
     frame_4 = frameIn(frame_Left, "frame_4");

@@ -451,7 +451,7 @@ void DTriggerSettingPage::applyTheme()
     }
 
     const QString boxStyle =
-        QStringLiteral("QCheckBox{color: %1; font: 75 10pt \"%3\";}"
+        QStringLiteral("QCheckBox{color: %1; font: bold 10pt \"%3\";}"
                        "QCheckBox:unchecked{color: %1;}QCheckBox:checked{color: %2;}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"

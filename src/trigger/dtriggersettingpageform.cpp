@@ -133,16 +133,16 @@ SliderRow sliderRow(QWidget *page, const SliderRowNames &n)
 const char kPageStyle[] = R"(QFrame{border: none;}
 QFrame#frame_AAA{border: 3px solid rgb(52, 52, 86); border-radius: 8px;}
 QLabel#label, QLabel#label_2, QLabel#label_3, QLabel#label_4, QLabel#label_5, QLabel#label_QuickExplain,
-QLabel#label_SecondExplain, QLabel#label_6{color: rgb(158, 158, 158); font: 75 10pt "微软雅黑";}
+QLabel#label_SecondExplain, QLabel#label_6{color: rgb(158, 158, 158); font: bold 10pt "微软雅黑";}
 QLabel#label_AntiShake, QLabel#label_Rate, QLabel#label_Journey3, QLabel#label_PressJourneySecond4,
-QLabel#label_ReleaseJourneySecond5{color: rgb(255, 143, 31); font: 75 10pt "微软雅黑";}
-QCheckBox{color: rgb(158, 158, 158); font: 75 10pt "微软雅黑";}
+QLabel#label_ReleaseJourneySecond5{color: rgb(255, 143, 31); font: bold 10pt "微软雅黑";}
+QCheckBox{color: rgb(158, 158, 158); font: bold 10pt "微软雅黑";}
 QCheckBox:unchecked{color: rgb(158, 158, 158);}
 QCheckBox:checked{color: rgb(255, 143, 31);}
 QCheckBox::indicator{width: 13px; height: 13px;}
 QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}
 QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}
-QPushButton{color: rgb(205, 205, 205); font: 75 11pt "微软雅黑"; border: 2px solid rgb(52, 52, 86);
+QPushButton{color: rgb(205, 205, 205); font: bold 11pt "微软雅黑"; border: 2px solid rgb(52, 52, 86);
 border-radius: 8px;}
 QPushButton:hover{border: 2px solid rgb(255, 143, 31);}
 QPushButton:pressed{color: rgb(255, 143, 31); border: 2px solid rgb(255, 143, 31);})";

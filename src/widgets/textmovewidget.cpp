@@ -1,5 +1,7 @@
 #include "textmovewidget.h"
 
+#include "themecolors.h"
+
 #include <QLabel>
 #include <QTimer>
 
@@ -89,7 +91,7 @@ void TextMoveWidget::setText(QString text)
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize));
-    m_label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    m_label->setStyleSheet(ThemeColors::cssFont(QFont::Bold, textFontSize, textFont));
     m_label->adjustSize();
 }
 

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct ThemeCase
@@ -144,4 +147,75 @@ TEST(Theme, StyleSheetColourTexts)
             EXPECT_EQ(probe.palette().color(QPalette::WindowText), expected) << c.components;
         }
     }
+}
+
+// A font weight written into a style sheet through ThemeColors comes back as that weight: Qt reads
+// a number there as a CSS weight, so the QFont number itself (75 for bold) would be drawn thin.
+TEST(Theme, StyleSheetFontWeights)
+{
+    for (const QFont::Weight weight : {QFont::Light, QFont::Normal, QFont::Medium, QFont::DemiBold,
+                                       QFont::Bold, QFont::ExtraBold, QFont::Black}) {
+        for (const QString &sheet :
+             {QStringLiteral("QLabel{font-weight: %1;}").arg(ThemeColors::cssWeight(weight)),
+              QStringLiteral("QLabel{%1}")
+                  .arg(ThemeColors::cssFont(weight, 10, QStringLiteral("DejaVu Sans")))}) {
+            QLabel probe(QStringLiteral("text"));
+            probe.setStyleSheet(sheet);
+            probe.ensurePolished();
+            EXPECT_EQ(probe.font().weight(), int(weight)) << sheet.toStdString();
+        }
+    }
+    QLabel sized;
+    sized.setStyleSheet(ThemeColors::cssFont(QFont::Bold, 7, QStringLiteral("DejaVu Sans")));
+    sized.ensurePolished();
+    EXPECT_EQ(sized.font().pointSize(), 7);
+    EXPECT_EQ(sized.font().family(), QStringLiteral("DejaVu Sans"));
+}
+
+namespace {
+
+double contrastOf(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double s) { return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// A fixed colour made readable on a background keeps its hue and saturation, reaches the ratio by
+// the smallest change of lightness, and is left alone when it already reads.
+TEST(Theme, ReadableColourKeepsItsHue)
+{
+    const QColor red(255, 50, 0);
+    const struct
+    {
+        QColor background;
+        bool darker;
+    } cases[] = {
+        {QColor(34, 34, 58), false},   // dark dialog: lighter
+        {QColor(240, 240, 240), true}, // light dialog: darker
+        {QColor(100, 149, 237), true}, // mid blue: only darker reaches it
+        {QColor(255, 100, 255), true},
+    };
+    for (const auto &c : cases) {
+        const QColor made = ThemeColors::readableOn(red, c.background, 4.5);
+        EXPECT_GE(contrastOf(made, c.background), 4.5) << c.background.name().toStdString();
+        // Whole-number channels move the hue by a degree or two at most.
+        EXPECT_NEAR(made.toHsl().hslHue(), red.toHsl().hslHue(), 2) << c.background.name().toStdString();
+        EXPECT_EQ(made.toHsl().lightness() < red.toHsl().lightness(), c.darker)
+            << c.background.name().toStdString();
+        // Not much further than needed: a few steps less would not do.
+        const int back = c.darker ? 3 : -3;
+        const QColor less = QColor::fromHsl(made.toHsl().hslHue(), made.toHsl().hslSaturation(),
+                                            made.toHsl().lightness() + back);
+        EXPECT_LT(contrastOf(less, c.background), 4.5) << c.background.name().toStdString();
+    }
+    EXPECT_EQ(ThemeColors::readableOn(QColor(20, 20, 20), QColor(240, 240, 240), 4.5), QColor(20, 20, 20));
+    // Out of reach: the end of the scale that comes closest.
+    const QColor grey = ThemeColors::readableOn(QColor(128, 128, 128), QColor(128, 128, 128), 30);
+    EXPECT_EQ(grey, QColor(0, 0, 0));
 }

@@ -370,19 +370,19 @@ TEST(SoftKeyboardButton, LooksBeforeAndAfterThemeColours)
 {
     SoftKeyboardButCustom b;
     EXPECT_EQ(b.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:#c3c3c3; font: 75 7pt \"Microsoft YaHei\"; "
+    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:#c3c3c3; font: bold 7pt \"Microsoft YaHei\"; "
                                              "border-bottom: 0px solid #7F8386; border-radius:3px;"
                                              "background-color:#4b4b4b;"));
     b.setState(1);
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; "
+    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:#FF3135; font: bold 7pt \"Microsoft YaHei\"; "
                                              "border-bottom: 1px solid #FF3135; border-radius:3px;"
                                              "background-color:#4b4b4b;"));
     b.setThemeColors(QStringLiteral("1,2,3"), QStringLiteral("4,5,6"), QStringLiteral("7,8,9"));
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:rgb(4,5,6); font: 75 7pt \"Microsoft YaHei\"; "
+    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:rgb(4,5,6); font: bold 7pt \"Microsoft YaHei\"; "
                                              "border-bottom: 1px solid rgb(4,5,6); border-radius:3px;"
                                              "background-color:rgb(7,8,9);"));
     b.setState(0);
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:rgb(1,2,3); font: 75 7pt \"Microsoft YaHei\"; "
+    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:rgb(1,2,3); font: bold 7pt \"Microsoft YaHei\"; "
                                              "border-bottom: 0px solid #7F8386; border-radius:3px;"
                                              "background-color:rgb(7,8,9);"));
     b.setButtonSize(35, 33);

@@ -1,18 +1,24 @@
 // Text stays readable in every theme: the main window, the profile drop-down list and the title
-// bar are rendered, and for each visible text the contrast ratio (WCAG 2) between its background
-// (the most frequent colour of its area) and its text (the colour of its area that differs most
-// from that background) is computed from the pixels drawn.
+// bar, then every page and dialog, are rendered, and for each visible text the contrast ratio
+// (WCAG 2) between its background (the most frequent colour of its area) and its text (the colour
+// of its area that differs most from that background) is computed from the pixels drawn. On the
+// same pages no text is drawn in a weight thinner than normal (a style sheet's numeric weight is a
+// CSS one, so a Qt weight written there comes out thin).
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
 #include "dmainwidget.h"
 #include "hiddevicemanager.h"
+#include "themedviews.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 
@@ -64,6 +70,23 @@ Reading read(const QImage &image, const QRect &area)
             out.ratio = ratio, out.text = it.key();
     }
     return out;
+}
+
+// True when `c` is a blend of `from` and `to`, at least half way to `to`.
+bool liesBetween(QRgb c, QRgb from, QRgb to)
+{
+    const double d[3] = {double(qRed(to) - qRed(from)), double(qGreen(to) - qGreen(from)),
+                         double(qBlue(to) - qBlue(from))};
+    const double v[3] = {double(qRed(c) - qRed(from)), double(qGreen(c) - qGreen(from)),
+                         double(qBlue(c) - qBlue(from))};
+    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (length2 < 1)
+        return false;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2;
+    double off = 0;
+    for (int i = 0; i < 3; ++i)
+        off += std::pow(v[i] - t * d[i], 2);
+    return t >= 0.5 && t <= 1.0 && std::sqrt(off) <= 12;
 }
 
 QString describe(const Reading &r)
@@ -159,5 +182,162 @@ TEST_P(ThemeContrast, TextIsReadableInTheWindowTheDropDownAndTheTitleBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrast, testing::Range(0, 5));
+
+QString nameOf(const QWidget *w)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+}
+
+// Texts drawn in `shown` whose font is thinner than normal.
+QStringList thinTexts(QWidget *shown)
+{
+    QStringList out;
+    QList<QWidget *> all = shown->findChildren<QWidget *>();
+    all.prepend(shown);
+    for (QWidget *w : all) {
+        if ((!w->isVisibleTo(shown) && w != shown) || w->window() != shown->window())
+            continue;
+        w->ensurePolished();
+        if (w->font().weight() < QFont::Normal)
+            out << QStringLiteral("%1: weight %2").arg(nameOf(w)).arg(w->font().weight());
+    }
+    return out;
+}
+
+struct TextArea
+{
+    QString what;
+    QRect rect;      // in `shown`
+    QRgb foreground; // the colour the widget draws its text in
+};
+
+// The areas of `shown` that carry text, with what names them: labels with plain text, buttons,
+// combo boxes, filled-in fields and the rows of lists.
+QList<TextArea> textAreas(QWidget *shown)
+{
+    QList<TextArea> out;
+    // Only the part that is not clipped away by a parent (scrolled out, slid aside) is read.
+    auto add = [&](QWidget *w, const QRect &local, const QString &what) {
+        const QRect seen = local.intersected(w->visibleRegion().boundingRect());
+        if (seen.width() >= 4 && seen.height() >= 4)
+            out.append({what, QRect(w->mapTo(shown, seen.topLeft()), seen.size()),
+                        w->palette().color(w->foregroundRole()).rgb()});
+    };
+    QList<QWidget *> all = shown->findChildren<QWidget *>();
+    all.prepend(shown);
+    for (QWidget *w : all) {
+        if ((!w->isVisibleTo(shown) && w != shown) || w->window() != shown->window() || !w->isEnabled() ||
+            w->width() < 4 || w->height() < 4)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->text().trimmed().isEmpty() && label->textFormat() != Qt::RichText &&
+                !label->text().contains(QLatin1Char('<')))
+                add(w, w->rect(),
+                    nameOf(w) + QStringLiteral(" \"") + label->text().left(30) + QLatin1Char('"'));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (!button->text().trimmed().isEmpty())
+                add(w, w->rect(),
+                    nameOf(w) + QStringLiteral(" \"") + button->text().left(30) + QLatin1Char('"'));
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            if (!combo->currentText().isEmpty())
+                add(w, w->rect(),
+                    nameOf(w) + QStringLiteral(" \"") + combo->currentText().left(30) + QLatin1Char('"'));
+        } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
+            if (!field->text().isEmpty())
+                add(w, w->rect(),
+                    nameOf(w) + QStringLiteral(" \"") + field->text().left(30) + QLatin1Char('"'));
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            if (!view->model())
+                continue;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+                const QRect r = view->visualRect(index).intersected(view->viewport()->rect());
+                if (r.height() >= 4 && !index.data().toString().isEmpty())
+                    add(view->viewport(), r,
+                        QStringLiteral("%1 row \"%2\"").arg(nameOf(view), index.data().toString()));
+            }
+        }
+    }
+    return out;
+}
+
+// Contrast faults of `shown` as drawn in `image`: texts below 4.5:1, a progress fill below 3:1
+// against its track.
+QStringList dimAreas(QWidget *shown, const QImage &image)
+{
+    QStringList out;
+    for (const TextArea &area : textAreas(shown)) {
+        Reading r = read(image, area.rect);
+        // A thin stroke (an "I", a "/") covers no pixel fully, so its darkest or lightest pixel is a
+        // blend of the text colour and the background: when the pixel read lies on the way from
+        // the background to the widget's text colour, that colour is the one drawn.
+        if (r.ratio < kText && liesBetween(r.text, r.background, area.foreground)) {
+            r.text = area.foreground;
+            r.ratio = contrast(r.text, r.background);
+        }
+        if (r.ratio < kText)
+            out << QStringLiteral("%1: %2").arg(area.what, describe(r));
+    }
+    for (QProgressBar *bar : shown->findChildren<QProgressBar *>()) {
+        if (!bar->isVisibleTo(shown) || bar->value() <= bar->minimum() || bar->value() >= bar->maximum())
+            continue;
+        const QPoint origin = bar->mapTo(shown, QPoint(0, 0));
+        const double done = double(bar->value() - bar->minimum()) / (bar->maximum() - bar->minimum());
+        const int y = origin.y() + bar->height() / 2;
+        const QRgb fill = image.pixel(origin.x() + int(bar->width() * done / 2), y) | 0xff000000u;
+        const QRgb track = image.pixel(origin.x() + int(bar->width() * (1 + done) / 2), y) | 0xff000000u;
+        if (contrast(fill, track) < kIcon)
+            out << QStringLiteral("%1: fill %2 on track %3: %4")
+                       .arg(nameOf(bar), QColor(fill).name(), QColor(track).name())
+                       .arg(contrast(fill, track), 0, 'f', 2);
+    }
+    return out;
+}
+
+class PageContrast : public testing::TestWithParam<int>
+{
+};
+
+// Every page and dialog, opened as the user opens them, in each theme.
+TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
+{
+    const int theme = GetParam();
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    DDataManager *dm = DDataManager::getInstance();
+    QSettings(dm->userConfigPath() + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("Theme/selectThemeIndex"), theme);
+    const QString appDirWas = dm->applicationDirPath();
+    dm->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
+
+    QStringList thin, dim, views;
+    QSet<QString> thinSeen; // a widget is named once, in the first view that shows it
+    QSet<QString> dimSeen;
+    themedviews::walk([&](const QString &where, QWidget *shown) {
+        views << where;
+        const QImage image = shown->grab().toImage();
+        image.save(QStringLiteral(TL_SHOT_DIR "/views-%1-%2.png")
+                       .arg(theme)
+                       .arg(where)
+                       .replace(QLatin1Char(' '), QLatin1Char('-')));
+        for (const QString &f : thinTexts(shown)) {
+            if (!thinSeen.contains(f))
+                thinSeen.insert(f), thin << where + QStringLiteral(": ") + f;
+        }
+        for (const QString &f : dimAreas(shown, image)) {
+            if (!dimSeen.contains(f))
+                dimSeen.insert(f), dim << where + QStringLiteral(": ") + f;
+        }
+    });
+    dm->setApplicationDirPath(appDirWas);
+    qunsetenv("TIDELUMEN_SIMULATE");
+
+    for (const char *view : {"virtual keyboard", "macro editor", "advanced keys", "language list", "about",
+                             "firmware information", "firmware update", "tray menu", "Performance"})
+        EXPECT_TRUE(views.contains(QLatin1String(view))) << view << " was not reached";
+    EXPECT_TRUE(thin.isEmpty()) << "drawn thin:\n" << thin.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dim.isEmpty()) << "too little contrast:\n" << dim.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, PageContrast, testing::Range(0, 5));
 
 } // namespace

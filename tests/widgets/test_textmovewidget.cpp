@@ -159,7 +159,7 @@ TEST(TextMoveWidget, LabelIsVerticallyCentredAndSizedToItsText)
     EXPECT_EQ(w.textY(), (40 - QFontMetrics(w.font()).height()) / 2);
     EXPECT_EQ(w.font().pointSize(), 14);
     QLabel *label = w.findChild<QLabel *>();
-    EXPECT_EQ(label->styleSheet(), "font: 75 14pt \"Microsoft Yahei\"");
+    EXPECT_EQ(label->styleSheet(), "font: bold 14pt \"Microsoft Yahei\";");
     w.setText(QStringLiteral("All keys calibration in progress ..."));
     EXPECT_GE(label->width(), label->sizeHint().width());
     w.updatePos();

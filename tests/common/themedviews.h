@@ -1,0 +1,255 @@
+#pragma once
+// Every page and dialog of the program as a user opens them, in the theme that is current when the
+// main window is built: the main window on the simulated keyboard TIDELUMEN_SIMULATE names (a
+// magnetic one with advanced keys), each key type page with the virtual keyboard, the lighting,
+// trigger and performance tabs, the macro editor, the advanced-keys dialog, the settings dialog
+// with its language list and About page, the firmware information, the firmware update while it
+// runs, and the tray menu. Each view is handed to a visitor once it is shown and drawn.
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicepage.h"
+#include "devicepageprobe.h"
+#include "dmacropage.h"
+#include "dmainwidget.h"
+#include "dseniorkeyspage.h"
+#include "dsettingsdia.h"
+#include "dupdatefirmwaredia.h"
+#include "hiddevicemanager.h"
+#include "keyboardbutcustom.h"
+#include "simkeyboard.h"
+#include "simulatedbackend.h"
+#include "updatefirmwareinfoitem.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace themedviews {
+
+// `where` names the view; `shown` is the window or pop-up that shows it.
+using Visit = std::function<void(const QString &where, QWidget *shown)>;
+
+// A click where the user can click: false, without clicking, on a hidden or disabled control.
+inline bool clickVisible(QWidget *parent, const char *name)
+{
+    auto *button = parent ? parent->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    if (!button || !QTest::qWaitFor([button] { return button->isVisible(); }, 5000) || !button->isEnabled()) {
+        ADD_FAILURE() << name << " cannot be clicked";
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+// Lets the view settle (layouts, deferred theming) before it is handed on.
+inline void show(const Visit &visit, const QString &where, QWidget *shown)
+{
+    QTest::qWait(150);
+    // A passing toast covers what lies under it; the user reads the page once it has gone.
+    (void)QTest::qWaitFor(
+        [shown] {
+            for (CbNotice *toast : shown->window()->findChildren<CbNotice *>()) {
+                if (toast->isVisible())
+                    return false;
+            }
+            return true;
+        },
+        10000);
+    visit(where, shown);
+}
+
+inline void keyPages(DMainWidget &window, DDevicePage &page, const Visit &visit)
+{
+    ASSERT_TRUE(clickVisible(&page, "toolButton_CustomKey"));
+    // The key being given a function: C.
+    constexpr int kKeyC = 0x06;
+    auto *key = DDataManager::getInstance()->keyButtonMap().value(kKeyC);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(key->isVisible());
+    QTest::mouseClick(key, Qt::LeftButton);
+    static const char *const types[] = {
+        "toolButton_Default",        "toolButton_RemapKey",       "toolButton_SeniorKeys",
+        "toolButton_CombinationKey", "toolButton_Macro",          "toolButton_Mouse",
+        "toolButton_Text",           "toolButton_Disable",        "toolButton_Multimedia",
+        "toolButton_Shortcuts",      "toolButton_SwitchProfile",  "toolButton_OpenApp",
+        "toolButton_KBLightAbout",   "toolButton_SideLightAbout", "toolButton_KeyConfigFunction"};
+    int opened = 0;
+    for (const char *type : types) {
+        auto *button = page.findChild<QToolButton *>(QLatin1String(type));
+        if (!button || !button->isVisible())
+            continue; // this keyboard has no such type
+        ++opened;
+        QTest::mouseClick(button, Qt::LeftButton);
+        show(visit, QStringLiteral("key page %1").arg(QLatin1String(type).mid(11)), &window);
+        if (qstrcmp(type, "toolButton_RemapKey") != 0)
+            continue;
+        // A click on the remap field opens the virtual keyboard.
+        auto *field = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
+        ASSERT_TRUE(field && field->isVisible());
+        window.activateWindow();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QWidget *popup = page.findChild<QWidget *>(QStringLiteral("keyCapturePopup"));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 5000))
+            << "the virtual keyboard did not open";
+        show(visit, QStringLiteral("virtual keyboard"), popup);
+        popup->hide();
+    }
+    EXPECT_GE(opened, 10) << "key type buttons shown";
+}
+
+inline void tabs(DMainWidget &window, DDevicePage &page, const Visit &visit)
+{
+    for (const char *tab :
+         {"toolButton_LightConfig", "toolButton_TriggerSetting", "toolButton_Performance"}) {
+        ASSERT_TRUE(clickVisible(&page, tab));
+        show(visit, QLatin1String(tab).mid(11), &window);
+    }
+}
+
+inline void macroEditor(DMainWidget &window, DDevicePage &page, const Visit &visit)
+{
+    ASSERT_TRUE(clickVisible(&page, "toolButton_MacroDialog"));
+    QPointer<DMacroPage> macros = window.findChild<DMacroPage *>();
+    ASSERT_FALSE(macros.isNull());
+    // A macro in the list, made as the user makes one.
+    ASSERT_TRUE(clickVisible(macros, "pushButton_Add"));
+    show(visit, QStringLiteral("macro editor"), macros->window());
+    ASSERT_TRUE(clickVisible(macros, "pushButton_Close"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return macros.isNull() || !macros->isVisible(); }, 5000));
+}
+
+inline void advancedKeys(DMainWidget &window, DDevicePage &page, const Visit &visit)
+{
+    ASSERT_TRUE(clickVisible(&page, "toolButton_SeniorKey"));
+    QPointer<DSeniorKeysPage> senior = window.findChild<DSeniorKeysPage *>();
+    ASSERT_FALSE(senior.isNull());
+    show(visit, QStringLiteral("advanced keys"), senior->window());
+    ASSERT_TRUE(clickVisible(senior, "radioButton_DKS"));
+    ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
+    show(visit, QStringLiteral("advanced keys, a new DKS key"), senior->window());
+    ASSERT_TRUE(clickVisible(senior, "pushButton_Close"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return senior.isNull() || !senior->isVisible(); }, 5000));
+}
+
+inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
+{
+    ASSERT_TRUE(clickVisible(&window, "pushButton_Setting"));
+    QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
+    ASSERT_FALSE(settings.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
+    show(visit, QStringLiteral("settings"), settings->window());
+
+    auto *languages = settings->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));
+    ASSERT_TRUE(languages && languages->isVisible());
+    QTest::mouseClick(languages, Qt::LeftButton);
+    QAbstractItemView *list = languages->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 5000));
+    show(visit, QStringLiteral("language list"), list->window());
+    languages->hidePopup();
+
+    ASSERT_TRUE(clickVisible(settings, "pushButton_About"));
+    show(visit, QStringLiteral("about"), settings->window());
+    auto *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
+    ASSERT_TRUE(logo && logo->isVisible());
+    bool infoSeen = false;
+    // The information dialog runs its own loop: it is looked at and closed from inside it.
+    QTimer::singleShot(300, [&] {
+        QWidget *info = QApplication::activeModalWidget();
+        infoSeen = info && qstrcmp(info->metaObject()->className(), "DFirwareInfoShow") == 0;
+        if (infoSeen)
+            show(visit, QStringLiteral("firmware information"), info);
+        if (info)
+            info->close();
+    });
+    QTest::mouseDClick(logo, Qt::LeftButton);
+    EXPECT_TRUE(infoSeen) << "the firmware information did not open";
+
+    // The firmware update, looked at while it runs (a keyboard that answers slowly).
+    ASSERT_TRUE(clickVisible(settings, "pushButton_General"));
+    if (!window.updateDialog()) {
+        ASSERT_TRUE(clickVisible(settings, "pushButton_UpgradeCheck"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+    QPointer<DUpdateFirmwareDia> update = window.updateDialog();
+    ASSERT_FALSE(update->rows().isEmpty());
+    SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+    ASSERT_TRUE(sim && !sim->keyboards().isEmpty());
+    for (const auto &kb : sim->keyboards())
+        kb->setReplyDelay(std::chrono::milliseconds(1));
+    UpdateFirmwareInfoItem *row = update->rows().first();
+    auto *bar = row->findChild<QProgressBar *>();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->value() >= 30; }, 15000)) << "the update did not start";
+    visit(QStringLiteral("firmware update"), update->window());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return update->notice()->text() == QLatin1String("Update successful"); }, 30000));
+    ASSERT_TRUE(clickVisible(update, "pushButton_Close"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(clickVisible(settings, "pushButton_Close"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, 5000));
+}
+
+// The tray menu as the tray icon opens it (there is no tray host here: it is opened where the
+// icon would be).
+inline void trayMenu(DMainWidget &window, const Visit &visit)
+{
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("menu_Tray"));
+    ASSERT_NE(menu, nullptr);
+    menu->popup(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    show(visit, QStringLiteral("tray menu"), menu);
+    menu->hide();
+}
+
+// Builds the main window and walks every view. The caller has chosen the theme and the keyboard.
+inline void walk(const Visit &visit)
+{
+    DDataManager *dm = DDataManager::getInstance();
+    dm->setBgImageUsing(false);
+    HidDeviceManager::instance().setBackend(nullptr);
+    {
+        DMainWidget window;
+        window.resize(1400, 860);
+        window.show();
+        window.activateWindow();
+        auto *page = window.findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return devicepage::currentLink(*page) && devicepage::currentLink(*page)->isReady(); },
+            10000));
+        // A first start of a new version offers the firmware update by itself, over the dimmed
+        // window; the user closes the offer (the update is looked at from the settings).
+        if (dm->isVersionChanged())
+            (void)QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000);
+        if (DUpdateFirmwareDia *offer = window.updateDialog()) {
+            offer->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
+        }
+        show(visit, QStringLiteral("main window"), &window);
+        keyPages(window, *page, visit);
+        tabs(window, *page, visit);
+        macroEditor(window, *page, visit);
+        advancedKeys(window, *page, visit);
+        trayMenu(window, visit);
+        settingsAndFirmware(window, visit);
+    }
+    HidDeviceManager::instance().setBackend(nullptr);
+}
+
+} // namespace themedviews
