@@ -4,6 +4,8 @@
 // the widgets around it, every character has a glyph, and no two texts or laid-out boxes lie over
 // each other.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGlyphRun>
@@ -74,8 +76,13 @@ inline QString describe(const QWidget *w)
 inline int cutWidth(const QWidget *w)
 {
     QRect shown = w->rect();
-    for (const QWidget *p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget())
+    for (const QWidget *p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
+        // What lies beyond a scroll area's viewport is reached by scrolling.
+        if (qobject_cast<QAbstractScrollArea *>(p->parentWidget()->parentWidget()) &&
+            p->parentWidget()->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            break;
         shown = shown.translated(p->pos()) & p->parentWidget()->rect();
+    }
     return w->width() - shown.width();
 }
 
@@ -175,6 +182,13 @@ inline QString undrawable(const ShownText &t)
     return missing;
 }
 
+// The part of `w` its parents leave visible, in its window's coordinates.
+inline QRect seenArea(const QWidget *w)
+{
+    const QRect seen = w->visibleRegion().boundingRect();
+    return seen.isEmpty() ? QRect() : QRect(w->mapTo(w->window(), seen.topLeft()), seen.size());
+}
+
 // Texts drawn over each other: two visible widgets with text whose areas cross, neither inside the
 // other (a frame running through a box moves its text into the box's).
 inline QStringList overlaps(const QList<ShownText> &shown)
@@ -187,12 +201,13 @@ inline QStringList overlaps(const QList<ShownText> &shown)
     QStringList problems;
     for (int i = 0; i < drawn.size(); ++i) {
         const QWidget *a = drawn[i]->widget;
-        const QRect ra(a->mapTo(a->window(), QPoint(0, 0)), a->size());
+        // Only the parts left uncovered by the parents' edges are drawn (a scrolled-out row is not).
+        const QRect ra = seenArea(a);
         for (int j = i + 1; j < drawn.size(); ++j) {
             const QWidget *b = drawn[j]->widget;
             if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a))
                 continue;
-            const QRect common = ra & QRect(b->mapTo(b->window(), QPoint(0, 0)), b->size());
+            const QRect common = ra & seenArea(b);
             if (common.width() > 1 && common.height() > 1)
                 problems << QStringLiteral("%1 \"%2\" and %3 \"%4\" lie over each other (%5x%6 px)")
                                 .arg(describe(a), drawn[i]->text, describe(b), drawn[j]->text)
@@ -211,7 +226,8 @@ inline QStringList layoutOverlaps(QWidget *root)
     widgets.prepend(root);
     QStringList problems;
     for (QWidget *parent : qAsConst(widgets)) {
-        QLayout *layout = parent->layout();
+        // A grid may stack layers in one cell on purpose; a row or column never overlaps its boxes.
+        auto *layout = qobject_cast<QBoxLayout *>(parent->layout());
         if (!parent->isVisible() || !layout || parent->window() != root->window())
             continue;
         QList<QWidget *> placed;
