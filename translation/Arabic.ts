@@ -3299,43 +3299,43 @@
     <name>SoftKeyboardButCustom</name>
     <message>
         <location filename="../src/keyboardview/keycatalogue.cpp" line="+92"/>
-        <source>Chinese</source>
-        <translation>الصينية</translation>
+        <source>한자</source>
+        <translation>한자</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Korean/English</source>
-        <translation>الكورية/الإنجليزية</translation>
+        <source>한/영</source>
+        <translation>한/영</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>K14</source>
-        <translation>K14</translation>
+        <source>¥</source>
+        <translation>¥</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>K45</source>
-        <translation>K45</translation>
+        <source>&lt; &gt;</source>
+        <translation>&lt; &gt;</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>K56</source>
-        <translation>K56</translation>
+        <source>ろ</source>
+        <translation>ろ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>K131</source>
-        <translation>K131</translation>
+        <source>無変換</source>
+        <translation>無変換</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>K132</source>
-        <translation>K132</translation>
+        <source>変換</source>
+        <translation>変換</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>かな</source>
+        <translation>かな</translation>
     </message>
 </context>
 <context>

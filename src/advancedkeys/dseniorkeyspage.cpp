@@ -599,7 +599,7 @@ void DSeniorKeysPage::showExplainTip(int kind, QToolButton *button)
     }
     m_explainTip = tip;
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    tip->move(explainTipPosition(bottomCentre, button->height(), kind == 1 ? kKeyModeLeft : kKindLeft));
+    tip->placeAt(explainTipPosition(bottomCentre, button->height(), kind == 1 ? kKeyModeLeft : kKindLeft));
     tip->show();
 }
 

@@ -470,8 +470,8 @@ void DDevicePage::showTabTip(int index)
     if (index >= 0 && index < tips.size()) {
         QToolButton *button = tips.at(index).first;
         text = tips.at(index).second;
-        popup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height())) -
-                    QPoint(38, button->height() + 74));
+        popup->placeAt(button->mapToGlobal(QPoint(button->width() / 2, button->height())) -
+                       QPoint(38, button->height() + 74));
     }
     tabTipBody->setTipText(text);
     popup->show();

@@ -86,7 +86,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     popup = profileMenuPopup;
     QPushButton *button = ui->pushButton_ProfileOperate;
     const QPoint tip = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    popup->move(tip - QPoint(127, 200));
+    popup->placeAt(tip - QPoint(127, 200));
     popup->show();
     popup->activateWindow();
 }

@@ -652,8 +652,8 @@ void DCustomKeysPage::showTypeTip(QToolButton *button)
         m_typeTip->setCenterWidget(m_typeTipText);
     }
     m_typeTipText->setTipText(tr(specOf(t->tabId)->tip));
-    m_typeTip->move(button->mapToGlobal(QPoint(button->width() / 2, button->height())) -
-                    QPoint(38, button->height() + 74));
+    m_typeTip->placeAt(button->mapToGlobal(QPoint(button->width() / 2, button->height())) -
+                       QPoint(38, button->height() + 74));
     m_typeTip->show();
 }
 

@@ -151,7 +151,7 @@ void DKeyCapturePage::openPopup()
     // The field gives the focus away, so that a later click on it opens the pop-up again.
     focusNextPrevChild(true);
     const QLineEdit *f = m_form.field;
-    m_popup->move(f->mapToGlobal(QPoint(f->width() / 2, f->height())) - kPopupOffset);
+    m_popup->placeAt(f->mapToGlobal(QPoint(f->width() / 2, f->height())) - kPopupOffset);
     m_popup->show();
     m_popup->activateWindow();
     emit sigMesgStartOrStopHook(true);

@@ -84,19 +84,21 @@ std::optional<QByteArray> readFile(const QString &path)
 
 QString specialKeyName(int dec)
 {
-    // Translated under the on-screen key's name, where these texts have always been.
+    // The legend printed on the key on the keyboards that have it (Korean, Japanese, ISO): short
+    // enough for a key cap, and what a user with such a keyboard looks for. Translated under the
+    // on-screen key's name, where these texts have always been.
     static const struct
     {
         int dec;
         const char *text;
-    } names[] = {{145, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "Chinese")},
-                 {144, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "Korean/English")},
-                 {137, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "K14")},
-                 {100, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "K45")},
-                 {135, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "K56")},
-                 {139, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "K131")},
-                 {138, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "K132")},
-                 {136, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "K133")}};
+    } names[] = {{145, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "한자")},
+                 {144, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "한/영")},
+                 {137, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "¥")},
+                 {100, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "< >")},
+                 {135, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "ろ")},
+                 {139, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "無変換")},
+                 {138, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "変換")},
+                 {136, QT_TRANSLATE_NOOP("SoftKeyboardButCustom", "かな")}};
     for (const auto &n : names)
         if (n.dec == dec)
             return QCoreApplication::translate("SoftKeyboardButCustom", n.text);

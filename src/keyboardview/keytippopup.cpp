@@ -44,7 +44,7 @@ void KeyTipPopup::showAbove(QWidget *key)
 {
     ensurePopup();
     const QPoint anchor = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
-    m_popup->move(anchor - QPoint(kWidth / 2, key->height() + kHeight));
+    m_popup->placeAt(anchor - QPoint(kWidth / 2, key->height() + kHeight));
     m_popup->show();
 }
 

@@ -360,7 +360,7 @@ void DLightsConfigPage::showModeTip(int id)
         m_tipPopup->setCenterWidget(m_tipText);
     }
     const QPoint p = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    m_tipPopup->move(p - QPoint(38, anchor->height() + 74));
+    m_tipPopup->placeAt(p - QPoint(38, anchor->height() + 74));
     m_tipText->setTipText(text);
     m_tipPopup->show();
 }

@@ -95,7 +95,7 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     }
     const QPushButton *button = ui->pushButton_MacroOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    operateMenu->move(anchor - QPoint(80, 20));
+    operateMenu->placeAt(anchor - QPoint(80, 20));
     operateMenu->show();
     operateMenu->activateWindow();
 }

@@ -386,7 +386,7 @@ void DTriggerSettingPage::showExplanation(QWidget *button, int type, QSize size,
     box->setCenterWidget(explanation);
     m_ExplainPopup = box;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    box->move(anchor - QPoint(38, button->height() + offset));
+    box->placeAt(anchor - QPoint(38, button->height() + offset));
     box->show();
 }
 

@@ -1,6 +1,7 @@
 #include "arrowwidget.h"
 
 #include "ddatamanager.h"
+#include "screenfit.h"
 #include "translucency.h"
 #include "windowfocus.h"
 
@@ -63,10 +64,22 @@ void ArrowWidget::setWidgetSize(int width, int height)
 ArrowWidget *ArrowWidget::setArrowStartX(int x)
 {
     m_arrowStartX = x;
+    m_arrowShift = 0;
     if (isVisible())
         updateMask();
     update();
     return this;
+}
+
+void ArrowWidget::placeAt(const QPoint &wanted)
+{
+    const int shift = -screenfit::placePopup(this, wanted).x();
+    // The arrow stays on the box's edge, between its rounded corners.
+    const int x = qMax(kBand + kRadius, qMin(m_arrowStartX + shift, width() - kBand - kRadius - 15));
+    m_arrowShift = x - m_arrowStartX;
+    if (isVisible())
+        updateMask();
+    update();
 }
 
 void ArrowWidget::setCenterWidget(QWidget *widget)
@@ -89,7 +102,7 @@ QPainterPath ArrowWidget::shapePath() const
 {
     const int w = width();
     const int h = height();
-    const int x = m_arrowStartX;
+    const int x = m_arrowStartX + m_arrowShift;
     QPainterPath box;
     QPolygonF arrow;
     if (m_side == 0) {

@@ -19,6 +19,9 @@ public:
 
     void setWidgetSize(int width, int height);
     ArrowWidget *setArrowStartX(int x);
+    // Moves the pop-up to `wanted` (global), kept on its screen; when it had to move sideways the
+    // arrow moves back by as much, so that it still points at its control.
+    void placeAt(const QPoint &wanted);
     void setCenterWidget(QWidget *widget);
     void setBackgroundColor(int r, int g, int b);
 
@@ -49,6 +52,7 @@ private:
     void updateMask();
 
     int m_arrowStartX = 50;
+    int m_arrowShift = 0; // how far placeAt moved the box away from its arrow
     int m_side = 1;
     QColor m_fillColor;
     bool m_popupShown = false;

@@ -1,5 +1,7 @@
 #include "cbnotice.h"
 
+#include "screenfit.h"
+
 #include "themecolors.h"
 
 #include "translucency.h"
@@ -58,7 +60,11 @@ void CbNotice::showNotice(const QString &text, const QPoint &center)
     const int width = fontMetrics().horizontalAdvance(m_text) + 36;
     setFixedSize(width, m_boxHeight);
     const QPoint c = center.isNull() ? m_defaultCenter : center;
-    move(c.x() - width / 2, c.y() - m_boxHeight / 2);
+    const QPoint corner(c.x() - width / 2, c.y() - m_boxHeight / 2);
+    if (isWindow())
+        screenfit::placePopup(this, corner);
+    else
+        move(corner);
     startShow();
 }
 

@@ -98,4 +98,34 @@ bool fitToRoom(QWidget *window, QWidget *titleBar, const QSize &designSize, cons
     return true;
 }
 
+QPoint keepInRoom(const QPoint &wanted, const QSize &size, const QRect &room)
+{
+    if (room.isEmpty())
+        return wanted;
+    // Past the right or bottom edge first, so that a box larger than the room ends at its top left.
+    const int x = qMax(room.left(), qMin(wanted.x(), room.right() + 1 - size.width()));
+    const int y = qMax(room.top(), qMin(wanted.y(), room.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+QPoint placePopup(QWidget *popup, const QPoint &wanted)
+{
+    if (!popup)
+        return {};
+    QRect room;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        const QRect asked(wanted, popup->size());
+        const QScreen *screen = QGuiApplication::screenAt(asked.center());
+        if (!screen)
+            screen = QGuiApplication::screenAt(wanted);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            room = screen->availableGeometry();
+    }
+    const QPoint placed = keepInRoom(wanted, popup->size(), room);
+    popup->move(placed);
+    return placed - wanted;
+}
+
 } // namespace screenfit

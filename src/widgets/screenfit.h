@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -20,5 +21,14 @@ bool fitToRoom(QWidget *window, QWidget *titleBar, const QSize &designSize, cons
 
 // The same, in the room of the window's screen.
 bool fitToScreen(QWidget *window, QWidget *titleBar, const QSize &designSize);
+
+// Where a box of `size` that asks for the top left corner `wanted` lies inside `room`: moved only as
+// far as it runs past an edge (a box larger than the room keeps its top left corner in it). An
+// empty room leaves it where it asked to be.
+QPoint keepInRoom(const QPoint &wanted, const QSize &size, const QRect &room);
+
+// Moves the pop-up window `popup` to `wanted` (global), kept inside the available geometry of the
+// screen the spot lies on. Returns how far it was moved away from `wanted`.
+QPoint placePopup(QWidget *popup, const QPoint &wanted);
 
 } // namespace screenfit

@@ -1,13 +1,17 @@
 #pragma once
 // Pictures of widgets in each theme, written under the build folder (TL_SHOT_DIR) for people to
-// look at. A picture that comes out in fewer than three colours counts as blank and fails.
+// look at. A picture that comes out in fewer than three colours counts as blank and fails; a checked
+// picture must also show what a user comes for: its page's texts, each whole and readable.
+#include "contrastcheck.h"
 #include "ddatamanager.h"
+#include "textfit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
@@ -34,9 +38,9 @@ protected:
     }
     void TearDown() override { DDataManager::getInstance()->loadTheme(0); }
 
-    // Shows `w`, grabs it over `background` (pop-ups are translucent) and writes
-    // "<name>-<theme>.png".
-    void saveShot(QWidget &w, const char *name, const QColor &background) const
+    // Shows `w`, grabs it over `background` (pop-ups are translucent), writes "<name>-<theme>.png"
+    // and returns the picture.
+    QImage saveShot(QWidget &w, const char *name, const QColor &background) const
     {
         w.show();
         QCoreApplication::processEvents();
@@ -52,6 +56,43 @@ protected:
         const QString file =
             QStringLiteral(TL_SHOT_DIR "/%1-%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         EXPECT_TRUE(image.save(file)) << file.toStdString();
+        return image;
+    }
+
+    // The picture saved, then checked for what a user sees in it: each of `expected` is shown whole,
+    // and every text shown fits its room, lies over no other and is readable on what is drawn
+    // behind it.
+    void saveCheckedShot(QWidget &w, const char *name, const QColor &background,
+                         const QStringList &expected) const
+    {
+        const QImage image = saveShot(w, name, background);
+        QList<textfit::ShownText> shown;
+        textfit::collect(&w, &shown);
+        QStringList problems;
+        for (const textfit::ShownText &t : qAsConst(shown))
+            problems << textfit::fitProblems(t);
+        problems << textfit::overlaps(shown) << textfit::layoutOverlaps(&w);
+        QStringList seen;
+        for (const textfit::ShownText &t : qAsConst(shown)) {
+            if (t.room < 0 || t.text.trimmed().isEmpty())
+                continue;
+            seen << textfit::plain(t.text);
+            // A disabled control may be drawn faint on purpose.
+            if (!t.widget->isEnabled())
+                continue;
+            const QRect area(t.widget->mapTo(&w, QPoint(0, 0)), t.widget->size());
+            const contrastcheck::Reading r = contrastcheck::read(image, area);
+            if (r.ratio < contrastcheck::kText)
+                problems << QStringLiteral("%1 %2 \"%3\": %4")
+                                .arg(t.what, textfit::describe(t.widget), t.text, contrastcheck::describe(r));
+        }
+        for (const QString &text : expected) {
+            if (!seen.contains(text))
+                problems << QStringLiteral("\"%1\" is not shown").arg(text);
+        }
+        EXPECT_TRUE(problems.isEmpty()) << name << ":\n"
+                                        << problems.join(QLatin1Char('\n')).toStdString()
+                                        << "\nshown: " << seen.join(QStringLiteral(" | ")).toStdString();
     }
 
     ThemeColors theme;

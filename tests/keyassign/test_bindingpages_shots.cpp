@@ -1,5 +1,6 @@
 // Pictures of the macro, text, launch-application, switch-profile and advanced-key binding pages in
-// the host's colours, each with a stored item shown, for people to look at.
+// the host's colours, each with a stored item shown, for people to look at; each must show its page
+// and its item, whole and readable.
 #include "bindingpages_fixture.h"
 #include "themeshots.h"
 
@@ -41,12 +42,19 @@ TEST_P(BindingPageShots, EachPageWithAStoredItem)
         int repeat;
         int playMode;
         const char *value;
+        QStringList shown; // the page's title and the stored item, as the page shows them
     } pages[] = {
-        {"toolButton_Macro", "page-macro", 1, 12, 2, "2"},
-        {"toolButton_Text", "page-text", 6, 1, 1, "Hello,\nsee you at eight."},
-        {"toolButton_OpenApp", "page-openapp", 8, 1, 1, "/usr/local/bin/my editor"},
-        {"toolButton_SwitchProfile", "page-switchprofile", 7, 1, 1, "3"},
-        {"toolButton_SeniorKeys", "page-seniorkeys", 40, 1, 1, "1"},
+        {"toolButton_Macro", "page-macro", 1, 12, 2, "2", {"Assign Macro", "Greeting"}},
+        {"toolButton_Text", "page-text", 6, 1, 1, "Hello,\nsee you at eight.", {"Text"}},
+        {"toolButton_OpenApp", "page-openapp", 8, 1, 1, "/usr/local/bin/my editor", {"Select App"}},
+        {"toolButton_SwitchProfile", "page-switchprofile", 7, 1, 1, "3", {"Assign Profile", "Game"}},
+        {"toolButton_SeniorKeys",
+         "page-seniorkeys",
+         40,
+         1,
+         1,
+         "1",
+         {"Senior Keys", "Tap for Esc, hold for Ctrl"}},
     };
     for (const auto &p : pages) {
         SCOPED_TRACE(p.name);
@@ -59,7 +67,7 @@ TEST_P(BindingPageShots, EachPageWithAStoredItem)
         host.findChild<QToolButton *>(QLatin1String(p.typeButton))->click();
         host.show();
         QTest::qWait(250); // the scroll bars' sheet follows the theme a moment later
-        saveShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor));
+        saveCheckedShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor), p.shown);
     }
     dm->resetCurrentKey();
 }

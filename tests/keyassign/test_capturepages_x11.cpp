@@ -1,5 +1,6 @@
 // The remap page on a real X server: a key typed on the keyboard (injected through XTest) while
-// the page's pop-up is open becomes the selected key's new function.
+// the page's pop-up is open becomes the selected key's new function, and the pop-up stays on the
+// screen wherever the page lies.
 #include "arrowwidget.h"
 #include "dchangekeypage.h"
 #include "keyassign_fixture.h"
@@ -7,7 +8,9 @@
 #include "windowshookinterface.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -83,5 +86,77 @@ TEST(RemapPageX11, AKeyPressedWhileThePopupIsOpenBecomesTheTarget)
     host.reset();
     XCloseDisplay(dpy);
 }
+
+// Where the page lies on the screen: its field's centre as a share of the screen's width.
+struct EdgeCase
+{
+    const char *name;
+    double fieldAt;
+};
+
+class RemapPopupOnScreen : public testing::TestWithParam<EdgeCase>
+{
+};
+
+TEST_P(RemapPopupOnScreen, StaysOnTheScreenMovedOnlyAsFarAsNeededWithItsArrowOnTheField)
+{
+    resetKeySelection();
+    ProfileFolder folder;
+    auto host = std::make_unique<DCustomKeysPage>();
+    folder.publishTo(*host);
+    host->setWindowFlags(Qt::FramelessWindowHint);
+    host->resize(900, 400);
+    DDataManager::getInstance()->setCurrentKey(kKeyCode, QStringLiteral("B"));
+    host->onCurIndexChanged_Key(DCustomKeysPage::TabRemapKey);
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    auto *field = host->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
+    auto *popup = host->findChild<ArrowWidget *>(QStringLiteral("keyCapturePopup"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return field->isVisible(); }));
+
+    // The page moved so that the field's centre lies where the case puts it, low on the screen.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint fieldCentre = field->mapTo(host.get(), QPoint(field->width() / 2, field->height()));
+    const int wantedX = room.left() + int(room.width() * GetParam().fieldAt);
+    host->move(wantedX - fieldCentre.x(), room.bottom() - host->height());
+    ASSERT_TRUE(waitUntil([&] { return host->pos().x() == wantedX - fieldCentre.x(); }))
+        << "the page did not move: " << host->pos().x() << " for " << wantedX - fieldCentre.x();
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return room.contains(popup->geometry()); }))
+        << "pop-up at " << popup->geometry().x() << "," << popup->geometry().y() << " " << popup->width()
+        << "x" << popup->height() << ", screen " << room.width() << "x" << room.height();
+
+    // Moved only as far as needed: where it fits it sits where it asked to be, else at the edge.
+    const QPoint anchor = field->mapToGlobal(QPoint(field->width() / 2, field->height()));
+    const QRect asked(anchor - QPoint(357, 375), popup->size());
+    ASSERT_EQ(asked.right() > room.right(), GetParam().fieldAt > 0.9)
+        << "the page lies elsewhere than the case";
+    ASSERT_EQ(asked.left() < room.left(), GetParam().fieldAt < 0.1)
+        << "the page lies elsewhere than the case";
+    if (asked.right() > room.right())
+        EXPECT_EQ(popup->geometry().right(), room.right());
+    else if (asked.left() < room.left())
+        EXPECT_EQ(popup->geometry().left(), room.left());
+    else
+        EXPECT_EQ(popup->geometry().left(), asked.left());
+    // The arrow's tip still points at the field.
+    EXPECT_TRUE(
+        popup->shapePath().contains(QPointF(anchor.x() - popup->geometry().left(), popup->height() - 5)))
+        << "the arrow does not point at the field";
+
+    popup->hide();
+    emit popup->sigArrowWidgetHide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, RemapPopupOnScreen,
+                         testing::Values(EdgeCase{"RightEdge", 0.95}, EdgeCase{"Middle", 0.5},
+                                         EdgeCase{"LeftEdge", 0.05}),
+                         [](const testing::TestParamInfo<EdgeCase> &edge) { return edge.param.name; });
 
 } // namespace

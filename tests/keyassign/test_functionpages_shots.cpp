@@ -1,5 +1,6 @@
 // Pictures of the option, command, Default and Disable pages in the host's colours, with a
-// selected key and a checked button, for people to look at.
+// selected key and a checked button, for people to look at; each must show its page, whole and
+// readable.
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "dkeyfunctionpage.h"
@@ -29,15 +30,16 @@ TEST_P(FunctionPageShots, EachPageWithAStoredItem)
         int type;
         int playMode;
         const char *value;
+        QStringList shown; // the page's title and the stored item, as the page shows them
     } pages[] = {
-        {"toolButton_Shortcuts", "page-shortcuts", 9, 1, "5"},
-        {"toolButton_Multimedia", "page-multimedia", 3, 1, "11"},
-        {"toolButton_Mouse", "page-mouse", 4, 1, "3"},
-        {"toolButton_KeyConfigFunction", "page-keyconfig", 19, 0, "0"},
-        {"toolButton_KBLightAbout", "page-keyboardlight", 26, 1, "0"},
-        {"toolButton_SideLightAbout", "page-sidelight", 34, 0, "2"},
-        {"toolButton_Default", "page-default", 1, 1, "3"},
-        {"toolButton_Disable", "page-disable", 5, 1, "-1"},
+        {"toolButton_Shortcuts", "page-shortcuts", 9, 1, "5", {"Shortcuts", "Copy"}},
+        {"toolButton_Multimedia", "page-multimedia", 3, 1, "11", {"Multimedia", "Mute"}},
+        {"toolButton_Mouse", "page-mouse", 4, 1, "3", {"Mouse Key", "Mouse Right"}},
+        {"toolButton_KeyConfigFunction", "page-keyconfig", 19, 0, "0", {"Key Config"}},
+        {"toolButton_KBLightAbout", "page-keyboardlight", 26, 1, "0", {"Keyboard Light"}},
+        {"toolButton_SideLightAbout", "page-sidelight", 34, 0, "2", {"Atmosphere Light"}},
+        {"toolButton_Default", "page-default", 1, 1, "3", {"Default"}},
+        {"toolButton_Disable", "page-disable", 5, 1, "-1", {"Disable"}},
     };
     for (const auto &p : pages) {
         SCOPED_TRACE(p.name);
@@ -47,7 +49,7 @@ TEST_P(FunctionPageShots, EachPageWithAStoredItem)
         ASSERT_TRUE(keyfunctionitem::save(layer, 4, QStringLiteral("A"), p.type, 1, p.playMode, p.value));
         dm->setCurrentKey(4, QStringLiteral("A"));
         host.findChild<QToolButton *>(QLatin1String(p.typeButton))->click();
-        saveShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor));
+        saveCheckedShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor), p.shown);
     }
     dm->resetCurrentKey();
     dm->setMagneticKeyboard(false);

@@ -1,6 +1,7 @@
 // Pictures of the on-screen keyboard, the virtual-keyboard window and the all-keys picker in two
-// themes, written under the build folder for people to look at; and the CJK check behind the
-// Chinese, Japanese and Korean key names.
+// themes, written under the build folder for people to look at and checked for what they show: the
+// key legends, each whole and readable; and the CJK check behind the Chinese, Japanese and Korean
+// key names.
 #include "dallkeysshowpage.h"
 #include "ddatamanager.h"
 #include "dsoftkeyboardpage.h"
@@ -29,10 +30,7 @@ public:
     QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
     {
         static const QHash<QByteArray, QString> names = {
-            {"Chinese", QStringLiteral("中文")}, {"Korean/English", QStringLiteral("한/영")},
-            {"K131", QStringLiteral("無変換")},  {"K132", QStringLiteral("変換")},
-            {"K133", QStringLiteral("かな")},    {"K14", QStringLiteral("¥")},
-            {"K56", QStringLiteral("ろ")},       {"Virtual Keyboard", QStringLiteral("虚拟键盘")},
+            {"Virtual Keyboard", QStringLiteral("虚拟键盘")},
         };
         return names.value(QByteArray(sourceText));
     }
@@ -56,9 +54,9 @@ protected:
         return w;
     }
 
-    void save(QWidget &w, const char *name) const
+    void save(QWidget &w, const char *name, const QStringList &shown) const
     {
-        saveShot(w, name, ThemeColors::toColor(theme.AllBgColor));
+        saveCheckedShot(w, name, ThemeColors::toColor(theme.AllBgColor), shown);
     }
 };
 
@@ -76,7 +74,7 @@ TEST_P(KeyAssignShots, SoftKeyboardWithHeldAndHoveredKeys)
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(page->findChild<SoftKeyboardButCustom *>(QStringLiteral("softKey_40")),
                                 &enter);
-    save(*w, "softkeyboard");
+    save(*w, "softkeyboard", {"Esc", "A", "Space"});
 }
 
 TEST_P(KeyAssignShots, VirtualKeyboardWindow)
@@ -86,7 +84,9 @@ TEST_P(KeyAssignShots, VirtualKeyboardWindow)
     auto w = host(tool);
     // The owning page's pop-up gives the panel its designed size.
     w->resize(tool->size() + QSize(20, 20));
-    save(*w, "virtualkeyboard");
+    // The language and international keys by the legends on their caps.
+    save(*w, "virtualkeyboard",
+         {"Virtual Keyboard", "Esc", "Space", "한자", "한/영", "無変換", "変換", "かな", "¥", "ろ", "< >"});
 }
 
 TEST_P(KeyAssignShots, VirtualKeyboardInChinese)
@@ -98,7 +98,7 @@ TEST_P(KeyAssignShots, VirtualKeyboardInChinese)
     tool->applyTheme();
     auto w = host(tool);
     w->resize(tool->size() + QSize(20, 20));
-    save(*w, "virtualkeyboard-cjk");
+    save(*w, "virtualkeyboard-cjk", {"虚拟键盘", "한자", "한/영", "無変換"});
 }
 
 TEST_P(KeyAssignShots, AllKeysPicker)
@@ -114,7 +114,7 @@ TEST_P(KeyAssignShots, AllKeysPicker)
                                    theme.DeviceSoftkeyboardButColor, theme.TextCheckedColor));
     // Tall enough for every wrapped row of tiles at the picker's width.
     w->resize(452, w->heightForWidth(452));
-    save(*w, "allkeys");
+    save(*w, "allkeys", {"Esc", "Space"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, KeyAssignShots,

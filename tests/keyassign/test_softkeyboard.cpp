@@ -97,17 +97,10 @@ TEST_F(SoftKeyboard, LabelsAndDisplayedTexts)
     page.loadKeyboardInfo(QStringLiteral("any"));
     const QMap<int, QString> names = DDataManager::getInstance()->keyNameMap();
     const LabelCase cases[] = {
-        {49, R"(\|)", R"(\|)"},
-        {52, R"(' ")", R"(' ")"},
-        {36, "7&", "7&&"},
-        {51, "; :", "; :"},
-        {226, "Alt", "Alt"},
-        {145, "Chinese", "Chinese"},
-        {144, "Korean/English", "Korean/English"},
-        {137, "K14", "K14"},
-        {136, "K133", "K133"},
-        {-10, "Fn", "Fn"},
-        {88, "Ent", "Ent"},
+        {49, R"(\|)", R"(\|)"}, {52, R"(' ")", R"(' ")"}, {36, "7&", "7&&"},         {51, "; :", "; :"},
+        {226, "Alt", "Alt"},    {145, "한자", "한자"},    {144, "한/영", "한/영"},   {137, "¥", "¥"},
+        {100, "< >", "< >"},    {135, "ろ", "ろ"},        {139, "無変換", "無変換"}, {138, "変換", "変換"},
+        {136, "かな", "かな"},  {-10, "Fn", "Fn"},        {88, "Ent", "Ent"},
     };
     for (const LabelCase &c : cases) {
         SCOPED_TRACE(c.dec);
@@ -147,7 +140,7 @@ TEST_F(SoftKeyboard, AbntLayoutReplacesItsPunctuationLabels)
     EXPECT_EQ(names.value(47), QStringLiteral("´ `"));
     EXPECT_EQ(names.value(51), QStringLiteral("Ç"));
     // The ISO key keeps its international name here too, whatever the catalogue calls it.
-    EXPECT_EQ(names.value(100), QStringLiteral("K45"));
+    EXPECT_EQ(names.value(100), QStringLiteral("< >"));
     // The Alt keys show "Alt" but keep their catalogue label everywhere else.
     EXPECT_EQ(names.value(226), QStringLiteral("Alt/Option"));
     EXPECT_EQ(key(230)->text(), QStringLiteral("Alt"));

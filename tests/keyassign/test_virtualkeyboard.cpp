@@ -98,8 +98,8 @@ TEST(VirtualKeyboard, RetranslateChangesTheTitleButNotTheKeys)
 
     EXPECT_EQ(tool.findChild<QLabel *>(QStringLiteral("label"))->text(),
               QStringLiteral("<Virtual Keyboard>"));
-    EXPECT_EQ(key(tool, 145)->text(), QStringLiteral("Chinese"));
-    EXPECT_EQ(key(tool, 145)->keyCharacter(), QStringLiteral("Chinese"));
+    EXPECT_EQ(key(tool, 145)->text(), QStringLiteral("한자"));
+    EXPECT_EQ(key(tool, 145)->keyCharacter(), QStringLiteral("한자"));
 }
 
 TEST(VirtualKeyboard, SpecialKeysTakeTheLanguageOfLoading)
@@ -109,8 +109,8 @@ TEST(VirtualKeyboard, SpecialKeysTakeTheLanguageOfLoading)
     DVirtualKeyboardTool tool(0);
     QCoreApplication::removeTranslator(&translator);
 
-    EXPECT_EQ(key(tool, 144)->text(), QStringLiteral("<Korean/English>"));
-    EXPECT_EQ(DDataManager::getInstance()->keyNameMap().value(144), QStringLiteral("<Korean/English>"));
+    EXPECT_EQ(key(tool, 144)->text(), QStringLiteral("<한/영>"));
+    EXPECT_EQ(DDataManager::getInstance()->keyNameMap().value(144), QStringLiteral("<한/영>"));
     EXPECT_EQ(DDataManager::getInstance()->keyNameMap().value(4), QStringLiteral("A"));
 }
 

@@ -6,6 +6,7 @@
 #include "dmacropage.h"
 #include "macropageprobe.h"
 #include "macrostorefixture.h"
+#include "textfit.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -195,6 +196,31 @@ TEST(MacroTheme, SheetsCarryTheThemeEntries)
     EXPECT_EQ(child<QLabel>(&page, "label_14")->font().pointSize(), 18);
     EXPECT_EQ(child<QLabel>(&page, "label_Title")->font().pointSize(), 12);
     EXPECT_EQ(child<QPushButton>(&page, "pushButton_InsertMacro")->font().pointSize(), 11);
+}
+
+// In each theme's font: every text of the editor fits, and no box runs through another (the Record
+// button's frame used to cross the Delay Setting box).
+TEST(MacroForm, EveryTextFitsAndNoBoxRunsThroughAnother)
+{
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        DDataManager::getInstance()->loadTheme(theme);
+        DMacroPage page;
+        page.show();
+        QCoreApplication::processEvents();
+        const QStringList problems = textfit::windowFitProblems(&page);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        const QRect delays(child<QFrame>(&page, "frame_34")->mapTo(&page, QPoint(0, 0)),
+                           child<QFrame>(&page, "frame_34")->size());
+        const QRect record(child<QFrame>(&page, "frame_Record")->mapTo(&page, QPoint(0, 0)),
+                           child<QFrame>(&page, "frame_Record")->size());
+        EXPECT_FALSE(delays.intersects(record));
+        const QRect lastChoice(
+            child<QRadioButton>(&page, "radioButton_DefaultDelay")->mapTo(&page, QPoint(0, 0)),
+            child<QRadioButton>(&page, "radioButton_DefaultDelay")->size());
+        EXPECT_TRUE(delays.contains(lastChoice)) << "the last delay choice lies inside its box";
+    }
+    DDataManager::getInstance()->loadTheme(0);
 }
 
 class MacroEditor : public ::testing::Test

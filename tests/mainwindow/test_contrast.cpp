@@ -4,6 +4,7 @@
 // of its area that differs most from that background) is computed from the pixels drawn. On the
 // same pages no text is drawn in a weight thinner than normal (a style sheet's numeric weight is a
 // CSS one, so a Qt weight written there comes out thin).
+#include "contrastcheck.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
@@ -14,7 +15,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,53 +24,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
-double luminance(QRgb c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-struct Reading
-{
-    QRgb background = 0;
-    QRgb text = 0;
-    double ratio = 1.0;
-};
-
-// Background: the most frequent colour of the area; text: the colour that contrasts most with it.
-Reading read(const QImage &image, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    Reading out;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most)
-            most = it.value(), out.background = it.key();
-    }
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double ratio = contrast(it.key(), out.background);
-        if (ratio > out.ratio)
-            out.ratio = ratio, out.text = it.key();
-    }
-    return out;
-}
+using contrastcheck::contrast;
+using contrastcheck::describe;
+using contrastcheck::read;
+using contrastcheck::Reading;
 
 // True when `c` is a blend of `from` and `to`, at least half way to `to`.
 bool liesBetween(QRgb c, QRgb from, QRgb to)
@@ -87,13 +46,6 @@ bool liesBetween(QRgb c, QRgb from, QRgb to)
     for (int i = 0; i < 3; ++i)
         off += std::pow(v[i] - t * d[i], 2);
     return t >= 0.5 && t <= 1.0 && std::sqrt(off) <= 12;
-}
-
-QString describe(const Reading &r)
-{
-    return QStringLiteral("%1 on %2: %3")
-        .arg(QColor(r.text).name(), QColor(r.background).name())
-        .arg(r.ratio, 0, 'f', 2);
 }
 
 // The visible texts of `root`: labels with plain text, buttons and combo boxes.

@@ -12,34 +12,24 @@
 #include "keyboardbutcustom.h"
 #include "qtlinguist.h"
 #include "simulatedwindow.h"
+#include "textfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QHash>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QTabBar>
 #include <QTest>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QToolButton>
 #include <QXmlStreamReader>
-#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -99,194 +89,20 @@ QSet<QString> foreignTexts(int language)
     return foreign;
 }
 
-// One text a user can see, where it is, and how much room it has.
-struct ShownText
-{
-    QWidget *widget;
-    QString what;
-    QString text;
-    int room = -1;        // width the text may take; -1: only checked for its language
-    bool wrapped = false; // word-wrapped label: the height must hold it
-    bool rich = false;
-};
-
-QString plain(const QString &text)
-{
-    QString out = text;
-    // A single '&' marks the mnemonic and is not drawn.
-    out.replace(QLatin1String("&&"), QString(QChar(0x1)));
-    out.remove(QLatin1Char('&'));
-    out.replace(QChar(0x1), QLatin1Char('&'));
-    return out;
-}
-
-int iconRoom(const QAbstractButton *b)
-{
-    return b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-}
-
-// Width the style leaves a button's text (after indicator, border, padding and icon).
-int buttonRoom(QAbstractButton *b, QStyle::SubElement contents)
-{
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
-    return b->style()->subElementRect(contents, &opt, b).width() - iconRoom(b);
-}
-
-QString describe(const QWidget *w)
-{
-    QStringList path;
-    for (const QObject *o = w; o && path.size() < 3; o = o->parent())
-        path.prepend(o->objectName().isEmpty() ? QLatin1String(o->metaObject()->className())
-                                               : o->objectName());
-    return path.join(QLatin1Char('/'));
-}
-
-// How much of the widget's width its ancestors cut off (a row wider than its window, say).
-int cutWidth(const QWidget *w)
-{
-    QRect shown = w->rect();
-    for (const QWidget *p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget())
-        shown = shown.translated(p->pos()) & p->parentWidget()->rect();
-    return w->width() - shown.width();
-}
-
-void collect(QWidget *root, QList<ShownText> *out)
-{
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *w : qAsConst(widgets)) {
-        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || w->window() != root->window())
-            continue;
-        if (!w->toolTip().isEmpty())
-            out->append({w, QStringLiteral("tool tip"), w->toolTip()});
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->text().isEmpty())
-                continue;
-            const QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                           -label->margin());
-            // A marquee's text moves through its box by design.
-            if (label->parentWidget()->inherits("TextMoveWidget")) {
-                out->append({w, QStringLiteral("moving text"), label->text()});
-                continue;
-            }
-            const bool rich = label->textFormat() == Qt::RichText ||
-                              (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-            out->append({w, QStringLiteral("label"), label->text(), r.width() - qMax(0, label->indent()),
-                         label->wordWrap(), rich});
-        } else if (auto *box = qobject_cast<QCheckBox *>(w)) {
-            out->append(
-                {w, QStringLiteral("check box"), box->text(), buttonRoom(box, QStyle::SE_CheckBoxContents)});
-        } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
-            out->append({w, QStringLiteral("radio button"), radio->text(),
-                         buttonRoom(radio, QStyle::SE_RadioButtonContents)});
-        } else if (auto *push = qobject_cast<QPushButton *>(w)) {
-            out->append(
-                {w, QStringLiteral("button"), push->text(), buttonRoom(push, QStyle::SE_PushButtonContents)});
-        } else if (auto *tool = qobject_cast<QToolButton *>(w)) {
-            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
-                continue;
-            const int icon = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? iconRoom(tool) : 0;
-            out->append(
-                {w, QStringLiteral("tool button"), tool->text(), tool->contentsRect().width() - icon});
-        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                out->append({w, QStringLiteral("tab"), tabs->tabText(i), tabs->tabRect(i).width()});
-        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            QStyleOptionComboBox opt;
-            opt.initFrom(combo);
-            opt.editable = combo->isEditable();
-            opt.frame = combo->hasFrame();
-            opt.currentText = combo->currentText();
-            const QRect r = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                           QStyle::SC_ComboBoxEditField, combo);
-            out->append({w, QStringLiteral("list"), combo->currentText(), r.width()});
-            for (int i = 0; i < combo->count(); ++i)
-                out->append({w, QStringLiteral("list entry"), combo->itemText(i)});
-        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
-            out->append({w, QStringLiteral("group"), group->title()});
-        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            if (edit->text().isEmpty() && !edit->placeholderText().isEmpty())
-                out->append({w, QStringLiteral("placeholder"), edit->placeholderText()});
-        }
-    }
-}
-
-// Width and height the text takes in the widget's own font (the theme's, through its style sheet).
-QSize textSize(const ShownText &t, int wrapWidth)
-{
-    const QFont font = t.widget->font();
-    if (t.rich) {
-        QTextDocument doc;
-        doc.setDefaultFont(font);
-        doc.setDocumentMargin(0);
-        doc.setHtml(t.text);
-        if (t.wrapped)
-            doc.setTextWidth(wrapWidth);
-        return QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
-    }
-    const QFontMetrics fm(font);
-    const int flags = Qt::TextExpandTabs | (t.wrapped ? Qt::TextWordWrap : 0);
-    return fm.boundingRect(QRect(0, 0, t.wrapped ? wrapWidth : 100000, 100000), flags, plain(t.text)).size();
-}
-
-// Characters the fonts on this system cannot draw (they come out as empty boxes).
-QString undrawable(const ShownText &t)
-{
-    QTextLayout layout(plain(t.text), t.widget->font());
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    QString missing;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QVector<quint32> glyphs = run.glyphIndexes();
-        if (glyphs.contains(0))
-            missing += run.rawFont().familyName() + QLatin1Char(' ');
-    }
-    return missing;
-}
-
 // Every problem with the texts shown in `root`'s window, one line each.
 QStringList textProblems(QWidget *root, int language)
 {
     const QSet<QString> foreign = foreignTexts(language);
-    QList<ShownText> shown;
-    collect(root, &shown);
+    QList<textfit::ShownText> shown;
+    textfit::collect(root, &shown);
     QStringList problems;
-    for (const ShownText &t : qAsConst(shown)) {
-        const QString where = QStringLiteral("%1 %2 \"%3\"").arg(t.what, describe(t.widget), t.text);
-        if (foreign.contains(t.text) || foreign.contains(plain(t.text)))
-            problems << where + QStringLiteral(": not in this language");
-        if (t.text.trimmed().isEmpty())
-            continue;
-        const QString missing = undrawable(t);
-        if (!missing.isEmpty())
-            problems << where + QStringLiteral(": characters without a glyph (") + missing.trimmed() +
-                            QLatin1Char(')');
-        if (t.room < 0)
-            continue;
-        const int cut = cutWidth(t.widget);
-        if (cut > 1)
-            problems << where + QStringLiteral(": %1 px of it lie outside its window").arg(cut);
-        const int room = t.room - cut;
-        const QSize need = textSize(t, t.room);
-        if (t.wrapped) {
-            const int height = t.widget->contentsRect().height();
-            if (need.height() > height + 1 || need.width() > room + 1)
-                problems << where + QStringLiteral(": needs %1x%2, has %3x%4")
-                                        .arg(need.width())
-                                        .arg(need.height())
-                                        .arg(room)
-                                        .arg(height);
-        } else if (need.width() > room + 1) {
-            problems << where + QStringLiteral(": needs %1 px, has %2").arg(need.width()).arg(room);
-        }
+    for (const textfit::ShownText &t : qAsConst(shown)) {
+        if (foreign.contains(t.text) || foreign.contains(textfit::plain(t.text)))
+            problems << QStringLiteral("%1 %2 \"%3\": not in this language")
+                            .arg(t.what, textfit::describe(t.widget), t.text);
+        problems << textfit::fitProblems(t);
     }
-    return problems;
+    return problems + textfit::overlaps(shown) + textfit::layoutOverlaps(root);
 }
 
 // Lets the layouts finish: a text that changes its height asks its parents again, one round each.
@@ -418,7 +234,16 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
     // Every function page of the key assignment, for a chosen key.
     const auto keyButtons = DDataManager::getInstance()->keyButtonMap();
     ASSERT_FALSE(keyButtons.isEmpty());
-    keyButtons.first()->click();
+    keyboardButCustom *shownKey = nullptr;
+    for (keyboardButCustom *key : keyButtons) {
+        if (key->isVisible() && key->isRemappable() && key->keyCode() == 4) {
+            shownKey = key;
+            break;
+        }
+    }
+    ASSERT_NE(shownKey, nullptr);
+    shownKey->click();
+    ASSERT_NE(DDataManager::getInstance()->currentKeyCode(), -1) << "no key chosen: the pages would not open";
     auto *keys = s_page->findChild<DCustomKeysPage *>();
     ASSERT_NE(keys, nullptr);
     for (QToolButton *function :
@@ -429,6 +254,7 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
         settle();
         problems << problemsIn(s_window, function->objectName(), false);
     }
+
     keys->findChild<QToolButton *>(QStringLiteral("toolButton_Default"))->click();
 
     // The firmware update offer stays open while the language changes.

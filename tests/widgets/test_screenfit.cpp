@@ -96,3 +96,36 @@ TEST(ScreenFit, AWindowThatFitsIsLeftAsItIs)
 }
 
 } // namespace
+
+namespace {
+
+// A 300x200 pop-up asking for a place in a 1920x1050 room that starts at (0, 30) (a panel above).
+struct PlaceCase
+{
+    const char *what;
+    QPoint wanted;
+    QSize size;
+    QPoint placed;
+};
+
+TEST(ScreenFit, APopupIsKeptInTheRoomMovedOnlyAsFarAsItRunsOver)
+{
+    const QRect room(0, 30, 1920, 1050);
+    const PlaceCase cases[] = {
+        {"inside", {800, 400}, {300, 200}, {800, 400}},
+        {"touching the right edge", {1620, 400}, {300, 200}, {1620, 400}},
+        {"75 px past the right edge", {1695, 400}, {300, 200}, {1620, 400}},
+        {"past the left edge", {-40, 400}, {300, 200}, {0, 400}},
+        {"under the panel", {800, 10}, {300, 200}, {800, 30}},
+        {"past the bottom", {800, 1000}, {300, 200}, {800, 880}},
+        {"past a corner", {1800, 1000}, {300, 200}, {1620, 880}},
+        {"wider than the room", {500, 400}, {2000, 200}, {0, 400}},
+        {"taller than the room", {800, 400}, {300, 1200}, {800, 30}},
+    };
+    for (const PlaceCase &c : cases)
+        EXPECT_EQ(screenfit::keepInRoom(c.wanted, c.size, room), c.placed) << c.what;
+    EXPECT_EQ(screenfit::keepInRoom({1695, 400}, {300, 200}, QRect()), QPoint(1695, 400))
+        << "no room to look at: left where it asked to be";
+}
+
+} // namespace

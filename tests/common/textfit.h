@@ -1,0 +1,305 @@
+#pragma once
+// Whether the texts a user sees in a window fit: every text is measured in its widget's own font
+// (the theme's, through its style sheet) against the room its widget leaves it, nothing is cut by
+// the widgets around it, every character has a glyph, and no two texts or laid-out boxes lie over
+// each other.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QtMath>
+
+namespace textfit {
+
+// One text a user can see, where it is, and how much room it has.
+struct ShownText
+{
+    QWidget *widget;
+    QString what;
+    QString text;
+    int room = -1;        // width the text may take; -1: only checked for its language
+    bool wrapped = false; // word-wrapped label: the height must hold it
+    bool rich = false;
+};
+
+inline QString plain(const QString &text)
+{
+    QString out = text;
+    // A single '&' marks the mnemonic and is not drawn.
+    out.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    out.remove(QLatin1Char('&'));
+    out.replace(QChar(0x1), QLatin1Char('&'));
+    return out;
+}
+
+inline int iconRoom(const QAbstractButton *b)
+{
+    return b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+}
+
+// Width the style leaves a button's text (after indicator, border, padding and icon).
+inline int buttonRoom(QAbstractButton *b, QStyle::SubElement contents)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    return b->style()->subElementRect(contents, &opt, b).width() - iconRoom(b);
+}
+
+inline QString describe(const QWidget *w)
+{
+    QStringList path;
+    for (const QObject *o = w; o && path.size() < 3; o = o->parent())
+        path.prepend(o->objectName().isEmpty() ? QLatin1String(o->metaObject()->className())
+                                               : o->objectName());
+    return path.join(QLatin1Char('/'));
+}
+
+// How much of the widget's width its ancestors cut off (a row wider than its window, say).
+inline int cutWidth(const QWidget *w)
+{
+    QRect shown = w->rect();
+    for (const QWidget *p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
+        // What lies beyond a scroll area's viewport is reached by scrolling.
+        if (qobject_cast<QAbstractScrollArea *>(p->parentWidget()->parentWidget()) &&
+            p->parentWidget()->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            break;
+        shown = shown.translated(p->pos()) & p->parentWidget()->rect();
+    }
+    return w->width() - shown.width();
+}
+
+inline void collect(QWidget *root, QList<ShownText> *out)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || w->window() != root->window())
+            continue;
+        if (!w->toolTip().isEmpty())
+            out->append({w, QStringLiteral("tool tip"), w->toolTip()});
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                           -label->margin());
+            // A marquee's text moves through its box by design.
+            if (label->parentWidget()->inherits("TextMoveWidget")) {
+                out->append({w, QStringLiteral("moving text"), label->text()});
+                continue;
+            }
+            const bool rich = label->textFormat() == Qt::RichText ||
+                              (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            out->append({w, QStringLiteral("label"), label->text(), r.width() - qMax(0, label->indent()),
+                         label->wordWrap(), rich});
+        } else if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            out->append(
+                {w, QStringLiteral("check box"), box->text(), buttonRoom(box, QStyle::SE_CheckBoxContents)});
+        } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+            out->append({w, QStringLiteral("radio button"), radio->text(),
+                         buttonRoom(radio, QStyle::SE_RadioButtonContents)});
+        } else if (auto *push = qobject_cast<QPushButton *>(w)) {
+            out->append(
+                {w, QStringLiteral("button"), push->text(), buttonRoom(push, QStyle::SE_PushButtonContents)});
+        } else if (auto *tool = qobject_cast<QToolButton *>(w)) {
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+                continue;
+            const int icon = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? iconRoom(tool) : 0;
+            out->append(
+                {w, QStringLiteral("tool button"), tool->text(), tool->contentsRect().width() - icon});
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                out->append({w, QStringLiteral("tab"), tabs->tabText(i), tabs->tabRect(i).width()});
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = combo->isEditable();
+            opt.frame = combo->hasFrame();
+            opt.currentText = combo->currentText();
+            const QRect r = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+            out->append({w, QStringLiteral("list"), combo->currentText(), r.width()});
+            for (int i = 0; i < combo->count(); ++i)
+                out->append({w, QStringLiteral("list entry"), combo->itemText(i)});
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            out->append({w, QStringLiteral("group"), group->title()});
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (edit->text().isEmpty() && !edit->placeholderText().isEmpty())
+                out->append({w, QStringLiteral("placeholder"), edit->placeholderText()});
+        }
+    }
+}
+
+// Width and height the text takes in the widget's own font (the theme's, through its style sheet).
+inline QSize textSize(const ShownText &t, int wrapWidth)
+{
+    const QFont font = t.widget->font();
+    if (t.rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(t.text);
+        if (t.wrapped)
+            doc.setTextWidth(wrapWidth);
+        return QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+    }
+    const QFontMetrics fm(font);
+    const int flags = Qt::TextExpandTabs | (t.wrapped ? Qt::TextWordWrap : 0);
+    return fm.boundingRect(QRect(0, 0, t.wrapped ? wrapWidth : 100000, 100000), flags, plain(t.text)).size();
+}
+
+// Characters the fonts on this system cannot draw (they come out as empty boxes).
+inline QString undrawable(const ShownText &t)
+{
+    QTextLayout layout(plain(t.text), t.widget->font());
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        if (glyphs.contains(0))
+            missing += run.rawFont().familyName() + QLatin1Char(' ');
+    }
+    return missing;
+}
+
+// The part of `w` its parents leave visible, in its window's coordinates.
+inline QRect seenArea(const QWidget *w)
+{
+    const QRect seen = w->visibleRegion().boundingRect();
+    return seen.isEmpty() ? QRect() : QRect(w->mapTo(w->window(), seen.topLeft()), seen.size());
+}
+
+// Texts drawn over each other: two visible widgets with text whose areas cross, neither inside the
+// other (a frame running through a box moves its text into the box's).
+inline QStringList overlaps(const QList<ShownText> &shown)
+{
+    QList<const ShownText *> drawn;
+    for (const ShownText &t : shown) {
+        if (t.room >= 0 && !t.text.trimmed().isEmpty())
+            drawn << &t;
+    }
+    QStringList problems;
+    for (int i = 0; i < drawn.size(); ++i) {
+        const QWidget *a = drawn[i]->widget;
+        // Only the parts left uncovered by the parents' edges are drawn (a scrolled-out row is not).
+        const QRect ra = seenArea(a);
+        for (int j = i + 1; j < drawn.size(); ++j) {
+            const QWidget *b = drawn[j]->widget;
+            if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            const QRect common = ra & seenArea(b);
+            if (common.width() > 1 && common.height() > 1)
+                problems << QStringLiteral("%1 \"%2\" and %3 \"%4\" lie over each other (%5x%6 px)")
+                                .arg(describe(a), drawn[i]->text, describe(b), drawn[j]->text)
+                                .arg(common.width())
+                                .arg(common.height());
+        }
+    }
+    return problems;
+}
+
+// Boxes run through each other: two visible widgets that one layout places side by side overlap,
+// or a laid-out widget reaches past its parent's edge (its frame or text is cut there).
+inline QStringList layoutOverlaps(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QStringList problems;
+    for (QWidget *parent : qAsConst(widgets)) {
+        // A grid may stack layers in one cell on purpose; a row or column never overlaps its boxes.
+        auto *layout = qobject_cast<QBoxLayout *>(parent->layout());
+        if (!parent->isVisible() || !layout || parent->window() != root->window())
+            continue;
+        QList<QWidget *> placed;
+        for (QWidget *w :
+             layout->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isVisible() && !w->isWindow() && layout->indexOf(w) >= 0 && w->width() > 0 &&
+                w->height() > 0)
+                placed << w;
+        }
+        for (int i = 0; i < placed.size(); ++i) {
+            const QRect inside = placed[i]->geometry() & parent->rect();
+            if (inside.height() + 1 < placed[i]->height() || inside.width() + 1 < placed[i]->width())
+                problems << QStringLiteral("%1 reaches past %2 (%3x%4 of %5x%6 inside)")
+                                .arg(describe(placed[i]), describe(parent))
+                                .arg(inside.width())
+                                .arg(inside.height())
+                                .arg(placed[i]->width())
+                                .arg(placed[i]->height());
+            for (int j = i + 1; j < placed.size(); ++j) {
+                const QRect common = placed[i]->geometry() & placed[j]->geometry();
+                if (common.width() > 1 && common.height() > 1)
+                    problems << QStringLiteral("%1 and %2 overlap (%3x%4 px)")
+                                    .arg(describe(placed[i]), describe(placed[j]))
+                                    .arg(common.width())
+                                    .arg(common.height());
+            }
+        }
+    }
+    return problems;
+}
+
+// Whether one text fits: a line for each problem.
+inline QStringList fitProblems(const ShownText &t)
+{
+    QStringList problems;
+    if (t.text.trimmed().isEmpty())
+        return problems;
+    const QString where = QStringLiteral("%1 %2 \"%3\"").arg(t.what, describe(t.widget), t.text);
+    const QString missing = undrawable(t);
+    if (!missing.isEmpty())
+        problems << where + QStringLiteral(": characters without a glyph (") + missing.trimmed() +
+                        QLatin1Char(')');
+    if (t.room < 0)
+        return problems;
+    const int cut = cutWidth(t.widget);
+    if (cut > 1)
+        problems << where + QStringLiteral(": %1 px of it lie outside its window").arg(cut);
+    const int room = t.room - cut;
+    const QSize need = textSize(t, t.room);
+    if (t.wrapped) {
+        const int height = t.widget->contentsRect().height();
+        if (need.height() > height + 1 || need.width() > room + 1)
+            problems << where + QStringLiteral(": needs %1x%2, has %3x%4")
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(room)
+                                    .arg(height);
+    } else if (need.width() > room + 1) {
+        problems << where + QStringLiteral(": needs %1 px, has %2").arg(need.width()).arg(room);
+    }
+    return problems;
+}
+
+// Every text of `root`'s window that does not fit, one line each.
+inline QStringList windowFitProblems(QWidget *root)
+{
+    QList<ShownText> shown;
+    collect(root, &shown);
+    QStringList problems;
+    for (const ShownText &t : qAsConst(shown))
+        problems << fitProblems(t);
+    return problems + overlaps(shown) + layoutOverlaps(root);
+}
+
+} // namespace textfit
