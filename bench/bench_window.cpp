@@ -15,6 +15,7 @@
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "dupdatefirmwaredia.h"
+#include "textmovewidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -131,6 +133,14 @@ void BM_FirmwareOfferOpen(benchmark::State &state)
     if (!offer) {
         state.SkipWithError("no firmware offer opened");
         return;
+    }
+    // Whether the offer's scrolling text moves: only a text wider than its room does.
+    if (auto *tip = offer->findChild<TextMoveWidget *>()) {
+        const QLabel *label = tip->findChild<QLabel *>();
+        state.counters["tip_room_px"] = tip->width();
+        state.counters["tip_text_px"] = label ? label->fontMetrics().horizontalAdvance(tip->text()) : 0;
+        const QTimer *ticks = tip->findChild<QTimer *>();
+        state.counters["tip_ticking"] = ticks && ticks->isActive() ? 1 : 0;
     }
     Cost open;
     Cost closed;
