@@ -268,8 +268,8 @@ bool closeUpdateOffer(Program &program)
     while (t.elapsed() < 10000) {
         QProcess search;
         search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                      QString::number(program.pid()), QStringLiteral("--name"),
+                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(program.pid()), QStringLiteral("--name"),
                       QStringLiteral("^Update Firmware$")});
         search.waitForFinished(5000);
         const QByteArray window = search.readAllStandardOutput().split('\n').value(0).trimmed();
@@ -277,7 +277,14 @@ bool closeUpdateOffer(Program &program)
             QProcess::execute(QStringLiteral("xdotool"),
                               {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                                QString::fromLatin1(window), QStringLiteral("key"), QStringLiteral("Escape")});
-            return true;
+            // Closed once the window is gone.
+            for (int i = 0; i < 30; ++i) {
+                idleFor(program, 100);
+                if (QProcess::execute(QStringLiteral("xdotool"),
+                                      {QStringLiteral("getwindowname"), QString::fromLatin1(window)}) != 0)
+                    return true;
+            }
+            return false;
         }
         idleFor(program, 200);
     }
