@@ -2,6 +2,7 @@
 // keyboards: the time until the keyboard view is painted, and what an idle program costs (CPU,
 // wake-ups of all its threads, resident memory) with none, one and four keyboards open.
 //
+// Set TL_BENCH_PROGRAM to measure another build of the program with the same benchmark.
 // Uses the X server named by DISPLAY when there is one (as the program does), else the offscreen
 // platform. Run on a quiet machine: the child's figures include whatever the scheduler does to it.
 #include <QByteArray>
@@ -29,6 +30,14 @@ const char *keyboardsFor(long count)
     return count == 0 ? "" : count == 1 ? "TL68HE" : "TL87,TL104,TL68HE,TL87";
 }
 constexpr int kPaintTimeoutMs = 20000;
+
+// The program built beside the benchmark, or another build of it (TL_BENCH_PROGRAM), so that two
+// builds can be measured by the same benchmark in one sitting.
+QString programPath()
+{
+    const QString other = qEnvironmentVariable("TL_BENCH_PROGRAM");
+    return other.isEmpty() ? QStringLiteral(TL_PROGRAM_PATH) : other;
+}
 constexpr int kSettleMs = 3000;
 constexpr int kWindowMs = 5000;
 
@@ -52,7 +61,7 @@ public:
         else
             env.remove(QStringLiteral("TIDELUMEN_SIMULATE"));
         m_process.setProcessEnvironment(env);
-        m_process.setProgram(QStringLiteral(TL_PROGRAM_PATH));
+        m_process.setProgram(programPath());
         m_process.setArguments(arguments);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardOutputFile(QProcess::nullDevice());
@@ -247,6 +256,68 @@ BENCHMARK(BM_IdleProgram)
     ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Closes the firmware update offer of the program `pid` on the X server as a user would (Esc in
+// the offer); false when no offer opened within ten seconds or there is no X server.
+bool closeUpdateOffer(Program &program)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(program.pid()), QStringLiteral("--name"),
+                      QStringLiteral("^Update Firmware$")});
+        search.waitForFinished(5000);
+        const QByteArray window = search.readAllStandardOutput().split('\n').value(0).trimmed();
+        if (!window.isEmpty()) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                               QString::fromLatin1(window), QStringLiteral("key"), QStringLiteral("Escape")});
+            // Closed once the window is gone.
+            for (int i = 0; i < 30; ++i) {
+                idleFor(program, 100);
+                if (QProcess::execute(QStringLiteral("xdotool"),
+                                      {QStringLiteral("getwindowname"), QString::fromLatin1(window)}) != 0)
+                    return true;
+            }
+            return false;
+        }
+        idleFor(program, 200);
+    }
+    return false;
+}
+
+// One keyboard, the window on screen as a user leaves it after the start: the firmware offer
+// closed, the start tab with the profile's light previewed and streamed. The resident memory
+// (and PSS, what the program's own pages cost when libraries are shared) after it settled.
+void BM_ResidentOneKeyboard(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTemporaryDir home;
+        Program program(keyboardsFor(1), home.path());
+        if (program.waitPainted() < 0) {
+            state.SkipWithError("the keyboard view was never painted");
+            break;
+        }
+        state.counters["offer_closed"] = closeUpdateOffer(program) ? 1 : 0;
+        idleFor(program, kSettleMs);
+        state.counters["rss_MiB"] = residentMiB(program.pid());
+        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(program.pid()));
+        if (rollup.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : rollup.readAll().split('\n')) {
+                if (line.startsWith("Pss:"))
+                    state.counters["pss_MiB"] = line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            }
+        }
+        state.SetIterationTime(1);
+    }
+    state.SetLabel(platformLabel());
+}
+BENCHMARK(BM_ResidentOneKeyboard)->Iterations(1)->Repetitions(3)->UseManualTime();
 
 } // namespace
 

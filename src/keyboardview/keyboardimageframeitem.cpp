@@ -59,6 +59,10 @@ void keyboardImageFrameItem::compose(qreal ratio)
     p.fillRect(rect(), palette().brush(QPalette::Window));
     if (QWidget *behind = parentWidget())
         behind->render(&p, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    // The whole picture (1.8 MB decoded for a 68-key keyboard) is kept only until it is composed:
+    // a new composition (zoom, resize, theme, pixel ratio) reads the file again.
+    if (m_picture.isNull() && !m_picturePath.isEmpty())
+        m_picture = QPixmap::fromImage(picturecache::picture(m_picturePath));
     if (m_picture.isNull())
         return;
     // Smoothly stretched over the whole frame, aspect ratio not kept: the picture is drawn for the
@@ -73,6 +77,7 @@ void keyboardImageFrameItem::compose(qreal ratio)
         s.drawPixmap(QRect(QPoint(0, 0), frame.size()), m_picture);
     }
     p.drawPixmap(frame.topLeft(), stretched);
+    m_picture = QPixmap();
 }
 
 QPixmap keyboardImageFrameItem::composedPicture()

@@ -46,6 +46,6 @@ private:
     std::unique_ptr<Ui::keyboardImageFrameItem> ui;
     QString m_model;
     QString m_picturePath;
-    QPixmap m_picture;
+    QPixmap m_picture;  // the whole picture, until the next composition takes it
     QPixmap m_composed; // background and stretched picture at the layer's size and pixel ratio
 };

@@ -8,31 +8,39 @@
 #include "macromenutoolwidget.h"
 
 #include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <cstring>
 
 DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::DMacroListItem>())
 {
+    // The row's whole look is one style sheet on the row, set before the form builds its widgets:
+    // a sheet on each widget would be parsed and applied again for each row of a long list (and
+    // again when the form puts a page into its stacked widget), and a widget measured under the
+    // style sheet keeps the rules it was measured with until it is restyled.
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    setStyleSheet(
+        QStringLiteral(
+            "QFrame#frame_5{border: none; border-bottom: 1px solid %1;}"
+            "QFrame#frame_5:hover{background-color: %2;}"
+            "QFrame#frame_5[selected=\"true\"]{background-color: %3;}"
+            "QFrame#frame{border: none;}"
+            "QLabel#label_MacroName{color: %4; font: bold 10pt \"%5\";}"
+            "QPushButton#pushButton_MacroOperate{border-image: url(:/images/publicIco/dianDef.png);}"
+            "QPushButton#pushButton_MacroOperate:hover{border-image: url(:/images/publicIco/dianSel.png);}"
+            "QPushButton#pushButton_MacroOperate:pressed"
+            "{border-image: url(:/images/publicIco/dianSel.png);}")
+            .arg(ThemeColors::css(theme.MacroBorderColor), ThemeColors::css(theme.MacroListItemHoverColor),
+                 ThemeColors::css(theme.MacroListItemSelectedColor),
+                 ThemeColors::css(theme.MacroListItemTextColor), theme.TextFont));
+
     ui->setupUi(this);
     setFixedHeight(46);
     ui->label_BindingStatus->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
-
-    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    ui->label_MacroName->setStyleSheet(
-        QStringLiteral("QLabel#label_MacroName{color: %1; font: bold 10pt \"%2\";}")
-            .arg(ThemeColors::css(theme.MacroListItemTextColor), theme.TextFont));
-    borderColor = theme.MacroBorderColor;
-    selectedColor = theme.MacroListItemSelectedColor;
-    hoverColor = theme.MacroListItemHoverColor;
-    setSelected(false);
-    ui->lineEdit_MacroName->setStyleSheet(
-        QStringLiteral("QLineEdit#lineEdit_MacroName{color: %1; font: bold 12pt \"%2\"; "
-                       "background-color: %3; border: 0px solid %4;}"
-                       "QLineEdit#lineEdit_MacroName:hover, QLineEdit#lineEdit_MacroName:pressed"
-                       "{border: 0px solid %5;}")
-            .arg(ThemeColors::css(theme.TextDefaultColor), theme.TextFont,
-                 ThemeColors::css(theme.MacroListItemSelectedColor, 0),
-                 ThemeColors::css(theme.MacroBorderColor), ThemeColors::css(theme.TextCheckedColor)));
 }
 
 DMacroListItem::~DMacroListItem() = default;
@@ -55,15 +63,15 @@ void DMacroListItem::setMacroInfo(QString index, QString name)
 
 void DMacroListItem::setSelected(bool selected)
 {
+    if (selected == m_selected)
+        return;
     m_selected = selected;
-    if (selected)
-        ui->frame_5->setStyleSheet(
-            QStringLiteral("QFrame#frame_5{border: none; border-bottom: 1px solid %1; background-color: %2;}")
-                .arg(ThemeColors::css(borderColor), ThemeColors::css(selectedColor)));
-    else
-        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{border: none; border-bottom: 1px solid %1;}"
-                                                  "QFrame#frame_5:hover{background-color: %2;}")
-                                       .arg(ThemeColors::css(borderColor), ThemeColors::css(hoverColor)));
+    // The selected fill is a rule on the frame's property; the frame alone is restyled.
+    QFrame *frame = ui->frame_5;
+    frame->setProperty("selected", selected);
+    frame->style()->unpolish(frame);
+    frame->style()->polish(frame);
+    frame->update();
 }
 
 void DMacroListItem::mousePressEvent(QMouseEvent *event)
@@ -116,15 +124,77 @@ void DMacroListItem::onMacroDelete()
     emit sigDeleteMacro(macroIndex, macroName);
 }
 
-void DMacroListItem::onMacroModifyNanme()
+void DMacroListItem::buildRenamePage()
 {
-    ui->lineEdit_MacroName->setText(macroName);
-    ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+    // As the form editor lays them out; -1 keeps the style's margin or spacing.
+    const auto box = [](QWidget *owner, int spacing, QMargins margins) {
+        auto *layout = new QHBoxLayout(owner);
+        if (spacing >= 0)
+            layout->setSpacing(spacing);
+        layout->setContentsMargins(margins);
+        return layout;
+    };
+    const auto frame = [](const char *name) {
+        auto *f = new QFrame;
+        f->setObjectName(QLatin1String(name));
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setFrameShadow(QFrame::Raised);
+        f->setStyleSheet(QStringLiteral("QFrame#%1{border: none;}").arg(QLatin1String(name)));
+        return f;
+    };
+    const auto iconButton = [](const char *name, const char *image) {
+        auto *b = new QPushButton;
+        b->setObjectName(QLatin1String(name));
+        b->setFixedSize(20, 20);
+        b->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/images/macro/%1Def.png);}\n"
+                                        "QPushButton:hover{border-image: url(:/images/macro/%1Sel.png);}\n"
+                                        "QPushButton:pressed{border-image: url(:/images/macro/%1Sel.png);}")
+                             .arg(QLatin1String(image)));
+        return b;
+    };
+    renamePage = new QWidget;
+    renamePage->setObjectName(QStringLiteral("page_ModifyName"));
+    QHBoxLayout *pageLayout = box(renamePage, 9, QMargins(0, 3, 0, 3));
+
+    QFrame *field = frame("frame_3");
+    nameEdit = new QLineEdit;
+    nameEdit->setObjectName(QStringLiteral("lineEdit_MacroName"));
+    nameEdit->setMinimumSize(0, 22);
+    const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
+    nameEdit->setStyleSheet(
+        QStringLiteral("QLineEdit#lineEdit_MacroName{color: %1; font: bold 12pt \"%2\"; "
+                       "background-color: %3; border: 0px solid %4;}"
+                       "QLineEdit#lineEdit_MacroName:hover, QLineEdit#lineEdit_MacroName:pressed"
+                       "{border: 0px solid %5;}")
+            .arg(ThemeColors::css(theme.TextDefaultColor), theme.TextFont,
+                 ThemeColors::css(theme.MacroListItemSelectedColor, 0),
+                 ThemeColors::css(theme.MacroBorderColor), ThemeColors::css(theme.TextCheckedColor)));
+    box(field, -1, QMargins(10, 0, -1, 0))->addWidget(nameEdit);
+    pageLayout->addWidget(field);
+
+    QFrame *buttons = frame("frame_4");
+    QHBoxLayout *buttonLayout = box(buttons, 10, QMargins(-1, 0, 6, 0));
+    QPushButton *save = iconButton("pushButton_Save", "sure");
+    QPushButton *cancel = iconButton("pushButton_Cancel", "cancel");
+    buttonLayout->addWidget(save);
+    buttonLayout->addWidget(cancel);
+    pageLayout->addWidget(buttons);
+    connect(save, &QPushButton::clicked, this, &DMacroListItem::saveName);
+    connect(cancel, &QPushButton::clicked, this, &DMacroListItem::cancelRename);
+    ui->stackedWidget->addWidget(renamePage);
 }
 
-void DMacroListItem::on_pushButton_Save_clicked()
+void DMacroListItem::onMacroModifyNanme()
 {
-    const QString text = ui->lineEdit_MacroName->text();
+    if (!renamePage)
+        buildRenamePage();
+    nameEdit->setText(macroName);
+    ui->stackedWidget->setCurrentWidget(renamePage);
+}
+
+void DMacroListItem::saveName()
+{
+    const QString text = nameEdit->text();
     if (text.isEmpty()) {
         emit sigModifyMacroItemNameIsEmpty();
         return;
@@ -138,7 +208,7 @@ void DMacroListItem::on_pushButton_Save_clicked()
     emit sigModifyMacroItemNameSuccess();
 }
 
-void DMacroListItem::on_pushButton_Cancel_clicked()
+void DMacroListItem::cancelRename()
 {
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class ArrowWidget;
+class QLineEdit;
 class macroMenuToolWidget;
 
 namespace Ui {
@@ -51,17 +52,20 @@ protected:
 
 private slots:
     void on_pushButton_MacroOperate_clicked();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
+    void saveName();
+    void cancelRename();
 
 private:
+    // The rename page (name field, save and cancel) is built when renaming first starts: a list
+    // of hundreds of macros then builds a third fewer widgets.
+    void buildRenamePage();
+
     std::unique_ptr<Ui::DMacroListItem> ui;
     char macroXmlPath[256] = {};
     QString macroName;
     QString macroIndex = QStringLiteral("-1");
     ArrowWidget *operateMenu = nullptr;
-    QString borderColor = QStringLiteral("52,52,86");
-    QString selectedColor = QStringLiteral("42,42,65");
-    QString hoverColor = QStringLiteral("37,37,60");
+    QWidget *renamePage = nullptr;
+    QLineEdit *nameEdit = nullptr;
     bool m_selected = false;
 };

@@ -154,10 +154,45 @@ void DMacroPage::loadMacroList()
         qWarning() << "[Macro editor] cannot read the macro store" << QString::fromLocal8Bit(macroXmlPath);
     if (nodes.empty())
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+    // Rows put into a shown list are each shown and laid out on their own; into the hidden list
+    // they are shown together when it is shown again.
+    QWidget *list = ui->scrollAreaWidgetContents_2;
+    const bool hidden = list->isHidden();
+    list->hide();
+    appendMacroRows(nodes, 0);
+    list->setHidden(hidden);
+    selectFirstMacro(nodes);
+}
 
-    for (const MacroNode &node : nodes) {
-        const QString index = QString::fromUtf8(node.index.c_str());
-        const QString name = QString::fromUtf8(node.name.c_str());
+void DMacroPage::reloadAfterCreate()
+{
+    std::vector<MacroNode> nodes;
+    CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes);
+    // A macro is created after the last one: when the rows shown are the store's first macros,
+    // only the new ones get rows (building all rows again costs seconds with hundreds of macros).
+    bool shownArePrefix =
+        nodes.size() >= std::size_t(macroItems.size()) && macroListLayout->count() == macroItems.size() + 1;
+    for (int i = 0; shownArePrefix && i < macroItems.size(); ++i) {
+        shownArePrefix =
+            macroItems.at(i)->index() == QString::fromUtf8(nodes[std::size_t(i)].index.c_str()) &&
+            macroItems.at(i)->name() == QString::fromUtf8(nodes[std::size_t(i)].name.c_str());
+    }
+    if (!shownArePrefix) {
+        loadMacroList();
+        return;
+    }
+    appendMacroRows(nodes, std::size_t(macroItems.size()));
+    // As after a full listing: the first macro is selected and its events shown.
+    if (currentMacroItem && !macroItems.isEmpty() && currentMacroItem != macroItems.first())
+        currentMacroItem->setSelected(false);
+    currentMacroItem = nullptr;
+    selectFirstMacro(nodes);
+}
+
+void DMacroPage::appendMacroRows(const std::vector<MacroNode> &nodes, std::size_t from)
+{
+    for (std::size_t i = from; i < nodes.size(); ++i) {
+        const MacroNode &node = nodes[i];
         auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
         connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
         connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
@@ -167,19 +202,22 @@ void DMacroPage::loadMacroList()
         connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
         connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
         row->setMacroXmlPath(macroXmlPath);
-        row->setMacroInfo(index, name);
+        row->setMacroInfo(QString::fromUtf8(node.index.c_str()), QString::fromUtf8(node.name.c_str()));
         macroListLayout->insertWidget(macroListLayout->count() - 1, row);
-        if (!currentMacroItem) {
-            currentMacroItem = row;
-            row->setSelected(true);
-            currentMacroIndex = index;
-            currentMacroName = name;
-        }
         macroItems.append(row);
     }
-    if (!nodes.empty())
-        onMacroItemMouseClicked(QString::fromUtf8(nodes.front().index.c_str()),
-                                QString::fromUtf8(nodes.front().name.c_str()));
+}
+
+void DMacroPage::selectFirstMacro(const std::vector<MacroNode> &nodes)
+{
+    if (nodes.empty() || macroItems.isEmpty())
+        return;
+    currentMacroItem = macroItems.first();
+    currentMacroItem->setSelected(true);
+    currentMacroIndex = currentMacroItem->index();
+    currentMacroName = currentMacroItem->name();
+    onMacroItemMouseClicked(QString::fromUtf8(nodes.front().index.c_str()),
+                            QString::fromUtf8(nodes.front().name.c_str()));
 }
 
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)

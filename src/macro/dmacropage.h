@@ -1,6 +1,7 @@
 #pragma once
 
 #include "macroeventrecord.h"
+#include "macronode.h"
 
 #include <QDialog>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CbNotice;
 class DCatchKeyAndMouseItem;
@@ -35,6 +37,10 @@ public:
     bool setMacroXmlPath(const char *path);
 
     void loadMacroList();
+    // After a macro was created: rows for the new macros, the first macro selected.
+    void reloadAfterCreate();
+    void appendMacroRows(const std::vector<MacroNode> &nodes, std::size_t from);
+    void selectFirstMacro(const std::vector<MacroNode> &nodes);
     void clearMacroItems();
     void clearEventItems();
     void insertEventItem(QString mark, int delay, QString type, int keyCode, QString codeName,

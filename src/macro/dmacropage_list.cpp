@@ -41,7 +41,7 @@ void DMacroPage::on_pushButton_Add_clicked()
     const QByteArray name = QStringLiteral("Macro%1").arg(QString::fromLatin1(index)).toLatin1();
     const bool created =
         CQuelmoXML_CreateMacroXmlParentNode(macroXmlPath, index.constData(), name.constData());
-    loadMacroList();
+    reloadAfterCreate();
     showToast(created ? tr("Add macro successful") : tr("Add macro failed"));
 }
 
@@ -175,7 +175,7 @@ bool DMacroPage::importMacroFrom(const QString &filePath)
         CQuelmoXML_DeleteMacroNode(macroXmlPath, index.constData());
         stored = false;
     }
-    loadMacroList();
+    reloadAfterCreate();
     showToast(stored ? tr("Import macro successful") : tr("Import macro failed"));
     return stored;
 }

@@ -405,6 +405,18 @@ void DTriggerSettingPage::onExplainShow_2()
     showExplanation(ui->toolButton_Explain_2, 3, QSize(360, 173), 175);
 }
 
+// The key picture behind the travel scale is a 249 x 314 image that stays decoded (300 KB) once its
+// style sheet is polished, and the tab's pages are polished at start while this one is hidden: it
+// is given when the page is first shown.
+void DTriggerSettingPage::showEvent(QShowEvent *event)
+{
+    QWidget *keyBg = ui->widget_TriggerKeyBg;
+    if (keyBg->styleSheet().isEmpty())
+        keyBg->setStyleSheet(
+            QStringLiteral("QWidget#widget_TriggerKeyBg{border-image: url(:/images/triggerBg.png);}"));
+    QWidget::showEvent(event);
+}
+
 bool DTriggerSettingPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter) {

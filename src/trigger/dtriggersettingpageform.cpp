@@ -179,8 +179,7 @@ void Ui_DTriggerSettingPage::setupUi(QWidget *page)
     QHBoxLayout *travel = row(frame_AAA, "horizontalLayout_3", 30, 37, 2, 0, 1);
     widget_TriggerKeyBg = named<QWidget>(frame_AAA, "widget_TriggerKeyBg");
     widget_TriggerKeyBg->setFixedSize(174, 220);
-    widget_TriggerKeyBg->setStyleSheet(
-        QStringLiteral("QWidget#widget_TriggerKeyBg{border-image: url(:/images/triggerBg.png);}"));
+    // Its picture comes with the page's first showing (DTriggerSettingPage::showEvent).
     QVBoxLayout *keyBg = column(widget_TriggerKeyBg, "verticalLayout_3", 0, 3, 0, 3, 15);
     frame_8 = frameIn(widget_TriggerKeyBg, "frame_8");
     frame_8->setStyleSheet(

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 TextMoveWidget::TextMoveWidget(QWidget *parent) : QWidget(parent)
 {
@@ -22,10 +23,31 @@ TextMoveWidget::TextMoveWidget(QWidget *parent) : QWidget(parent)
     // Started when the widget is first shown: a marquee that is never seen never ticks.
 }
 
-// Ticks only while they can move something the user sees.
+// The label may draw in a bolder font than the widget's (its style sheet): the wider of the two
+// decides whether the text fits.
+bool TextMoveWidget::overflows() const
+{
+    const int w =
+        std::max(fontMetrics().horizontalAdvance(m_text), m_label->fontMetrics().horizontalAdvance(m_text));
+    return w > width();
+}
+
+// A text that fits its room stands still at the left edge: every tick of a moving text wakes the
+// program and repaints the window, for nothing the user needs.
+void TextMoveWidget::placeAtRest()
+{
+    m_x = 0;
+    m_movingRight = true;
+    m_label->move(m_x, m_y);
+}
+
+// Ticks only while they move something the user sees: a text wider than its room.
 void TextMoveWidget::updateTimer()
 {
-    const bool moves = m_shown && !m_text.isEmpty() && !(m_mouseHoverStop && m_hovered);
+    const bool fits = !overflows();
+    if (fits)
+        placeAtRest();
+    const bool moves = m_shown && !m_text.isEmpty() && !fits && !(m_mouseHoverStop && m_hovered);
     if (moves && !m_timer->isActive())
         m_timer->start();
     else if (!moves)
@@ -36,22 +58,19 @@ void TextMoveWidget::updatePos()
 {
     if (m_mouseHoverStop && m_hovered)
         return;
+    if (!overflows()) {
+        placeAtRest();
+        return;
+    }
     const int w = fontMetrics().horizontalAdvance(m_text);
     const int width = this->width();
     switch (m_moveStyle) {
     case MoveStyle_LeftAndRight:
-        if (w <= width) {
-            if (m_x + w > width)
-                m_movingRight = false;
-            else if (m_x <= 0)
-                m_movingRight = true;
-        } else {
-            // Turns at 10 even when the step does not land on it exactly.
-            if (m_x >= 10)
-                m_movingRight = false;
-            else if (m_x <= width - w - 10)
-                m_movingRight = true;
-        }
+        // Turns at 10 even when the step does not land on it exactly.
+        if (m_x >= 10)
+            m_movingRight = false;
+        else if (m_x <= width - w - 10)
+            m_movingRight = true;
         m_x += m_movingRight ? m_step : -m_step;
         break;
     case MoveStyle_LeftToRight:
@@ -93,6 +112,7 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
     setFont(QFont(textFont, textFontSize));
     m_label->setStyleSheet(ThemeColors::cssFont(QFont::Bold, textFontSize, textFont));
     m_label->adjustSize();
+    updateTimer();
 }
 
 void TextMoveWidget::setStep(int step)
@@ -136,6 +156,8 @@ void TextMoveWidget::setMoveStyle(MoveStyle moveStyle)
 void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     m_y = (height() - fontMetrics().height()) / 2;
+    m_label->move(m_x, m_y);
+    updateTimer();
     QWidget::resizeEvent(event);
 }
 

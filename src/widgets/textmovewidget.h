@@ -6,7 +6,8 @@
 class QLabel;
 class QTimer;
 
-// A one-line marquee that keeps its text moving inside its area.
+// A one-line marquee: a text wider than its area moves to show all of it; a text that fits stands
+// still at the left edge.
 class TextMoveWidget : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ protected:
 private:
     void setUnderline(bool on);
     void updateTimer();
+    bool overflows() const;
+    void placeAtRest();
 
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;

@@ -4,6 +4,7 @@
 #include "dupdatefirmwaredia.h"
 #include "imagefolder.h"
 #include "mainhidinterface.h"
+#include "textmovewidget.h"
 #include "updatefirmwareinfoitem.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,25 @@ TEST(UpdateDialog, RowsWithTwoLineNamesAreNotSqueezed)
         ASSERT_TRUE(name->text().contains(QLatin1Char('\n'))) << "the case needs a name on two lines";
         EXPECT_GE(name->height(), name->sizeHint().height()) << name->text().toStdString();
     }
+}
+
+// The dialog opens by itself at every start while a keyboard's firmware is older: its warning
+// fits its line, so it stands still and nothing ticks to move it.
+TEST(UpdateDialog, TheWarningThatFitsStandsStill)
+{
+    DUpdateFirmwareDia dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.loadUpgradeItems({deviceRecord("TL104", 0, "V1.00.00", "/sim/1")}, {});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *tip = dialog.findChild<TextMoveWidget *>(QStringLiteral("widget_Tip"));
+    ASSERT_NE(tip, nullptr);
+    const QLabel *text = tip->findChild<QLabel *>();
+    ASSERT_LE(text->width(), tip->width()) << "the case needs a warning that fits";
+    EXPECT_FALSE(tip->findChild<QTimer *>()->isActive());
+    QTest::qWait(100);
+    EXPECT_EQ(text->x(), 0);
+    EXPECT_TRUE(text->isVisible());
 }
 
 TEST(UpdateDialog, ProgressGoesOnOnlyWhenItRises)

@@ -884,7 +884,8 @@ TEST_F(KeyLayerTest, PictureLayerCoversTheViewAndFollowsItsChanges)
 }
 
 // The picture is stretched smoothly over its frame, as a style-sheet border image stretched it, at
-// the view's sizes for zoom 1.0, 2.0 and an odd one; it follows a change of size and variant.
+// the view's sizes for zoom 1.0, 2.0 and an odd one; it follows a change of size and variant, also
+// a change of size alone after it was drawn (the whole picture is not kept once drawn).
 TEST(ViewPicture, StretchedPictureLooksAsABorderImage)
 {
     dm()->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR));
@@ -894,13 +895,16 @@ TEST(ViewPicture, StretchedPictureLooksAsABorderImage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&item));
     auto *frame = item.findChild<QFrame *>(QStringLiteral("frame"));
     ASSERT_NE(frame, nullptr);
+    constexpr int kKeep = -99; // the size changes, the picture stays
     const struct
     {
         QSize size;
         int variant;
-    } cases[] = {{{846, 270}, -1}, {{1672, 520}, -1}, {{1001, 333}, -1}, {{846, 270}, 1}};
+    } cases[] = {
+        {{846, 270}, -1}, {{1672, 520}, -1}, {{1001, 333}, -1}, {{846, 270}, 1}, {{1200, 400}, kKeep}};
     for (const auto &c : cases) {
-        item.setPictureVariant(c.variant);
+        if (c.variant != kKeep)
+            item.setPictureVariant(c.variant);
         item.resize(c.size);
         QFrame reference;
         reference.setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(item.picturePath()));

@@ -3,8 +3,14 @@
 #include "hostilefiles.h"
 #include "macrorecordfixture.h"
 
+#include "ddatamanager.h"
+#include "macroeditorrules.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +80,77 @@ TEST_F(MacroEditing, AddTakesTheLowestFreeIndexWhateverTheStoreOrder)
     EXPECT_EQ(storedIndexes(store.path()), (std::vector<std::string>{"3:M", "1:M", "5:M", "2:Macro2"}));
     EXPECT_EQ(macroRows().size(), 4);
     EXPECT_EQ(page->currentIndex(), QStringLiteral("3")) << "the first macro stays the shown one";
+}
+
+// Create adds a row for the new macro and keeps the rows shown (rebuilding every row took seconds
+// with hundreds of macros); as after a full listing, the first macro is selected and shown. Rows
+// that no longer match the store (written by someone else meanwhile) are listed again in full.
+TEST_F(MacroEditing, AddAppendsOneRowAndEndsOnTheFirstMacro)
+{
+    openCombo();
+    store.addMacro("2", "Two");
+    page->loadMacroList();
+    flushDeletes();
+    const QList<DMacroListItem *> before = macroRows();
+    ASSERT_EQ(before.size(), 2);
+    QTest::mousePress(before.at(1), Qt::LeftButton);
+    ASSERT_EQ(page->currentIndex(), QStringLiteral("2"));
+
+    press("pushButton_Add");
+    flushDeletes();
+    QList<DMacroListItem *> rows = macroRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.mid(0, 2), before) << "the rows shown stay";
+    EXPECT_EQ(rows.at(2)->index(), QStringLiteral("3"));
+    EXPECT_EQ(rows.at(2)->name(), QStringLiteral("Macro3"));
+    EXPECT_EQ(page->currentIndex(), QStringLiteral("1"));
+    EXPECT_TRUE(rows.at(0)->isSelected());
+    EXPECT_FALSE(rows.at(1)->isSelected());
+    EXPECT_FALSE(rows.at(2)->isSelected());
+    EXPECT_EQ(eventRows().size(), 6) << "the first macro's events are shown";
+    EXPECT_EQ(toast(), QStringLiteral("Add macro successful"));
+
+    // Another writer renamed macro 2 and added 9: the next Create lists the whole store again.
+    ASSERT_TRUE(CQuelmoXML_ModifyMacroNodeName(store.path(), "2", "Renamed"));
+    ASSERT_TRUE(store.addMacro("9", "Nine"));
+    press("pushButton_Add");
+    flushDeletes();
+    QStringList listed;
+    for (const DMacroListItem *row : macroRows())
+        listed << row->index() + QLatin1Char(':') + row->name();
+    EXPECT_EQ(listed, QStringList({"1:Combo", "2:Renamed", "3:Macro3", "9:Nine", "4:Macro4"}));
+    EXPECT_TRUE(macroRows().at(0)->isSelected());
+}
+
+// Every row, listed at the start or added later, shows its name in the theme's colour and font;
+// the selected row's frame and the others' differ.
+TEST_F(MacroEditing, EveryRowWearsTheTheme)
+{
+    const ThemeColors t = DDataManager::getInstance()->getThemeColors();
+    store.addMacro("1", "One");
+    store.addMacro("2", "Two");
+    store.addMacro("3", "Three");
+    open();
+    press("pushButton_Add");
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    const QList<DMacroListItem *> rows = macroRows();
+    ASSERT_EQ(rows.size(), 4);
+    for (DMacroListItem *row : rows) {
+        auto *name = child<QLabel>(row, "label_MacroName");
+        EXPECT_EQ(name->palette().color(QPalette::WindowText),
+                  macroeditor::themeColor(t.MacroListItemTextColor, 255))
+            << row->index().toStdString();
+        EXPECT_EQ(name->font().pointSize(), 10) << row->index().toStdString();
+        EXPECT_EQ(name->font().family(), t.TextFont) << row->index().toStdString();
+    }
+    // As the dialog shows them: the selected row's fill, and not on the others.
+    const QImage shown = page->grab().toImage();
+    const auto fill = [&](const DMacroListItem *row) {
+        return shown.pixelColor(row->mapTo(page, QPoint(row->width() / 2, 4)));
+    };
+    EXPECT_EQ(fill(rows.at(0)), macroeditor::themeColor(t.MacroListItemSelectedColor, 255));
+    EXPECT_NE(fill(rows.at(2)), fill(rows.at(0)));
 }
 
 TEST_F(MacroEditing, DeletingTheShownMacroShowsTheFirstAndTheLastEmptiesTheEditor)

@@ -168,6 +168,7 @@ TEST_F(MacroRow, AnyButtonPressReportsTheMacro)
 TEST_F(MacroRow, RenameStoresTheNameOrStaysInTheEditor)
 {
     auto *pages = child<QStackedWidget>(&row, "stackedWidget");
+    openEditor(); // the name field is built when renaming first starts
     auto *edit = child<QLineEdit>(&row, "lineEdit_MacroName");
     QSignalSpy empty(&row, &DMacroListItem::sigModifyMacroItemNameIsEmpty);
     QSignalSpy done(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);

@@ -4,6 +4,7 @@
 #include "myslider.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -57,6 +60,30 @@ protected:
 
     DTriggerSettingPage page;
 };
+
+// The key picture behind the travel scale is there once the page is shown, and not decoded while
+// the page has never been shown (the tab's pages are all built at start).
+TEST(TriggerPageLook, KeyPictureComesWithTheFirstShowing)
+{
+    QWidget tabs;
+    auto *page = new DTriggerSettingPage(&tabs);
+    page->hide();
+    tabs.resize(1096, 260);
+    tabs.show();
+    auto *keyBg = page->findChild<QWidget *>(QStringLiteral("widget_TriggerKeyBg"));
+    ASSERT_NE(keyBg, nullptr);
+    EXPECT_FALSE(keyBg->styleSheet().contains(QStringLiteral("triggerBg.png")));
+
+    page->resize(1096, 260);
+    page->show();
+    EXPECT_TRUE(keyBg->styleSheet().contains(QStringLiteral("triggerBg.png")));
+    const QImage shown = keyBg->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 4)
+        for (int x = 0; x < shown.width(); x += 4)
+            colours.insert(shown.pixel(x, y));
+    EXPECT_GT(colours.size(), 20u) << "the picture is drawn";
+}
 
 TEST_F(TriggerPage, ShownTabStartsAtMidTravelWithQuickTriggerOff)
 {

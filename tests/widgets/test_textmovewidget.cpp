@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -49,18 +50,28 @@ TEST(TextMoveWidget, StartsWithItsDefaults)
     EXPECT_EQ(label->text(), "0123456789");
 }
 
-TEST(TextMoveWidget, BackAndForthWhenTheTextFits)
+// A text that fits its room stands still at the left edge, whatever the style; once the room is
+// narrower than the text it moves, and it stands still again when the room fits it again.
+TEST(TextMoveWidget, MovesOnlyWhileTheTextOverflowsItsRoom)
 {
-    TextMoveWidget w;
-    w.setText(QStringLiteral("All keys calibration"));
-    const int tw = textWidth(w);
-    w.resize(tw + 80, 30); // the room left is 80 pixels, as with 120 in 200
-    // Checked before moving, so the text overshoots by one step before it turns.
-    std::vector<int> expected;
-    series(expected, 2, 82, 2);
-    series(expected, 80, 0, 2);
-    series(expected, 2, 20, 2);
-    EXPECT_EQ(run(w, int(expected.size())), expected);
+    for (const TextMoveWidget::MoveStyle style :
+         {TextMoveWidget::MoveStyle_LeftAndRight, TextMoveWidget::MoveStyle_LeftToRight,
+          TextMoveWidget::MoveStyle_RightToLeft}) {
+        TextMoveWidget w;
+        w.setMoveStyle(style);
+        w.setText(QStringLiteral("All keys calibration"));
+        const int tw = textWidth(w);
+        w.resize(tw + 80, 30);
+        EXPECT_EQ(run(w, 60), std::vector<int>(60, 0)) << style;
+        EXPECT_EQ(w.findChild<QLabel *>()->x(), 0) << style;
+
+        w.resize(tw - 40, 30);
+        const std::vector<int> xs = run(w, 60);
+        EXPECT_NE(std::count(xs.begin(), xs.end(), xs.front()), 60) << style << ": too long, it moves";
+
+        w.resize(tw, 30); // exactly its width: it fits, and goes back to the left edge
+        EXPECT_EQ(run(w, 10), std::vector<int>(10, 0)) << style;
+    }
 }
 
 TEST(TextMoveWidget, BackAndForthWhenTheTextIsTooLong)
@@ -104,14 +115,16 @@ TEST_P(OneWay, RunsThroughAndReentersFromTheOtherSide)
 {
     const OneWayCase &c = GetParam();
     TextMoveWidget w;
-    w.resize(200, 30);
+    const int room = 60; // narrower than the text: it moves
+    w.resize(room, 30);
     w.setMoveStyle(c.style);
     w.setStep(7);
     w.setText(QStringLiteral("Updating firmware"));
     const int tw = textWidth(w);
+    ASSERT_GT(tw, room);
     const QLabel *label = w.findChild<QLabel *>();
     // Starts just outside the side it enters from.
-    EXPECT_EQ(w.textX(), c.direction > 0 ? -label->width() : 200);
+    EXPECT_EQ(w.textX(), c.direction > 0 ? -label->width() : room);
     int wraps = 0;
     int previous = w.textX();
     for (int i = 0; i < 200; ++i) {
@@ -124,11 +137,11 @@ TEST_P(OneWay, RunsThroughAndReentersFromTheOtherSide)
         }
         ++wraps;
         if (c.direction > 0) {
-            EXPECT_GT(previous, 200);
+            EXPECT_GT(previous, room);
             EXPECT_EQ(x, -tw + 7);
         } else {
             EXPECT_LT(previous, -tw);
-            EXPECT_EQ(x, 200 - 7);
+            EXPECT_EQ(x, room - 7);
         }
         previous = x;
     }
@@ -180,8 +193,9 @@ TEST_P(Hover, HoverStopFreezesAndUnderlines)
 {
     const HoverCase &c = GetParam();
     TextMoveWidget w;
-    w.resize(300, 30);
-    w.setText(QStringLiteral("abc"));
+    w.resize(60, 30);
+    w.setText(QStringLiteral("All keys calibration in progress"));
+    w.setStep(1); // stays short of the turn at 10 throughout
     w.setMouseHoverStop(c.hoverStop);
     run(w, 3);
     QLabel *label = w.findChild<QLabel *>();
@@ -200,7 +214,7 @@ TEST_P(Hover, HoverStopFreezesAndUnderlines)
     EXPECT_FALSE(label->font().underline());
     const int resumed = w.textX();
     w.updatePos();
-    EXPECT_EQ(w.textX(), resumed + 2); // carries on from where it stopped
+    EXPECT_EQ(w.textX(), resumed + 1); // carries on from where it stopped
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Hover, testing::Values(HoverCase{true, true}, HoverCase{false, false}));
@@ -208,20 +222,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, Hover, testing::Values(HoverCase{true, true}, Ho
 TEST(TextMoveWidget, TimerDrivesItWhileShown)
 {
     TextMoveWidget w;
-    w.resize(300, 30);
+    w.resize(60, 30);
     w.setInterval(5);
-    w.setText(QStringLiteral("abc"));
+    w.setText(QStringLiteral("All keys calibration in progress"));
     w.show();
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.textX() != 0; }, 5000));
     const int moved = w.textX();
-    EXPECT_GT(moved, 0);
     w.hide();
     QTest::qWait(30);
     EXPECT_EQ(w.textX(), moved);
 }
 
 // The marquee's timer wakes the program 50 times a second; it may run only while it moves
-// something the user can see.
+// something the user can see: a text too long for its room, on screen.
 struct TickCase
 {
     const char *name;
@@ -237,8 +250,8 @@ TEST_P(Ticks, TimerRunsOnlyWhileTheTextVisiblyMoves)
 {
     QWidget window;
     auto *w = new TextMoveWidget(&window);
-    w->resize(300, 30);
-    w->setText(QStringLiteral("abc"));
+    w->resize(60, 30);
+    w->setText(QStringLiteral("All keys calibration in progress"));
     GetParam().act(window, *w);
     QTimer *timer = w->findChild<QTimer *>();
     ASSERT_NE(timer, nullptr);
@@ -304,6 +317,33 @@ const TickCase kTickCases[] = {
      [](QWidget &window, TextMoveWidget &w) {
          window.show();
          enter(w);
+     },
+     true},
+    {"TextFitsItsRoom",
+     [](QWidget &window, TextMoveWidget &w) {
+         window.show();
+         w.setText(QStringLiteral("abc"));
+     },
+     false},
+    {"WidenedUntilTheTextFits",
+     [](QWidget &window, TextMoveWidget &w) {
+         window.show();
+         w.resize(2000, 30);
+     },
+     false},
+    {"ShortTextInANarrowedRoom",
+     [](QWidget &window, TextMoveWidget &w) {
+         window.show();
+         w.setText(QStringLiteral("abc"));
+         w.resize(8, 30);
+     },
+     true},
+    {"BiggerFontNoLongerFits",
+     [](QWidget &window, TextMoveWidget &w) {
+         window.show();
+         w.setText(QStringLiteral("abcdef"));
+         w.resize(QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("abcdef")) + 4, 30);
+         w.setTextFont(w.font().family(), 30);
      },
      true},
 };
