@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -182,11 +183,16 @@ TEST_F(PulseCapture, ToneLightsItsBandAndSilenceNothing)
     }
     EXPECT_GT(toneWindows * 3, loud.size() * 2)
         << toneWindows << " of " << loud.size() << " windows show the tone";
-    // Over all windows the tone's columns are the loudest, and the far ones barely lit.
+    // Over all windows no column is louder than the tone's (the leak next to it may be as loud),
+    // and the far ones are barely lit.
+    std::string totals;
+    for (int t : total)
+        totals += std::to_string(t) + ' ';
     const int loudest = int(std::max_element(total.cbegin(), total.cend()) - total.cbegin());
-    EXPECT_TRUE(loudest == 10 || loudest == 11) << "column " << loudest;
+    EXPECT_EQ(std::max(total[10], total[11]), total[loudest])
+        << "column " << loudest << ", totals " << totals;
     for (int c : far)
-        EXPECT_LT(total[c] * 4, total[10]) << "column " << c;
+        EXPECT_LT(total[c] * 4, total[10]) << "column " << c << ", totals " << totals;
 }
 
 } // namespace
