@@ -244,8 +244,11 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     QList<MacroEventRecord> events;
     const bool read =
         CQuelmoXML_SelectAllKeyOrMouseEvent(macroXmlPath, currentMacroIndex.toLatin1().constData(), &events);
-    if (!read)
+    if (!read) {
         qWarning() << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
+        if (recoverStore())
+            return;
+    }
     if (!read || events.isEmpty()) {
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
         return;
