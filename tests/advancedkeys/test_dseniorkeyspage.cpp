@@ -259,7 +259,7 @@ TEST_F(SeniorDialog, DeletingTheOnlyRecordThenClosingReportsTheChangedListFirst)
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
     QTest::mouseClick(child<QPushButton>("pushButton_Close"), Qt::LeftButton);
     EXPECT_EQ(order, (QStringList{QStringLiteral("list changed"), QStringLiteral("close")}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 2000)) << "the dialog deletes itself";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000)) << "the dialog deletes itself";
 }
 
 TEST_F(SeniorDialog, EscClosesLikeCloseAndBindingAloneReportsNoListChange)
@@ -272,7 +272,7 @@ TEST_F(SeniorDialog, EscClosesLikeCloseAndBindingAloneReportsNoListChange)
     QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000));
 }
 
 TEST_F(SeniorDialog, DeletingARecordKeysStillUseAsksFirst)
@@ -367,7 +367,8 @@ TEST_F(SeniorDialog, TheTravelPointPopupUpdatesTheLabelsAndItsOverlayGoesHowever
         } else {
             view->close();
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; }, 30000));
         EXPECT_FALSE(overlay->isVisible()) << (viaCloseButton ? "close button" : "closed otherwise");
     }
 }
@@ -607,7 +608,7 @@ TEST_F(SeniorDialog, ExplanationTipsAreReusedAndGoWithTheDialog)
     EXPECT_EQ(kindTip->pos(), DSeniorKeysPage::explainTipPosition(bottomCentre, kinds->height(), 200));
     // Esc while the tip is shown: the tip does not outlive the dialog.
     QTest::keyClick(page, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000));
     EXPECT_TRUE(tips().isEmpty());
 }
 

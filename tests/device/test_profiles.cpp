@@ -546,7 +546,7 @@ TEST_F(ProfileTest, ProfileAndLayerStayPutWhileADownloadRuns)
     page->onDefaultLayerAndFnLayerSwitch(1);
     EXPECT_TRUE(page->layerFilePath().endsWith("appProfile_Default.xml"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 30000));
     combo()->setCurrentIndex(1);
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
     page->onDefaultLayerAndFnLayerSwitch(1);

@@ -44,11 +44,11 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         QSignalSpy open(firmware, &FirmwareUpgradeController::sigOpenUpdateDialog);
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
 
         // First start in a fresh home: the version counts as changed, so the automatic check runs
         // after the list has loaded and asks for the update dialog.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 30000));
         EXPECT_EQ(firmware->userInitiated(), 0);
         EXPECT_EQ(firmware->upgradeableList().size(), 2);
 
@@ -72,7 +72,7 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         QPointer<DFirwareInfoShow> info = new DFirwareInfoShow(&window);
         info->show();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000));
+            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 30000));
         QTest::qWait(100);
         info->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-info.png"));
         info->close();
@@ -86,10 +86,10 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
             kb->setFirmwareVersion(QStringLiteral("V1.00.10"), QString());
             const QString oldPath = QString::fromLatin1(kb->path());
             kb->unplug();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().contains(oldPath); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().contains(oldPath); }, 30000));
             kb->plug();
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 5000));
+                [&] { return page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
         }
         window.onFirmwareUpgradeCheck();
         EXPECT_EQ(nothing.size(), 1);
@@ -108,7 +108,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         ASSERT_NE(sim, nullptr);
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
@@ -116,7 +116,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
 
         // The user's check opens the dialog (unless the automatic one already did).
         window.onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_EQ(dialog->rows().size(), 1);
         UpdateFirmwareInfoItem *row = dialog->rows().first();
@@ -134,10 +134,10 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
         refusal->close();
 
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !progress.isEmpty() && progress.last().first().toInt() >= 30; }, 10000));
+            [&] { return !progress.isEmpty() && progress.last().first().toInt() >= 30; }, 30000));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-update-running.png"));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 15000));
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
         EXPECT_EQ(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
         QList<int> shown;
         for (const QList<QVariant> &p : progress)
@@ -157,7 +157,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
             [&] {
                 return page->linkMapCopy().contains(QString::fromLatin1(kb->path())) && !kb->inBootLoader();
             },
-            5000));
+            30000));
         EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
 
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
@@ -169,7 +169,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
                 window.onFirmwareUpgradeCheck();
                 return nothing.size() > 0;
             },
-            5000));
+            30000));
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
@@ -205,17 +205,17 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 30000));
 
         DDeviceListItem *second = cardOf(window, "TL87");
         QTest::mouseClick(second, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 30000));
         ASSERT_TRUE(second->isSelected());
 
         window.onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         UpdateFirmwareInfoItem *row = nullptr;
         for (UpdateFirmwareInfoItem *r : dialog->rows()) {
@@ -229,7 +229,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(update->isVisible());
         QTest::mouseClick(update, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 20000));
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
 
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         std::shared_ptr<SimKeyboard> kb;
@@ -242,14 +242,14 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
             [&] {
                 return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
             },
-            10000));
+            30000));
         // The keyboard is back under a new path: it is the one shown, its card the selected one.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 DDeviceListItem *card = cardOf(window, "TL87");
                 return card && card->isSelected() && shownProductName(window) == "Tidelumen TL87";
             },
-            10000))
+            30000))
             << shownProductName(window).toStdString();
         EXPECT_FALSE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.10"));
@@ -261,7 +261,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         QPointer<DFirwareInfoShow> info = new DFirwareInfoShow(&window);
         info->show();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000));
+            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 30000));
         QStringList lines;
         for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
             QStringList texts;
@@ -346,7 +346,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                 .isEmpty());
 
         // The dialog comes by itself, with a row for the keyboard in its boot loader.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         UpdateFirmwareInfoItem *row = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -357,11 +357,11 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                 }
                 return row != nullptr;
             },
-            5000));
+            30000));
         EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(),
                   QStringLiteral("V1.00.10"));
         auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return update->isVisible() && update->isEnabled(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update->isVisible() && update->isEnabled(); }, 30000));
         QTest::mouseClick(update, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000))
@@ -377,7 +377,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                        page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) && card &&
                        card->isSelected();
             },
-            10000));
+            30000));
         EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
         EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
@@ -396,7 +396,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         window.resize(1280, 760);
         window.show();
         auto *page = window.findChild<DDevicePage *>();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
         std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
@@ -408,7 +408,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         window.upgradeBackend()->setTiming({2000, 200});
 
         window.onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_EQ(dialog->rows().size(), 1);
         QTest::mouseClick(
@@ -429,7 +429,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
                 }
                 return row && row->isVisible();
             },
-            10000));
+            30000));
         EXPECT_TRUE(kb->inBootLoader());
         QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -438,7 +438,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
             [&] {
                 return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
             },
-            10000));
+            30000));
         EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     }

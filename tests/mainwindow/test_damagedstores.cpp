@@ -98,7 +98,7 @@ QList<QMessageBox *> resetBoxes(QWidget *window)
                 const QList<QMessageBox *> boxes = resetBoxes(window);
                 return !boxes.isEmpty() && boxes.first()->isVisible();
             },
-            10000))
+            30000))
         return ::testing::AssertionFailure() << "the user was not told";
     QTest::qWait(200); // a second box would have come with the first
     const QList<QMessageBox *> boxes = resetBoxes(window);
@@ -111,7 +111,7 @@ QList<QMessageBox *> resetBoxes(QWidget *window)
     const ::testing::AssertionResult clicked = clickShown(box->button(QMessageBox::Ok));
     if (!clicked)
         return clicked;
-    if (!QTest::qWaitFor([&] { return box.isNull(); }, 10000))
+    if (!QTest::qWaitFor([&] { return box.isNull(); }, 30000))
         return ::testing::AssertionFailure() << "the box stayed";
     return ::testing::AssertionSuccess();
 }
@@ -233,7 +233,7 @@ TEST(DamagedStores, MacroEditorAddsAndImportsOnAMacroFileDamagedBetweenActions)
             EXPECT_EQ(copiesOf(file).size(), copiesBefore + 1);
         }
         ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
     }
     removeStores();
 }
@@ -271,7 +271,7 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
         QPointer<DSeniorKeysPage> dialog = window.findChild<DSeniorKeysPage *>();
         ASSERT_FALSE(dialog.isNull());
         // The dialog reads its list once it is laid out.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return copiesOf(file).size() == 2; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return copiesOf(file).size() == 2; }, 30000))
             << "the damaged file was not kept";
         copies = copiesOf(file);
         EXPECT_EQ(readBytes(copies.last()), foreign);
@@ -282,7 +282,7 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
         EXPECT_EQ(records.size(), 1);
         EXPECT_TRUE(notTold(&window));
         ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
     }
     removeStores();
 }

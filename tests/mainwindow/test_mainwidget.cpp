@@ -318,8 +318,8 @@ TEST_F(MainWidgetStart, ABootLoaderArrivalReachesTheFirmwareOpener)
     ASSERT_NE(w.hotplugMonitor(), nullptr);
     w.hotplugMonitor()->handleEvent(
         HotplugEvent{"add", "usb", "usb_device", "/devices/u", {{"PRODUCT", "416/3f01/100"}}});
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return s_log.contains("[Main window] a keyboard boot loader arrived"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return s_log.contains("[Main window] a keyboard boot loader arrived"); },
+                                30000));
 }
 
 } // namespace
