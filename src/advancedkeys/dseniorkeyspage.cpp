@@ -453,6 +453,8 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     if (!m_store.create(m_createType, m_seniorKeyMap.values(), boundIndexes(), &created)) {
         qDebug() << "Add faliled";
         m_notice->showNotice(tr("Operate failed"), rect().center());
+        if (m_store.recoverDamaged())
+            loadSeniorKeyEventList();
         return;
     }
     m_listChanged = true;
@@ -485,6 +487,8 @@ void DSeniorKeysPage::deleteSeniorKey(int keyType, int bindingIndex)
     if (!m_store.remove(keyType, bindingIndex)) {
         qDebug() << "Delete faliled";
         m_notice->showNotice(tr("Operate failed"), rect().center());
+        if (m_store.recoverDamaged())
+            loadSeniorKeyEventList();
         return;
     }
     m_listChanged = true;
@@ -505,6 +509,10 @@ void DSeniorKeysPage::storeCurrent(const char *logWhat)
     if (!ok) {
         showSeniorKeyInfo();
         m_notice->showNotice(tr("Operate failed"), rect().center());
+        // A damaged store has been made anew by the read back: the list shows what it holds.
+        SeniorKeyInfoStu stored;
+        if (m_store.recoverDamaged() || !m_store.read(m_currentSeniorKey.index, &stored))
+            loadSeniorKeyEventList();
     }
 }
 

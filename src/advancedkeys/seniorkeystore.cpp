@@ -21,13 +21,28 @@ SeniorKeyStore SeniorKeyStore::current()
 bool SeniorKeyStore::readAll(QList<SeniorKeyInfoStu> *records) const
 {
     QList<SeniorKeyInfoStu> list;
-    const bool ok = CQuelmoXML_SeniorKey_SelectAllInfoItem(m_path.constData(), &list);
-    if (!ok)
+    bool ok = CQuelmoXML_SeniorKey_SelectAllInfoItem(m_path.constData(), &list);
+    if (!ok) {
         list.clear();
+        ok = !m_path.isEmpty() &&
+             DDataManager::getInstance()
+                 ->ensureStoreUsable(m_path.constData(), userstores::Kind::SeniorKey)
+                 .usable &&
+             CQuelmoXML_SeniorKey_SelectAllInfoItem(m_path.constData(), &list);
+        if (!ok)
+            list.clear();
+    }
     std::stable_sort(list.begin(), list.end(),
                      [](const SeniorKeyInfoStu &a, const SeniorKeyInfoStu &b) { return a.index < b.index; });
     *records = list;
     return ok;
+}
+
+bool SeniorKeyStore::recoverDamaged() const
+{
+    return !m_path.isEmpty() && !DDataManager::getInstance()
+                                     ->ensureStoreUsable(m_path.constData(), userstores::Kind::SeniorKey)
+                                     .copies.isEmpty();
 }
 
 bool SeniorKeyStore::read(int index, SeniorKeyInfoStu *record) const

@@ -19,9 +19,11 @@ public:
 
     QByteArray path() const { return m_path; }
 
-    // Every stored record, in ascending index order. False (and an empty list) when the store
-    // cannot be read.
+    // Every stored record, in ascending index order. A damaged store is made anew first (the
+    // user is told of the copy). False (and an empty list) when the store cannot be read.
     bool readAll(QList<SeniorKeyInfoStu> *records) const;
+    // After a refused write: true when the store had been damaged and is made anew now.
+    bool recoverDamaged() const;
     // The stored record with `index`; false when there is none.
     bool read(int index, SeniorKeyInfoStu *record) const;
 

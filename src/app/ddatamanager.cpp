@@ -189,6 +189,15 @@ void DDataManager::seniorKeyXmlPath(char *buffer) const
     std::memcpy(buffer, m_seniorKeyXmlPath.get(), kPathBufferSize);
 }
 
+userstores::Check DDataManager::ensureStoreUsable(const char *path, userstores::Kind kind)
+{
+    const userstores::Check check = userstores::ensureUsable(path, kind);
+    const QString file = QFile::decodeName(path);
+    for (const QString &copy : check.copies)
+        emit sigStoreFileReset(file, copy);
+    return check;
+}
+
 void DDataManager::setCurrentKey(int keyCode, const QString &name)
 {
     m_currentKeyCode = keyCode;

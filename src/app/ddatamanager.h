@@ -2,6 +2,7 @@
 
 #include "keyoperateinfo.h"
 #include "themecolors.h"
+#include "userstores.h"
 
 #include <QColor>
 #include <QFont>
@@ -56,6 +57,9 @@ public:
     void copyMacroXmlPath(char *buffer) const;
     void copyMagneticProfileXmlPath(char *buffer) const;
     void seniorKeyXmlPath(char *buffer) const;
+    // Makes the macro or advanced-key store at `path` usable again when it is missing or damaged
+    // (see userstores). Each damaged copy kept aside is announced once by sigStoreFileReset.
+    userstores::Check ensureStoreUsable(const char *path, userstores::Kind kind);
 
     void setProfileIndex(int index) { m_profileIndex = index; }
     int profileIndex() const { return m_profileIndex; }
@@ -159,6 +163,8 @@ signals:
     void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sigMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void sigSeniorKeysListItemHaveChanged();
+    // A damaged store file was kept as `copy` and `file` made anew.
+    void sigStoreFileReset(const QString &file, const QString &copy);
 
 private:
     static bool storePath(char *buffer, const char *path);

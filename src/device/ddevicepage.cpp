@@ -822,6 +822,10 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     snapshot.seniorKeyXmlPath =
         QByteArray(seniorPath, static_cast<int>(qstrnlen(seniorPath, sizeof seniorPath)));
     snapshot.magnetic = dm->isMagneticKeyboard();
+    // A damaged advanced-key store would refuse every download: it is made anew first (the user
+    // is told where the copy went).
+    if (snapshot.magnetic && *seniorPath)
+        dm->ensureStoreUsable(seniorPath, userstores::Kind::SeniorKey);
     KeyboardLinkDownloadPort *port = nullptr;
     if (currentLink) {
         port = new KeyboardLinkDownloadPort(currentLink, onboardDownload, onboardDownload);

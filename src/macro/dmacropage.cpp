@@ -143,6 +143,31 @@ void DMacroPage::clearEventItems()
     }
 }
 
+bool DMacroPage::readMacroList(std::vector<MacroNode> *nodes)
+{
+    if (CQuelmoXML_SelectMacroAllNodes(macroXmlPath, nodes))
+        return true;
+    nodes->clear();
+    // A damaged store is made anew at once (the window tells where the copy went) rather than
+    // block every later action.
+    return *macroXmlPath &&
+           DDataManager::getInstance()->ensureStoreUsable(macroXmlPath, userstores::Kind::Macro).usable &&
+           CQuelmoXML_SelectMacroAllNodes(macroXmlPath, nodes);
+}
+
+bool DMacroPage::recoverStore()
+{
+    // A write refused because the file was damaged has moved it aside.
+    if (!*macroXmlPath || DDataManager::getInstance()
+                              ->ensureStoreUsable(macroXmlPath, userstores::Kind::Macro)
+                              .copies.isEmpty())
+        return false;
+    loadMacroList();
+    if (macroItems.isEmpty())
+        showNoEvents();
+    return true;
+}
+
 void DMacroPage::loadMacroList()
 {
     clearMacroItems();
@@ -150,7 +175,7 @@ void DMacroPage::loadMacroList()
     currentMacroItem = nullptr;
 
     std::vector<MacroNode> nodes;
-    if (!CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes))
+    if (!readMacroList(&nodes))
         qWarning() << "[Macro editor] cannot read the macro store" << QString::fromLocal8Bit(macroXmlPath);
     if (nodes.empty())
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
@@ -257,8 +282,11 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     QList<MacroEventRecord> events;
     const bool read =
         CQuelmoXML_SelectAllKeyOrMouseEvent(macroXmlPath, currentMacroIndex.toLatin1().constData(), &events);
-    if (!read)
+    if (!read) {
         qWarning() << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
+        if (recoverStore())
+            return;
+    }
     if (!read || events.isEmpty()) {
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
         return;

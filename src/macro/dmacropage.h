@@ -114,6 +114,11 @@ private slots:
     void on_radioButton_MouseEvent_clicked();
 
 private:
+    // Reads the macro list; a damaged store is made anew first (the user is told of the copy).
+    bool readMacroList(std::vector<MacroNode> *nodes);
+    // After a refused write: true when the store had been damaged and is now made anew, the
+    // list then showing it.
+    bool recoverStore();
     DCatchKeyAndMouseItem *createEventItem(const QString &mark, int delay, const QString &type, int keyCode,
                                            const QString &codeName, const QString &operateExplain);
     void showToast(const QString &text);

@@ -8,6 +8,7 @@
 #include "fixedtext.h"
 #include "macroeditorrules.h"
 #include "macrofile.h"
+#include "macrostoreedits.h"
 
 #include <QVBoxLayout>
 
@@ -171,6 +172,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         for (DCatchKeyAndMouseItem *added : {rowAt(p + 1), down})
             removeEventRow(added);
         showToast(tr("Insert failed"));
+        recoverStore();
         return;
     }
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
@@ -229,15 +231,16 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     if (button)
         partnerCode = partnerSide == 0 ? button->downMessage : button->upMessage;
 
-    if (!CQuelmoXML_UpdateEventItem(
-            macroXmlPath, index.constData(), mark.constData(), selectedEventSide,
-            recordOf(row->mark(), delayText, type, code, name, row->operateExplain())) ||
-        (partner &&
-         !CQuelmoXML_UpdateEventItem(macroXmlPath, index.constData(), mark.constData(), partnerSide,
-                                     recordOf(partner->mark(), partner->delay(), type, partnerCode, name,
-                                              partner->operateExplain())))) {
+    const MacroEventRecord partnerRecord = partner ? recordOf(partner->mark(), partner->delay(), type,
+                                                              partnerCode, name, partner->operateExplain())
+                                                   : MacroEventRecord{};
+    if (!macrostoreedits::updateEventPair(
+            macroXmlPath, index, mark, selectedEventSide,
+            recordOf(row->mark(), delayText, type, code, name, row->operateExplain()),
+            partner ? &partnerRecord : nullptr)) {
         showToast(tr("Modify failed"));
-        onMacroItemMouseClicked(currentMacroIndex, currentMacroName); // show what the store holds
+        if (!recoverStore())
+            onMacroItemMouseClicked(currentMacroIndex, currentMacroName); // show what the store holds
         return;
     }
     totalDelay = totalDelay - row->delay().toInt() + delay;
@@ -270,6 +273,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (!CQuelmoXML_DeleteEventItem(macroXmlPath, currentMacroIndex.toLatin1().constData(),
                                     mark.toLatin1().constData())) {
         showToast(tr("Delete failed"));
+        recoverStore();
         return;
     }
     // The store removed every event of the mark; so does the list.
@@ -299,6 +303,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     // One write empties the macro where it stands, under its index and name.
     if (!replaceShownMacroEvents({})) {
         showToast(tr("Clear record macro failed"));
+        recoverStore();
         return;
     }
     showNoEvents();
@@ -337,8 +342,11 @@ void DMacroPage::moveSelectedEvent(int step)
     const int side = cur->operateExplain() == QLatin1String("down") ? 0 : 1;
     // The store and the list move the same event: the one at the selected position.
     if (!CQuelmoXML_MacroEventItemUpOrDownOperate(macroXmlPath, currentMacroIndex.toLatin1().constData(),
-                                                  cur->mark().toLatin1().constData(), step < 0 ? 1 : 0, side))
+                                                  cur->mark().toLatin1().constData(), step < 0 ? 1 : 0,
+                                                  side)) {
+        recoverStore();
         return;
+    }
     eventListLayout->removeWidget(cur);
     eventListLayout->insertWidget(q, cur);
     selectedEventPosition = q;

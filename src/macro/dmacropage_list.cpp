@@ -7,6 +7,7 @@
 #include "ddatamanager.h"
 #include "dmacrolistitem.h"
 #include "macrofile.h"
+#include "macrostoreedits.h"
 #include "outsidefile.h"
 
 #include <QDebug>
@@ -33,7 +34,7 @@ std::function<bool(int)> DMacroPage::boundIndexes() const
 void DMacroPage::on_pushButton_Add_clicked()
 {
     std::vector<MacroNode> nodes;
-    if (!CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes)) {
+    if (!readMacroList(&nodes)) {
         showToast(tr("Add macro failed"));
         return;
     }
@@ -64,6 +65,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     }
     if (!CQuelmoXML_DeleteMacroNode(macroXmlPath, strMacroIndex.toLatin1().constData())) {
         showToast(tr("Delete macro failed"));
+        recoverStore();
         return;
     }
     macroListLayout->removeWidget(row);
@@ -162,19 +164,16 @@ bool DMacroPage::importMacroFrom(const QString &filePath)
     qDebug() << parsed.macroIndex << parsed.macroName;
 
     std::vector<MacroNode> nodes;
-    if (!CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes)) {
+    if (!readMacroList(&nodes)) {
         showToast(tr("Import macro failed"));
         return false;
     }
     const int newIndex = macrofile::nextImportIndex(nodes, boundIndexes());
     const QByteArray index = QByteArray::number(newIndex);
     const QByteArray name = macrofile::importedName(filePath, newIndex).toUtf8();
-    bool stored = CQuelmoXML_CreateMacroXmlParentNode(macroXmlPath, index.constData(), name.constData());
-    if (stored && !CQuelmoXML_AddKeyOrMouseEventItem(macroXmlPath, parsed.events, index.constData())) {
-        // No half-imported macro stays behind.
-        CQuelmoXML_DeleteMacroNode(macroXmlPath, index.constData());
-        stored = false;
-    }
+    const bool stored = macrostoreedits::createMacro(macroXmlPath, index, name, parsed.events);
+    if (!stored)
+        recoverStore();
     reloadAfterCreate();
     showToast(stored ? tr("Import macro successful") : tr("Import macro failed"));
     return stored;

@@ -137,8 +137,11 @@ bool DMacroPage::saveRecordedEvents()
     pressedMarks.clear();
     const bool saved = CQuelmoXML_AddKeyOrMouseEventItem(macroXmlPath, recordedEvents,
                                                          currentMacroIndex.toLatin1().constData());
-    if (!saved)
+    if (!saved) {
         qWarning() << "[Macro editor] the recorded events of macro" << currentMacroIndex << "were not stored";
+        if (recoverStore())
+            return saved;
+    }
     onMacroItemMouseClicked(currentMacroIndex, currentMacroName);
     return saved;
 }

@@ -23,6 +23,7 @@
 #include "ui_dmainwidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDialog>
@@ -176,6 +177,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
 
     createTrayIcon();
     registerDeviceNotifications();
+    connect(data, &DDataManager::sigStoreFileReset, this, &DMainWidget::reportStoreFileReset);
     initSdk();
 
     // The theme is loaded and the window's own sheets set before the device page is built: the
@@ -729,16 +731,14 @@ void DMainWidget::initSdk()
     DDataManager *data = DDataManager::getInstance();
     const QString macroPath = data->userConfigPath() + QStringLiteral("/appMacro.xml");
     if (storeLocalPath(m_macroXmlPath, macroPath)) {
-        if (!QFileInfo(macroPath).isFile() && !CQuelmoXML_CreateXMLFile(m_macroXmlPath))
+        if (!data->ensureStoreUsable(m_macroXmlPath, userstores::Kind::Macro).usable)
             qWarning() << "[Start-up] cannot create the macro store" << macroPath;
     } else {
         qWarning() << "[Start-up] the macro store path is too long:" << macroPath;
     }
     const QString seniorPath = data->userConfigPath() + QStringLiteral("/SeniorKeyConfig.xml");
     if (storeLocalPath(m_seniorKeyXmlPath, seniorPath)) {
-        if (!QFileInfo(seniorPath).isFile() &&
-            (!CQuelmoXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath) ||
-             !CQuelmoXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath)))
+        if (!data->ensureStoreUsable(m_seniorKeyXmlPath, userstores::Kind::SeniorKey).usable)
             qWarning() << "[Start-up] cannot create the advanced-key store" << seniorPath;
     } else {
         qWarning() << "[Start-up] the advanced-key store path is too long:" << seniorPath;
@@ -784,6 +784,31 @@ void DMainWidget::initSdk()
     }
 
     loadUpgradeLibrary();
+}
+
+void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
+{
+    const QString kept = QDir::toNativeSeparators(copy);
+    const QString line =
+        file == QFile::decodeName(m_seniorKeyXmlPath)
+            ? tr("The advanced-key file was damaged and has been reset; the damaged copy was kept as %1")
+                  .arg(kept)
+            : tr("The macro file was damaged and has been reset; the damaged copy was kept as %1").arg(kept);
+    // Resets found together are told in one box.
+    if (m_storeResetBox) {
+        m_storeResetBox->setText(m_storeResetBox->text() + QLatin1Char('\n') + line);
+        return;
+    }
+    // Over the dialog in use (the macro editor, the advanced keys), else over the window; a box that
+    // stays until dismissed, so that the path can be read.
+    QWidget *parent = QApplication::activeModalWidget();
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title, line, QMessageBox::Ok, parent ? parent : this);
+    box->setObjectName(QStringLiteral("storeFileDamagedBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_storeResetBox = box;
+    // Found at start, it waits for the window to be up.
+    QTimer::singleShot(0, box, [box] { box->open(); });
 }
 
 void DMainWidget::loadUpgradeLibrary()

@@ -20,6 +20,7 @@ class FirmwareUpgradeController;
 class HotplugMonitor;
 class QAction;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QSettings;
 
@@ -146,6 +147,8 @@ protected:
 
 private:
     void initSdk();
+    // Tells the user that a damaged macro or advanced-key file was reset, naming the kept copy.
+    void reportStoreFileReset(const QString &file, const QString &copy);
     void loadUpgradeLibrary();
     void registerDeviceNotifications();
     void createTrayMenu();
@@ -200,6 +203,7 @@ private:
     QPointer<QWidget> m_overlay;
     QList<QPointer<QWidget>> m_openDialogs;
     QPointer<QWidget> m_macroPage;
+    QPointer<QMessageBox> m_storeResetBox;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minAction = nullptr;

@@ -310,6 +310,32 @@ void XmlStore::moveAside(const QString &path, const char *why)
     }
 }
 
+QStringList XmlStore::takeBackupsOf(const QString &file)
+{
+    auto guard = lock();
+    QStringList out;
+    for (auto it = m_movedAside.begin(); it != m_movedAside.end();) {
+        if (it->first == file) {
+            out.append(it->second);
+            it = m_movedAside.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return out;
+}
+
+bool XmlStore::setAside(const char *path, const char *why)
+{
+    auto guard = lock();
+    if (!path || !*path || m_batchDepth > 0)
+        return false;
+    const QString name = decodePath(path);
+    m_cache.erase(std::string(path));
+    moveAside(name, why);
+    return !exists(name);
+}
+
 QList<QPair<QString, QString>> XmlStore::takeMovedAside(const QString &folder)
 {
     auto guard = lock();

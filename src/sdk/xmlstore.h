@@ -78,6 +78,12 @@ public:
     // Files moved aside since the last call, as "original -> backup" pairs; with a folder, only
     // those of files in it (the others stay for their own reader).
     QList<QPair<QString, QString>> takeMovedAside(const QString &folder = QString());
+    // The backups made of one file since the last call, oldest first.
+    QStringList takeBackupsOf(const QString &file);
+
+    // Moves a store file that parses but cannot be used as it is (it lacks what every such file
+    // holds) aside like a malformed one, so that it can be made anew. False when it stays.
+    bool setAside(const char *path, const char *why);
 
     void clearCache();
     void setWriterForTesting(Writer writer) { m_writer = std::move(writer); }

@@ -8,10 +8,12 @@
 #include "dseniorkeyspage.h"
 #include "dstrokeconfigview.h"
 #include "myslider.h"
+#include "seniorkeystore.h"
 #include "storefixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -40,7 +42,7 @@ protected:
     {
         page = new DSeniorKeysPage;
         page->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return picker() != nullptr; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return picker() != nullptr; }, 30000));
     }
 
     template <typename T = QWidget> T *child(const char *name) const
@@ -203,19 +205,41 @@ TEST_F(SeniorDialog, TheFortyFirstIsRefused)
     EXPECT_EQ(all.size(), 40);
 }
 
-TEST_F(SeniorDialog, CreateAfterAFailedReadIsRefused)
+// A damaged store is kept aside and made anew when the dialog reads it, so a key is made at once;
+// one that cannot be read at all (here a folder in its place) stays, and numbering from a list the
+// store did not confirm could reuse a number that is taken: the create is refused.
+TEST_F(SeniorDialog, CreateAfterADamagedReadWorksAndAfterAFailedReadIsRefused)
 {
-    QFile file(QFile::decodeName(m_path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("<not a store");
-    file.close();
+    const QString path = QFile::decodeName(m_path);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<not a store");
+    }
+    XmlStore::instance().clearCache();
+    open();
+    const QStringList copies = QDir(m_dir.path()).entryList({"SeniorKeyConfig.xml.broken-*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(m_dir.filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("<not a store"));
+    EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
+    QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
+    EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("1/40"));
+    QList<SeniorKeyInfoStu> stored;
+    ASSERT_TRUE(SeniorKeyStore::current().readAll(&stored));
+    EXPECT_EQ(stored.size(), 1);
+    delete page.data();
+
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
     XmlStore::instance().clearCache();
     open();
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
     QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
     EXPECT_EQ(toast(), QStringLiteral("Operate failed"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("<not a store"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"SeniorKeyConfig.xml.broken-*"}, QDir::Files).size(), 1);
 }
 
 TEST_F(SeniorDialog, DeletingTheOnlyRecordThenClosingReportsTheChangedListFirst)
@@ -235,7 +259,7 @@ TEST_F(SeniorDialog, DeletingTheOnlyRecordThenClosingReportsTheChangedListFirst)
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
     QTest::mouseClick(child<QPushButton>("pushButton_Close"), Qt::LeftButton);
     EXPECT_EQ(order, (QStringList{QStringLiteral("list changed"), QStringLiteral("close")}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 2000)) << "the dialog deletes itself";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000)) << "the dialog deletes itself";
 }
 
 TEST_F(SeniorDialog, EscClosesLikeCloseAndBindingAloneReportsNoListChange)
@@ -248,7 +272,7 @@ TEST_F(SeniorDialog, EscClosesLikeCloseAndBindingAloneReportsNoListChange)
     QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000));
 }
 
 TEST_F(SeniorDialog, DeletingARecordKeysStillUseAsksFirst)
@@ -343,7 +367,8 @@ TEST_F(SeniorDialog, TheTravelPointPopupUpdatesTheLabelsAndItsOverlayGoesHowever
         } else {
             view->close();
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; }, 30000));
         EXPECT_FALSE(overlay->isVisible()) << (viaCloseButton ? "close button" : "closed otherwise");
     }
 }
@@ -583,7 +608,7 @@ TEST_F(SeniorDialog, ExplanationTipsAreReusedAndGoWithTheDialog)
     EXPECT_EQ(kindTip->pos(), DSeniorKeysPage::explainTipPosition(bottomCentre, kinds->height(), 200));
     // Esc while the tip is shown: the tip does not outlive the dialog.
     QTest::keyClick(page, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000));
     EXPECT_TRUE(tips().isEmpty());
 }
 

@@ -140,7 +140,7 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
 
     auto *dialog = new DSeniorKeysPage;
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 30000));
     QTest::qWait(250); // the scroll bars get their theme
     const char *names[3] = {"senior-dialog-dks", "senior-dialog-mt", "senior-dialog-tgl"};
     for (int index = 1; index <= 3; ++index) {
@@ -168,7 +168,7 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
                                                      index));
     dialog = new DSeniorKeysPage;
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 30000));
     dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_CombinationKeys"))->setChecked(true);
     save(*dialog, "senior-dialog-empty");
     delete dialog;

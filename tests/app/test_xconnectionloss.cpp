@@ -14,13 +14,15 @@
 
 namespace {
 
-// A private X server on a display number it picks itself; empty when none could be started.
+// A private X server on a display number it picks itself; empty when none could be started. It
+// never resets: the probes below connect and leave while the program starts, and a server resetting
+// after the last of them left can turn the program's connection away on a slow machine.
 QString startServer(QProcess &server)
 {
     server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server.waitForStarted(10000))
         return QString();
     QByteArray number;

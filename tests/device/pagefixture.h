@@ -44,7 +44,7 @@ protected:
         QTest::qWait(300);
         // The start-up listing runs from a timer; a loaded machine may start it late. It always
         // lists at least one card per catalogue model.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !devicepage::cardsInListOrder(*page).isEmpty(); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !devicepage::cardsInListOrder(*page).isEmpty(); }, 30000))
             << "the device page never listed its cards";
     }
 

@@ -229,7 +229,7 @@ TEST_F(ThemeTest, PageThemeGoldenStringsForTheBlackTheme)
     if (sinceTheme.elapsed() < 150) {
         EXPECT_TRUE(list->styleSheet().isEmpty());
     }
-    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->styleSheet().isEmpty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->styleSheet().isEmpty(); }, 30000));
     EXPECT_TRUE(list->styleSheet().startsWith(QStringLiteral(
         "QScrollBar:vertical{ background:transparent; width:4px; margin: 3px 0px 3px 0px; } "
         "QScrollBar::handle:vertical{ background:rgb(75,75,111); min-height: 20px; border-radius: 2px; } "

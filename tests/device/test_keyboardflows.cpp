@@ -259,7 +259,7 @@ TEST_F(KeyboardFlowTest, KeyboardSideLightChangeIsMirroredAfterAnInvalidFirstCon
     HidReport change = hidproto::makeReport(hidproto::in::KeyboardLightConfig);
     change[6] = static_cast<uint8_t>(listed);
     kb->send(change); // the user changed the light on the keyboard
-    ASSERT_TRUE(mirrored.wait(2000));
+    ASSERT_TRUE(mirrored.wait(30000));
     EXPECT_EQ(mirrored.first(), (QVariantList{0, listed}));
     EXPECT_EQ(CQuelmoXML_SelectProFileMouseLightTypeUsingIndex(layerFile().constData(), "1", 0), listed);
 }

@@ -151,7 +151,7 @@ TEST_F(LinkOnSimulator, KeyboardSideLightChangeIsMirroredAfterArming)
 
     kb->update([](SimKeyboardState &s) { s.sideLight = {3, 0, 0, 9, 9, 9, 0, 0, 0, 0, 0, 0}; });
     kb->send(simlink::lightConfig(*kb, 1));
-    ASSERT_TRUE(changed.wait(2000));
+    ASSERT_TRUE(changed.wait(30000));
     EXPECT_EQ(changed[0], (QList<QVariant>{1, 3}));
 
     // A re-query asks again and the answers are mirrored.
@@ -207,7 +207,7 @@ TEST_F(LinkOnSimulator, SleepTimesAndMagneticQueriesRoundTrip)
     ASSERT_TRUE(waitFor([&] { return link->isReady(); }));
     QSignalSpy accepted(link.get(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
     link->setSleepTimes(120, 900, 1);
-    ASSERT_TRUE(accepted.wait(2000));
+    ASSERT_TRUE(accepted.wait(30000));
     EXPECT_EQ(kb->state().lightSleepSeconds, 120);
     EXPECT_EQ(kb->state().keyboardSleepSeconds, 900);
     link->querySleepTimes();
@@ -226,7 +226,7 @@ TEST_F(LinkOnSimulator, SleepTimesAndMagneticQueriesRoundTrip)
 
     QSignalSpy travel(DDataManager::getInstance(), &DDataManager::sigBackDynamicDisplaySensitivityNum);
     kb->send(simlink::liveTravel(1, 2, 33));
-    ASSERT_TRUE(travel.wait(2000));
+    ASSERT_TRUE(travel.wait(30000));
     EXPECT_EQ(travel[0], (QList<QVariant>{1, 2, 33}));
 }
 

@@ -151,7 +151,7 @@ TEST(PcKeyLaunch, PathWithSpacesSemicolonAndSubstitutionStartsExactlyThatFile)
     r[10] = 1;
     link.onHidDataArrived(QByteArray(reinterpret_cast<const char *>(r.data()), 64), 64, 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(marker).size() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(marker).size() > 0; }, 30000));
     QFile out(marker);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(out.readAll()).trimmed(), script);

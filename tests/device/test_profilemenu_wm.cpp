@@ -37,7 +37,7 @@ protected:
         page->show();
         page->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return combo()->count() > 0; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return combo()->count() > 0; }, 30000));
     }
 
     void TearDown() override
@@ -86,7 +86,7 @@ protected:
         click(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate")));
         ASSERT_NE(bubble(), nullptr);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return bubble()->isVisible() && bubble()->isActiveWindow(); }, 3000))
+            QTest::qWaitFor([&] { return bubble()->isVisible() && bubble()->isActiveWindow(); }, 30000))
             << "the menu takes activation, so that leaving it closes it";
     }
 
@@ -94,7 +94,7 @@ protected:
     {
         click(page->findChild<DProfileMenuToolWidget *>()->findChild<QLabel *>(
             QStringLiteral("label_ModifyNanme")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return nameEdit()->isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nameEdit()->isVisible(); }, 30000));
         EXPECT_FALSE(bubble()->isVisible());
     }
 
@@ -114,13 +114,13 @@ TEST_F(ProfileMenuUnderWindowManager, TypingReachesTheRenameFieldAndEnterSaves)
     openMenu();
     saveShot("profile-menu-open.png");
     chooseRename();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->isActiveWindow(); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->isActiveWindow(); }, 30000))
         << "the page has the keyboard back";
     type("gaming");
     saveShot("profile-menu-renaming.png");
     EXPECT_EQ(nameEdit()->text().toStdString(), "gaming") << "the name was selected, typing replaces it";
     key("Return");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return combo()->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo()->isVisible(); }, 30000));
     EXPECT_EQ(combo()->currentText().toStdString(), "gaming");
 
     // Escape leaves the editor and keeps the stored name.
@@ -128,7 +128,7 @@ TEST_F(ProfileMenuUnderWindowManager, TypingReachesTheRenameFieldAndEnterSaves)
     chooseRename();
     type("other");
     key("Escape");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return combo()->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo()->isVisible(); }, 30000));
     EXPECT_EQ(combo()->currentText().toStdString(), "gaming");
 }
 
@@ -136,8 +136,8 @@ TEST_F(ProfileMenuUnderWindowManager, AClickElsewhereInTheWindowClosesTheMenu)
 {
     openMenu();
     click(page->findChild<QLabel *>(QStringLiteral("label")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble()->isVisible(); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->isActiveWindow(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble()->isVisible(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->isActiveWindow(); }, 30000));
 }
 
 TEST_F(ProfileMenuUnderWindowManager, TheRenameFieldFitsTwelveCharacters)

@@ -571,7 +571,7 @@ TEST_F(ProfileTest, ProfileAndLayerStayPutWhileADownloadRuns)
     page->onDefaultLayerAndFnLayerSwitch(1);
     EXPECT_TRUE(page->layerFilePath().endsWith("appProfile_Default.xml"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 30000));
     combo()->setCurrentIndex(1);
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
     page->onDefaultLayerAndFnLayerSwitch(1);
@@ -581,16 +581,30 @@ TEST_F(ProfileTest, ProfileAndLayerStayPutWhileADownloadRuns)
 } // namespace
 
 // A damaged profile file: found at start, or found by a write while the program runs. Either way
-// it is kept aside, the user is told where, and fresh profiles are usable at once.
+// it is kept aside, the user is told where, and fresh profiles are usable at once. A file that
+// parses but holds no profile at all is damage too.
 TEST_F(ProfileTest, DamagedFileIsKeptAsideReportedAndReplacedAtOnce)
 {
     const QString file = page->layerFilePath();
     const QString folder = QFileInfo(file).path();
-    for (const bool whileRunning : {false, true}) {
-        SCOPED_TRACE(whileRunning ? "damaged while running" : "damaged at start");
+    const QByteArray cutOff = "<tidelumen version=\"1\"><profile index=\"1\">cut off";
+    const QByteArray noProfile = "<?xml version=\"1.0\"?>\n<tidelumen version=\"1\"/>\n";
+    const struct
+    {
+        const char *what;
+        QByteArray content;
+        bool whileRunning;
+    } cases[] = {
+        {"cut off, at start", cutOff, false},
+        {"cut off, while running", cutOff, true},
+        {"no profile, at start", noProfile, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool whileRunning = c.whileRunning;
         if (!whileRunning)
             page.reset();
-        ASSERT_TRUE(writeFile(file, "<tidelumen version=\"1\"><profile index=\"1\">cut off"));
+        ASSERT_TRUE(writeFile(file, c.content));
         XmlStore::instance().clearCache();
         if (whileRunning)
             page->onProfileCreate();
@@ -604,6 +618,9 @@ TEST_F(ProfileTest, DamagedFileIsKeptAsideReportedAndReplacedAtOnce)
             "The profile file was damaged and has been reset; the damaged copy was kept as"))
             << box->text().toStdString();
         EXPECT_TRUE(box->text().endsWith(backups.first())) << "the message names the copy";
+        QFile copy(folder + "/" + backups.first());
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), c.content);
         box->close();
         flushDeletes();
         EXPECT_EQ(combo()->count(), 1);

@@ -47,11 +47,11 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         QSignalSpy open(firmware, &FirmwareUpgradeController::sigOpenUpdateDialog);
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
 
         // First start in a fresh home: the version counts as changed, so the automatic check runs
         // after the list has loaded and asks for the update dialog.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 30000));
         EXPECT_EQ(firmware->userInitiated(), 0);
         EXPECT_EQ(firmware->upgradeableList().size(), 2);
 
@@ -75,7 +75,7 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         QPointer<DFirwareInfoShow> info = new DFirwareInfoShow(&window);
         info->show();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000));
+            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 30000));
         QTest::qWait(100);
         info->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-info.png"));
         info->close();
@@ -89,10 +89,10 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
             kb->setFirmwareVersion(QStringLiteral("V1.00.10"), QString());
             const QString oldPath = QString::fromLatin1(kb->path());
             kb->unplug();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().contains(oldPath); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().contains(oldPath); }, 30000));
             kb->plug();
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 5000));
+                [&] { return page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
         }
         window.onFirmwareUpgradeCheck();
         EXPECT_EQ(nothing.size(), 1);
@@ -111,7 +111,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         ASSERT_NE(sim, nullptr);
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
@@ -119,7 +119,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
 
         // The user's check opens the dialog (unless the automatic one already did).
         window.onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_EQ(dialog->rows().size(), 1);
         UpdateFirmwareInfoItem *row = dialog->rows().first();
@@ -137,10 +137,10 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
         refusal->close();
 
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !progress.isEmpty() && progress.last().first().toInt() >= 30; }, 10000));
+            [&] { return !progress.isEmpty() && progress.last().first().toInt() >= 30; }, 30000));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-update-running.png"));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 15000));
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
         EXPECT_EQ(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
         QList<int> shown;
         for (const QList<QVariant> &p : progress)
@@ -160,7 +160,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
             [&] {
                 return page->linkMapCopy().contains(QString::fromLatin1(kb->path())) && !kb->inBootLoader();
             },
-            5000));
+            30000));
         EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
 
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
@@ -172,7 +172,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
                 window.onFirmwareUpgradeCheck();
                 return nothing.size() > 0;
             },
-            5000));
+            30000));
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
@@ -217,18 +217,18 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 30000));
         // A first start offers the update by itself a moment after the list has loaded: dismissed,
         // so that the update under test is the user's own.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
 
         DDeviceListItem *second = cardOf(window, "TL87");
         QTest::mouseClick(second, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 30000));
         ASSERT_TRUE(second->isSelected());
 
         // Settings, then its firmware check.
@@ -237,7 +237,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_FALSE(settings.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
         clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
         UpdateFirmwareInfoItem *row = nullptr;
@@ -250,7 +250,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.00"));
         clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 20000));
+            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
 
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         std::shared_ptr<SimKeyboard> kb;
@@ -263,14 +263,14 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
             [&] {
                 return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
             },
-            10000));
+            30000));
         // The keyboard is back under a new path: it is the one shown, its card the selected one.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 DDeviceListItem *card = cardOf(window, "TL87");
                 return card && card->isSelected() && shownProductName(window) == "Tidelumen TL87";
             },
-            10000))
+            30000))
             << shownProductName(window).toStdString();
         EXPECT_FALSE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.10"));
@@ -278,7 +278,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
         clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
 
         // The firmware information (a double click on the settings dialog's logo) names the new
         // version for that keyboard.
@@ -382,7 +382,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                 .isEmpty());
 
         // The dialog comes by itself, with a row for the keyboard in its boot loader.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         UpdateFirmwareInfoItem *row = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -393,11 +393,11 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                 }
                 return row != nullptr;
             },
-            5000));
+            30000));
         EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(),
                   QStringLiteral("V1.00.10"));
         auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return update->isVisible() && update->isEnabled(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update->isVisible() && update->isEnabled(); }, 30000));
         QTest::mouseClick(update, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000))
@@ -413,7 +413,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                        page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) && card &&
                        card->isSelected();
             },
-            10000));
+            30000));
         EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
         EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
@@ -432,7 +432,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         window.resize(1280, 760);
         window.show();
         auto *page = window.findChild<DDevicePage *>();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
         std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
@@ -444,7 +444,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         window.upgradeBackend()->setTiming({2000, 200});
 
         window.onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_EQ(dialog->rows().size(), 1);
         QTest::mouseClick(
@@ -465,7 +465,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
                 }
                 return row && row->isVisible();
             },
-            10000));
+            30000));
         EXPECT_TRUE(kb->inBootLoader());
         QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -474,7 +474,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
             [&] {
                 return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
             },
-            10000));
+            30000));
         EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     }

@@ -142,7 +142,7 @@ TEST_F(LightEngineTest, OnlyAnimatedEffectsTickAndStopEndsEveryThread)
     engine.setLightThreadsRunning(true);
     EXPECT_TRUE(engine.isKeyTicking());
     const QColor before = key(2, 2)->lightColor();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return key(2, 2)->lightColor() != before; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return key(2, 2)->lightColor() != before; }, 30000));
 }
 
 TEST_F(LightEngineTest, PreviewRunsOnlyWhileEnabled)
@@ -272,7 +272,7 @@ TEST_F(LightEngineTest, PressesReachTheEffectOnBothLinks)
         start(modes(4, 4), modes(4, 4));
         engine.setKeyboardLightConfig(record(0, 6));
         engine.setInteractLightsPointXY(2, 9);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return key(2, 9)->lightColor().alpha() > 0; }, 2000)) << link;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return key(2, 9)->lightColor().alpha() > 0; }, 30000)) << link;
         EXPECT_EQ(engine.touchPointX(), link == 1 ? 2 : -1);
         EXPECT_EQ(engine.touchPointY(), link == 1 ? 9 : -1);
         engine.setLightThreadsRunning(false);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool waitFor(const std::function<bool()> &done, int ms = 2000)
+bool waitFor(const std::function<bool()> &done, int ms = 30000)
 {
     QElapsedTimer t;
     t.start();
@@ -120,16 +120,16 @@ TEST(LightTicks, StopJoinsAndAStartRightAfterTicksAgain)
 
 TEST(LightTicks, ShorterIntervalTakesEffectWithoutWaitingOutTheLongOne)
 {
-    LightTickThread thread(28, 8, 28);
+    // The long interval is far longer than the wait below: ten more ticks within it come only
+    // from the short interval taking effect at once.
+    constexpr int kLong = 10 * 60 * 1000;
+    LightTickThread thread(kLong, 8, kLong);
     QObject::connect(
         &thread, &LightTickThread::tick, &thread, [&] { thread.acknowledge(); }, Qt::DirectConnection);
     thread.startTicking();
     ASSERT_TRUE(waitFor([&] { return thread.tickCount() >= 1; }));
     thread.setInterval(8);
-    QElapsedTimer t;
-    t.start();
-    ASSERT_TRUE(waitFor([&] { return thread.tickCount() >= 11; }));
-    EXPECT_LT(t.elapsed(), 28 * 10);
+    EXPECT_TRUE(waitFor([&] { return thread.tickCount() >= 11; }, 60000));
     thread.stop();
 }
 

@@ -38,7 +38,7 @@ protected:
     {
         page = new DMacroPage;
         ASSERT_TRUE(page->setMacroXmlPath(store.path()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows().isEmpty(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows().isEmpty(); }, 30000));
     }
     QList<DMacroListItem *> macroRows() { return rowsOf<DMacroListItem>(page, "verticalLayout_17"); }
     QList<DCatchKeyAndMouseItem *> eventRows()

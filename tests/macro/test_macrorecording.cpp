@@ -265,7 +265,7 @@ TEST_F(MacroRecording, AKeyFieldCapturesTheNextKeyWhileFocused)
     QApplication::setActiveWindow(page);
     auto *field = child<QLineEdit>(page, "lineEdit_EnterKey");
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, 30000));
     mouse(513); // clicks while capturing are no part of a recording
     mouse(514);
     key(kA, true);
@@ -279,7 +279,7 @@ TEST_F(MacroRecording, AKeyFieldCapturesTheNextKeyWhileFocused)
     page->toggleRecording();
     EXPECT_EQ(describe(stored("1")), QStringList({"1 key 5 B down", "1 key 5 B up"}));
     child<QLineEdit>(page, "lineEdit_PressKey")->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, 30000));
     delete page; // however the editor goes, the hooks it started stop
     EXPECT_FALSE(hookOn);
 }

@@ -65,7 +65,7 @@ TEST_F(MacroRecordingX11, TypedHiAndTwoClicksBecomeTheMacrosExactEvents)
     xkey(dpy, kXI, false);
     xclick(dpy, 1);
     xclick(dpy, 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return eventRows().size() == 10; }, 3000)) << eventRows().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return eventRows().size() == 10; }, 30000)) << eventRows().size();
     page->toggleRecording();
     EXPECT_FALSE(page->recording());
 

@@ -30,7 +30,7 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
         window.show();
         auto *devicePage = window.findChild<DDevicePage *>();
         ASSERT_NE(devicePage, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 2; }, 30000));
 
         char path[256] = {};
         DDataManager::getInstance()->copyMacroXmlPath(path);
@@ -57,7 +57,7 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
             << "the editor sits in the middle of the window";
 
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return editor->findChildren<DMacroListItem *>().size() == 2; }, 2000));
+            QTest::qWaitFor([&] { return editor->findChildren<DMacroListItem *>().size() == 2; }, 30000));
         EXPECT_EQ(editor->currentName(), QStringLiteral("Reload"));
         EXPECT_EQ(editor->findChildren<DCatchKeyAndMouseItem *>().size(), 4);
 
@@ -68,7 +68,7 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
 
         QTest::keyClick(editor.data(), Qt::Key_Escape);
         EXPECT_FALSE(overlay->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
 
         // A second opening builds a new editor over the same overlay.
         QTest::mouseClick(button, Qt::LeftButton);

@@ -29,7 +29,7 @@ inline bool waitForSimulatedKeyboard(DMainWidget &window, DDevicePage **page,
         return false;
     DDevicePage &p = **page;
     if (!QTest::qWaitFor([&] { return devicepage::currentLink(p) && devicepage::currentLink(p)->isReady(); },
-                         5000))
+                         30000))
         return false;
     SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
     if (!sim || sim->keyboards().size() != 1)
@@ -46,7 +46,7 @@ inline ::testing::AssertionResult clickShown(QAbstractButton *button)
     if (!button)
         return ::testing::AssertionFailure() << "no such control";
     const std::string name = button->objectName().toStdString();
-    if (!QTest::qWaitFor([button] { return button->isVisible(); }, 5000))
+    if (!QTest::qWaitFor([button] { return button->isVisible(); }, 30000))
         return ::testing::AssertionFailure() << name << " is hidden";
     if (!button->isEnabled())
         return ::testing::AssertionFailure() << name << " is disabled";
@@ -65,14 +65,14 @@ inline ::testing::AssertionResult pickShown(QComboBox *combo, int row)
         return ::testing::AssertionFailure() << "no entry " << row << " of " << combo->count();
     combo->showPopup();
     QAbstractItemView *list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 30000))
         return ::testing::AssertionFailure() << "the list did not open";
     // A release right after the list opened counts as the end of the opening click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QPoint at = list->visualRect(combo->model()->index(row, combo->modelColumn())).center();
     QTest::mouseMove(list->viewport(), at);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    if (!QTest::qWaitFor([list] { return !list->isVisible(); }, 5000))
+    if (!QTest::qWaitFor([list] { return !list->isVisible(); }, 30000))
         return ::testing::AssertionFailure() << "the list stayed open";
     return ::testing::AssertionSuccess();
 }

@@ -25,7 +25,7 @@ TEST(MainWindowBatteryGauge, ShownOnlyForKeyboardsWithABattery)
         ASSERT_NE(page, nullptr);
         auto *gauge = page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         ASSERT_NE(gauge, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
         for (int round = 0; round < 2; ++round) {
             for (DDeviceListItem *card : devicepage::cardsInListOrder(*page)) {
                 if (card->deviceRecord().online != 1)
@@ -34,7 +34,7 @@ TEST(MainWindowBatteryGauge, ShownOnlyForKeyboardsWithABattery)
                     QString::fromLatin1(fixedtext::view(card->deviceRecord().modelKey).data());
                 SCOPED_TRACE(model.toStdString());
                 QTest::mouseClick(card, Qt::LeftButton);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::currentCard(*page) == card; }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::currentCard(*page) == card; }, 30000));
                 // Several status reports come and go meanwhile.
                 QTest::qWait(2500);
                 EXPECT_EQ(gauge->isVisibleTo(page), model == QLatin1String("TL104"));

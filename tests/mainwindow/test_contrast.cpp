@@ -93,7 +93,7 @@ TEST_P(ThemeContrast, TextIsReadableInTheWindowTheDropDownAndTheTitleBar)
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::currentCard(*page) != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::currentCard(*page) != nullptr; }, 30000));
         QTest::qWait(400);
         const QImage shot = window.grab().toImage();
         shot.save(QStringLiteral(TL_SHOT_DIR "/theme-%1.png").arg(theme));

@@ -60,7 +60,7 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
         ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_LightConfig")));
         auto *lights = page->findChild<DLightsConfigPage *>();
         ASSERT_NE(lights, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, 30000));
         lightDealMain *engine = page->lightEngineObject();
         keyboardButCustom *keyA = DDataManager::getInstance()->keyButtonMap().value(kUsageA);
         ASSERT_NE(keyA, nullptr);

@@ -158,7 +158,7 @@ TEST(MainWindowKeyTypes, AKeyGivenAProfileSwitchSwitchesWhenTheKeyboardReportsIt
     std::shared_ptr<SimOnboardMemory> memory;
     ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
     DDataManager *dm = DDataManager::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, 30000));
     auto *keys = page->findChild<DCustomKeysPage *>();
     ASSERT_NE(keys, nullptr);
 

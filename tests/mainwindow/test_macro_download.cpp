@@ -178,7 +178,7 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         ASSERT_EQ(storedEvents(index), recorded);
 
         named<QAbstractButton>(editor, "pushButton_Close")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
 
         // Q plays the macro three times.
         keyboardButCustom *q = DDataManager::getInstance()->keyButtonMap().value(kKeyQ);
@@ -219,7 +219,7 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         // Recording more into the bound macro reaches the keyboard with the next download.
         editor = openEditor(window, page);
         ASSERT_FALSE(editor.isNull());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows(editor).isEmpty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows(editor).isEmpty(); }, 30000));
         for (DMacroListItem *row : macroRows(editor))
             if (row->index() == index)
                 QTest::mouseClick(row, Qt::LeftButton);
@@ -231,7 +231,7 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         clickRecord(editor);
         ASSERT_EQ(storedEvents(index), recorded + QStringList({"key 13 down", "key 13 up"}));
         named<QAbstractButton>(editor, "pushButton_Close")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
 
         memory->clear();
         ASSERT_TRUE(download(page, &message)) << message.toStdString();

@@ -133,15 +133,17 @@ TEST_F(MainWidgetStart, ASettingsPathThatIsNoFileIsMovedAsideUnread)
 
 TEST_F(MainWidgetStart, OnlyTheMissingStoreFileIsCreated)
 {
+    const QByteArray kept = "<?xml version=\"1.0\"?>\n<tidelumen version=\"1\"><macro index=\"3\"><name>keep "
+                            "me</name></macro></tidelumen>\n";
     QFile macro(configDir + "/appMacro.xml");
     ASSERT_TRUE(macro.open(QIODevice::WriteOnly));
-    macro.write("keep me");
+    macro.write(kept);
     macro.close();
     DMainWidget w;
     ASSERT_TRUE(w.isSdkReady());
     QFile check(configDir + "/appMacro.xml");
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), "keep me");
+    EXPECT_EQ(check.readAll(), kept);
     EXPECT_TRUE(QFile::exists(configDir + "/SeniorKeyConfig.xml"));
 
     char path[256];
@@ -342,8 +344,74 @@ TEST_F(MainWidgetStart, ABootLoaderArrivalReachesTheFirmwareOpener)
     ASSERT_NE(w.hotplugMonitor(), nullptr);
     w.hotplugMonitor()->handleEvent(
         HotplugEvent{"add", "usb", "usb_device", "/devices/u", {{"PRODUCT", "416/3f01/100"}}});
-    EXPECT_TRUE(
-        QTest::qWaitFor([] { return s_log.contains("[Main window] a keyboard boot loader arrived"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return s_log.contains("[Main window] a keyboard boot loader arrived"); },
+                                30000));
 }
 
 } // namespace
+
+// A damaged macro or advanced-key file found at start is kept aside with its bytes, made anew so
+// that the editors work at once, and the user is told once, in one box naming every copy.
+TEST_F(MainWidgetStart, DamagedStoreFilesAreKeptAsideRecreatedAndReportedOnce)
+{
+    const QByteArray garbage("\x00\x01<tidelumen version=\"1\"><macro", 30);
+    const QByteArray foreign = "<?xml version=\"1.0\"?>\n<other/>\n";
+    const struct
+    {
+        const char *what;
+        QByteArray macro; // empty: left as the start made it
+        QByteArray senior;
+    } cases[] = {
+        {"macro file cut off", garbage, {}},
+        {"advanced-key file of another program", {}, foreign},
+        {"both", foreign, garbage},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(configDir).removeRecursively();
+        QDir().mkpath(configDir);
+        DDataManager::getInstance()->inspectUserSettings();
+        QStringList damaged;
+        for (const auto &[name, bytes] : {std::pair<QString, QByteArray>{"appMacro.xml", c.macro},
+                                          std::pair<QString, QByteArray>{"SeniorKeyConfig.xml", c.senior}}) {
+            if (bytes.isEmpty())
+                continue;
+            QFile f(configDir + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            damaged << name;
+        }
+        {
+            DMainWidget w;
+            ASSERT_TRUE(w.isSdkReady());
+            QCoreApplication::processEvents();
+            const QList<QMessageBox *> boxes = w.findChildren<QMessageBox *>("storeFileDamagedBox");
+            ASSERT_EQ(boxes.size(), 1) << "the user was told once";
+            const QString text = boxes.first()->text();
+            EXPECT_EQ(text.count('\n'), damaged.size() - 1) << text.toStdString();
+            for (const QString &name : damaged) {
+                const QStringList copies = QDir(configDir).entryList({name + ".broken-*"}, QDir::Files);
+                ASSERT_EQ(copies.size(), 1) << name.toStdString();
+                EXPECT_TRUE(text.contains(configDir + "/" + copies.first())) << text.toStdString();
+                QFile copy(configDir + "/" + copies.first());
+                ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+                EXPECT_EQ(copy.readAll(), name == "appMacro.xml" ? c.macro : c.senior);
+            }
+            EXPECT_EQ(text.contains("The macro file was damaged"), !c.macro.isEmpty());
+            EXPECT_EQ(text.contains("The advanced-key file was damaged"), !c.senior.isEmpty());
+            // Both stores work again at once.
+            const QByteArray macroPath = QFile::encodeName(configDir + "/appMacro.xml");
+            const QByteArray seniorPath = QFile::encodeName(configDir + "/SeniorKeyConfig.xml");
+            EXPECT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(macroPath.constData(), "1", "Macro1"));
+            SeniorKeyInfoStu record{};
+            record.index = 1;
+            record.type = SeniorKeyDKS;
+            EXPECT_TRUE(CQuelmoXML_SeniorKey_AddInfoItem(seniorPath.constData(), SeniorKeyDKS, record));
+            boxes.first()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        DMainWidget again;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(again.findChild<QMessageBox *>("storeFileDamagedBox"), nullptr) << "reported twice";
+    }
+}

@@ -98,21 +98,21 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
             auto *settings = window.findChild<DSettingsDia *>();
             return settings && settings->isVisible();
         },
-        10000));
+        30000));
     auto *settings = window.findChild<DSettingsDia *>();
     QTest::qWait(300);
     EXPECT_TRUE(room.contains(settings->frameGeometry()));
     auto *settingsClose = settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
     ASSERT_TRUE(room.contains(globalRect(settingsClose)));
     clickThroughX(display, screen, globalRect(settingsClose).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DSettingsDia *>() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DSettingsDia *>() == nullptr; }, 30000));
 
     // Maximise, and back.
     clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 30000));
     QTest::qWait(300);
     clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 30000));
     QTest::qWait(300);
     EXPECT_TRUE(room.contains(globalRect(button("pushButton_Close"))));
 
@@ -138,20 +138,20 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         auto *close = shown->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
         ASSERT_TRUE(room.contains(globalRect(close)));
         clickThroughX(display, screen, globalRect(close).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, 30000));
     }
 
     // Minimise.
     clickThroughX(display, screen, globalRect(button("pushButton_Min")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, 30000));
     window.showNormal();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }, 30000));
 
     // Close: out of the way (no tray here, so minimised).
     QTest::qWait(300);
     clickThroughX(display, screen, globalRect(button("pushButton_Close")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, 30000));
     qunsetenv("TIDELUMEN_SIMULATE");
     XCloseDisplay(display);
 }

@@ -23,12 +23,12 @@ TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
         ASSERT_NE(page, nullptr);
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         ASSERT_NE(sim, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
 
         const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL104"));
         ASSERT_NE(model, nullptr);
         std::shared_ptr<SimKeyboard> added = sim->addKeyboard(*model, LinkType::Cable);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
         EXPECT_TRUE(page->linkMapCopy().contains(QString::fromLatin1(added->path())));
 
         QSignalSpy over(page, &DDevicePage::sigIntoOrRemoveHidOver);
@@ -37,7 +37,7 @@ TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
         ASSERT_NE(devicepage::currentLink(*page), nullptr);
         EXPECT_EQ(QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath), shown);
         first->unplug();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return over.size() == 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return over.size() == 1; }, 30000));
         EXPECT_EQ(page->linkMapCopy().keys(), QStringList{QString::fromLatin1(added->path())});
         ASSERT_NE(devicepage::currentLink(*page), nullptr) << "the remaining keyboard is shown";
         EXPECT_EQ(QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath),
@@ -46,7 +46,7 @@ TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
 
         // Plugged in again, the keyboard comes back under a new path, with its card and link.
         first->plug();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 5000)) << over.size();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000)) << over.size();
         EXPECT_EQ(page->linkMapCopy().size(), 2);
         EXPECT_TRUE(page->linkMapCopy().contains(QString::fromLatin1(first->path())));
         QTest::qWait(300);
@@ -64,7 +64,7 @@ TEST(MainWindowSimulatedHotPlug, KeyboardsChangingTogetherAllReachTheDevicePage)
         ASSERT_NE(page, nullptr);
         SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         ASSERT_NE(sim, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().isEmpty(); }, 30000));
         const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL104"));
         ASSERT_NE(model, nullptr);
 
@@ -96,7 +96,7 @@ TEST(MainWindowSimulatedHotPlug, KeyboardsChangingTogetherAllReachTheDevicePage)
                 expected << QString::fromLatin1(added.back()->path());
             }
             expected.sort();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().keys() == expected; }, 8000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().keys() == expected; }, 30000))
                 << page->linkMapCopy().keys().join(' ').toStdString();
             EXPECT_EQ(page->deviceRecordMapCopy().keys(), expected);
             ASSERT_NE(devicepage::currentLink(*page), nullptr);

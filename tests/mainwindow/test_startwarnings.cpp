@@ -36,11 +36,11 @@ TEST(MainWindowWarnings, StartAndKeyboardSwitchPrintNoWarningInAnyTheme)
                 auto *page = window.findChild<DDevicePage *>();
                 ASSERT_NE(page, nullptr);
                 ASSERT_TRUE(
-                    QTest::qWaitFor([&] { return devicepage::cardsInListOrder(*page).size() == 3; }, 5000));
+                    QTest::qWaitFor([&] { return devicepage::cardsInListOrder(*page).size() == 3; }, 30000));
                 for (DDeviceListItem *card : devicepage::cardsInListOrder(*page)) {
                     QTest::mouseClick(card, Qt::LeftButton);
                     EXPECT_TRUE(
-                        QTest::qWaitFor([&] { return devicepage::currentCard(*page) == card; }, 5000));
+                        QTest::qWaitFor([&] { return devicepage::currentCard(*page) == card; }, 30000));
                     QTest::qWait(50);
                 }
                 QTest::qWait(300); // sheets set from timers

@@ -54,7 +54,7 @@ protected:
             s_wm = new QProcess;
             s_wm->start(QStringLiteral("openbox"), QStringList());
             ASSERT_TRUE(s_wm->waitForStarted(5000)) << "openbox is needed (scripts/deps.sh installs it)";
-            ASSERT_TRUE(QTest::qWaitFor([] { return hasWindowManager(s_display); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return hasWindowManager(s_display); }, 30000));
         }
     }
     static void TearDownTestSuite()
@@ -106,14 +106,14 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     }
     w.onChangAppTheme(0);
     w.findChild<QPushButton *>("pushButton_Max")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 30000));
     QTest::qWait(300);
     w.grab().save(QStringLiteral(TL_SHOT_DIR "/chrome-maximised.png"));
     w.findChild<QPushButton *>("pushButton_Max")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 30000));
 
     w.findChild<QPushButton *>("pushButton_Close")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMinimized(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMinimized(); }, 30000));
     EXPECT_TRUE(w.isVisible()) << "without a tray a hidden window could not be reached";
 }
 
@@ -123,17 +123,17 @@ TEST_F(TrayX11, CloseToTrayAndBackThroughTheTrayIcon)
     tray.start(QStringLiteral("trayer"), QStringList{"--edge", "top", "--align", "right", "--widthtype",
                                                      "request", "--height", "32", "--SetDockType", "true"});
     ASSERT_TRUE(tray.waitForStarted(5000)) << "trayer is needed (scripts/deps.sh installs it)";
-    ASSERT_TRUE(QTest::qWaitFor([] { return hasTrayHost(s_display); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return hasTrayHost(s_display); }, 30000));
     {
         DMainWidget w;
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         ASSERT_TRUE(w.hasTrayIcon());
         QSystemTrayIcon *icon = w.trayIcon();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !icon->geometry().isEmpty(); }, 10000)) << "never docked";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !icon->geometry().isEmpty(); }, 30000)) << "never docked";
 
         w.findChild<QPushButton *>("pushButton_Close")->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 30000));
 
         QList<int> activated;
         QObject::connect(

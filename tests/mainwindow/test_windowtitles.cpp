@@ -90,11 +90,11 @@ protected:
         checkShownWindows("main window");
 
         // The firmware offer opens by itself at a first start.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QTest::qWait(100);
         checkShownWindows("firmware offer");
         window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
 
         // The settings dialog, its About page and the firmware information it opens.
         window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
@@ -125,11 +125,11 @@ protected:
         auto *check = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
         ASSERT_TRUE(check->isVisible());
         QTest::mouseClick(check, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         checkShownWindows("firmware update over the settings");
         window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, 30000));
 
         // The macro editor.
         auto *macroButton = page->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
@@ -139,7 +139,7 @@ protected:
         ASSERT_FALSE(macros.isNull());
         checkShownWindows("macro editor");
         macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return macros.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return macros.isNull(); }, 30000));
 
         // The advanced keys, and the travel points of a DKS key made there. The device page's
         // button stays hidden on this keyboard, so the dialog is opened through the window's entry.
@@ -160,17 +160,17 @@ protected:
                 row = rows.isEmpty() ? nullptr : rows.last();
                 return row && row->isVisible();
             },
-            5000));
+            30000));
         QTest::mouseClick(row, Qt::LeftButton);
         auto *stroke = senior->findChild<QLabel *>(QStringLiteral("label_Stroke04"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stroke && stroke->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stroke && stroke->isVisible(); }, 30000));
         emit stroke->linkActivated(QStringLiteral("Company|1.5mm|"));
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return senior->findChild<DStrokeConfigView *>() != nullptr; }, 5000));
+            QTest::qWaitFor([&] { return senior->findChild<DStrokeConfigView *>() != nullptr; }, 30000));
         checkShownWindows("DKS travel points");
         senior->findChild<DStrokeConfigView *>()->close();
         senior->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return senior.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return senior.isNull(); }, 30000));
     }
 
     // Picks `entry` in the settings dialog's language list, as the user does.

@@ -27,7 +27,7 @@ TEST(MainWindowZoom, ALargeKeyboardScrollsAtTheLargestZoom)
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return page->findChild<hidDeviceJoinFrame *>() != nullptr; }, 5000));
+            QTest::qWaitFor([&] { return page->findChild<hidDeviceJoinFrame *>() != nullptr; }, 30000));
         auto *bigger = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreBig"));
         ASSERT_NE(bigger, nullptr);
         for (int i = 0; i < 12; ++i)

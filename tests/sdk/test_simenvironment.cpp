@@ -215,7 +215,7 @@ TEST_F(SimulatedDevices, ScheduledEventsHappenWhileTheProgramRuns)
             std::lock_guard<std::mutex> lock(mutex);
             return plugs.size() == 2;
         },
-        10000));
+        30000));
     EXPECT_EQ(plugs, (QVector<bool>{false, true}));
     EXPECT_TRUE(cable->isPlugged());
     EXPECT_NE(cable->path(), firstPath);

@@ -95,8 +95,18 @@ bool DeviceProfileFiles::prepare(const QString &folder, bool magnetic,
         }
         if (QFileInfo(path).isFile()) {
             ProfileNodeList nodes;
-            if (CQuelmoXML_SelectProFileAllNodes(local.constData(), &nodes))
-                continue;
+            if (CQuelmoXML_SelectProFileAllNodes(local.constData(), &nodes)) {
+                if (!nodes.empty())
+                    continue;
+                // Every profile file holds at least one profile: one without any is damage as
+                // well, kept aside and made anew like a file that does not parse.
+                if (!XmlStore::instance().setAside(local.constData(), "holds no profile")) {
+                    qCWarning(lcProfiles, "%s holds no profile and cannot be moved aside",
+                              qUtf8Printable(path));
+                    ok = false;
+                    continue;
+                }
+            }
             // A damaged file is moved aside (the store keeps it as a backup and reports it) and
             // made anew below, so the keyboard has usable profiles at once. An unreadable one stays.
             auto lock = XmlStore::instance().lock();

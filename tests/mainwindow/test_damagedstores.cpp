@@ -1,0 +1,288 @@
+// A macro or advanced-key file damaged while the program runs: the next action that reads it keeps
+// the damaged copy, makes the file anew and goes on, and the user is told once, over the dialog in
+// use. Everything is reached the user's way through the main window.
+#include "cquelmoxml.h"
+#include "dcustomkeyspage.h"
+#include "ddatamanager.h"
+#include "ddevicepage.h"
+#include "dmacrolistitem.h"
+#include "dmacropage.h"
+#include "dmainwidget.h"
+#include "donboarddownload.h"
+#include "dseniorkeyspage.h"
+#include "fixedtext.h"
+#include "hiddevicemanager.h"
+#include "macrofile.h"
+#include "seniorkeystore.h"
+#include "simulatedwindow.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+template <typename T> T *named(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QString configFile(const char *name)
+{
+    return DDataManager::getInstance()->userConfigPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+QByteArray localPath(const char *name)
+{
+    return QFile::encodeName(configFile(name));
+}
+
+bool writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// The kept copies of `file`, oldest first.
+QStringList copiesOf(const QString &file)
+{
+    const QFileInfo info(file);
+    QStringList out;
+    for (const QString &n : info.dir().entryList({info.fileName() + QStringLiteral(".broken-*")}, QDir::Files,
+                                                 QDir::Time | QDir::Reversed))
+        out << info.dir().filePath(n);
+    return out;
+}
+
+// No store file or copy is left for the tests that follow.
+void removeStores()
+{
+    for (const char *name : {"appMacro.xml", "SeniorKeyConfig.xml"}) {
+        for (const QString &copy : copiesOf(configFile(name)))
+            QFile::remove(copy);
+        QFile::remove(configFile(name));
+    }
+}
+
+QList<QMessageBox *> resetBoxes(QWidget *window)
+{
+    return window->findChildren<QMessageBox *>(QStringLiteral("storeFileDamagedBox"));
+}
+
+// The box telling of a reset is shown once, names `copy`, and is dismissed with its button.
+::testing::AssertionResult toldOnceAndDismissed(QWidget *window, const QString &copy)
+{
+    if (!QTest::qWaitFor(
+            [&] {
+                const QList<QMessageBox *> boxes = resetBoxes(window);
+                return !boxes.isEmpty() && boxes.first()->isVisible();
+            },
+            30000))
+        return ::testing::AssertionFailure() << "the user was not told";
+    QTest::qWait(200); // a second box would have come with the first
+    const QList<QMessageBox *> boxes = resetBoxes(window);
+    if (boxes.size() != 1)
+        return ::testing::AssertionFailure() << boxes.size() << " boxes";
+    QPointer<QMessageBox> box = boxes.first();
+    if (!box->text().contains(QDir::toNativeSeparators(copy)))
+        return ::testing::AssertionFailure()
+               << "the box does not name " << copy.toStdString() << ": " << box->text().toStdString();
+    const ::testing::AssertionResult clicked = clickShown(box->button(QMessageBox::Ok));
+    if (!clicked)
+        return clicked;
+    if (!QTest::qWaitFor([&] { return box.isNull(); }, 30000))
+        return ::testing::AssertionFailure() << "the box stayed";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult notTold(QWidget *window)
+{
+    QTest::qWait(300);
+    if (!resetBoxes(window).isEmpty())
+        return ::testing::AssertionFailure() << "told of a reset that did not happen";
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<MacroNode> storedMacros()
+{
+    std::vector<MacroNode> nodes;
+    EXPECT_TRUE(CQuelmoXML_SelectMacroAllNodes(localPath("appMacro.xml").constData(), &nodes));
+    return nodes;
+}
+
+int storedEventCount(const std::string &index)
+{
+    QList<MacroEventRecord> events;
+    EXPECT_TRUE(
+        CQuelmoXML_SelectAllKeyOrMouseEvent(localPath("appMacro.xml").constData(), index.c_str(), &events));
+    return events.size();
+}
+
+MacroEventRecord keyEvent(int mark, bool down)
+{
+    MacroEventRecord e{};
+    fixedtext::copy(e.mark, QByteArray::number(mark));
+    fixedtext::copy(e.delay, "10");
+    fixedtext::copy(e.type, "key");
+    fixedtext::copy(e.keyCode, "4");
+    fixedtext::copy(e.codeName, "A");
+    fixedtext::copy(e.operateExplain, down ? "down" : "up");
+    return e;
+}
+
+bool download(DDevicePage *page, QString *message)
+{
+    auto *keys = page->findChild<DCustomKeysPage *>();
+    if (!keys || !clickShown(named<QAbstractButton>(keys, "pushButton_Download")))
+        return false;
+    auto *download = page->findChild<DOnboardDownload *>();
+    if (!download)
+        return false;
+    QSignalSpy finished(download, &DOnboardDownload::sigDownloadFinished);
+    if (!finished.wait(60000) && finished.isEmpty())
+        return false;
+    *message = finished.first().at(1).toString();
+    return finished.first().at(0).toBool();
+}
+
+} // namespace
+
+TEST(DamagedStores, MacroEditorAddsAndImportsOnAMacroFileDamagedBetweenActions)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL87");
+    HidDeviceManager::instance().setBackend(nullptr);
+    removeStores();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString exported = dir.filePath(QStringLiteral("Macro9.xml"));
+    ASSERT_TRUE(writeBytes(exported, macrofile::write(QStringLiteral("9"), QStringLiteral("Macro9"),
+                                                      {keyEvent(1, true), keyEvent(1, false)})));
+    {
+        DMainWidget window;
+        window.show();
+        DDevicePage *page = nullptr;
+        std::shared_ptr<SimOnboardMemory> memory;
+        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        ASSERT_TRUE(clickShown(named<QToolButton>(page, "toolButton_MacroDialog")));
+        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+        ASSERT_FALSE(editor.isNull());
+
+        const QString file = configFile("appMacro.xml");
+        const struct
+        {
+            const char *action;
+            QByteArray damage;
+            int events; // of the macro the action makes
+        } cases[] = {
+            {"pushButton_Add", QByteArray("<tidelumen version=\"1\"><macro index=\"1\"><na"), 0},
+            {"pushButton_Import", QByteArray("\x00\x01\x02 not a store", 16), 2},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.action);
+            const auto act = [&] {
+                if (QByteArray(c.action) == "pushButton_Import") {
+                    QTimer::singleShot(0, editor, [&] {
+                        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                        ASSERT_NE(chooser, nullptr);
+                        chooser->selectFile(exported);
+                        static_cast<QDialog *>(chooser)->accept();
+                    });
+                }
+                ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, c.action)));
+            };
+            const int copiesBefore = copiesOf(file).size();
+            ASSERT_TRUE(writeBytes(file, c.damage));
+
+            ASSERT_NO_FATAL_FAILURE(act());
+            const QStringList copies = copiesOf(file);
+            ASSERT_EQ(copies.size(), copiesBefore + 1) << "the damaged file was not kept";
+            EXPECT_EQ(readBytes(copies.last()), c.damage);
+            EXPECT_TRUE(toldOnceAndDismissed(&window, copies.last()));
+            // The action went on, on the new file.
+            std::vector<MacroNode> macros = storedMacros();
+            ASSERT_EQ(macros.size(), 1u);
+            EXPECT_EQ(storedEventCount(macros.front().index), c.events);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(editor->findChildren<DMacroListItem *>().size(), 1) << "the list shows the new file";
+
+            // The next time the file is sound: nothing more to tell.
+            ASSERT_NO_FATAL_FAILURE(act());
+            EXPECT_TRUE(notTold(&window));
+            EXPECT_EQ(storedMacros().size(), 2u);
+            EXPECT_EQ(copiesOf(file).size(), copiesBefore + 1);
+        }
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+    }
+    removeStores();
+}
+
+TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetweenActions)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    HidDeviceManager::instance().setBackend(nullptr);
+    removeStores();
+    {
+        DMainWidget window;
+        window.show();
+        DDevicePage *page = nullptr;
+        std::shared_ptr<SimOnboardMemory> memory;
+        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        const QString file = configFile("SeniorKeyConfig.xml");
+
+        // Download: the damaged file no longer refuses it.
+        const QByteArray cutOff("<tidelumen version=\"1\"><seniorKeys><seniorKey index=\"1\"");
+        ASSERT_TRUE(writeBytes(file, cutOff));
+        QString message;
+        EXPECT_TRUE(download(page, &message)) << message.toStdString();
+        QStringList copies = copiesOf(file);
+        ASSERT_EQ(copies.size(), 1) << "the damaged file was not kept";
+        EXPECT_EQ(readBytes(copies.last()), cutOff);
+        EXPECT_TRUE(toldOnceAndDismissed(&window, copies.last()));
+        EXPECT_TRUE(download(page, &message)) << message.toStdString();
+        EXPECT_TRUE(notTold(&window));
+
+        // The advanced-keys dialog opened on a damaged file: the user is told, and a new key is
+        // made at once.
+        const QByteArray foreign("<?xml version=\"1.0\"?>\n<other/>\n");
+        ASSERT_TRUE(writeBytes(file, foreign));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_SeniorKey")));
+        QPointer<DSeniorKeysPage> dialog = window.findChild<DSeniorKeysPage *>();
+        ASSERT_FALSE(dialog.isNull());
+        // The dialog reads its list once it is laid out.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return copiesOf(file).size() == 2; }, 30000))
+            << "the damaged file was not kept";
+        copies = copiesOf(file);
+        EXPECT_EQ(readBytes(copies.last()), foreign);
+        EXPECT_TRUE(toldOnceAndDismissed(&window, copies.last()));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
+        QList<SeniorKeyInfoStu> records;
+        ASSERT_TRUE(SeniorKeyStore::current().readAll(&records));
+        EXPECT_EQ(records.size(), 1);
+        EXPECT_TRUE(notTold(&window));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
+    }
+    removeStores();
+}
