@@ -5,8 +5,13 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -56,11 +61,118 @@ void DKeyCommandPage::addCommand(const char *button, const char *label, int type
 {
     auto *radio = findChild<QRadioButton *>(QLatin1String(button));
     Q_ASSERT(radio);
+    if (!m_grid)
+        findGrid(radio);
     m_group->addButton(radio, int(m_entries.size()));
     m_entries.push_back({radio, label, type, playMode, value, playModeMatters, valuePattern, shown});
     radio->setText(QCoreApplication::translate(metaObject()->className(), label));
     if (shown == Shown::Never)
         radio->hide();
+}
+
+void DKeyCommandPage::findGrid(QRadioButton *button)
+{
+    for (QGridLayout *grid : findChildren<QGridLayout *>()) {
+        if (grid->indexOf(button) < 0 || !grid->parentWidget())
+            continue;
+        std::map<int, std::map<int, QWidget *>> cells;
+        for (int i = 0; i < grid->count(); ++i) {
+            QWidget *w = grid->itemAt(i)->widget();
+            if (!w)
+                return; // a grid with other items keeps the form's placing
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (rows != 1 || columns != 1)
+                return;
+            cells[row][column] = w;
+        }
+        for (const auto &row : cells) {
+            QList<QWidget *> widgets;
+            for (const auto &cell : row.second)
+                widgets << cell.second;
+            m_formColumns = std::max(m_formColumns, int(widgets.size()));
+            m_formRows << widgets;
+        }
+        m_grid = grid;
+        m_columns = m_formColumns;
+        // Its widget hears of every new text (a layout request) and of every new width.
+        grid->parentWidget()->installEventFilter(this);
+        return;
+    }
+}
+
+bool DKeyCommandPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_grid && watched == m_grid->parentWidget() &&
+        (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        fitGrid();
+    return DKeyItemPage::eventFilter(watched, event);
+}
+
+// The buttons in as many columns as fit the grid's width, at most the form's. Full rows flow on as
+// one sequence; a form whose rows are groups of different lengths keeps each group on rows of its
+// own.
+void DKeyCommandPage::fitGrid()
+{
+    QWidget *host = m_grid->parentWidget();
+    QLayout *outer = host->layout();
+    int room = host->contentsRect().width();
+    if (outer && outer != m_grid) {
+        const QMargins m = outer->contentsMargins();
+        room -= m.left() + m.right();
+    }
+    const QMargins own = m_grid->contentsMargins();
+    room -= own.left() + own.right();
+    const int spacing = std::max(0, m_grid->horizontalSpacing());
+
+    bool full = true;
+    for (int r = 0; r + 1 < m_formRows.size(); ++r)
+        full = full && m_formRows.at(r).size() == m_formColumns;
+    auto arrange = [&](int columns) {
+        QList<QList<QWidget *>> rows;
+        if (full) {
+            QList<QWidget *> all;
+            for (const QList<QWidget *> &row : qAsConst(m_formRows))
+                all << row;
+            for (int i = 0; i < all.size(); i += columns)
+                rows << all.mid(i, columns);
+        } else {
+            for (const QList<QWidget *> &row : qAsConst(m_formRows)) {
+                for (int i = 0; i < row.size(); i += columns)
+                    rows << row.mid(i, columns);
+            }
+        }
+        return rows;
+    };
+    auto width = [&](const QList<QList<QWidget *>> &rows, int columns) {
+        QVector<int> widths(columns, 0);
+        for (const QList<QWidget *> &row : rows) {
+            for (int c = 0; c < row.size(); ++c) {
+                if (!row.at(c)->isHidden())
+                    widths[c] = std::max(widths[c], row.at(c)->sizeHint().width());
+            }
+        }
+        int total = 0;
+        for (int w : qAsConst(widths))
+            total += w;
+        return total + spacing * (columns - 1);
+    };
+
+    int columns = m_formColumns;
+    while (columns > 1 && width(arrange(columns), columns) > room)
+        --columns;
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    const QList<QList<QWidget *>> rows = arrange(columns);
+    for (const QList<QWidget *> &row : rows) {
+        for (QWidget *w : row)
+            m_grid->removeWidget(w);
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            m_grid->addWidget(rows.at(r).at(c), r, c);
+    }
 }
 
 void DKeyCommandPage::setTexts()

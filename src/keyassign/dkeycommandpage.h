@@ -9,6 +9,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QRadioButton;
 
@@ -64,6 +65,8 @@ protected:
     // Re-runs the form's own text set-up; the page's texts follow in retranslate().
     virtual void retranslateForm() = 0;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry
     {
@@ -78,6 +81,8 @@ private:
     };
 
     void setTexts();
+    void findGrid(QRadioButton *button);
+    void fitGrid();
     void uncheckAll();
     void write(int index);
     bool shows(const Entry &entry, int type, std::optional<int> playMode, const QByteArray &value) const;
@@ -86,4 +91,10 @@ private:
     QButtonGroup *m_group = nullptr;
     QLabel *m_title = nullptr;
     const char *m_titleText = nullptr;
+    // The form's grid of buttons, in the form's rows; fewer columns are used while the widest
+    // texts do not fit beside each other.
+    QGridLayout *m_grid = nullptr;
+    QList<QList<QWidget *>> m_formRows;
+    int m_formColumns = 0;
+    int m_columns = 0;
 };

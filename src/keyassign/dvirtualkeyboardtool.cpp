@@ -37,8 +37,11 @@ void DVirtualKeyboardTool::applyTheme()
     QFont font = data->getFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);
-    ui->label->setStyleSheet(
-        QStringLiteral("QLabel#label{color:%1;}").arg(ThemeColors::css(c.TextCheckedColor)));
+    // The title stands on the hosting pop-up's fill; the theme's highlight keeps its hue there but
+    // takes a lightness that reads on it.
+    const QColor title = ThemeColors::readableOn(ThemeColors::toColor(c.TextCheckedColor),
+                                                 ThemeColors::toColor(c.AllBgColor), 4.5);
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color:%1;}").arg(ThemeColors::css(title)));
     ui->frame_255->setStyleSheet(QStringLiteral("QFrame#frame_255{border:none; border-bottom:2px solid %1;}")
                                      .arg(ThemeColors::css(c.DeviceBorderColor)));
     m_softKeyboard->applyTheme();

@@ -3,25 +3,43 @@
 #include "keycatalogue.h"
 #include "themecolors.h"
 
+#include <QFontMetrics>
+
 namespace {
 
-QString textStyle(const QString &colour, const QString &border)
+const char *const kCaptionFamily = "Microsoft YaHei";
+constexpr int kCaptionPoints = 7;
+// Below this a caption is no longer readable; a text that needs less is cut rather than shrunk.
+constexpr int kSmallestCaptionPoints = 5;
+
+QString textStyle(const QString &colour, const QString &border, int points)
 {
     return QStringLiteral("color:%1; %2 border-bottom: %3; border-radius:3px;")
-        .arg(colour, ThemeColors::cssFont(QFont::Bold, 7, QStringLiteral("Microsoft YaHei")), border);
+        .arg(colour, ThemeColors::cssFont(QFont::Bold, points, QLatin1String(kCaptionFamily)), border);
 }
 
 } // namespace
 
 SoftKeyboardButCustom::SoftKeyboardButCustom(QWidget *parent)
-    : QToolButton(parent),
-      m_normalTextStyle(textStyle(QStringLiteral("#c3c3c3"), QStringLiteral("0px solid #7F8386"))),
-      m_selectedTextStyle(textStyle(QStringLiteral("#FF3135"), QStringLiteral("1px solid #FF3135"))),
-      m_keyStyle(QStringLiteral("background-color:#4b4b4b;"))
+    : QToolButton(parent), m_textColour(QStringLiteral("#c3c3c3")),
+      m_selectedColour(QStringLiteral("#FF3135")), m_keyStyle(QStringLiteral("background-color:#4b4b4b;"))
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::NoFocus);
-    showNormalLook();
+    updateLooks();
+}
+
+int SoftKeyboardButCustom::captionPoints(const QString &text, int width)
+{
+    QFont font{QString::fromLatin1(kCaptionFamily)};
+    font.setWeight(QFont::Bold);
+    for (int points = kCaptionPoints; points > kSmallestCaptionPoints; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 100000), Qt::TextExpandTabs, text).width() <=
+            width)
+            return points;
+    }
+    return kSmallestCaptionPoints;
 }
 
 QString SoftKeyboardButCustom::specialKeyName(int keyDec)
@@ -50,6 +68,7 @@ void SoftKeyboardButCustom::setKeyDecAndCharacter(int keyDec, const QString &key
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
     setText(displayText(keyDec, keyCharacter));
+    updateLooks();
 }
 
 void SoftKeyboardButCustom::setButtonSize(int width, int height)
@@ -57,6 +76,7 @@ void SoftKeyboardButCustom::setButtonSize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
+    updateLooks();
 }
 
 void SoftKeyboardButCustom::setState(int state)
@@ -73,11 +93,24 @@ void SoftKeyboardButCustom::setState(int state)
 void SoftKeyboardButCustom::setThemeColors(const QString &textColour, const QString &selectedColour,
                                            const QString &keyColour)
 {
-    const QString text = ThemeColors::css(textColour);
-    const QString selected = ThemeColors::css(selectedColour);
-    m_normalTextStyle = textStyle(text, QStringLiteral("0px solid #7F8386"));
-    m_selectedTextStyle = textStyle(selected, QStringLiteral("1px solid ") + selected);
+    m_textColour = ThemeColors::css(textColour);
+    m_selectedColour = ThemeColors::css(selectedColour);
     m_keyStyle = QStringLiteral("background-color:%1;").arg(ThemeColors::css(keyColour));
+    updateLooks();
+}
+
+// The caption is bold 7 pt; a key too narrow for its caption at that size (the 30 px keys of the
+// navigation block) takes the largest size at which it fits.
+void SoftKeyboardButCustom::updateLooks()
+{
+    // The drawn text: "&&" shows one ampersand.
+    QString shown = text();
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    // A pixel of air on either side.
+    const int points = m_width > 0 ? captionPoints(shown, m_width - 2) : kCaptionPoints;
+    m_normalTextStyle = textStyle(m_textColour, QStringLiteral("0px solid #7F8386"), points);
+    m_selectedTextStyle =
+        textStyle(m_selectedColour, QStringLiteral("1px solid ") + m_selectedColour, points);
     if (m_selected)
         showSelectedLook();
     else

@@ -33,12 +33,16 @@ public:
     static QString displayText(int keyDec, const QString &keyCharacter);
     // The translated name of an international or language key; null for any other key.
     static QString specialKeyName(int keyDec);
+    // The point size of a bold caption that lets `text` fit `width` pixels: 7, or smaller for a
+    // text too wide for its key.
+    static int captionPoints(const QString &text, int width);
 
 protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    void updateLooks();
     void showNormalLook();
     void showSelectedLook();
     void setLook(const QString &sheet);
@@ -49,6 +53,8 @@ private:
     int m_height = 0;
     bool m_selected = false;
     bool m_restoreOnLeave = true;
+    QString m_textColour;
+    QString m_selectedColour;
     QString m_normalTextStyle;
     QString m_selectedTextStyle;
     QString m_keyStyle;

@@ -134,8 +134,14 @@ TEST(VirtualKeyboard, ApplyThemeColoursTitleLineAndKeys)
     const ThemeColors c = data->getThemeColors();
     DVirtualKeyboardTool tool(0);
     tool.applyTheme();
+    // The highlight colour of this theme is too dark on the pop-up's fill: the title keeps its hue
+    // at a lightness that reads there.
+    const QColor title = ThemeColors::readableOn(ThemeColors::toColor(c.TextCheckedColor),
+                                                 ThemeColors::toColor(c.AllBgColor), 4.5);
+    EXPECT_NE(title, ThemeColors::toColor(c.TextCheckedColor));
+    EXPECT_NEAR(title.hslHue(), ThemeColors::toColor(c.TextCheckedColor).hslHue(), 2);
     EXPECT_EQ(tool.findChild<QLabel *>(QStringLiteral("label"))->styleSheet(),
-              QStringLiteral("QLabel#label{color:rgb(%1);}").arg(c.TextCheckedColor));
+              QStringLiteral("QLabel#label{color:%1;}").arg(ThemeColors::css(title)));
     EXPECT_TRUE(tool.findChild<QWidget *>(QStringLiteral("frame_255"))
                     ->styleSheet()
                     .contains(QStringLiteral("border-bottom:2px solid rgb(%1)").arg(c.DeviceBorderColor)));
