@@ -67,4 +67,34 @@ inline QString describe(const Reading &r)
 constexpr double kText = 4.5;
 constexpr double kControl = 3.0;
 
+// True when `c` is a blend of `from` and `to`, at least half way to `to`.
+inline bool liesBetween(QRgb c, QRgb from, QRgb to)
+{
+    const double d[3] = {double(qRed(to) - qRed(from)), double(qGreen(to) - qGreen(from)),
+                         double(qBlue(to) - qBlue(from))};
+    const double v[3] = {double(qRed(c) - qRed(from)), double(qGreen(c) - qGreen(from)),
+                         double(qBlue(c) - qBlue(from))};
+    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (length2 < 1)
+        return false;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2;
+    double off = 0;
+    for (int i = 0; i < 3; ++i)
+        off += std::pow(v[i] - t * d[i], 2);
+    return t >= 0.5 && t <= 1.0 && std::sqrt(off) <= 12;
+}
+
+// The reading of a text drawn in `foreground`: a thin stroke (an "I", a "/") covers no pixel fully,
+// so its darkest or lightest pixel is a blend of the text colour and the background; when the pixel
+// read lies on the way from the background to `foreground`, that colour is the one drawn.
+inline Reading readText(const QImage &image, const QRect &area, QRgb foreground)
+{
+    Reading r = read(image, area);
+    if (r.ratio < kText && liesBetween(r.text, r.background, foreground)) {
+        r.text = foreground;
+        r.ratio = contrast(r.text, r.background);
+    }
+    return r;
+}
+
 } // namespace contrastcheck

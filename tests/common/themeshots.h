@@ -81,7 +81,8 @@ protected:
             if (!t.widget->isEnabled())
                 continue;
             const QRect area(t.widget->mapTo(&w, QPoint(0, 0)), t.widget->size());
-            const contrastcheck::Reading r = contrastcheck::read(image, area);
+            const contrastcheck::Reading r = contrastcheck::readText(
+                image, area, t.widget->palette().color(t.widget->foregroundRole()).rgb());
             if (r.ratio < contrastcheck::kText)
                 problems << QStringLiteral("%1 %2 \"%3\": %4")
                                 .arg(t.what, textfit::describe(t.widget), t.text, contrastcheck::describe(r));

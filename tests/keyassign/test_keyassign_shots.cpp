@@ -41,11 +41,13 @@ class KeyAssignShots : public ThemeShotTest
 {
 protected:
     // A window in the colours of the pop-up that hosts these widgets.
-    std::unique_ptr<QWidget> host(QWidget *content, const QString &styleSheet = QString()) const
+    std::unique_ptr<QWidget> host(QWidget *content, const QString &styleSheet = QString(),
+                                  const QString &background = QString()) const
     {
         auto w = std::make_unique<QWidget>();
         w->setObjectName(QStringLiteral("host"));
-        w->setStyleSheet(QStringLiteral("QWidget#host{background-color:rgb(%1);}").arg(theme.AllBgColor) +
+        w->setStyleSheet(QStringLiteral("QWidget#host{background-color:rgb(%1);}")
+                             .arg(background.isEmpty() ? theme.AllBgColor : background) +
                          styleSheet);
         w->setAttribute(Qt::WA_StyledBackground);
         auto *layout = new QVBoxLayout(w.get());
@@ -105,16 +107,19 @@ TEST_P(KeyAssignShots, AllKeysPicker)
 {
     auto *picker = new DAllKeysShowPage;
     picker->setFixedWidth(432);
-    // The picker has no look of its own; this is how a hosting dialog dresses it.
-    auto w = host(picker, QStringLiteral("QLabel{color:rgb(%1);}"
-                                         "DAllKeysItemKey{color:rgb(%2);background-color:rgb(%3);border:none;"
-                                         "border-radius:3px;padding:2px 6px;}"
-                                         "DAllKeysItemKey:hover{color:rgb(%4);}")
-                              .arg(theme.TextDefaultColor, theme.DeviceSoftkeyboardButDefaultTextColor,
-                                   theme.DeviceSoftkeyboardButColor, theme.TextCheckedColor));
+    // The picker has no look of its own; this is how a hosting dialog dresses it, on the advanced-key
+    // dialog's own background where the program shows it.
+    auto w = host(picker,
+                  QStringLiteral("QLabel{color:rgb(%1);}"
+                                 "DAllKeysItemKey{color:rgb(%2);background-color:rgb(%3);border:none;"
+                                 "border-radius:3px;padding:2px 6px;}"
+                                 "DAllKeysItemKey:hover{color:rgb(%4);}")
+                      .arg(theme.TextDefaultColor, theme.DeviceSoftkeyboardButDefaultTextColor,
+                           theme.DeviceSoftkeyboardButColor, theme.TextCheckedColor),
+                  theme.SettingsTitleColorStart);
     // Tall enough for every wrapped row of tiles at the picker's width.
     w->resize(452, w->heightForWidth(452));
-    save(*w, "allkeys", {"Esc", "Space"});
+    saveCheckedShot(*w, "allkeys", ThemeColors::toColor(theme.SettingsTitleColorStart), {"Esc", "Space"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, KeyAssignShots,

@@ -31,23 +31,6 @@ using contrastcheck::describe;
 using contrastcheck::read;
 using contrastcheck::Reading;
 
-// True when `c` is a blend of `from` and `to`, at least half way to `to`.
-bool liesBetween(QRgb c, QRgb from, QRgb to)
-{
-    const double d[3] = {double(qRed(to) - qRed(from)), double(qGreen(to) - qGreen(from)),
-                         double(qBlue(to) - qBlue(from))};
-    const double v[3] = {double(qRed(c) - qRed(from)), double(qGreen(c) - qGreen(from)),
-                         double(qBlue(c) - qBlue(from))};
-    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    if (length2 < 1)
-        return false;
-    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2;
-    double off = 0;
-    for (int i = 0; i < 3; ++i)
-        off += std::pow(v[i] - t * d[i], 2);
-    return t >= 0.5 && t <= 1.0 && std::sqrt(off) <= 12;
-}
-
 // The visible texts of `root`: labels with plain text, buttons and combo boxes.
 QList<QWidget *> textWidgets(QWidget *root)
 {
@@ -219,14 +202,7 @@ QStringList dimAreas(QWidget *shown, const QImage &image)
 {
     QStringList out;
     for (const TextArea &area : textAreas(shown)) {
-        Reading r = read(image, area.rect);
-        // A thin stroke (an "I", a "/") covers no pixel fully, so its darkest or lightest pixel is a
-        // blend of the text colour and the background: when the pixel read lies on the way from
-        // the background to the widget's text colour, that colour is the one drawn.
-        if (r.ratio < kText && liesBetween(r.text, r.background, area.foreground)) {
-            r.text = area.foreground;
-            r.ratio = contrast(r.text, r.background);
-        }
+        const Reading r = contrastcheck::readText(image, area.rect, area.foreground);
         if (r.ratio < kText)
             out << QStringLiteral("%1: %2").arg(area.what, describe(r));
     }
