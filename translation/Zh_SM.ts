@@ -69,7 +69,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/keyassign/dchangprofilepage.cpp" line="+25"/>
+        <location filename="../src/keyassign/dchangprofilepage.cpp" line="+27"/>
         <source>Assign Profile</source>
         <translation>分配配置</translation>
     </message>
@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+311"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
         <source>Type:</source>
         <translation>类型：</translation>
     </message>
@@ -134,13 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+233"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
         <source>NULL</source>
         <translation>无</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default layer</source>
         <translation>默认层</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>下载</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
@@ -232,13 +232,13 @@
         <translation>高级键</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+151"/>
         <source>Operate successful</source>
         <translation>操作成功</translation>
     </message>
     <message>
         <location line="+172"/>
-        <location line="+186"/>
+        <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>请先选择一个按键</translation>
     </message>
@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+35"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
@@ -337,7 +337,7 @@
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+105"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
         <location line="+185"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
@@ -428,7 +428,12 @@
         <translation>请先选择要导入的文件</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
+        <source>Import profile failed: %1</source>
+        <translation>导入配置文件失败：%1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Import profile successful</source>
         <translation>导入配置成功</translation>
     </message>
@@ -438,7 +443,7 @@
         <translation>导入配置失败</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+62"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -1313,7 +1318,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+87"/>
         <source>Macro01</source>
         <translation>Macro01</translation>
     </message>
@@ -1444,8 +1449,8 @@
     <message>
         <location line="+38"/>
         <location line="+540"/>
-        <location filename="../src/macro/dmacropage_events.cpp" line="+138"/>
-        <location line="+59"/>
+        <location filename="../src/macro/dmacropage_events.cpp" line="+139"/>
+        <location line="+60"/>
         <location line="+19"/>
         <source>Please enter a key</source>
         <translation>请输入一个按键</translation>
@@ -1504,7 +1509,7 @@
         <translation>修改</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+24"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+25"/>
         <source>Import</source>
         <translation>导入</translation>
     </message>
@@ -1535,7 +1540,7 @@
         <translation>开始录制</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+318"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>
@@ -1545,15 +1550,15 @@
         <translation>修改宏名称成功</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_events.cpp" line="-83"/>
-        <location line="+55"/>
-        <location line="+137"/>
+        <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
+        <location line="+56"/>
+        <location line="+140"/>
         <source>Please select a specific location first</source>
         <translation>请先选择具体位置</translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+82"/>
+        <location line="-186"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
         <location line="+58"/>
@@ -1566,7 +1571,7 @@
         <translation>插入失败</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Insert successful</source>
         <translation>插入成功</translation>
     </message>
@@ -1576,7 +1581,7 @@
         <translation>修改失败</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Modify successful</source>
         <translation>修改成功</translation>
     </message>
@@ -1586,7 +1591,7 @@
         <translation>删除失败</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Please select a macro first</source>
         <translation>请先选择一个宏</translation>
     </message>
@@ -1596,12 +1601,12 @@
         <translation>清空宏录制失败</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Clear record macro successful</source>
         <translation>清空宏录制成功</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+37"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>添加宏失败</translation>
@@ -1627,7 +1632,7 @@
         <translation>删除宏失败</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Delete macro successful</source>
         <translation>删除宏成功</translation>
     </message>
@@ -1664,10 +1669,14 @@
         <translation>宏文件(*.xml)</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+8"/>
+        <location line="+16"/>
+        <source>Import macro failed: %1</source>
+        <translation>导入宏失败：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Import macro failed</source>
         <translation>导入宏失败</translation>
     </message>
@@ -1677,7 +1686,7 @@
         <translation>导入宏成功</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-188"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="-191"/>
         <source>Stop record</source>
         <translation>停止录制</translation>
     </message>
@@ -1720,7 +1729,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+162"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -1730,7 +1739,7 @@
         <translation>设置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
     <message>
-        <location line="+334"/>
+        <location line="+348"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
@@ -1758,6 +1767,16 @@
         <location line="+121"/>
         <source>Keyboard service failed to start</source>
         <translation>键盘服务启动失败</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
+        <translation>高级键文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
+        <translation>宏文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
     </message>
 </context>
 <context>
@@ -2167,54 +2186,14 @@
         <translation>DSeniorKeysPage</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>#frame_Bg{border:1px solid rgb(255, 143, 31);background-color:rgb(34,34,58);border-radius:12px;}</source>
-        <translation>#frame_Bg{border:1px solid rgb(255, 143, 31);background-color:rgb(34,34,58);border-radius:12px;}</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>#frame_Title{background-color:rgb(34, 34, 58);border:none;border-bottom:3px solid rgb(52, 52, 86);border-top-left-radius:12px;border-top-right-radius:12px;}QLabel#label_Title{color:rgb(255, 143, 31);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:13pt;}</source>
-        <translation>#frame_Title{background-color:rgb(34, 34, 58);border:none;border-bottom:3px solid rgb(52, 52, 86);border-top-left-radius:12px;border-top-right-radius:12px;}QLabel#label_Title{color:rgb(255, 143, 31);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:13pt;}</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>border-image: url(:/images/quelmoLogo.png);</source>
-        <translation>border-image: url(:/images/quelmoLogo.png);</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+61"/>
-        <location line="+404"/>
+        <location line="+133"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
+        <location line="+408"/>
         <source>Senior Keys</source>
         <translation>高级键</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>QPushButton{border-image:url(:/images/mainpage/closeWindowDef.png);}QPushButton:hover,QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image:url(:/images/mainpage/closeWindowDef.png);}QPushButton:hover,QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>#frame_MainConfig{border-bottom-left-radius:12px;border-bottom-right-radius:12px;}</source>
-        <translation>#frame_MainConfig{border-bottom-left-radius:12px;border-bottom-right-radius:12px;}</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>#widget_SeniorKeySetting{background-color:rgb(34, 34, 58);border:0px;}QLabel{color:rgb(175, 175, 175);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:10pt;}QPushButton{color:rgb(205, 205, 205);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:11pt;border:2px solid rgb(52, 52, 86);border-radius:8px;}QPushButton:hover{border:2px solid rgb(255, 143, 31);}QRadioButton{color:rgb(175, 175, 175);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:10pt;min-height:18px;}QRadioButton:checked{color:rgb(255, 143, 31);}QRadioButton::indicator:checked{background-color:rgb(255, 143, 31);border-radius:6px;border:2px solid rgb(240, 240, 255);}</source>
-        <translation>#widget_SeniorKeySetting{background-color:rgb(34, 34, 58);border:0px;}QLabel{color:rgb(175, 175, 175);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:10pt;}QPushButton{color:rgb(205, 205, 205);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:11pt;border:2px solid rgb(52, 52, 86);border-radius:8px;}QPushButton:hover{border:2px solid rgb(255, 143, 31);}QRadioButton{color:rgb(175, 175, 175);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:10pt;min-height:18px;}QRadioButton:checked{color:rgb(255, 143, 31);}QRadioButton::indicator:checked{background-color:rgb(255, 143, 31);border-radius:6px;border:2px solid rgb(240, 240, 255);}</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>#frame_Left{border:none;border-right:2px solid rgb(52, 52, 86);}</source>
-        <translation>#frame_Left{border:none;border-right:2px solid rgb(52, 52, 86);}</translation>
-    </message>
-    <message>
-        <location line="+33"/>
-        <source>#frame_TypeSel{border:none;border-bottom:2px solid rgb(52, 52, 86);}</source>
-        <translation>#frame_TypeSel{border:none;border-bottom:2px solid rgb(52, 52, 86);}</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+189"/>
         <source>DKS</source>
         <translation>DKS</translation>
     </message>
@@ -2229,37 +2208,19 @@
         <translation>TGL</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+1625"/>
-        <source>border-image:url(:/images/publicIco/question.png);</source>
-        <translation>border-image:url(:/images/publicIco/question.png);</translation>
-    </message>
-    <message>
-        <location line="-1622"/>
+        <location line="+22"/>
         <location line="+1625"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-401"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
         <source>Create</source>
         <translation>新建</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>QLabel{color:rgb(221, 221, 221);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:8pt;}</source>
-        <translation>QLabel{color:rgb(221, 221, 221);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:8pt;}</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <location line="+570"/>
-        <location line="+409"/>
-        <source>QToolButton{color:rgb(185, 185, 185);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:8pt;border:1px solid rgb(185, 185, 185);border-radius:6px;}QToolButton:hover,QToolButton:checked{border:1px solid rgb(255, 143, 31);}QToolButton:!checked{border:1px solid rgb(185, 185, 185);}</source>
-        <translation>QToolButton{color:rgb(185, 185, 185);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:8pt;border:1px solid rgb(185, 185, 185);border-radius:6px;}QToolButton:hover,QToolButton:checked{border:1px solid rgb(255, 143, 31);}QToolButton:!checked{border:1px solid rgb(185, 185, 185);}</translation>
-    </message>
-    <message>
-        <location line="-949"/>
+        <location line="+171"/>
         <location line="+690"/>
         <location line="+340"/>
         <source>A</source>
@@ -2302,17 +2263,7 @@
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>QToolButton{border:1px solid rgb(185, 185, 185);border-radius:6px;}</source>
-        <translation>QToolButton{border:1px solid rgb(185, 185, 185);border-radius:6px;}</translation>
-    </message>
-    <message>
-        <location line="+179"/>
-        <source>#widget_DksDrawPage{border:0px;}</source>
-        <translation>#widget_DksDrawPage{border:0px;}</translation>
-    </message>
-    <message>
-        <location line="+107"/>
+        <location line="+315"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+7"/>
         <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
         <translation>该按键有两种功能：按住触发一种，单击触发另一种。</translation>
@@ -2336,12 +2287,7 @@
         <translation>按住时长</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <source>QSlider::groove:horizontal{height:6px;border:none;border-radius:3px;background:rgba(255,196,123,1);}QSlider::handle:horizontal{width:16px;height:16px;margin-top:-5px;margin-bottom:-5px;border-image:url(:/images/DKS/slider.png);}QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</source>
-        <translation>QSlider::groove:horizontal{height:6px;border:none;border-radius:3px;background:rgba(255,196,123,1);}QSlider::handle:horizontal{width:16px;height:16px;margin-top:-5px;margin-bottom:-5px;border-image:url(:/images/DKS/slider.png);}QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+84"/>
         <source>1000MS</source>
         <translation>1000MS</translation>
     </message>
@@ -2352,44 +2298,18 @@
         <translation>单击此按键可开启或关闭连续触发。</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>#frame_SeniorKeyEventList{border:none;border-top:2px solid rgb(52, 52, 86);}</source>
-        <translation>#frame_SeniorKeyEventList{border:none;border-top:2px solid rgb(52, 52, 86);}</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+162"/>
         <source>10/40</source>
         <translation>10/40</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+291"/>
-        <source>QScrollBar:vertical{background:transparent;width:4px;margin-top:3px;margin-bottom:3px;}QScrollBar::handle:vertical{background:rgb(75,75,111);min-height:20px;border-radius:2px;}QScrollBar::handle:vertical:hover{background:rgb(255,143,31);}QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}</source>
-        <translation>QScrollBar:vertical{background:transparent;width:4px;margin-top:3px;margin-bottom:3px;}QScrollBar::handle:vertical{background:rgb(75,75,111);min-height:20px;border-radius:2px;}QScrollBar::handle:vertical:hover{background:rgb(255,143,31);}QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}</translation>
-    </message>
-    <message>
-        <location line="-249"/>
-        <source>#scrollAreaWidgetContents_2{background-color:rgb(34, 34, 58);}</source>
-        <translation>#scrollAreaWidgetContents_2{background-color:rgb(34, 34, 58);}</translation>
-    </message>
-    <message>
-        <location line="+86"/>
+        <location line="+160"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-3"/>
         <source>Senior keys is empty</source>
         <translation>暂无高级键</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>color:rgb(175, 175, 175);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:14pt;</source>
-        <translation>color:rgb(175, 175, 175);font-weight:75;font-family:&quot;微软雅黑&quot;;font-size:14pt;</translation>
-    </message>
-    <message>
-        <location line="+57"/>
-        <source>#frame_11{border:none;border-bottom:2px solid rgb(52, 52, 86);}</source>
-        <translation>#frame_11{border:none;border-bottom:2px solid rgb(52, 52, 86);}</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+84"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-5"/>
         <source>Single Key</source>
         <translation>单键</translation>
@@ -2401,25 +2321,20 @@
         <translation>组合键</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <source>#scrollAreaWidgetContents_3{background-color:rgb(34, 34, 58);}</source>
-        <translation>#scrollAreaWidgetContents_3{background-color:rgb(34, 34, 58);}</translation>
-    </message>
-    <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+372"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>高级键数量已达上限</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+6"/>
-        <location line="+32"/>
-        <location line="+20"/>
+        <location line="+34"/>
+        <location line="+22"/>
         <source>Operate failed</source>
         <translation>操作失败</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-50"/>
         <source>Create senior keys successful</source>
         <translation>创建高级键成功</translation>
     </message>
@@ -2429,7 +2344,7 @@
         <translation>仍有按键绑定了此高级键。仍要删除吗？</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Delete senior keys successful</source>
         <translation>删除高级键成功</translation>
     </message>
@@ -2461,7 +2376,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+149"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -2536,7 +2451,7 @@
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-122"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
@@ -2561,7 +2476,7 @@
         <translation>其他</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+157"/>
         <source>Set config success</source>
         <translation>设置成功</translation>
     </message>
@@ -2781,7 +2696,7 @@
         <translation>固件升级过程中，请勿拔出设备！</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+200"/>
         <source>Update successful</source>
         <translation>升级成功</translation>
     </message>
@@ -3182,24 +3097,24 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+537"/>
+        <location line="+556"/>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
     <message>
-        <location line="-536"/>
-        <location line="+537"/>
+        <location line="-555"/>
+        <location line="+556"/>
         <source>Device not connected</source>
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location line="-536"/>
-        <location line="+537"/>
+        <location line="-555"/>
+        <location line="+556"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-327"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按键校准中，请稍候</translation>
     </message>
@@ -3234,7 +3149,7 @@
         <translation>高级键</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+184"/>
         <location line="+49"/>
         <source>All keys calibration in progress ...</source>
         <translation>全键校准中…</translation>
@@ -3290,7 +3205,7 @@
         <translation>该设备没有氛围灯</translation>
     </message>
     <message>
-        <location filename="../src/sdk/cquelmohid.h" line="+87"/>
+        <location filename="../src/sdk/cquelmohid.h" line="+91"/>
         <source>Cannot open the device (check permissions)</source>
         <translation>无法打开设备（请检查权限）</translation>
     </message>
@@ -3298,7 +3213,7 @@
 <context>
     <name>SoftKeyboardButCustom</name>
     <message>
-        <location filename="../src/keyboardview/keycatalogue.cpp" line="+92"/>
+        <location filename="../src/keyboardview/keycatalogue.cpp" line="+94"/>
         <source>한자</source>
         <translation>한자</translation>
     </message>
@@ -3381,7 +3296,7 @@
 <context>
     <name>Ui_DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepageform.cpp" line="+175"/>
+        <location filename="../src/trigger/dperformancepageform.cpp" line="+177"/>
         <source>DPerformancePage</source>
         <translation>DPerformancePage</translation>
     </message>
@@ -3474,7 +3389,7 @@
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+427"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3575,7 +3490,7 @@
 <context>
     <name>UpdateFirmwareInfoItem</name>
     <message>
-        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+60"/>
+        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+61"/>
         <source>Product name:</source>
         <translation>产品名称：</translation>
     </message>
@@ -3661,6 +3576,70 @@
         <location filename="../src/macro/macromenutoolwidget.cpp" line="+2"/>
         <source>Modify Name</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>outsidefile</name>
+    <message>
+        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <source>the file</source>
+        <translation>该文件</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>%1 cannot be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 大于 %2 KB</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 changed while it was read</source>
+        <translation>%1 在读取时被更改</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+99"/>
+        <source>%1 nests deeper than %2 levels</source>
+        <translation>%1 的嵌套超过 %2 层</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>%1 holds more than %2 elements</source>
+        <translation>%1 包含超过 %2 个元素</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has an element with more than %2 attributes</source>
+        <translation>%1 中有元素的属性超过 %2 个</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 is not well-formed XML (%2 at byte %3)</source>
+        <translation>%1 不是格式正确的 XML（第 %3 字节：%2）</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1 holds more than %2 elements in one list or object</source>
+        <translation>%1 的一个列表或对象中包含超过 %2 个元素</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has a member name with an escape</source>
+        <translation>%1 中有包含转义的成员名</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 names &quot;%2&quot; twice in one object</source>
+        <translation>%1 在一个对象中两次指定“%2”</translation>
     </message>
 </context>
 </TS>
