@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -31,6 +32,23 @@ int showCrashNotice(int argc, char **argv)
                         .arg(QObject::tr("Conflict, software out of operation!")),
                     QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? 0 : 0;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt ends the program with a fatal message when it cannot set up its platform: no display, or the
+// display gone while it was being set up (a logout during the start). That is no crash of the
+// program's: it ends with the message and status 1, without a dump or a crash notice.
+void platformSetupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        ::_exit(1);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
@@ -83,8 +101,10 @@ int main(int argc, char *argv[])
         DeviceProfileFiles::removeInterruptedSaves(appData + QStringLiteral("/UserConfig"));
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    previousHandler = qInstallMessageHandler(platformSetupHandler);
     auto app = std::make_unique<DAppllication>(
         runtime.isEmpty() ? QString() : DAppllication::serverName(runtime, tag), argc, argv, keyTaken);
+    qInstallMessageHandler(previousHandler);
     if (app->isRunning())
         return 1;
     if (keyTaken) {

@@ -111,6 +111,29 @@ QProcessEnvironment privateEnvironment(const QString &home, const QString &displ
     return env;
 }
 
+// A display that cannot be reached at start (none there, or gone while Qt sets up its connection):
+// the program ends with Qt's message and status 1, and leaves no crash dump behind.
+TEST(XConnectionLoss, ADisplayThatCannotBeReachedEndsTheStartWithoutADump)
+{
+    const std::unique_ptr<QTemporaryDir> home = makeHome();
+    ASSERT_TRUE(home->isValid());
+    QProcess program;
+    // No server listens on this display number.
+    QProcessEnvironment env = privateEnvironment(home->path(), QStringLiteral(":1999"));
+    env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TL_EXECUTABLE), QStringList());
+    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(errors.contains(QLatin1String("could not connect to display"))) << errors.toStdString();
+    const QStringList dumps = QDir(home->path() + QStringLiteral("/.local/share/tidelumen/dump"))
+                                  .entryList({QStringLiteral("*.dmp")});
+    EXPECT_TRUE(dumps.isEmpty()) << dumps.join(' ').toStdString();
+}
+
 TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
 {
     constexpr int kRuns = 20;
