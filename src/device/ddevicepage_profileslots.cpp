@@ -178,6 +178,9 @@ void DDevicePage::onProfileModifyName()
     edit->setText(utf8Of(info.name));
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
     edit->selectAll();
+    // The menu had the activation and has just closed: the window takes it back itself rather than
+    // wait for the window manager to hand it back, so that typing reaches the name.
+    window()->activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
 }
 
