@@ -8,14 +8,24 @@
 
 namespace screenfit {
 
-QRect roomFor(const QWidget *window)
+namespace {
+
+// The room a screen leaves for windows. The offscreen platform (rendering without a display) has a
+// nominal 800x600 screen that no one looks at: nothing to fit into there.
+QRect roomOf(const QScreen *screen)
 {
-    // The offscreen platform (rendering without a display) has a nominal 800x600 screen that no one
-    // looks at: nothing to fit into there.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return {};
-    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+QRect roomFor(const QWidget *window)
+{
+    return roomOf(window ? window->screen() : nullptr);
 }
 
 bool fitToScreen(QWidget *window, QWidget *titleBar, const QSize &designSize)
@@ -112,18 +122,11 @@ QPoint placePopup(QWidget *popup, const QPoint &wanted)
 {
     if (!popup)
         return {};
-    QRect room;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        const QRect asked(wanted, popup->size());
-        const QScreen *screen = QGuiApplication::screenAt(asked.center());
-        if (!screen)
-            screen = QGuiApplication::screenAt(wanted);
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen)
-            room = screen->availableGeometry();
-    }
-    const QPoint placed = keepInRoom(wanted, popup->size(), room);
+    // The screen the pop-up would mostly lie on.
+    const QScreen *screen = QGuiApplication::screenAt(QRect(wanted, popup->size()).center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(wanted);
+    const QPoint placed = keepInRoom(wanted, popup->size(), roomOf(screen));
     popup->move(placed);
     return placed - wanted;
 }
