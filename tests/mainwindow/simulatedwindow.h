@@ -38,6 +38,14 @@ inline bool waitForSimulatedKeyboard(DMainWidget &window, DDevicePage **page,
     return *memory != nullptr;
 }
 
+// The child of `parent` named `name`; a test failure when there is none.
+template <typename T> T *named(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 // A click where the user can click: fails, without clicking, when the control stays hidden (it or
 // one of its parents) or disabled. A control still being laid out gets the moment a user would
 // wait for it to appear.

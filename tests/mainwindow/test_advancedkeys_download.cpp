@@ -55,13 +55,6 @@ void clickRow(DSeniorKeysPage *dialog, int index)
     ADD_FAILURE() << "no row " << index;
 }
 
-template <typename T> T *named(QWidget *w, const char *name)
-{
-    T *found = w->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 } // namespace
 
 TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)

@@ -35,13 +35,6 @@
 
 namespace {
 
-template <typename T> T *named(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 QString configFile(const char *name)
 {
     return DDataManager::getInstance()->userConfigPath() + QLatin1Char('/') + QLatin1String(name);

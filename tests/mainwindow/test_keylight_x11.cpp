@@ -27,13 +27,6 @@ namespace {
 constexpr unsigned kXKeyA = 30 + 8; // the physical A key
 constexpr int kUsageA = 0x04;
 
-template <typename T> T *named(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 // What the X server shows at the middle of the key.
 QRgb shownAt(QWidget &window, keyboardButCustom *key)
 {

@@ -44,13 +44,6 @@ public:
     }
 };
 
-template <typename T> T *named(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 TEST(MainWindowKeyTypes, EachKindOfKeyboardShowsItsTypeButtons)
 {
     const struct

@@ -38,13 +38,6 @@ namespace {
 constexpr int kKeyQ = 0x14;
 constexpr uint8_t kDown = 0x10, kMouse = 0x01;
 
-template <typename T> T *named(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 // The editor's macro rows in list order (rows on their way out are no longer in the layout).
 QList<DMacroListItem *> macroRows(DMacroPage *editor)
 {

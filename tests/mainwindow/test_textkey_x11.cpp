@@ -32,13 +32,6 @@ bool setLayout(const char *layout, const char *variant = "")
                               QLatin1String(variant), QStringLiteral("-option"), QString()}) == 0;
 }
 
-template <typename T> T *named(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
 {
     const struct
