@@ -1,7 +1,9 @@
 // Light streaming against simulated keyboards: frames per second that arrive whole and in order,
 // process CPU while streaming an animated effect to one and to three keyboards, and how long a
-// user command waits behind the light frames.
+// user command waits behind the light frames; and the least a paced stream can cost (one wake per
+// report) beside what the program's I/O thread costs for the same stream.
 #include "hiddevicemanager.h"
+#include "hidrawchannel.h"
 #include "hidreport.h"
 #include "lighteffectengine.h"
 #include "lightstreamer.h"
@@ -11,8 +13,10 @@
 #include "simulatedbackend.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -20,9 +24,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -179,6 +191,240 @@ void BM_CommandWhileStreaming(benchmark::State &state)
     state.counters["broken_frames"] = s.brokenFrames;
 }
 BENCHMARK(BM_CommandWhileStreaming)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// ---- What paced streaming costs at the least ----------------------------------------------------
+//
+// The keyboard takes one report at a time with a pause between two, so a streamed frame costs one
+// wake of the writing thread per report at the least. BM_PacedWakeFloor measures that floor on
+// this machine: a bare thread that, 33 times a second, writes a TL104 frame's reports, waiting for
+// each one's due time in ppoll with an absolute deadline as the hidraw loop does, to a socket that
+// keeps report boundaries (a hidraw node's stand-in, drained by a thread of its own); nothing else.
+// BM_IoThreadOnSocket runs the program's I/O thread over the hidraw channel on the same kind of
+// socket, its frames queued every 30 ms from this thread's event loop, so that the two figures
+// set the loop against the floor. Both report the writing thread's own CPU and wake-ups only.
+
+constexpr int kFramePeriodMs = 30;
+constexpr int kFloorSeconds = 10;
+
+// A TL104 frame's reports, as the streamer builds them; `shade` makes frames differ.
+std::vector<HidReport> tl104Frame(int shade)
+{
+    lightrender::KeyColours keys;
+    lightrender::SideColours side;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = QColor::fromHsv(int((i * 3 + std::size_t(shade)) % 360), 255, 255);
+    for (std::size_t i = 0; i < side.size(); ++i)
+        side[i] = QColor::fromHsv(int((i * 7 + std::size_t(shade)) % 360), 255, 255);
+    const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL104"));
+    return lightstream::framePackets(keys, side, model ? model->streamSideLeds() : 0);
+}
+
+// The far end of a socket pair keeping report boundaries, read until the other end closes.
+class DrainedSocket
+{
+public:
+    DrainedSocket()
+    {
+        int fds[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == 0) {
+            m_hostEnd = fds[0];
+            m_device = fds[1];
+            m_thread = std::thread([this] {
+                uint8_t buffer[hidproto::kReportSize + 1];
+                while (::read(m_device, buffer, sizeof buffer) > 0)
+                    ++m_received;
+            });
+        }
+    }
+    ~DrainedSocket()
+    {
+        if (m_hostEnd >= 0)
+            ::shutdown(m_hostEnd, SHUT_RDWR);
+        else if (m_device >= 0)
+            ::shutdown(m_device, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        for (int fd : {m_hostEnd, m_device})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool isValid() const { return m_device >= 0; }
+    int hostEnd() const { return m_hostEnd; }
+    // For a channel that takes the descriptor over.
+    int takeHostEnd() { return std::exchange(m_hostEnd, -1); }
+    long received() const { return m_received.load(); }
+
+private:
+    std::atomic<long> m_received{0};
+    int m_hostEnd = -1;
+    int m_device = -1;
+    std::thread m_thread;
+};
+
+struct ThreadCost
+{
+    double cpuSeconds = 0;
+    double wakeups = 0;
+};
+
+// The calling thread's own CPU time and voluntary context switches.
+ThreadCost ownCost()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {double(t.tv_sec) + double(t.tv_nsec) / 1e9, double(u.ru_nvcsw)};
+}
+
+// Another thread of this process, found by its name.
+ThreadCost namedThreadCost(const QByteArray &name)
+{
+    const QString tasks = QStringLiteral("/proc/self/task");
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString dir = tasks + QLatin1Char('/') + tid + QLatin1Char('/');
+        QFile comm(dir + QStringLiteral("comm"));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        ThreadCost c;
+        QFile sched(dir + QStringLiteral("schedstat"));
+        if (sched.open(QIODevice::ReadOnly))
+            c.cpuSeconds = sched.readAll().split(' ').value(0).toDouble() * 1e-9;
+        QFile status(dir + QStringLiteral("status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    c.wakeups = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+            }
+        }
+        return c;
+    }
+    return {};
+}
+
+void reportCost(benchmark::State &state, const ThreadCost &before, const ThreadCost &after, double seconds,
+                double reports)
+{
+    state.counters["thread_cpu_percent"] = 100.0 * (after.cpuSeconds - before.cpuSeconds) / seconds;
+    state.counters["thread_wakeups_per_s"] = (after.wakeups - before.wakeups) / seconds;
+    state.counters["reports_per_s"] = reports / seconds;
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        state.SetLabel("load " + load.readAll().split(' ').value(0).toStdString());
+}
+
+void BM_PacedWakeFloor(benchmark::State &state)
+{
+    const std::vector<HidReport> frame = tl104Frame(0);
+    for (auto _ : state) {
+        DrainedSocket socket;
+        const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (!socket.isValid() || wakeFd < 0) {
+            state.SkipWithError("no socket pair");
+            break;
+        }
+        ThreadCost before;
+        ThreadCost after;
+        std::thread writer([&] {
+            using Clock = std::chrono::steady_clock;
+            const auto waitUntil = [wakeFd](Clock::time_point due) {
+                for (;;) {
+                    const auto left = due - Clock::now();
+                    if (left <= Clock::duration::zero())
+                        return;
+                    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+                    const timespec timeout{time_t(ns / 1000000000), long(ns % 1000000000)};
+                    pollfd fd{wakeFd, POLLIN, 0};
+                    ::ppoll(&fd, 1, &timeout, nullptr);
+                }
+            };
+            uint8_t buffer[hidproto::kReportSize + 1] = {};
+            before = ownCost();
+            const Clock::time_point start = Clock::now();
+            Clock::time_point lastWrite = start - MainHidInterFace::kPacing;
+            for (int f = 0; f < kFloorSeconds * 1000 / kFramePeriodMs; ++f) {
+                waitUntil(start + std::chrono::milliseconds(f * kFramePeriodMs));
+                for (const HidReport &r : frame) {
+                    waitUntil(lastWrite + MainHidInterFace::kPacing);
+                    std::memcpy(buffer + 1, r.data(), r.size());
+                    [[maybe_unused]] const ssize_t n = ::write(socket.hostEnd(), buffer, sizeof buffer);
+                    lastWrite = Clock::now();
+                }
+            }
+            after = ownCost();
+        });
+        writer.join();
+        ::close(wakeFd);
+        reportCost(state, before, after, kFloorSeconds, double(socket.received()));
+        state.counters["reports_per_frame"] = double(frame.size());
+    }
+}
+BENCHMARK(BM_PacedWakeFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The program's I/O thread on a hidraw channel over such a socket.
+class SocketBackend : public HidBackend
+{
+public:
+    explicit SocketBackend(int fd) : m_fd(fd) {}
+    ~SocketBackend() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    QVector<HidInterfaceInfo> interfaces() override { return {}; }
+    std::unique_ptr<HidChannel> open(const QByteArray &, HidOpenError *error) override
+    {
+        *error = m_fd >= 0 ? HidOpenError::None : HidOpenError::NotFound;
+        if (m_fd < 0)
+            return nullptr;
+        return std::make_unique<HidrawChannel>(std::exchange(m_fd, -1));
+    }
+
+private:
+    int m_fd;
+};
+
+void BM_IoThreadOnSocket(benchmark::State &state)
+{
+    for (auto _ : state) {
+        DrainedSocket socket;
+        if (!socket.isValid()) {
+            state.SkipWithError("no socket pair");
+            break;
+        }
+        HidDeviceManager::instance().setBackend(std::make_unique<SocketBackend>(socket.takeHostEnd()));
+        {
+            MainHidInterFace hid(0, QStringLiteral("TL104"));
+            if (hid.openDevice(QStringLiteral("/sys/devices/virtual/hidraw/hidraw9")) != 0) {
+                state.SkipWithError("the channel did not open");
+                break;
+            }
+            hid.start();
+            hid.setLightFrameEnabled(true);
+            int shade = 0;
+            QTimer frames;
+            frames.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&frames, &QTimer::timeout, [&] {
+                for (const HidReport &r : tl104Frame(shade += 3))
+                    hid.queueLightPacket(r.data());
+            });
+            frames.start(kFramePeriodMs);
+            runEventsFor(500);
+            const long reportsBefore = socket.received();
+            const ThreadCost before = namedThreadCost("MainHidInterFac");
+            QElapsedTimer wall;
+            wall.start();
+            runEventsFor(kFloorSeconds * 1000);
+            const ThreadCost after = namedThreadCost("MainHidInterFac");
+            const double seconds = wall.nsecsElapsed() / 1e9;
+            frames.stop();
+            reportCost(state, before, after, seconds, double(socket.received() - reportsBefore));
+            hid.closeDevice();
+        }
+        HidDeviceManager::instance().setBackend(std::make_unique<SimulatedBackend>());
+    }
+}
+BENCHMARK(BM_IoThreadOnSocket)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
