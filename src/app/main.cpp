@@ -2,6 +2,7 @@
 #include "customlightdefaults.h"
 #include "dappllication.h"
 #include "deviceprofilefiles.h"
+#include "memoryrelease.h"
 #include "qtlinguist.h"
 
 #include <QDebug>
@@ -55,6 +56,8 @@ void platformSetupHandler(QtMsgType type, const QMessageLogContext &context, con
 
 int main(int argc, char *argv[])
 {
+    memoryrelease::shareOneHeap();
+
     // Nothing here draws with OpenGL, yet the X11 platform would load the GL driver (tens of MB
     // resident) at start. Left to the user's choice when the variable is set.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))

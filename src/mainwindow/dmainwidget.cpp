@@ -17,6 +17,7 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
+#include "memoryrelease.h"
 #include "screenfit.h"
 #include "simulatedbackend.h"
 #include "titlebuttons.h"
@@ -422,6 +423,8 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 {
     m_firmware->onHaveCheckUpgradeFirmwareNUC();
+    // The listing's pictures are decoded and what built them is gone.
+    returnFreedMemorySoon();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
@@ -492,6 +495,13 @@ void DMainWidget::onUpdateFirmwareWindowClose()
     if (m_updateDialog)
         m_updateDialog->deleteLater();
     m_updateDialog = nullptr;
+    returnFreedMemorySoon();
+}
+
+void DMainWidget::returnFreedMemorySoon()
+{
+    // Once what was closed has been deleted (deferred) and the repaint behind it is done.
+    QTimer::singleShot(1000, this, [] { memoryrelease::returnFreedMemory(); });
 }
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)

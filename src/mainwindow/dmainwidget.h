@@ -163,6 +163,8 @@ private:
     // Follows `dialog` until it ends, for the overlay.
     void trackDialog(QWidget *dialog);
     void releaseOverlay();
+    // Gives memory freed by a finished burst (start-up listing, a closed dialog) back to the system.
+    void returnFreedMemorySoon();
     // Hides the overlay unless a dialog other than `closing` is still open over the window.
     void releaseOverlayFor(const QObject *closing);
     void updateMaxButtonPictures();
