@@ -95,14 +95,18 @@ void runEvents(int ms)
     loop.exec();
 }
 
+// Waits for events rather than polling, so that the GUI thread's CPU time while waiting is the
+// program's own; a 5 ms tick bounds each wait.
 template <typename Done> bool runUntil(int timeoutMs, Done done)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(5);
     while (!done()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
