@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -247,6 +249,12 @@ void BM_MacroEditor500(benchmark::State &state)
             QCoreApplication::processEvents();
             page->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-rename.png")));
             first->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel"))->click();
+            // …-end.png: the list scrolled to its end, the last macro selected.
+            if (auto *area = page->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))) {
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                QCoreApplication::processEvents();
+                page->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-end.png")));
+            }
         }
         rows = 0;
         for (DMacroListItem *row : page->findChildren<DMacroListItem *>())
