@@ -10,8 +10,12 @@
 #include "macrostorefixture.h"
 
 #include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -134,6 +138,109 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
         EXPECT_EQ(storedMacros(), macrosBefore + 1);
         QTest::qWait(50);
         EXPECT_EQ(listedMacros(), macrosBefore + 1);
+    }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+// A list longer than its view, as the user meets it: macros made with Create, the editor closed
+// and opened again. Every macro is listed in the store's order with the first selected, and
+// wherever the list is scrolled to, each row in view shows its name and operate button.
+TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    {
+        DMainWidget window;
+        window.resize(1300, 820);
+        window.show();
+        auto *devicePage = window.findChild<DDevicePage *>();
+        ASSERT_NE(devicePage, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 1; }, 5000));
+        auto *macroButton = devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
+        ASSERT_NE(macroButton, nullptr);
+        char path[256] = {};
+        DDataManager::getInstance()->copyMacroXmlPath(path);
+        const auto stored = [&] {
+            std::vector<MacroNode> nodes;
+            CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+            return nodes;
+        };
+
+        QTest::mouseClick(macroButton, Qt::LeftButton);
+        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+        ASSERT_FALSE(editor.isNull());
+        auto *add = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"));
+        ASSERT_NE(add, nullptr);
+        while (stored().size() < 40)
+            add->click();
+        QTest::keyClick(editor.data(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+
+        QTest::mouseClick(macroButton, Qt::LeftButton);
+        editor = window.findChild<DMacroPage *>();
+        ASSERT_FALSE(editor.isNull());
+        const std::vector<MacroNode> macros = stored();
+        const auto rows = [&] {
+            QList<DMacroListItem *> listed;
+            const QLayout *layout = editor->findChild<QLayout *>(QStringLiteral("verticalLayout_17"));
+            for (int i = 0; layout && i < layout->count(); ++i) {
+                if (auto *row = qobject_cast<DMacroListItem *>(layout->itemAt(i)->widget()))
+                    listed.append(row);
+            }
+            return listed;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == int(macros.size()); }, 30000));
+        const QList<DMacroListItem *> listed = rows();
+        for (int i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(listed.at(i)->name().toStdString(), macros.at(std::size_t(i)).name) << "row " << i;
+            EXPECT_TRUE(listed.at(i)->isVisible()) << "row " << i;
+        }
+        EXPECT_TRUE(listed.first()->isSelected());
+        EXPECT_EQ(editor->currentName().toStdString(), macros.front().name);
+
+        auto *area = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
+        ASSERT_NE(area, nullptr);
+        QWidget *view = area->viewport();
+        QScrollBar *bar = area->verticalScrollBar();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 5000))
+            << "the list is longer than its view";
+        // Down the list a page at a time, then back up a line at a time.
+        QList<int> positions;
+        for (int at = 0; at < bar->maximum(); at += bar->pageStep())
+            positions.append(at);
+        positions.append(bar->maximum());
+        for (int at = bar->maximum(); at > 0; at -= bar->singleStep())
+            positions.append(at);
+        int seen = 0;
+        for (const int at : qAsConst(positions)) {
+            bar->setValue(at);
+            QCoreApplication::processEvents();
+            for (DMacroListItem *row : listed) {
+                const QRect inView(row->mapTo(view, QPoint(0, 0)), row->size());
+                if (!inView.intersects(view->rect()))
+                    continue;
+                ++seen;
+                auto *name = row->findChild<QLabel *>(QStringLiteral("label_MacroName"));
+                auto *operate = row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
+                ASSERT_TRUE(name && operate) << row->name().toStdString() << " at scroll " << at;
+                EXPECT_TRUE(name->isVisible() && operate->isVisible())
+                    << row->name().toStdString() << " at scroll " << at;
+                EXPECT_EQ(name->text(), row->name());
+            }
+        }
+        EXPECT_GT(seen, listed.size());
+
+        // The last macro, scrolled to, is selected with a click and its name edited in place.
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        DMacroListItem *last = listed.last();
+        QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
+        EXPECT_TRUE(last->isSelected());
+        EXPECT_FALSE(listed.first()->isSelected());
+        EXPECT_EQ(editor->currentName(), last->name());
+        QTest::mouseDClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
+        auto *pages = last->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
