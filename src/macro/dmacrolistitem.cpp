@@ -57,6 +57,10 @@ void DMacroListItem::build()
     ui->label_BindingStatus->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     ui->label_MacroName->setText(macroName);
+    // A long name is cut at the operate button rather than widening the list beyond its view,
+    // which has no horizontal scroll bar: every row's button (export, delete) would be out of reach.
+    ui->label_MacroName->setSizePolicy(QSizePolicy::Ignored,
+                                       ui->label_MacroName->sizePolicy().verticalPolicy());
     if (m_selected)
         ui->frame_5->setProperty("selected", true);
     // Widgets added to a row already on screen would only show after the next turn of the event

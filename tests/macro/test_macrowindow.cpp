@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -241,6 +242,59 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
         auto *pages = last->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         ASSERT_NE(pages, nullptr);
         EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
+    }
+    qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+// A macro renamed to a name longer than the list is wide: the name is cut at its row's operate
+// button, and every row's operate button (the only way to export or delete a macro) stays in view.
+TEST(MacroEditorWindow, ALongNameKeepsEveryOperateButtonInView)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    {
+        DMainWidget window;
+        window.resize(1300, 820);
+        window.show();
+        auto *devicePage = window.findChild<DDevicePage *>();
+        ASSERT_NE(devicePage, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 1; }, 5000));
+        auto *macroButton = devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
+        ASSERT_NE(macroButton, nullptr);
+        QTest::mouseClick(macroButton, Qt::LeftButton);
+        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+        ASSERT_FALSE(editor.isNull());
+        editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+        QTest::keyClick(editor.data(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+        QTest::mouseClick(macroButton, Qt::LeftButton);
+        editor = window.findChild<DMacroPage *>();
+        ASSERT_FALSE(editor.isNull());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !editor->findChildren<DMacroListItem *>().isEmpty(); }, 30000));
+        DMacroListItem *row = editor->findChildren<DMacroListItem *>().first();
+        QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
+        auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"));
+        ASSERT_NE(edit, nullptr);
+        const QString name = QStringLiteral("A macro with a name far longer than the list of macros is wide");
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Save")), Qt::LeftButton);
+        ASSERT_EQ(row->name(), name);
+
+        QWidget *view = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))->viewport();
+        QTest::qWait(50); // the list lays out the changed row
+        for (DMacroListItem *listed : editor->findChildren<DMacroListItem *>()) {
+            auto *operate = listed->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
+            if (!operate)
+                continue; // not built: out of view
+            const QRect shown(operate->mapTo(view, QPoint(0, 0)), operate->size());
+            if (shown.bottom() < 0 || shown.top() > view->height())
+                continue;
+            EXPECT_TRUE(shown.left() >= 0 && shown.right() < view->width())
+                << listed->name().toStdString() << ": the button spans x " << shown.left() << " to "
+                << shown.right() << " of a view " << view->width() << " wide";
+        }
+        EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_MacroName"))->text(), name);
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
