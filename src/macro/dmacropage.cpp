@@ -238,7 +238,7 @@ void DMacroPage::appendMacroRows(const std::vector<MacroNode> &nodes, std::size_
 
 void DMacroPage::buildRowsInView()
 {
-    // Only the rows near the view are built: a list of hundreds of macros would otherwise build,
+    // Only the rows in view are built: a list of hundreds of macros would otherwise build,
     // style and lay out thousands of widgets nobody sees. The rows are of one height and in the
     // list's order, so the rows in view follow from the scroll position, laid out or not yet.
     const QWidget *contents = ui->scrollAreaWidgetContents_2;
@@ -252,8 +252,8 @@ void DMacroPage::buildRowsInView()
     const int step =
         qMax(1, macroItems.isEmpty() ? 1 : macroItems.first()->height() + macroListLayout->spacing());
     const int top = -contents->y() - macroListLayout->contentsMargins().top();
-    const int first = qMax(0, (top - view) / step);
-    const int last = qMin(int(macroItems.size()) - 1, (top + 2 * view) / step);
+    const int first = qMax(0, top / step);
+    const int last = qMin(int(macroItems.size()) - 1, (top + view) / step);
     for (int i = first; i <= last; ++i)
         macroItems.at(i)->build();
 }
