@@ -5,7 +5,7 @@
 //   the same right after it is closed as a user closes it;
 // - the macro editor with 500 stored macros: the time from the click on its button until its
 //   list is built (the editor's own 200 ms wait before the first listing is left out), and the
-//   time one "Create" takes.
+//   time one "Create" takes, a click on a macro and a jump of the scroll bar to the list's middle.
 // Run on a quiet machine: every figure includes whatever the scheduler does to the process.
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
@@ -196,6 +196,7 @@ void BM_MacroEditor500(benchmark::State &state)
     double listMs = 0;
     double addMs = 0;
     double selectMs = 0;
+    double scrollMs = 0;
     double listCpuMs = 0; // the GUI thread's CPU time for it: less subject to a busy machine
     int rows = 0;
     for (auto _ : state) {
@@ -256,6 +257,15 @@ void BM_MacroEditor500(benchmark::State &state)
                 page->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-end.png")));
             }
         }
+        // A jump to the middle of the list (a drag of the scroll bar): the rows that come into view
+        // are built and painted.
+        if (auto *area = page->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))) {
+            QElapsedTimer s;
+            s.start();
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+            QCoreApplication::processEvents();
+            scrollMs = double(s.nsecsElapsed()) * 1e-6;
+        }
         rows = 0;
         for (DMacroListItem *row : page->findChildren<DMacroListItem *>())
             rows += row->isVisible() ? 1 : 0;
@@ -268,6 +278,7 @@ void BM_MacroEditor500(benchmark::State &state)
     state.counters["list_cpu_ms"] = listCpuMs;
     state.counters["add_ms"] = addMs;
     state.counters["select_ms"] = selectMs;
+    state.counters["scroll_ms"] = scrollMs;
     state.counters["rows_after_add"] = rows;
 }
 BENCHMARK(BM_MacroEditor500)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
