@@ -1,4 +1,5 @@
 // The macro editor as the user reaches it: the device page's macro button on a simulated keyboard.
+#include "arrowwidget.h"
 #include "cbnotice.h"
 #include "dcatchkeyandmouseitem.h"
 #include "ddatamanager.h"
@@ -190,7 +191,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
             return listed;
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == int(macros.size()); }, 30000));
-        const QList<DMacroListItem *> listed = rows();
+        QList<DMacroListItem *> listed = rows();
         for (int i = 0; i < listed.size(); ++i) {
             EXPECT_EQ(listed.at(i)->name().toStdString(), macros.at(std::size_t(i)).name) << "row " << i;
             EXPECT_TRUE(listed.at(i)->isVisible()) << "row " << i;
@@ -211,24 +212,45 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
         positions.append(bar->maximum());
         for (int at = bar->maximum(); at > 0; at -= bar->singleStep())
             positions.append(at);
-        int seen = 0;
-        for (const int at : qAsConst(positions)) {
-            bar->setValue(at);
-            QCoreApplication::processEvents();
-            for (DMacroListItem *row : listed) {
+        // Each row in view shows its name and operate button; the count of rows seen.
+        const auto shownRows = [&](const QList<DMacroListItem *> &among, int at) {
+            int seen = 0;
+            for (DMacroListItem *row : among) {
                 const QRect inView(row->mapTo(view, QPoint(0, 0)), row->size());
                 if (!inView.intersects(view->rect()))
                     continue;
                 ++seen;
                 auto *name = row->findChild<QLabel *>(QStringLiteral("label_MacroName"));
                 auto *operate = row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
-                ASSERT_TRUE(name && operate) << row->name().toStdString() << " at scroll " << at;
-                EXPECT_TRUE(name->isVisible() && operate->isVisible())
+                EXPECT_TRUE(name && operate && name->isVisible() && operate->isVisible())
                     << row->name().toStdString() << " at scroll " << at;
-                EXPECT_EQ(name->text(), row->name());
+                EXPECT_EQ(name ? name->text() : QString(), row->name());
             }
+            return seen;
+        };
+        int seen = 0;
+        for (const int at : qAsConst(positions)) {
+            bar->setValue(at);
+            QCoreApplication::processEvents();
+            seen += shownRows(listed, at);
         }
         EXPECT_GT(seen, listed.size());
+
+        // Deleting the top macro moves every row up a place; the row coming into view at the
+        // bottom shows as well.
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        DMacroListItem *top = listed.first();
+        QTest::mouseClick(top->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate")),
+                          Qt::LeftButton);
+        ASSERT_NE(top->operatePopup(), nullptr);
+        QTest::mouseClick(top->operatePopup()->findChild<QLabel *>(QStringLiteral("label_Delete")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == listed.size() - 1; }, 5000));
+        listed = rows();
+        QTest::qWait(50); // the list lays out its rows again
+        EXPECT_GT(shownRows(listed, 0), 1);
+        EXPECT_EQ(listed.first()->name().toStdString(), macros.at(1).name);
 
         // The last macro, scrolled to, is selected with a click and its name edited in place.
         bar->setValue(bar->maximum());
@@ -237,6 +259,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
         QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
         EXPECT_TRUE(last->isSelected());
         EXPECT_FALSE(listed.first()->isSelected());
+        EXPECT_EQ(last->name().toStdString(), macros.back().name);
         EXPECT_EQ(editor->currentName(), last->name());
         QTest::mouseDClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
         auto *pages = last->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
