@@ -5,7 +5,7 @@
 //   the same right after it is closed as a user closes it;
 // - the macro editor with 500 stored macros: the time from the click on its button until its
 //   list is built (the editor's own 200 ms wait before the first listing is left out), and the
-//   time one "Create" takes.
+//   time one "Create" takes, a click on a macro and a jump of the scroll bar to the list's middle.
 // Run on a quiet machine: every figure includes whatever the scheduler does to the process.
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -95,14 +97,18 @@ void runEvents(int ms)
     loop.exec();
 }
 
+// Waits for events rather than polling, so that the GUI thread's CPU time while waiting is the
+// program's own; a 5 ms tick bounds each wait.
 template <typename Done> bool runUntil(int timeoutMs, Done done)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(5);
     while (!done()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -190,6 +196,7 @@ void BM_MacroEditor500(benchmark::State &state)
     double listMs = 0;
     double addMs = 0;
     double selectMs = 0;
+    double scrollMs = 0;
     double listCpuMs = 0; // the GUI thread's CPU time for it: less subject to a busy machine
     int rows = 0;
     for (auto _ : state) {
@@ -243,6 +250,21 @@ void BM_MacroEditor500(benchmark::State &state)
             QCoreApplication::processEvents();
             page->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-rename.png")));
             first->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel"))->click();
+            // …-end.png: the list scrolled to its end, the last macro selected.
+            if (auto *area = page->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))) {
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                QCoreApplication::processEvents();
+                page->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-end.png")));
+            }
+        }
+        // A jump to the middle of the list (a drag of the scroll bar): the rows that come into view
+        // are built and painted.
+        if (auto *area = page->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))) {
+            QElapsedTimer s;
+            s.start();
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+            QCoreApplication::processEvents();
+            scrollMs = double(s.nsecsElapsed()) * 1e-6;
         }
         rows = 0;
         for (DMacroListItem *row : page->findChildren<DMacroListItem *>())
@@ -256,6 +278,7 @@ void BM_MacroEditor500(benchmark::State &state)
     state.counters["list_cpu_ms"] = listCpuMs;
     state.counters["add_ms"] = addMs;
     state.counters["select_ms"] = selectMs;
+    state.counters["scroll_ms"] = scrollMs;
     state.counters["rows_after_add"] = rows;
 }
 BENCHMARK(BM_MacroEditor500)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -15,8 +15,17 @@
 #include <QStyle>
 #include <cstring>
 
-DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::DMacroListItem>())
+DMacroListItem::DMacroListItem(QWidget *parent, Build when) : QWidget(parent)
 {
+    setFixedHeight(46);
+    if (when == Build::Now)
+        build();
+}
+
+void DMacroListItem::build()
+{
+    if (ui)
+        return;
     // The row's whole look is one style sheet on the row, set before the form builds its widgets:
     // a sheet on each widget would be parsed and applied again for each row of a long list (and
     // again when the form puts a page into its stacked widget), and a widget measured under the
@@ -37,10 +46,27 @@ DMacroListItem::DMacroListItem(QWidget *parent) : QWidget(parent), ui(std::make_
                  ThemeColors::css(theme.MacroListItemSelectedColor),
                  ThemeColors::css(theme.MacroListItemTextColor), theme.TextFont));
 
+    // The form sizes the row; a row already placed by the list keeps its place.
+    const bool placed = isVisible();
+    const QRect place = geometry();
+    ui = std::make_unique<Ui::DMacroListItem>();
     ui->setupUi(this);
     setFixedHeight(46);
+    if (placed)
+        setGeometry(place);
     ui->label_BindingStatus->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    ui->label_MacroName->setText(macroName);
+    // A long name is cut at the operate button rather than widening the list beyond its view,
+    // which has no horizontal scroll bar: every row's button (export, delete) would be out of reach.
+    ui->label_MacroName->setSizePolicy(QSizePolicy::Ignored,
+                                       ui->label_MacroName->sizePolicy().verticalPolicy());
+    if (m_selected)
+        ui->frame_5->setProperty("selected", true);
+    // Widgets added to a row already on screen would only show after the next turn of the event
+    // loop (a frame of empty row).
+    if (placed)
+        ui->frame_5->show();
 }
 
 DMacroListItem::~DMacroListItem() = default;
@@ -58,7 +84,8 @@ void DMacroListItem::setMacroInfo(QString index, QString name)
 {
     macroIndex = std::move(index);
     macroName = std::move(name);
-    ui->label_MacroName->setText(macroName);
+    if (ui)
+        ui->label_MacroName->setText(macroName);
 }
 
 void DMacroListItem::setSelected(bool selected)
@@ -66,6 +93,8 @@ void DMacroListItem::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    if (!ui)
+        return; // build() gives the frame its state
     // The selected fill is a rule on the frame's property; the frame alone is restyled.
     QFrame *frame = ui->frame_5;
     frame->setProperty("selected", selected);
@@ -186,6 +215,7 @@ void DMacroListItem::buildRenamePage()
 
 void DMacroListItem::onMacroModifyNanme()
 {
+    build();
     if (!renamePage)
         buildRenamePage();
     nameEdit->setText(macroName);

@@ -19,8 +19,19 @@ class DMacroListItem : public QWidget
     Q_OBJECT
 
 public:
-    explicit DMacroListItem(QWidget *parent = nullptr);
+    // A row of a long list is built when it comes into view (build()); until then it is an empty
+    // widget of the row's height that keeps its place in the list.
+    enum class Build
+    {
+        Now,
+        WhenShown
+    };
+
+    explicit DMacroListItem(QWidget *parent = nullptr, Build when = Build::Now);
     ~DMacroListItem() override;
+
+    // Builds the row's name, operate button and look; does nothing once built.
+    void build();
 
     // False (and the row keeps no path) when the path does not fit; it is never cut short.
     bool setMacroXmlPath(const char *path);

@@ -71,6 +71,8 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     ui->frame_Record->installEventFilter(this);
     ui->lineEdit_EnterKey->installEventFilter(this);
     ui->lineEdit_PressKey->installEventFilter(this);
+    ui->scrollAreaWidgetContents_2->installEventFilter(this);
+    ui->scrollArea_2->viewport()->installEventFilter(this);
 
     DDataManager *dm = DDataManager::getInstance();
     connect(dm, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream,
@@ -218,7 +220,7 @@ void DMacroPage::appendMacroRows(const std::vector<MacroNode> &nodes, std::size_
 {
     for (std::size_t i = from; i < nodes.size(); ++i) {
         const MacroNode &node = nodes[i];
-        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2, DMacroListItem::Build::WhenShown);
         connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
         connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
                 &DMacroPage::onModifyMacroItemNameIsEmpty);
@@ -231,6 +233,29 @@ void DMacroPage::appendMacroRows(const std::vector<MacroNode> &nodes, std::size_
         macroListLayout->insertWidget(macroListLayout->count() - 1, row);
         macroItems.append(row);
     }
+    buildRowsInView();
+}
+
+void DMacroPage::buildRowsInView()
+{
+    // Only the rows in view are built: a list of hundreds of macros would otherwise build,
+    // style and lay out thousands of widgets nobody sees. The rows are of one height and in the
+    // list's order, so the rows in view follow from the scroll position, laid out or not yet.
+    const QWidget *contents = ui->scrollAreaWidgetContents_2;
+    const int view = ui->scrollArea_2->viewport()->height();
+    if (!ui->scrollArea_2->isVisible() || view <= 0) {
+        // Not on screen: what it will show is not known yet.
+        for (DMacroListItem *row : qAsConst(macroItems))
+            row->build();
+        return;
+    }
+    const int step =
+        qMax(1, macroItems.isEmpty() ? 1 : macroItems.first()->height() + macroListLayout->spacing());
+    const int top = -contents->y() - macroListLayout->contentsMargins().top();
+    const int first = qMax(0, top / step);
+    const int last = qMin(int(macroItems.size()) - 1, (top + view) / step);
+    for (int i = first; i <= last; ++i)
+        macroItems.at(i)->build();
 }
 
 void DMacroPage::selectFirstMacro(const std::vector<MacroNode> &nodes)

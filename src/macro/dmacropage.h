@@ -40,6 +40,8 @@ public:
     // After a macro was created: rows for the new macros, the first macro selected.
     void reloadAfterCreate();
     void appendMacroRows(const std::vector<MacroNode> &nodes, std::size_t from);
+    // Builds the rows in view; the others stay empty until they come into view.
+    void buildRowsInView();
     void selectFirstMacro(const std::vector<MacroNode> &nodes);
     void clearMacroItems();
     void clearEventItems();

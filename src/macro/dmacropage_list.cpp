@@ -74,6 +74,8 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     macroItems.removeAll(row);
     if (row == currentMacroItem)
         currentMacroItem = nullptr;
+    // The rows below move up; one more comes into view.
+    buildRowsInView();
     showToast(tr("Delete macro successful"));
 
     if (currentMacroIndex != strMacroIndex)

@@ -49,6 +49,11 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
             // hooks to the recording.
             setHookRunning(false);
         }
+    } else if (watched == ui->scrollAreaWidgetContents_2 || watched == ui->scrollArea_2->viewport()) {
+        // Scrolled (the list moves) or resized: the rows coming into view are built before they
+        // are painted.
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            buildRowsInView();
     }
     return QDialog::eventFilter(watched, event);
 }
