@@ -114,6 +114,7 @@ private:
         std::unique_ptr<pugi::xml_document> doc; // null: the file at this stamp is unusable
         FileStamp stamp;
         std::string problem;
+        QByteArray digest; // of the file's bytes at `stamp`, as read or written; empty if unknown
     };
 
     bool stampOf(const QByteArray &path, FileStamp *stamp) const;
@@ -122,6 +123,8 @@ private:
     std::map<std::string, Entry>::iterator load(const std::string &key, FileStamp stamp);
     static bool isOurs(const pugi::xml_document &doc);
     bool writeAtomically(const QString &path, const QByteArray &data);
+    // Writes the cached document of `key` unless the file already holds exactly those bytes.
+    bool writeEntry(const std::string &key, Entry &entry);
     void moveAside(const QString &path, const char *why);
     bool exists(const QString &path) const;
     bool rename(const QString &from, const QString &to);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QIODevice>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +25,7 @@ TEST_P(InterruptedWrite, LeavesThePreviousFileByteIdentical)
     XmlStore::instance().setWriterForTesting(GetParam().writer);
     EXPECT_FALSE(CQuelmoXML_AddProFileMacroWithKeyInfoItem(p(), "1", "5", "B", "0", "1", "1", "6"));
     EXPECT_FALSE(CQuelmoXML_DeleteProFileMacroWithKeyInfoItem(p(), "1", "4", "A"));
-    EXPECT_FALSE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 2));
+    EXPECT_FALSE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1));
     XmlStore::instance().setWriterForTesting({});
 
     EXPECT_EQ(readAll(m_profile), before);
@@ -62,6 +63,53 @@ TEST_F(StoreTest, UnwritableFolderLeavesTheFileAndReportsFailure)
     QFile::setPermissions(m_dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(m_profile), before);
+}
+
+ino_t inodeOf(const QByteArray &path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A save that would write the bytes the file already holds leaves it alone (each write is a sync
+// to disk; opening a keyboard saved its profile file five times unchanged). A change, or a file
+// changed by someone else since it was read, is still written.
+TEST_F(StoreTest, SaveWritesOnlyWhatDiffersFromTheFile)
+{
+    int writes = 0;
+    XmlStore::instance().setWriterForTesting([&writes](QIODevice &device, const QByteArray &data) {
+        ++writes;
+        return device.write(data);
+    });
+    XmlStore &store = XmlStore::instance();
+    const ino_t before = inodeOf(m_profile);
+
+    ASSERT_NE(store.document(p(), XmlStore::ForWrite), nullptr);
+    EXPECT_TRUE(store.save(p()));
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(inodeOf(m_profile), before);
+    // The same through an SDK call, made twice: the second stores what is there already.
+    ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1));
+    EXPECT_EQ(writes, 1);
+    ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1));
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(p()), 1);
+
+    ASSERT_TRUE(CQuelmoXML_AddProFileMacroWithKeyInfoItem(p(), "1", "4", "A", "0", "1", "1", "5"));
+    EXPECT_EQ(writes, 2);
+    KeyOperateInfo info;
+    resetKeyOperateInfo(info);
+    EXPECT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(p(), "1", "4", &info));
+    const QByteArray ours = readAll(m_profile);
+
+    // Someone else rewrites the file while the store holds its document: the save puts the
+    // store's document back, as it always did.
+    pugi::xml_document *doc = store.document(p(), XmlStore::ForWrite);
+    ASSERT_NE(doc, nullptr);
+    writeRaw(m_profile, ours + "\n<!-- edited elsewhere -->\n");
+    EXPECT_TRUE(store.save(p()));
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(readAll(m_profile), ours);
 }
 
 } // namespace
