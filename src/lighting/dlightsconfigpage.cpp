@@ -321,6 +321,13 @@ void DLightsConfigPage::applyTheme()
 
 void DLightsConfigPage::onScrollSheetSet()
 {
+    // The shot of the start-up theme pass falls in the first device listing, while this tab is
+    // hidden: a hidden page takes the sheet when it is next shown.
+    if (!isVisible()) {
+        m_scrollSheetPending = true;
+        return;
+    }
+    m_scrollSheetPending = false;
     ui->widget_4->setStyleSheet(m_scrollSheet);
 }
 
@@ -361,6 +368,8 @@ void DLightsConfigPage::showEvent(QShowEvent *event)
         m_pictureSheetsSet = true;
         setPictureSheets();
     }
+    if (m_scrollSheetPending)
+        onScrollSheetSet();
     QWidget::showEvent(event);
 }
 

@@ -164,6 +164,7 @@ private:
     bool m_customUserChange = true;
     QString m_scrollSheet;
     bool m_pictureSheetsSet = false;
+    bool m_scrollSheetPending = false; // given while hidden: set when the page is shown
     QButtonGroup *m_keyboardGroup = nullptr;
     QButtonGroup *m_sideGroup = nullptr;
     QButtonGroup *m_colourGroup = nullptr;

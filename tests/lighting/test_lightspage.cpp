@@ -160,6 +160,28 @@ TEST(LightsPageLook, PictureButtonsGetTheirPicturesWithTheFirstShowing)
     EXPECT_GT(colours.size(), 8u);
 }
 
+// The scroll-bar sheet of the mode list follows a theme pass 200 ms later; a page hidden then (the
+// tab not open, as at start) has it as soon as it is shown.
+TEST(LightsPageLook, ScrollBarSheetReachesTheListAlsoWhenThemedWhileHidden)
+{
+    DDataManager::getInstance()->loadTheme(0);
+    for (const bool shownAtTheShot : {true, false}) {
+        QWidget tabs;
+        auto *page = new DLightsConfigPage(&tabs);
+        page->resize(1098, 272);
+        page->setVisible(shownAtTheShot);
+        tabs.show();
+        auto *list = page->findChild<QWidget *>(QStringLiteral("widget_4"));
+        ASSERT_NE(list, nullptr);
+        page->applyTheme();
+        QTest::qWait(400);
+        if (!shownAtTheShot)
+            page->show();
+        EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("QScrollBar:vertical")))
+            << "shown at the shot: " << shownAtTheShot;
+    }
+}
+
 TEST_F(LightsPageTest, ConstructionState)
 {
     DLightsConfigPage fresh;
