@@ -11,6 +11,7 @@
 #include "lightcontrolrules.h"
 #include "mainhidinterface.h"
 #include "slidercustomwidget.h"
+#include "storetransaction.h"
 #include "svcolorarea.h"
 
 #include <QButtonGroup>
@@ -614,6 +615,9 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 
 void DLightsConfigPage::loadLightConfig(int hidType)
 {
+    // A missing record added and the shown one marked in use: one write at most, none when the
+    // profile holds both already (as when a keyboard is opened and its light mirrored).
+    StoreTransaction transaction;
     const QByteArray index = indexText();
     const char *path = m_profileXmlPath.constData();
     const int type = hidType == lighttypes::kKeyboard ? m_keyboardLightType : m_sideLightType;
@@ -631,6 +635,7 @@ void DLightsConfigPage::loadLightConfig(int hidType)
     m_current.ledBrightness = lighttypes::clampLevel(m_current.ledBrightness, modes.brightnessSteps);
     m_current.ledSpeed = lighttypes::clampLevel(m_current.ledSpeed, modes.speedSteps);
     refreshControls();
+    transaction.commit();
 }
 
 void DLightsConfigPage::refreshControls()

@@ -158,23 +158,22 @@ bool XmlStore::save(const char *path)
         m_pending[key] = true;
         return true;
     }
-    if (!writeEntry(key, it->second)) {
+    if (!writeEntry(key, it->second, false)) {
         m_cache.erase(key);
         return false;
     }
     return true;
 }
 
-bool XmlStore::writeEntry(const std::string &key, Entry &entry)
+bool XmlStore::writeEntry(const std::string &key, Entry &entry, bool unlessUnchanged)
 {
     const QByteArray data = serialize(*entry.doc, entry.stamp.size);
     const QByteArray digest = digestOf(data);
-    // Many saves change nothing (a profile completed or a light mirrored that was so already):
-    // the file is left as it is instead of being written and synced again. Only when nobody else
-    // changed it since it was read or written, as its stamp shows.
-    FileStamp now;
     const QByteArray raw = QByteArray::fromStdString(key);
-    if (digest == entry.digest && stampOf(raw, &now) && now == entry.stamp)
+    FileStamp now;
+    // The file holds these bytes already, and nobody changed it since it was read or written (its
+    // stamp shows): nothing to write and sync again.
+    if (unlessUnchanged && digest == entry.digest && stampOf(raw, &now) && now == entry.stamp)
         return true;
     if (!writeAtomically(decodePath(key.c_str()), data) || !stampOf(raw, &entry.stamp))
         return false;
@@ -408,7 +407,9 @@ bool XmlStore::endBatch(bool keep)
                 m_cache.erase(entry.first);
                 continue;
             }
-            if (!writeEntry(entry.first, it->second)) {
+            // A transaction that leaves a file as it was (a keyboard's light mirrored into a
+            // profile that holds it already, at every opening) writes nothing.
+            if (!writeEntry(entry.first, it->second, true)) {
                 m_cache.erase(entry.first);
                 ok = false;
             }

@@ -123,8 +123,9 @@ private:
     std::map<std::string, Entry>::iterator load(const std::string &key, FileStamp stamp);
     static bool isOurs(const pugi::xml_document &doc);
     bool writeAtomically(const QString &path, const QByteArray &data);
-    // Writes the cached document of `key` unless the file already holds exactly those bytes.
-    bool writeEntry(const std::string &key, Entry &entry);
+    // Writes the cached document of `key`; with `unlessUnchanged`, not when the file holds exactly
+    // those bytes already.
+    bool writeEntry(const std::string &key, Entry &entry, bool unlessUnchanged);
     void moveAside(const QString &path, const char *why);
     bool exists(const QString &path) const;
     bool rename(const QString &from, const QString &to);

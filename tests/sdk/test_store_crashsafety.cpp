@@ -1,7 +1,9 @@
 #include "storefixture.h"
+#include "storetransaction.h"
 
 #include <QDir>
 #include <QIODevice>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,44 +73,52 @@ ino_t inodeOf(const QByteArray &path)
     return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// A save that would write the bytes the file already holds leaves it alone (each write is a sync
-// to disk; opening a keyboard saved its profile file five times unchanged). A change, or a file
-// changed by someone else since it was read, is still written.
-TEST_F(StoreTest, SaveWritesOnlyWhatDiffersFromTheFile)
+// A transaction that leaves a file with the bytes it holds already writes nothing (each write is a
+// sync to disk; opening a keyboard mirrored its unchanged light into its profile file four times).
+// A change, or a file changed by someone else since it was read, is still written; a store call
+// outside a transaction writes as it always did.
+TEST_F(StoreTest, TransactionWritesOnlyWhatItChanged)
 {
     int writes = 0;
     XmlStore::instance().setWriterForTesting([&writes](QIODevice &device, const QByteArray &data) {
         ++writes;
         return device.write(data);
     });
-    XmlStore &store = XmlStore::instance();
-    const ino_t before = inodeOf(m_profile);
+    auto inTransaction = [](const std::function<bool()> &change) {
+        StoreTransaction transaction;
+        return change() && transaction.commit();
+    };
+    auto setIndex = [this] { return CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1); };
 
-    ASSERT_NE(store.document(p(), XmlStore::ForWrite), nullptr);
-    EXPECT_TRUE(store.save(p()));
-    EXPECT_EQ(writes, 0);
-    EXPECT_EQ(inodeOf(m_profile), before);
-    // The same through an SDK call, made twice: the second stores what is there already.
-    ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1));
+    ASSERT_TRUE(inTransaction(setIndex));
     EXPECT_EQ(writes, 1);
-    ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1));
+    const ino_t written = inodeOf(m_profile);
+    ASSERT_TRUE(inTransaction(setIndex));
     EXPECT_EQ(writes, 1);
+    EXPECT_EQ(inodeOf(m_profile), written);
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(p()), 1);
 
-    ASSERT_TRUE(CQuelmoXML_AddProFileMacroWithKeyInfoItem(p(), "1", "4", "A", "0", "1", "1", "5"));
+    ASSERT_TRUE(setIndex());
     EXPECT_EQ(writes, 2);
+
+    ASSERT_TRUE(inTransaction([this] {
+        return CQuelmoXML_AddProFileMacroWithKeyInfoItem(p(), "1", "4", "A", "0", "1", "1", "5");
+    }));
+    EXPECT_EQ(writes, 3);
     KeyOperateInfo info;
     resetKeyOperateInfo(info);
     EXPECT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(p(), "1", "4", &info));
     const QByteArray ours = readAll(m_profile);
 
-    // Someone else rewrites the file while the store holds its document: the save puts the
+    // Someone else rewrites the file while a transaction holds its document: the commit puts the
     // store's document back, as it always did.
-    pugi::xml_document *doc = store.document(p(), XmlStore::ForWrite);
-    ASSERT_NE(doc, nullptr);
+    XmlStore &store = XmlStore::instance();
+    store.beginBatch();
+    ASSERT_NE(store.document(p(), XmlStore::ForWrite), nullptr);
     writeRaw(m_profile, ours + "\n<!-- edited elsewhere -->\n");
     EXPECT_TRUE(store.save(p()));
-    EXPECT_EQ(writes, 3);
+    EXPECT_TRUE(store.endBatch(true));
+    EXPECT_EQ(writes, 4);
     EXPECT_EQ(readAll(m_profile), ours);
 }
 
