@@ -142,8 +142,13 @@ void DAppllication::initApp()
     const QString file = folder + QStringLiteral("/QuelmoConfig.ini");
     m_settings = new QSettings(file, QSettings::IniFormat);
     linguist()->loadLanguage(language);
-    m_settings->setValue(QStringLiteral("Language/selectLanguageIndex"), language);
-    m_settings->sync();
+    // Stored when it is not there as it is: setting the same value again would rewrite (and sync)
+    // the whole settings file at every start.
+    const QString languageKey = QStringLiteral("Language/selectLanguageIndex");
+    if (m_settings->value(languageKey).toString() != QString::number(language)) {
+        m_settings->setValue(languageKey, language);
+        m_settings->sync();
+    }
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

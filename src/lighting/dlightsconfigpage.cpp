@@ -11,6 +11,7 @@
 #include "lightcontrolrules.h"
 #include "mainhidinterface.h"
 #include "slidercustomwidget.h"
+#include "storetransaction.h"
 #include "svcolorarea.h"
 
 #include <QButtonGroup>
@@ -44,6 +45,66 @@ QString rgbText(const QColor &c)
 QColor boundedColour(int r, int g, int b)
 {
     return QColor(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+}
+
+// Buttons drawn by their own pictures: the object name and the picture's path without the "Def"
+// (normal) or "Sel" (hovered, pressed, checked) ending.
+struct PictureButton
+{
+    const char *name;
+    const char *picture;
+};
+constexpr PictureButton kModeButtons[] = {
+    {"toolButton_Static", "keyboard/Static"},
+    {"toolButton_Neon", "keyboard/Neon"},
+    {"toolButton_Breath", "keyboard/Breath"},
+    {"toolButton_Wave", "keyboard/Wave"},
+    {"toolButton_Twinkle", "keyboard/Twinkle"},
+    {"toolButton_Snack", "keyboard/Snack"},
+    {"toolButton_Radar", "keyboard/Radar"},
+    {"toolButton_AutoRipple", "keyboard/AutoRipple"},
+    {"toolButton_Striation", "keyboard/Striation"},
+    {"toolButton_Aurora", "keyboard/Aurora"},
+    {"toolButton_Ripple", "keyboard/Ripple"},
+    {"toolButton_Reactive", "keyboard/Reactive"},
+    {"toolButton_Cross", "keyboard/Cross"},
+    {"toolButton_MouseDPI", "keyboard/Dpi"},
+    {"toolButton_Fireworks", "keyboard/Fireworks"},
+    {"toolButton_SpeedRespond", "keyboard/SpeedRespond"},
+    {"toolButton_MusicalRhythm", "keyboard/MusicalRhythm"},
+    {"toolButton_CustomLed", "keyboard/CustomLed"},
+    {"toolButton_SideStatic", "side/sideStatic"},
+    {"toolButton_SideNeon", "side/sideNeon"},
+    {"toolButton_SideBreath", "side/sideBreath"},
+    {"toolButton_SideWave", "side/sideWave"},
+    {"toolButton_SideCollision", "side/sideCollision"},
+    {"toolButton_SideClose", "side/sideClose"},
+};
+constexpr PictureButton kDirectionButtons[] = {
+    {"pushButton_Left", "LightLeft"},     {"pushButton_Right", "LightRight"},
+    {"pushButton_Up", "LightUp"},         {"pushButton_Down", "LightDown"},
+    {"pushButton_Gather", "LightGather"}, {"pushButton_Dispersion", "LightDispersion"},
+    {"pushButton_CW", "LightCw"},         {"pushButton_UnCW", "LightUncw"},
+};
+
+// The sheets these buttons had in the form, rule for rule.
+QString modeButtonSheet(const PictureButton &b)
+{
+    return QStringLiteral("QToolButton#%1{border-image: url(:/images/deviceLed/%2Def.png);}\n"
+                          "QToolButton#%1:hover{border-image: url(:/images/deviceLed/%2Sel.png);}\n"
+                          "QToolButton#%1:pressed{border-image: url(:/images/deviceLed/%2Sel.png);}\n"
+                          "QToolButton#%1:unchecked{border-image: url(:/images/deviceLed/%2Def.png);}\n"
+                          "QToolButton#%1:checked{border-image: url(:/images/deviceLed/%2Sel.png);}")
+        .arg(QLatin1String(b.name), QLatin1String(b.picture));
+}
+
+QString directionButtonSheet(const PictureButton &b)
+{
+    return QStringLiteral("QPushButton#%1{border-image: url(:/images/deviceLed/%2Def.png);}\n"
+                          "QPushButton#%1:pressed{border-image: url(:/images/deviceLed/%2Sel.png);}\n"
+                          "QPushButton#%1:unchecked{border-image: url(:/images/deviceLed/%2Def.png);}\n"
+                          "QPushButton#%1:checked{border-image: url(:/images/deviceLed/%2Sel.png);}")
+        .arg(QLatin1String(b.name), QLatin1String(b.picture));
 }
 
 } // namespace
@@ -261,6 +322,13 @@ void DLightsConfigPage::applyTheme()
 
 void DLightsConfigPage::onScrollSheetSet()
 {
+    // The shot of the start-up theme pass falls in the first device listing, while this tab is
+    // hidden: a hidden page takes the sheet when it is next shown.
+    if (!isVisible()) {
+        m_scrollSheetPending = true;
+        return;
+    }
+    m_scrollSheetPending = false;
     ui->widget_4->setStyleSheet(m_scrollSheet);
 }
 
@@ -290,6 +358,41 @@ void DLightsConfigPage::onInstallEventFilterOpen()
             swatch->installEventFilter(this);
     }
     ui->toolButton_LightSelectTypeChanged->installEventFilter(this);
+}
+
+// The page's picture buttons decode their pictures when they are polished, and the tab's pages are
+// all built (and polished) at start while this one is hidden: their sheets come with the first
+// showing instead, out of the way to the first keyboard view.
+void DLightsConfigPage::showEvent(QShowEvent *event)
+{
+    if (!m_pictureSheetsSet) {
+        m_pictureSheetsSet = true;
+        setPictureSheets();
+    }
+    if (m_scrollSheetPending)
+        onScrollSheetSet();
+    QWidget::showEvent(event);
+}
+
+void DLightsConfigPage::setPictureSheets()
+{
+    for (const PictureButton &b : kModeButtons) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(b.name)))
+            w->setStyleSheet(modeButtonSheet(b));
+    }
+    for (const PictureButton &b : kDirectionButtons) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(b.name)))
+            w->setStyleSheet(directionButtonSheet(b));
+    }
+    ui->toolButton_LightSelectTypeChanged->setStyleSheet(
+        QStringLiteral("QToolButton#toolButton_LightSelectTypeChanged{border-image: "
+                       "url(:/images/deviceLed/LightSelectChange.png);}\n"
+                       "QToolButton#toolButton_LightSelectTypeChanged:hover{border-image: "
+                       "url(:/images/deviceLed/LightSelectChange.png);}\n"
+                       "QToolButton#toolButton_LightSelectTypeChanged:pressed{border-image: "
+                       "url(:/images/deviceLed/LightSelectChange.png);}"));
+    ui->pushButton->setStyleSheet(
+        QStringLiteral("QPushButton#pushButton{border-image: url(:/images/deviceLed/fullColor.png);}"));
 }
 
 bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
@@ -512,6 +615,9 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 
 void DLightsConfigPage::loadLightConfig(int hidType)
 {
+    // A missing record added and the shown one marked in use: one write at most, none when the
+    // profile holds both already (as when a keyboard is opened and its light mirrored).
+    StoreTransaction transaction;
     const QByteArray index = indexText();
     const char *path = m_profileXmlPath.constData();
     const int type = hidType == lighttypes::kKeyboard ? m_keyboardLightType : m_sideLightType;
@@ -529,6 +635,7 @@ void DLightsConfigPage::loadLightConfig(int hidType)
     m_current.ledBrightness = lighttypes::clampLevel(m_current.ledBrightness, modes.brightnessSteps);
     m_current.ledSpeed = lighttypes::clampLevel(m_current.ledSpeed, modes.speedSteps);
     refreshControls();
+    transaction.commit();
 }
 
 void DLightsConfigPage::refreshControls()

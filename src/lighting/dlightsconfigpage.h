@@ -105,8 +105,10 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void setPictureSheets();
     QByteArray indexText() const;
     void setCodeTexts();
     void colourSteppers();
@@ -161,6 +163,8 @@ private:
     // False only while a scheme the keyboard reported is applied.
     bool m_customUserChange = true;
     QString m_scrollSheet;
+    bool m_pictureSheetsSet = false;
+    bool m_scrollSheetPending = false; // given while hidden: set when the page is shown
     QButtonGroup *m_keyboardGroup = nullptr;
     QButtonGroup *m_sideGroup = nullptr;
     QButtonGroup *m_colourGroup = nullptr;

@@ -2,6 +2,7 @@
 
 #include "outsidefile.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
@@ -30,6 +31,11 @@ QByteArray serialize(const pugi::xml_document &doc, qint64 sizeHint = 0)
     writer.out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     return writer.out;
+}
+
+QByteArray digestOf(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -136,6 +142,7 @@ std::map<std::string, XmlStore::Entry>::iterator XmlStore::load(const std::strin
     Entry &entry = m_cache[key];
     entry.doc = std::move(doc);
     entry.stamp = stamp;
+    entry.digest = digestOf(data);
     return m_cache.find(key);
 }
 
@@ -151,11 +158,26 @@ bool XmlStore::save(const char *path)
         m_pending[key] = true;
         return true;
     }
-    if (!writeAtomically(decodePath(path), serialize(*it->second.doc, it->second.stamp.size)) ||
-        !stampOf(QByteArray(path), &it->second.stamp)) {
+    if (!writeEntry(key, it->second, false)) {
         m_cache.erase(key);
         return false;
     }
+    return true;
+}
+
+bool XmlStore::writeEntry(const std::string &key, Entry &entry, bool unlessUnchanged)
+{
+    const QByteArray data = serialize(*entry.doc, entry.stamp.size);
+    const QByteArray digest = digestOf(data);
+    const QByteArray raw = QByteArray::fromStdString(key);
+    FileStamp now;
+    // The file holds these bytes already, and nobody changed it since it was read or written (its
+    // stamp shows): nothing to write and sync again.
+    if (unlessUnchanged && digest == entry.digest && stampOf(raw, &now) && now == entry.stamp)
+        return true;
+    if (!writeAtomically(decodePath(key.c_str()), data) || !stampOf(raw, &entry.stamp))
+        return false;
+    entry.digest = digest;
     return true;
 }
 
@@ -385,9 +407,9 @@ bool XmlStore::endBatch(bool keep)
                 m_cache.erase(entry.first);
                 continue;
             }
-            const QString name = decodePath(entry.first.c_str());
-            if (!writeAtomically(name, serialize(*it->second.doc, it->second.stamp.size)) ||
-                !stampOf(QByteArray::fromStdString(entry.first), &it->second.stamp)) {
+            // A transaction that leaves a file as it was (a keyboard's light mirrored into a
+            // profile that holds it already, at every opening) writes nothing.
+            if (!writeEntry(entry.first, it->second, true)) {
                 m_cache.erase(entry.first);
                 ok = false;
             }

@@ -114,6 +114,7 @@ private:
         std::unique_ptr<pugi::xml_document> doc; // null: the file at this stamp is unusable
         FileStamp stamp;
         std::string problem;
+        QByteArray digest; // of the file's bytes at `stamp`, as read or written; empty if unknown
     };
 
     bool stampOf(const QByteArray &path, FileStamp *stamp) const;
@@ -122,6 +123,9 @@ private:
     std::map<std::string, Entry>::iterator load(const std::string &key, FileStamp stamp);
     static bool isOurs(const pugi::xml_document &doc);
     bool writeAtomically(const QString &path, const QByteArray &data);
+    // Writes the cached document of `key`; with `unlessUnchanged`, not when the file holds exactly
+    // those bytes already.
+    bool writeEntry(const std::string &key, Entry &entry, bool unlessUnchanged);
     void moveAside(const QString &path, const char *why);
     bool exists(const QString &path) const;
     bool rename(const QString &from, const QString &to);

@@ -414,6 +414,8 @@ void DTriggerSettingPage::showEvent(QShowEvent *event)
     if (keyBg->styleSheet().isEmpty())
         keyBg->setStyleSheet(
             QStringLiteral("QWidget#widget_TriggerKeyBg{border-image: url(:/images/triggerBg.png);}"));
+    if (m_scrollSheetPending)
+        onScrollSheetSet();
     QWidget::showEvent(event);
 }
 
@@ -515,5 +517,13 @@ void DTriggerSettingPage::applyTheme()
 
 void DTriggerSettingPage::onScrollSheetSet()
 {
+    // Restyling the travel column re-polishes every widget in it (a few milliseconds); the shot
+    // of the start-up theme pass falls in the first device listing, while this tab is hidden. A
+    // hidden page takes the sheet when it is next shown.
+    if (!isVisible()) {
+        m_scrollSheetPending = true;
+        return;
+    }
+    m_scrollSheetPending = false;
     ui->frame_3->setStyleSheet(m_ScrollBarStyleSheet);
 }

@@ -88,6 +88,7 @@ private:
     DSensitivityShowWidget *m_SensitivityShow = nullptr;
     QPointer<ArrowWidget> m_ExplainPopup;
     QString m_ScrollBarStyleSheet;
+    bool m_scrollSheetPending = false; // given while hidden: set when the page is shown
     int m_StrengthNum_C = 0;
     int m_StrengthNum_L = 0;
     int m_StrengthNum_R = 0;

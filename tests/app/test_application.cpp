@@ -213,6 +213,37 @@ TEST(Start, FirstStartStoresAnExplicitLanguage)
     EXPECT_EQ(s.value("Language/selectLanguageIndex").toInt(), 3) << "C locale maps to English";
 }
 
+// A start that finds the language stored already leaves the settings file as it is: setting the
+// same value again rewrote and synced the whole file at every start.
+TEST(Start, LaterStartLeavesTheStoredLanguageAndItsFileAlone)
+{
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(appData).removeRecursively();
+    const QByteArray file = QFile::encodeName(appData + "/UserConfig/QuelmoConfig.ini");
+    {
+        Launch l;
+        ASSERT_TRUE(l.waitFor("main window shown"));
+    }
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(file.constData(), &before), 0);
+    {
+        Launch l;
+        ASSERT_TRUE(l.waitFor("main window shown"));
+    }
+    struct stat after
+    {
+    };
+    ASSERT_EQ(::stat(file.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(QSettings(QFile::decodeName(file), QSettings::IniFormat)
+                  .value("Language/selectLanguageIndex")
+                  .toInt(),
+              3);
+}
+
 // A save's temporary file that a kill left is removed by the next start, never by a launch that
 // finds another instance running (that one may be saving right now).
 TEST(Start, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNextStart)

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 class OpeningPageTest : public SimFixture
 {
 protected:
@@ -243,6 +245,37 @@ TEST_F(OpeningPageTest, SecondConnectionCreatesNothingAndReadsTheIndexBack)
     EXPECT_EQ(profileIndex(), 2);
     EXPECT_EQ(form<QComboBox>("comboBox_profileList")->currentText(), "Games");
     EXPECT_EQ(form<QComboBox>("comboBox_profileList")->count(), 2);
+}
+
+// Opening a keyboard again whose light the profile holds already rewrites none of its profile
+// files: each write is a sync to disk on the way to the first keyboard view.
+TEST_F(OpeningPageTest, ReopeningAnUnchangedKeyboardLeavesItsProfileFilesAlone)
+{
+    auto kb = addKeyboard("TL104");
+    page->onLoadDeviceList();
+    QTest::qWait(300); // the lighting tab's reload of the mirrored light
+    const QStringList files = profileFilesOf("TL104");
+    ASSERT_FALSE(files.isEmpty());
+    const QString folder = DDataManager::getInstance()->userConfigPath() + "/TL104/";
+    auto stamps = [&] {
+        QStringList out;
+        for (const QString &f : files) {
+            struct stat st
+            {
+            };
+            EXPECT_EQ(::stat(QFile::encodeName(folder + f).constData(), &st), 0) << f.toStdString();
+            out << QStringLiteral("%1 %2 %3").arg(f).arg(st.st_ino).arg(st.st_mtim.tv_nsec);
+        }
+        return out;
+    };
+    const QStringList before = stamps();
+
+    // The program starts again with the same keyboard, its light as it was.
+    newPage();
+    page->onLoadDeviceList();
+    QTest::qWait(300);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(stamps(), before);
 }
 
 TEST_F(OpeningPageTest, ToolRowFollowsTheDeviceType)

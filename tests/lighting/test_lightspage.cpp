@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -116,6 +118,69 @@ public:
     RecordingHid hid;
     std::unique_ptr<DLightsConfigPage> page;
 };
+
+// The picture buttons (modes, directions, the target switch, the colour bar) draw their pictures
+// once the page is shown; while the tab has never been open they are not decoded.
+TEST(LightsPageLook, PictureButtonsGetTheirPicturesWithTheFirstShowing)
+{
+    DDataManager::getInstance()->loadTheme(0);
+    QWidget tabs;
+    auto *page = new DLightsConfigPage(&tabs);
+    page->hide();
+    tabs.resize(1098, 272);
+    tabs.show();
+    const QStringList pictureButtons =
+        kKeyboardButtons + kSideButtons +
+        QStringList{"pushButton_Left", "pushButton_UnCW", "toolButton_LightSelectTypeChanged", "pushButton"};
+    for (const QString &name : pictureButtons) {
+        auto *b = page->findChild<QWidget *>(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        EXPECT_FALSE(b->styleSheet().contains("border-image")) << name.toStdString();
+    }
+
+    page->resize(1098, 272);
+    page->show();
+    for (const QString &name : pictureButtons)
+        EXPECT_TRUE(
+            page->findChild<QWidget *>(name)->styleSheet().contains("border-image: url(:/images/deviceLed/"))
+            << name.toStdString();
+    EXPECT_EQ(
+        page->findChild<QWidget *>("toolButton_Wave")->styleSheet(),
+        "QToolButton#toolButton_Wave{border-image: url(:/images/deviceLed/keyboard/WaveDef.png);}\n"
+        "QToolButton#toolButton_Wave:hover{border-image: url(:/images/deviceLed/keyboard/WaveSel.png);}\n"
+        "QToolButton#toolButton_Wave:pressed{border-image: url(:/images/deviceLed/keyboard/WaveSel.png);}\n"
+        "QToolButton#toolButton_Wave:unchecked{border-image: url(:/images/deviceLed/keyboard/WaveDef.png);}\n"
+        "QToolButton#toolButton_Wave:checked{border-image: url(:/images/deviceLed/keyboard/WaveSel.png);}");
+    // Drawn: the picture, not a plain button face.
+    const QImage wave = page->findChild<QWidget *>("toolButton_Wave")->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < wave.height(); ++y)
+        for (int x = 0; x < wave.width(); ++x)
+            colours.insert(wave.pixel(x, y));
+    EXPECT_GT(colours.size(), 8u);
+}
+
+// The scroll-bar sheet of the mode list follows a theme pass 200 ms later; a page hidden then (the
+// tab not open, as at start) has it as soon as it is shown.
+TEST(LightsPageLook, ScrollBarSheetReachesTheListAlsoWhenThemedWhileHidden)
+{
+    DDataManager::getInstance()->loadTheme(0);
+    for (const bool shownAtTheShot : {true, false}) {
+        QWidget tabs;
+        auto *page = new DLightsConfigPage(&tabs);
+        page->resize(1098, 272);
+        page->setVisible(shownAtTheShot);
+        tabs.show();
+        auto *list = page->findChild<QWidget *>(QStringLiteral("widget_4"));
+        ASSERT_NE(list, nullptr);
+        page->applyTheme();
+        QTest::qWait(400);
+        if (!shownAtTheShot)
+            page->show();
+        EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("QScrollBar:vertical")))
+            << "shown at the shot: " << shownAtTheShot;
+    }
+}
 
 TEST_F(LightsPageTest, ConstructionState)
 {

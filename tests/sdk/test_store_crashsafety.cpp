@@ -1,7 +1,10 @@
 #include "storefixture.h"
+#include "storetransaction.h"
 
 #include <QDir>
 #include <QIODevice>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +27,7 @@ TEST_P(InterruptedWrite, LeavesThePreviousFileByteIdentical)
     XmlStore::instance().setWriterForTesting(GetParam().writer);
     EXPECT_FALSE(CQuelmoXML_AddProFileMacroWithKeyInfoItem(p(), "1", "5", "B", "0", "1", "1", "6"));
     EXPECT_FALSE(CQuelmoXML_DeleteProFileMacroWithKeyInfoItem(p(), "1", "4", "A"));
-    EXPECT_FALSE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 2));
+    EXPECT_FALSE(CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1));
     XmlStore::instance().setWriterForTesting({});
 
     EXPECT_EQ(readAll(m_profile), before);
@@ -62,6 +65,61 @@ TEST_F(StoreTest, UnwritableFolderLeavesTheFileAndReportsFailure)
     QFile::setPermissions(m_dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readAll(m_profile), before);
+}
+
+ino_t inodeOf(const QByteArray &path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A transaction that leaves a file with the bytes it holds already writes nothing (each write is a
+// sync to disk; opening a keyboard mirrored its unchanged light into its profile file four times).
+// A change, or a file changed by someone else since it was read, is still written; a store call
+// outside a transaction writes as it always did.
+TEST_F(StoreTest, TransactionWritesOnlyWhatItChanged)
+{
+    int writes = 0;
+    XmlStore::instance().setWriterForTesting([&writes](QIODevice &device, const QByteArray &data) {
+        ++writes;
+        return device.write(data);
+    });
+    auto inTransaction = [](const std::function<bool()> &change) {
+        StoreTransaction transaction;
+        return change() && transaction.commit();
+    };
+    auto setIndex = [this] { return CQuelmoXML_ModifyXMLFileProfileIndex(p(), 1); };
+
+    ASSERT_TRUE(inTransaction(setIndex));
+    EXPECT_EQ(writes, 1);
+    const ino_t written = inodeOf(m_profile);
+    ASSERT_TRUE(inTransaction(setIndex));
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(inodeOf(m_profile), written);
+    EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(p()), 1);
+
+    ASSERT_TRUE(setIndex());
+    EXPECT_EQ(writes, 2);
+
+    ASSERT_TRUE(inTransaction([this] {
+        return CQuelmoXML_AddProFileMacroWithKeyInfoItem(p(), "1", "4", "A", "0", "1", "1", "5");
+    }));
+    EXPECT_EQ(writes, 3);
+    KeyOperateInfo info;
+    resetKeyOperateInfo(info);
+    EXPECT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(p(), "1", "4", &info));
+    const QByteArray ours = readAll(m_profile);
+
+    // Someone else rewrites the file while a transaction holds its document: the commit puts the
+    // store's document back, as it always did.
+    XmlStore &store = XmlStore::instance();
+    store.beginBatch();
+    ASSERT_NE(store.document(p(), XmlStore::ForWrite), nullptr);
+    writeRaw(m_profile, ours + "\n<!-- edited elsewhere -->\n");
+    EXPECT_TRUE(store.save(p()));
+    EXPECT_TRUE(store.endBatch(true));
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(readAll(m_profile), ours);
 }
 
 } // namespace

@@ -85,6 +85,27 @@ TEST(TriggerPageLook, KeyPictureComesWithTheFirstShowing)
     EXPECT_GT(colours.size(), 20u) << "the picture is drawn";
 }
 
+// The scroll-bar sheet of the travel column follows a theme pass 200 ms later; a page hidden then
+// (the tab not open, as at start) has it as soon as it is shown.
+TEST(TriggerPageLook, ScrollBarSheetReachesTheColumnAlsoWhenThemedWhileHidden)
+{
+    for (const bool shownAtTheShot : {true, false}) {
+        QWidget tabs;
+        auto *page = new DTriggerSettingPage(&tabs);
+        page->resize(1096, 260);
+        page->setVisible(shownAtTheShot);
+        tabs.show();
+        auto *column = page->findChild<QWidget *>(QStringLiteral("frame_3"));
+        ASSERT_NE(column, nullptr);
+        page->applyTheme();
+        QTest::qWait(400);
+        if (!shownAtTheShot)
+            page->show();
+        EXPECT_TRUE(column->styleSheet().contains(QStringLiteral("QScrollBar:vertical")))
+            << "shown at the shot: " << shownAtTheShot;
+    }
+}
+
 TEST_F(TriggerPage, ShownTabStartsAtMidTravelWithQuickTriggerOff)
 {
     EXPECT_EQ(scale()->markerCount(), 20);

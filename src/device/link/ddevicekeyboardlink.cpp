@@ -10,6 +10,7 @@
 #include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "storetransaction.h"
 
 #include <QDebug>
 
@@ -144,12 +145,20 @@ void DDeviceKeyboardLink::mirrorLightConfig(int target)
         return;
     }
     const QByteArray index = profileIndexText();
-    if (m_store->isProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), target, config.ledType))
-        m_store->modifyProFileLightInfoItem(m_profileXmlPath, index.constData(), target, config.ledType,
-                                            config);
-    else
-        m_store->addProFileLightInfoItem(m_profileXmlPath, index.constData(), config);
-    m_store->modifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), target, config.ledType);
+    {
+        // One write for the record and its "in use" mark, and none when the profile holds them
+        // already (as at every opening of a keyboard that was not changed meanwhile).
+        StoreTransaction transaction;
+        if (m_store->isProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), target,
+                                                   config.ledType))
+            m_store->modifyProFileLightInfoItem(m_profileXmlPath, index.constData(), target, config.ledType,
+                                                config);
+        else
+            m_store->addProFileLightInfoItem(m_profileXmlPath, index.constData(), config);
+        m_store->modifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), target,
+                                                   config.ledType);
+        transaction.commit();
+    }
     if (m_mirroringArmed)
         emit sigLightConfigHaveChanged_HidSend(target, config.ledType);
     m_mirroringArmed = true;
@@ -483,7 +492,10 @@ void DDeviceKeyboardLink::handleSleepTimes(const unsigned char *r)
     const int keyboard = r[11] * 256 + r[12];
     DDataManager::getInstance()->setProhibitSleepStatus(r[13]);
     const QByteArray index = profileIndexText();
+    // Reported at every opening: written only when they differ from what the profile holds.
+    StoreTransaction transaction;
     m_store->setProFileIntoSleepTimeInfo(m_profileXmlPath, index.constData(), light, keyboard / 60);
+    transaction.commit();
 }
 
 void DDeviceKeyboardLink::handleLayoutReply(const unsigned char *r)
