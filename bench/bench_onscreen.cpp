@@ -409,10 +409,12 @@ void BM_OnScreen(benchmark::State &state)
             if (lighting) {
                 const QByteArray window = programWindow(display.name(), program.pid());
                 // The lighting tab's button in the tool row, then Wave in the effect list (window
-                // coordinates of the 1280 x 715 window the program opens with).
+                // coordinates of the 1280 x 715 window the program opens with; Wave's button is the
+                // fourth, its middle at 539: 15 pixels to its left the click missed it and Breath
+                // stayed).
                 clickIn(display.name(), window, 279, 434);
                 program.idleFor(1000);
-                clickIn(display.name(), window, 524, 481);
+                clickIn(display.name(), window, 539, 481);
             }
             program.idleFor(kSettleMs);
             ours = measure(program.pid(), [&](int ms) { program.idleFor(ms); });

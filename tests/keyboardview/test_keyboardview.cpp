@@ -548,6 +548,7 @@ void paintThemselves(hidDeviceJoinFrame &view)
 // segments hidden again, and the light look left.
 TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
 {
+    dm()->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the caps over the model's picture
     struct Case
     {
         const char *name;
@@ -653,9 +654,11 @@ TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
 
 // Lit caps written straight into the pixels at a whole pixel ratio, and painted through the painter
 // where they cannot be (a fractional ratio, a clipped painter), look as the keys painting themselves:
-// the view rendered into pictures of these ratios, the keys translucent as the preview shows them.
+// the view, with the model's picture, rendered into pictures of these ratios, the keys translucent
+// as the preview shows them.
 TEST_F(KeyLayerTest, LitCapsLookTheSameAtEveryPixelRatio)
 {
+    dm()->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the caps over the model's picture
     const struct
     {
         const char *name;
@@ -679,6 +682,7 @@ TEST_F(KeyLayerTest, LitCapsLookTheSameAtEveryPixelRatio)
             view.setLightView(true);
             lightEveryKey(view, 3);
             view.keyLayer()->keyButtonMap().value(8)->setHovered(true);
+            QApplication::processEvents(); // the light layer takes the lights over, as on screen
             QWidget *space = view.keySpace();
             QImage shot(space->size() * c.ratio, QImage::Format_ARGB32_Premultiplied);
             shot.setDevicePixelRatio(c.ratio);
