@@ -45,7 +45,8 @@ constexpr int kWindowMs = 5000;
 class Program
 {
 public:
-    explicit Program(const char *keyboards, const QString &home, const QStringList &arguments = {})
+    explicit Program(const char *keyboards, const QString &home, const QStringList &arguments = {},
+                     const QString &path = programPath())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
@@ -61,7 +62,7 @@ public:
         else
             env.remove(QStringLiteral("TIDELUMEN_SIMULATE"));
         m_process.setProcessEnvironment(env);
-        m_process.setProgram(programPath());
+        m_process.setProgram(path);
         m_process.setArguments(arguments);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardOutputFile(QProcess::nullDevice());
@@ -196,6 +197,24 @@ BENCHMARK(BM_StartToViewPainted)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same measure for a bare Qt window on the same platform (no keyboard, no pages, no wait):
+// what any Qt widgets program pays from its start to its first paint here.
+void BM_StartToBareWindowPainted(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTemporaryDir home;
+        Program program("", home.path(), {}, QStringLiteral(TL_BARE_WINDOW_PATH));
+        const double seconds = program.waitPainted();
+        if (seconds < 0) {
+            state.SkipWithError("the bare window was never painted");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.SetLabel(platformLabel());
+}
+BENCHMARK(BM_StartToBareWindowPainted)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Turns on "start with the computer" in the settings a first start wrote under `home`, so that a
 // start with the auto-start argument puts the window away at once (to the tray, or minimised
