@@ -27,63 +27,95 @@
 
 #include <gtest/gtest.h>
 
-TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
+namespace {
+
+// The main window as the user starts it on simulated keyboards, shown; the keyboards are named
+// before the window is built and forgotten after it is gone.
+class ShownWindow
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
+public:
+    explicit ShownWindow(const char *keyboards) : m_keyboards(keyboards)
     {
-        DMainWidget window;
         window.resize(1300, 820);
         window.show();
-        auto *devicePage = window.findChild<DDevicePage *>();
-        ASSERT_NE(devicePage, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 2; }, 30000));
-
-        char path[256] = {};
-        DDataManager::getInstance()->copyMacroXmlPath(path);
-        ASSERT_NE(path[0], '\0');
-        ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(path, "1", "Reload"));
-        ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(path, "2", "Burst"));
-        QList<MacroEventRecord> reload = MacroStoreFile::press(1, "key", 21, "R", 0, 45);
-        reload += MacroStoreFile::press(2, "mouse", 513, "Left Click", 20, 35);
-        ASSERT_TRUE(CQuelmoXML_AddKeyOrMouseEventItem(path, reload, "1"));
-
-        auto *button = devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-
-        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
-        ASSERT_FALSE(editor.isNull());
-        EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(editor->windowModality(), Qt::WindowModal);
-        QWidget *overlay = window.findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(overlay, nullptr);
-        EXPECT_TRUE(overlay->isVisible());
-        EXPECT_EQ(overlay->geometry(), window.rect());
-        EXPECT_EQ(editor->frameGeometry().center(), window.frameGeometry().center())
-            << "the editor sits in the middle of the window";
-
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return editor->findChildren<DMacroListItem *>().size() == 2; }, 30000));
-        EXPECT_EQ(editor->currentName(), QStringLiteral("Reload"));
-        EXPECT_EQ(editor->findChildren<DCatchKeyAndMouseItem *>().size(), 4);
-
-        QSignalSpy refreshed(devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
-        editor->notifyMacroChanged(0);
-        ASSERT_EQ(refreshed.size(), 1) << "a changed macro reaches the device page";
-        EXPECT_EQ(refreshed.at(0).at(0).toString(), QStringLiteral("1"));
-
-        QTest::keyClick(editor.data(), Qt::Key_Escape);
-        EXPECT_FALSE(overlay->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
-
-        // A second opening builds a new editor over the same overlay.
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_TRUE(overlay->isVisible());
-        EXPECT_EQ(window.findChildren<DMacroPage *>().size(), 1);
-        EXPECT_EQ(window.findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly).size(),
-                  1);
+        devicePage = window.findChild<DDevicePage *>();
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
+    // True once the device page has a link open to each of `count` keyboards.
+    bool waitForLinks(int count)
+    {
+        return devicePage &&
+               QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == count; }, 30000);
+    }
+    QToolButton *macroButton() const
+    {
+        return devicePage ? devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"))
+                          : nullptr;
+    }
+
+private:
+    struct Simulated
+    {
+        explicit Simulated(const char *keyboards) { qputenv("TIDELUMEN_SIMULATE", keyboards); }
+        ~Simulated() { qunsetenv("TIDELUMEN_SIMULATE"); }
+    } m_keyboards;
+
+public:
+    DMainWidget window;
+    DDevicePage *devicePage = nullptr;
+};
+
+} // namespace
+
+TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
+{
+    ShownWindow shown("TL68HE,TL87");
+    DMainWidget &window = shown.window;
+    DDevicePage *devicePage = shown.devicePage;
+    ASSERT_NE(devicePage, nullptr);
+    ASSERT_TRUE(shown.waitForLinks(2));
+
+    char path[256] = {};
+    DDataManager::getInstance()->copyMacroXmlPath(path);
+    ASSERT_NE(path[0], '\0');
+    ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(path, "1", "Reload"));
+    ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(path, "2", "Burst"));
+    QList<MacroEventRecord> reload = MacroStoreFile::press(1, "key", 21, "R", 0, 45);
+    reload += MacroStoreFile::press(2, "mouse", 513, "Left Click", 20, 35);
+    ASSERT_TRUE(CQuelmoXML_AddKeyOrMouseEventItem(path, reload, "1"));
+
+    QToolButton *button = shown.macroButton();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowModality(), Qt::WindowModal);
+    QWidget *overlay = window.findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), window.rect());
+    EXPECT_EQ(editor->frameGeometry().center(), window.frameGeometry().center())
+        << "the editor sits in the middle of the window";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->findChildren<DMacroListItem *>().size() == 2; }, 30000));
+    EXPECT_EQ(editor->currentName(), QStringLiteral("Reload"));
+    EXPECT_EQ(editor->findChildren<DCatchKeyAndMouseItem *>().size(), 4);
+
+    QSignalSpy refreshed(devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    editor->notifyMacroChanged(0);
+    ASSERT_EQ(refreshed.size(), 1) << "a changed macro reaches the device page";
+    EXPECT_EQ(refreshed.at(0).at(0).toString(), QStringLiteral("1"));
+
+    QTest::keyClick(editor.data(), Qt::Key_Escape);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+
+    // A second opening builds a new editor over the same overlay.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(window.findChildren<DMacroPage *>().size(), 1);
+    EXPECT_EQ(window.findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 // Import as the user does it: the editor's Import button and a path typed into the file dialog.
@@ -91,57 +123,52 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
 // as they were.
 TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-    {
-        DMainWidget window;
-        window.resize(1300, 820);
-        window.show();
-        auto *devicePage = window.findChild<DDevicePage *>();
-        ASSERT_NE(devicePage, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 1; }, 5000));
-        QTest::mouseClick(devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog")),
-                          Qt::LeftButton);
-        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
-        ASSERT_FALSE(editor.isNull());
-        auto *notice = editor->findChild<CbNotice *>();
-        ASSERT_NE(notice, nullptr);
-        char path[256] = {};
-        DDataManager::getInstance()->copyMacroXmlPath(path);
-        const auto storedMacros = [&] {
-            std::vector<MacroNode> nodes;
-            CQuelmoXML_SelectMacroAllNodes(path, &nodes);
-            return static_cast<int>(nodes.size());
-        };
-        const auto listedMacros = [&] { return editor->findChildren<DMacroListItem *>().size(); };
-        const int macrosBefore = storedMacros();
-        editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
-        EXPECT_EQ(notice->text(), QStringLiteral("Add macro successful"));
-        ASSERT_EQ(storedMacros(), macrosBefore + 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return listedMacros() == macrosBefore + 1; }, 2000));
+    ShownWindow shown("TL68HE");
+    DMainWidget &window = shown.window;
+    DDevicePage *devicePage = shown.devicePage;
+    ASSERT_NE(devicePage, nullptr);
+    ASSERT_TRUE(shown.waitForLinks(1));
+    ASSERT_NE(shown.macroButton(), nullptr);
+    QTest::mouseClick(shown.macroButton(), Qt::LeftButton);
+    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    ASSERT_FALSE(editor.isNull());
+    auto *notice = editor->findChild<CbNotice *>();
+    ASSERT_NE(notice, nullptr);
+    char path[256] = {};
+    DDataManager::getInstance()->copyMacroXmlPath(path);
+    const auto storedMacros = [&] {
+        std::vector<MacroNode> nodes;
+        CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+        return static_cast<int>(nodes.size());
+    };
+    const auto listedMacros = [&] { return editor->findChildren<DMacroListItem *>().size(); };
+    const int macrosBefore = storedMacros();
+    editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+    EXPECT_EQ(notice->text(), QStringLiteral("Add macro successful"));
+    ASSERT_EQ(storedMacros(), macrosBefore + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedMacros() == macrosBefore + 1; }, 2000));
 
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString fifo = dir.filePath(QStringLiteral("macro.xml"));
-        ASSERT_TRUE(hostilefiles::make(hostilefiles::Case::Fifo, fifo, hostilefiles::Format::Xml));
-        bool answered = false;
-        QTimer::singleShot(0, editor, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            answered = true;
-            dialog->selectFile(fifo);
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        {
-            hostilefiles::Watchdog dog("importing a FIFO from the file dialog");
-            editor->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
-        }
-        EXPECT_TRUE(answered);
-        EXPECT_EQ(notice->text(), QStringLiteral("Import macro failed: macro.xml is not a regular file"));
-        EXPECT_EQ(storedMacros(), macrosBefore + 1);
-        QTest::qWait(50);
-        EXPECT_EQ(listedMacros(), macrosBefore + 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("macro.xml"));
+    ASSERT_TRUE(hostilefiles::make(hostilefiles::Case::Fifo, fifo, hostilefiles::Format::Xml));
+    bool answered = false;
+    QTimer::singleShot(0, editor, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answered = true;
+        dialog->selectFile(fifo);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    {
+        hostilefiles::Watchdog dog("importing a FIFO from the file dialog");
+        editor->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(notice->text(), QStringLiteral("Import macro failed: macro.xml is not a regular file"));
+    EXPECT_EQ(storedMacros(), macrosBefore + 1);
+    QTest::qWait(50);
+    EXPECT_EQ(listedMacros(), macrosBefore + 1);
 }
 
 // A list longer than its view, as the user meets it: macros made with Create, the editor closed
@@ -149,175 +176,164 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
 // wherever the list is scrolled to, each row in view shows its name and operate button.
 TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-    {
-        DMainWidget window;
-        window.resize(1300, 820);
-        window.show();
-        auto *devicePage = window.findChild<DDevicePage *>();
-        ASSERT_NE(devicePage, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 1; }, 5000));
-        auto *macroButton = devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
-        ASSERT_NE(macroButton, nullptr);
-        char path[256] = {};
-        DDataManager::getInstance()->copyMacroXmlPath(path);
-        const auto stored = [&] {
-            std::vector<MacroNode> nodes;
-            CQuelmoXML_SelectMacroAllNodes(path, &nodes);
-            return nodes;
-        };
+    ShownWindow shown("TL68HE");
+    DMainWidget &window = shown.window;
+    DDevicePage *devicePage = shown.devicePage;
+    ASSERT_NE(devicePage, nullptr);
+    ASSERT_TRUE(shown.waitForLinks(1));
+    QToolButton *macroButton = shown.macroButton();
+    ASSERT_NE(macroButton, nullptr);
+    char path[256] = {};
+    DDataManager::getInstance()->copyMacroXmlPath(path);
+    const auto stored = [&] {
+        std::vector<MacroNode> nodes;
+        CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+        return nodes;
+    };
 
-        QTest::mouseClick(macroButton, Qt::LeftButton);
-        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
-        ASSERT_FALSE(editor.isNull());
-        auto *add = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"));
-        ASSERT_NE(add, nullptr);
-        while (stored().size() < 40)
-            add->click();
-        QTest::keyClick(editor.data(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+    QTest::mouseClick(macroButton, Qt::LeftButton);
+    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    ASSERT_FALSE(editor.isNull());
+    auto *add = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"));
+    ASSERT_NE(add, nullptr);
+    while (stored().size() < 40)
+        add->click();
+    QTest::keyClick(editor.data(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
 
-        QTest::mouseClick(macroButton, Qt::LeftButton);
-        editor = window.findChild<DMacroPage *>();
-        ASSERT_FALSE(editor.isNull());
-        const std::vector<MacroNode> macros = stored();
-        const auto rows = [&] {
-            QList<DMacroListItem *> listed;
-            const QLayout *layout = editor->findChild<QLayout *>(QStringLiteral("verticalLayout_17"));
-            for (int i = 0; layout && i < layout->count(); ++i) {
-                if (auto *row = qobject_cast<DMacroListItem *>(layout->itemAt(i)->widget()))
-                    listed.append(row);
-            }
-            return listed;
-        };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == int(macros.size()); }, 30000));
-        QList<DMacroListItem *> listed = rows();
-        for (int i = 0; i < listed.size(); ++i) {
-            EXPECT_EQ(listed.at(i)->name().toStdString(), macros.at(std::size_t(i)).name) << "row " << i;
-            EXPECT_TRUE(listed.at(i)->isVisible()) << "row " << i;
+    QTest::mouseClick(macroButton, Qt::LeftButton);
+    editor = window.findChild<DMacroPage *>();
+    ASSERT_FALSE(editor.isNull());
+    const std::vector<MacroNode> macros = stored();
+    const auto rows = [&] {
+        QList<DMacroListItem *> listed;
+        const QLayout *layout = editor->findChild<QLayout *>(QStringLiteral("verticalLayout_17"));
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            if (auto *row = qobject_cast<DMacroListItem *>(layout->itemAt(i)->widget()))
+                listed.append(row);
         }
-        EXPECT_TRUE(listed.first()->isSelected());
-        EXPECT_EQ(editor->currentName().toStdString(), macros.front().name);
-
-        auto *area = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
-        ASSERT_NE(area, nullptr);
-        QWidget *view = area->viewport();
-        QScrollBar *bar = area->verticalScrollBar();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 5000))
-            << "the list is longer than its view";
-        // Down the list a page at a time, then back up a line at a time.
-        QList<int> positions;
-        for (int at = 0; at < bar->maximum(); at += bar->pageStep())
-            positions.append(at);
-        positions.append(bar->maximum());
-        for (int at = bar->maximum(); at > 0; at -= bar->singleStep())
-            positions.append(at);
-        // Each row in view shows its name and operate button; the count of rows seen.
-        const auto shownRows = [&](const QList<DMacroListItem *> &among, int at) {
-            int seen = 0;
-            for (DMacroListItem *row : among) {
-                const QRect inView(row->mapTo(view, QPoint(0, 0)), row->size());
-                if (!inView.intersects(view->rect()))
-                    continue;
-                ++seen;
-                auto *name = row->findChild<QLabel *>(QStringLiteral("label_MacroName"));
-                auto *operate = row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
-                EXPECT_TRUE(name && operate && name->isVisible() && operate->isVisible())
-                    << row->name().toStdString() << " at scroll " << at;
-                EXPECT_EQ(name ? name->text() : QString(), row->name());
-            }
-            return seen;
-        };
-        int seen = 0;
-        for (const int at : qAsConst(positions)) {
-            bar->setValue(at);
-            QCoreApplication::processEvents();
-            seen += shownRows(listed, at);
-        }
-        EXPECT_GT(seen, listed.size());
-
-        // Deleting the top macro moves every row up a place; the row coming into view at the
-        // bottom shows as well.
-        bar->setValue(0);
-        QCoreApplication::processEvents();
-        DMacroListItem *top = listed.first();
-        QTest::mouseClick(top->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate")),
-                          Qt::LeftButton);
-        ASSERT_NE(top->operatePopup(), nullptr);
-        QTest::mouseClick(top->operatePopup()->findChild<QLabel *>(QStringLiteral("label_Delete")),
-                          Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == listed.size() - 1; }, 5000));
-        listed = rows();
-        QTest::qWait(50); // the list lays out its rows again
-        EXPECT_GT(shownRows(listed, 0), 1);
-        EXPECT_EQ(listed.first()->name().toStdString(), macros.at(1).name);
-
-        // The last macro, scrolled to, is selected with a click and its name edited in place.
-        bar->setValue(bar->maximum());
-        QCoreApplication::processEvents();
-        DMacroListItem *last = listed.last();
-        QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
-        EXPECT_TRUE(last->isSelected());
-        EXPECT_FALSE(listed.first()->isSelected());
-        EXPECT_EQ(last->name().toStdString(), macros.back().name);
-        EXPECT_EQ(editor->currentName(), last->name());
-        QTest::mouseDClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
-        auto *pages = last->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        ASSERT_NE(pages, nullptr);
-        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
+        return listed;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == int(macros.size()); }, 30000));
+    QList<DMacroListItem *> listed = rows();
+    for (int i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed.at(i)->name().toStdString(), macros.at(std::size_t(i)).name) << "row " << i;
+        EXPECT_TRUE(listed.at(i)->isVisible()) << "row " << i;
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
+    EXPECT_TRUE(listed.first()->isSelected());
+    EXPECT_EQ(editor->currentName().toStdString(), macros.front().name);
+
+    auto *area = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
+    ASSERT_NE(area, nullptr);
+    QWidget *view = area->viewport();
+    QScrollBar *bar = area->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 5000))
+        << "the list is longer than its view";
+    // Down the list a page at a time, then back up a line at a time.
+    QList<int> positions;
+    for (int at = 0; at < bar->maximum(); at += bar->pageStep())
+        positions.append(at);
+    positions.append(bar->maximum());
+    for (int at = bar->maximum(); at > 0; at -= bar->singleStep())
+        positions.append(at);
+    // Each row in view shows its name and operate button; the count of rows seen.
+    const auto shownRows = [&](const QList<DMacroListItem *> &among, int at) {
+        int seen = 0;
+        for (DMacroListItem *row : among) {
+            const QRect inView(row->mapTo(view, QPoint(0, 0)), row->size());
+            if (!inView.intersects(view->rect()))
+                continue;
+            ++seen;
+            auto *name = row->findChild<QLabel *>(QStringLiteral("label_MacroName"));
+            auto *operate = row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
+            EXPECT_TRUE(name && operate && name->isVisible() && operate->isVisible())
+                << row->name().toStdString() << " at scroll " << at;
+            EXPECT_EQ(name ? name->text() : QString(), row->name());
+        }
+        return seen;
+    };
+    int seen = 0;
+    for (const int at : qAsConst(positions)) {
+        bar->setValue(at);
+        QCoreApplication::processEvents();
+        seen += shownRows(listed, at);
+    }
+    EXPECT_GT(seen, listed.size());
+
+    // Deleting the top macro moves every row up a place; the row coming into view at the
+    // bottom shows as well.
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    DMacroListItem *top = listed.first();
+    QTest::mouseClick(top->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate")),
+                      Qt::LeftButton);
+    ASSERT_NE(top->operatePopup(), nullptr);
+    QTest::mouseClick(top->operatePopup()->findChild<QLabel *>(QStringLiteral("label_Delete")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == listed.size() - 1; }, 5000));
+    listed = rows();
+    QTest::qWait(50); // the list lays out its rows again
+    EXPECT_GT(shownRows(listed, 0), 1);
+    EXPECT_EQ(listed.first()->name().toStdString(), macros.at(1).name);
+
+    // The last macro, scrolled to, is selected with a click and its name edited in place.
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    DMacroListItem *last = listed.last();
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
+    EXPECT_TRUE(last->isSelected());
+    EXPECT_FALSE(listed.first()->isSelected());
+    EXPECT_EQ(last->name().toStdString(), macros.back().name);
+    EXPECT_EQ(editor->currentName(), last->name());
+    QTest::mouseDClick(last, Qt::LeftButton, {}, QPoint(20, last->height() / 2));
+    auto *pages = last->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
 }
 
 // A macro renamed to a name longer than the list is wide: the name is cut at its row's operate
 // button, and every row's operate button (the only way to export or delete a macro) stays in view.
 TEST(MacroEditorWindow, ALongNameKeepsEveryOperateButtonInView)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-    {
-        DMainWidget window;
-        window.resize(1300, 820);
-        window.show();
-        auto *devicePage = window.findChild<DDevicePage *>();
-        ASSERT_NE(devicePage, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == 1; }, 5000));
-        auto *macroButton = devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
-        ASSERT_NE(macroButton, nullptr);
-        QTest::mouseClick(macroButton, Qt::LeftButton);
-        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
-        ASSERT_FALSE(editor.isNull());
-        editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
-        QTest::keyClick(editor.data(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
-        QTest::mouseClick(macroButton, Qt::LeftButton);
-        editor = window.findChild<DMacroPage *>();
-        ASSERT_FALSE(editor.isNull());
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !editor->findChildren<DMacroListItem *>().isEmpty(); }, 30000));
-        DMacroListItem *row = editor->findChildren<DMacroListItem *>().first();
-        QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
-        auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"));
-        ASSERT_NE(edit, nullptr);
-        const QString name = QStringLiteral("A macro with a name far longer than the list of macros is wide");
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Save")), Qt::LeftButton);
-        ASSERT_EQ(row->name(), name);
+    ShownWindow shown("TL68HE");
+    DMainWidget &window = shown.window;
+    DDevicePage *devicePage = shown.devicePage;
+    ASSERT_NE(devicePage, nullptr);
+    ASSERT_TRUE(shown.waitForLinks(1));
+    QToolButton *macroButton = shown.macroButton();
+    ASSERT_NE(macroButton, nullptr);
+    QTest::mouseClick(macroButton, Qt::LeftButton);
+    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    ASSERT_FALSE(editor.isNull());
+    editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+    QTest::keyClick(editor.data(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+    QTest::mouseClick(macroButton, Qt::LeftButton);
+    editor = window.findChild<DMacroPage *>();
+    ASSERT_FALSE(editor.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->findChildren<DMacroListItem *>().isEmpty(); }, 30000));
+    DMacroListItem *row = editor->findChildren<DMacroListItem *>().first();
+    QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
+    auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"));
+    ASSERT_NE(edit, nullptr);
+    const QString name = QStringLiteral("A macro with a name far longer than the list of macros is wide");
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Save")), Qt::LeftButton);
+    ASSERT_EQ(row->name(), name);
 
-        QWidget *view = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))->viewport();
-        QTest::qWait(50); // the list lays out the changed row
-        for (DMacroListItem *listed : editor->findChildren<DMacroListItem *>()) {
-            auto *operate = listed->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
-            if (!operate)
-                continue; // not built: out of view
-            const QRect shown(operate->mapTo(view, QPoint(0, 0)), operate->size());
-            if (shown.bottom() < 0 || shown.top() > view->height())
-                continue;
-            EXPECT_TRUE(shown.left() >= 0 && shown.right() < view->width())
-                << listed->name().toStdString() << ": the button spans x " << shown.left() << " to "
-                << shown.right() << " of a view " << view->width() << " wide";
-        }
-        EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_MacroName"))->text(), name);
+    QWidget *view = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))->viewport();
+    QTest::qWait(50); // the list lays out the changed row
+    for (DMacroListItem *listed : editor->findChildren<DMacroListItem *>()) {
+        auto *operate = listed->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
+        if (!operate)
+            continue; // not built: out of view
+        const QRect shown(operate->mapTo(view, QPoint(0, 0)), operate->size());
+        if (shown.bottom() < 0 || shown.top() > view->height())
+            continue;
+        EXPECT_TRUE(shown.left() >= 0 && shown.right() < view->width())
+            << listed->name().toStdString() << ": the button spans x " << shown.left() << " to "
+            << shown.right() << " of a view " << view->width() << " wide";
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
+    EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_MacroName"))->text(), name);
 }
