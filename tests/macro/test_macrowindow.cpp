@@ -40,7 +40,7 @@ public:
         window.show();
         devicePage = window.findChild<DDevicePage *>();
     }
-    // True once the device page has a link open to each of `count` keyboards.
+    // True once the device page is there with a link open to each of `count` keyboards.
     bool waitForLinks(int count)
     {
         return devicePage &&
@@ -71,7 +71,6 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
     ShownWindow shown("TL68HE,TL87");
     DMainWidget &window = shown.window;
     DDevicePage *devicePage = shown.devicePage;
-    ASSERT_NE(devicePage, nullptr);
     ASSERT_TRUE(shown.waitForLinks(2));
 
     char path[256] = {};
@@ -125,8 +124,6 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
 {
     ShownWindow shown("TL68HE");
     DMainWidget &window = shown.window;
-    DDevicePage *devicePage = shown.devicePage;
-    ASSERT_NE(devicePage, nullptr);
     ASSERT_TRUE(shown.waitForLinks(1));
     ASSERT_NE(shown.macroButton(), nullptr);
     QTest::mouseClick(shown.macroButton(), Qt::LeftButton);
@@ -178,8 +175,6 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
 {
     ShownWindow shown("TL68HE");
     DMainWidget &window = shown.window;
-    DDevicePage *devicePage = shown.devicePage;
-    ASSERT_NE(devicePage, nullptr);
     ASSERT_TRUE(shown.waitForLinks(1));
     QToolButton *macroButton = shown.macroButton();
     ASSERT_NE(macroButton, nullptr);
@@ -297,8 +292,6 @@ TEST(MacroEditorWindow, ALongNameKeepsEveryOperateButtonInView)
 {
     ShownWindow shown("TL68HE");
     DMainWidget &window = shown.window;
-    DDevicePage *devicePage = shown.devicePage;
-    ASSERT_NE(devicePage, nullptr);
     ASSERT_TRUE(shown.waitForLinks(1));
     QToolButton *macroButton = shown.macroButton();
     ASSERT_NE(macroButton, nullptr);
