@@ -10,6 +10,7 @@
 #include "lightconfigreport.h"
 #include "lightcontrolrules.h"
 #include "mainhidinterface.h"
+#include "sheetwhenshown.h"
 #include "slidercustomwidget.h"
 #include "storetransaction.h"
 #include "svcolorarea.h"
@@ -114,6 +115,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
 {
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
+    m_scrollSheetWhenShown = new SheetWhenShown(this, ui->widget_4);
     m_presetColors =
         QStringList{QStringLiteral("255,0,0"),   QStringLiteral("255,85,0"),    QStringLiteral("255,170,0"),
                     QStringLiteral("255,255,0"), QStringLiteral("170,255,170"), QStringLiteral("85,255,85"),
@@ -324,12 +326,7 @@ void DLightsConfigPage::onScrollSheetSet()
 {
     // The shot of the start-up theme pass falls in the first device listing, while this tab is
     // hidden: a hidden page takes the sheet when it is next shown.
-    if (!isVisible()) {
-        m_scrollSheetPending = true;
-        return;
-    }
-    m_scrollSheetPending = false;
-    ui->widget_4->setStyleSheet(m_scrollSheet);
+    m_scrollSheetWhenShown->apply(m_scrollSheet);
 }
 
 void DLightsConfigPage::applyPresetColorStyles()
@@ -369,8 +366,6 @@ void DLightsConfigPage::showEvent(QShowEvent *event)
         m_pictureSheetsSet = true;
         setPictureSheets();
     }
-    if (m_scrollSheetPending)
-        onScrollSheetSet();
     QWidget::showEvent(event);
 }
 

@@ -20,6 +20,7 @@ class MainHidInterFace;
 class QButtonGroup;
 class QLineEdit;
 class SVColorArea;
+class SheetWhenShown;
 class sliderCustomWidget;
 
 namespace Ui {
@@ -164,7 +165,7 @@ private:
     bool m_customUserChange = true;
     QString m_scrollSheet;
     bool m_pictureSheetsSet = false;
-    bool m_scrollSheetPending = false; // given while hidden: set when the page is shown
+    SheetWhenShown *m_scrollSheetWhenShown = nullptr; // the list's scroll bar
     QButtonGroup *m_keyboardGroup = nullptr;
     QButtonGroup *m_sideGroup = nullptr;
     QButtonGroup *m_colourGroup = nullptr;

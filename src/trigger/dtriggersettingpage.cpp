@@ -6,6 +6,7 @@
 #include "dsensitivityshowwidget.h"
 #include "dtriggersettingpageform.h"
 #include "myslider.h"
+#include "sheetwhenshown.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -52,6 +53,12 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
 {
     setObjectName(QStringLiteral("DTriggerSettingPage"));
     ui->setupUi(this);
+    m_scrollSheetWhenShown = new SheetWhenShown(this, ui->frame_3);
+    // The key picture behind the travel scale is a 249 x 314 image that stays decoded (300 KB) once
+    // its style sheet is polished, and the tab's pages are polished at start while this one is
+    // hidden: it is given when the page is first shown.
+    (new SheetWhenShown(this, ui->widget_TriggerKeyBg))
+        ->apply(QStringLiteral("QWidget#widget_TriggerKeyBg{border-image: url(:/images/triggerBg.png);}"));
     setOwnTexts();
 
     // Rows without behaviour a user could reach.
@@ -405,20 +412,6 @@ void DTriggerSettingPage::onExplainShow_2()
     showExplanation(ui->toolButton_Explain_2, 3, QSize(360, 173), 175);
 }
 
-// The key picture behind the travel scale is a 249 x 314 image that stays decoded (300 KB) once its
-// style sheet is polished, and the tab's pages are polished at start while this one is hidden: it
-// is given when the page is first shown.
-void DTriggerSettingPage::showEvent(QShowEvent *event)
-{
-    QWidget *keyBg = ui->widget_TriggerKeyBg;
-    if (keyBg->styleSheet().isEmpty())
-        keyBg->setStyleSheet(
-            QStringLiteral("QWidget#widget_TriggerKeyBg{border-image: url(:/images/triggerBg.png);}"));
-    if (m_scrollSheetPending)
-        onScrollSheetSet();
-    QWidget::showEvent(event);
-}
-
 bool DTriggerSettingPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter) {
@@ -520,10 +513,5 @@ void DTriggerSettingPage::onScrollSheetSet()
     // Restyling the travel column re-polishes every widget in it (a few milliseconds); the shot
     // of the start-up theme pass falls in the first device listing, while this tab is hidden. A
     // hidden page takes the sheet when it is next shown.
-    if (!isVisible()) {
-        m_scrollSheetPending = true;
-        return;
-    }
-    m_scrollSheetPending = false;
-    ui->frame_3->setStyleSheet(m_ScrollBarStyleSheet);
+    m_scrollSheetWhenShown->apply(m_ScrollBarStyleSheet);
 }

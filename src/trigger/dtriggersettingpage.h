@@ -5,6 +5,7 @@
 
 class ArrowWidget;
 class DSensitivityShowWidget;
+class SheetWhenShown;
 struct Ui_DTriggerSettingPage;
 
 // The trigger tab: actuation point, press and release points and quick-trigger travel of the keys
@@ -56,7 +57,6 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onSliderPressReleaseJourneyValue(int Value);
@@ -88,7 +88,7 @@ private:
     DSensitivityShowWidget *m_SensitivityShow = nullptr;
     QPointer<ArrowWidget> m_ExplainPopup;
     QString m_ScrollBarStyleSheet;
-    bool m_scrollSheetPending = false; // given while hidden: set when the page is shown
+    SheetWhenShown *m_scrollSheetWhenShown = nullptr; // the travel column's scroll bar
     int m_StrengthNum_C = 0;
     int m_StrengthNum_L = 0;
     int m_StrengthNum_R = 0;
