@@ -11,9 +11,9 @@
 #include "modelcatalogue.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
+#include "threadstats.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -278,26 +278,11 @@ ThreadCost ownCost()
 }
 
 // Another thread of this process, found by its name.
-ThreadCost namedThreadCost(const QByteArray &name)
+ThreadCost namedThreadCost(const std::string &name)
 {
-    const QString tasks = QStringLiteral("/proc/self/task");
-    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString dir = tasks + QLatin1Char('/') + tid + QLatin1Char('/');
-        QFile comm(dir + QStringLiteral("comm"));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
-            continue;
-        ThreadCost c;
-        QFile sched(dir + QStringLiteral("schedstat"));
-        if (sched.open(QIODevice::ReadOnly))
-            c.cpuSeconds = sched.readAll().split(' ').value(0).toDouble() * 1e-9;
-        QFile status(dir + QStringLiteral("status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : status.readAll().split('\n')) {
-                if (line.startsWith("voluntary_ctxt_switches:"))
-                    c.wakeups = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
-            }
-        }
-        return c;
+    for (const ThreadStats &t : threadStats(QStringLiteral("self"))) {
+        if (t.name == name)
+            return {t.cpuSeconds, t.voluntary};
     }
     return {};
 }

@@ -12,6 +12,8 @@
 // switches: the thread went to sleep and was woken), for the whole process and for its busiest
 // threads; the peer's whole-process figures and the ratios. TL_BENCH_PROGRAM names another build
 // of the program (an older one, for a before/after comparison).
+#include "threadstats.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -214,42 +216,13 @@ private:
     QElapsedTimer m_timer;
 };
 
-struct ThreadSample
-{
-    std::string name;
-    double cpuSeconds = 0;
-    double voluntary = 0;
-    double involuntary = 0;
-};
-using Sample = std::map<int, ThreadSample>;
+using Sample = std::map<int, ThreadStats>;
 
-// Every thread's CPU time (nanoseconds from the scheduler's account, where the tick counters
-// would round an idle second to zero) and context switches.
 Sample sample(qint64 pid)
 {
     Sample out;
-    const QString taskDir = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString &tid : QDir(taskDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString dir = taskDir + QLatin1Char('/') + tid + QLatin1Char('/');
-        ThreadSample t;
-        QFile comm(dir + QStringLiteral("comm"));
-        if (comm.open(QIODevice::ReadOnly))
-            t.name = comm.readAll().trimmed().toStdString();
-        QFile sched(dir + QStringLiteral("schedstat"));
-        if (sched.open(QIODevice::ReadOnly))
-            t.cpuSeconds = sched.readAll().split(' ').value(0).toDouble() * 1e-9;
-        QFile status(dir + QStringLiteral("status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : status.readAll().split('\n')) {
-                const double n = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
-                if (line.startsWith("voluntary_ctxt_switches:"))
-                    t.voluntary = n;
-                else if (line.startsWith("nonvoluntary_ctxt_switches:"))
-                    t.involuntary = n;
-            }
-        }
-        out[tid.toInt()] = t;
-    }
+    for (const ThreadStats &t : threadStats(QString::number(pid)))
+        out[t.tid] = t;
     return out;
 }
 
@@ -258,7 +231,7 @@ struct Figures
     double cpuPercent = 0;
     double wakeupsPerS = 0;
     double involuntaryPerS = 0;
-    std::vector<ThreadSample> threads; // per thread over the window, busiest first (rates)
+    std::vector<ThreadStats> threads; // per thread over the window, busiest first (rates)
 };
 
 Figures measure(qint64 pid, const std::function<void(int)> &idle)
@@ -270,7 +243,7 @@ Figures measure(qint64 pid, const std::function<void(int)> &idle)
     Figures f;
     for (const auto &[tid, a] : after) {
         const auto b = before.find(tid);
-        ThreadSample d = a;
+        ThreadStats d = a;
         if (b != before.end()) {
             d.cpuSeconds -= b->second.cpuSeconds;
             d.voluntary -= b->second.voluntary;
@@ -285,7 +258,7 @@ Figures measure(qint64 pid, const std::function<void(int)> &idle)
         f.threads.push_back(d);
     }
     std::sort(f.threads.begin(), f.threads.end(),
-              [](const ThreadSample &x, const ThreadSample &y) { return x.cpuSeconds > y.cpuSeconds; });
+              [](const ThreadStats &x, const ThreadStats &y) { return x.cpuSeconds > y.cpuSeconds; });
     return f;
 }
 
@@ -372,7 +345,7 @@ void report(benchmark::State &state, const Figures &ours, const Figures &peer)
     state.counters["wakeup_ratio"] = peer.wakeupsPerS > 0 ? ours.wakeupsPerS / peer.wakeupsPerS : 0;
     std::string label;
     for (std::size_t i = 0; i < ours.threads.size() && i < 4; ++i) {
-        const ThreadSample &t = ours.threads[i];
+        const ThreadStats &t = ours.threads[i];
         char buf[128];
         std::snprintf(buf, sizeof buf, "%s%s %.2f%%/%.0fw", label.empty() ? "" : ", ", t.name.c_str(),
                       t.cpuSeconds, t.voluntary);

@@ -5,6 +5,8 @@
 // Set TL_BENCH_PROGRAM to measure another build of the program with the same benchmark.
 // Uses the X server named by DISPLAY when there is one (as the program does), else the offscreen
 // platform. Run on a quiet machine: the child's figures include whatever the scheduler does to it.
+#include "threadstats.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -113,28 +115,14 @@ struct Sample
     double voluntary = 0; // the thread went to sleep; the rest are preemptions by a busy machine
 };
 
-// CPU time and context switches summed over the program's threads (/proc: nanosecond CPU time,
-// where the process-wide tick counters would round an idle second to zero).
+// CPU time and context switches summed over the program's threads.
 Sample sample(qint64 pid)
 {
     Sample s;
-    const QString taskDir = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString &tid : QDir(taskDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile sched(taskDir + QLatin1Char('/') + tid + QStringLiteral("/schedstat"));
-        if (sched.open(QIODevice::ReadOnly))
-            s.cpuSeconds += sched.readAll().split(' ').value(0).toDouble() * 1e-9;
-        QFile status(taskDir + QLatin1Char('/') + tid + QStringLiteral("/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            const bool voluntary = line.startsWith("voluntary_ctxt_switches:");
-            if (voluntary || line.startsWith("nonvoluntary_ctxt_switches:")) {
-                const double n = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
-                s.switches += n;
-                if (voluntary)
-                    s.voluntary += n;
-            }
-        }
+    for (const ThreadStats &t : threadStats(QString::number(pid))) {
+        s.cpuSeconds += t.cpuSeconds;
+        s.switches += t.voluntary + t.involuntary;
+        s.voluntary += t.voluntary;
     }
     return s;
 }
