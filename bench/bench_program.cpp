@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -83,22 +85,30 @@ public:
         }
     }
 
-    // Seconds from the start until the keyboard view was painted; < 0 when it never was.
+    // Seconds from the start until the keyboard view was painted; < 0 when it never was. The
+    // start-up's other markers seen on the way are kept with their times (see `marker`).
     double waitPainted()
     {
         QByteArray seen;
         while (m_timer.elapsed() < kPaintTimeoutMs && m_process.state() != QProcess::NotRunning) {
             if (!m_process.waitForReadyRead(100))
                 continue;
+            const double now = static_cast<double>(m_timer.nsecsElapsed()) * 1e-9;
             seen += m_process.readAllStandardError();
+            for (const char *name : {"device listing started", "keyboard answered"}) {
+                if (!m_markers.contains(name) && seen.contains(name))
+                    m_markers.insert(name, now);
+            }
             if (seen.contains("keyboard view painted"))
-                return static_cast<double>(m_timer.nsecsElapsed()) * 1e-9;
-            // Keep only a tail: the marker may straddle two reads.
+                return now;
+            // Keep only a tail: a marker may straddle two reads.
             if (seen.size() > 4096)
                 seen = seen.right(256);
         }
         return -1;
     }
+    // Seconds from the start until the start-up marker `name` was read; < 0 when it was not.
+    double marker(const char *name) const { return m_markers.value(name, -1); }
     // Keeps stderr from filling its pipe while the program idles.
     void drain() { m_process.readAllStandardError(); }
     qint64 pid() const { return m_process.processId(); }
@@ -106,6 +116,7 @@ public:
 private:
     QProcess m_process;
     QElapsedTimer m_timer;
+    QHash<QByteArray, double> m_markers;
 };
 
 struct Sample
@@ -155,6 +166,11 @@ const char *platformLabel()
 }
 
 // range(0): 0 for a fresh HOME every start (first start), 1 for a HOME used before.
+// The counters split each start at the first device listing (the device page lists the keyboards
+// a fixed 200 ms after it is built) and at the keyboard's answer to the opening queries:
+// before_listing_ms less the 200 ms wait is the start-up's own work until the page is built;
+// listing_to_answer_ms the opening exchange with the keyboard; answer_to_paint_ms the keyboard
+// view built and painted. Means over the iterations.
 void BM_StartToViewPainted(benchmark::State &state)
 {
     QTemporaryDir warmHome;
@@ -166,6 +182,9 @@ void BM_StartToViewPainted(benchmark::State &state)
         }
         idleFor(first, 1000); // let the first start finish writing its files
     }
+    double beforeListing = 0;
+    double toAnswer = 0;
+    double toPaint = 0;
     for (auto _ : state) {
         QTemporaryDir freshHome;
         Program program(keyboardsFor(1), state.range(0) == 1 ? warmHome.path() : freshHome.path());
@@ -174,8 +193,21 @@ void BM_StartToViewPainted(benchmark::State &state)
             state.SkipWithError("the keyboard view was never painted");
             break;
         }
+        const double listing = program.marker("device listing started");
+        const double answered = program.marker("keyboard answered");
+        if (listing < 0 || answered < listing || seconds < answered) {
+            state.SkipWithError("the start-up markers are missing or out of order");
+            break;
+        }
+        beforeListing += listing;
+        toAnswer += answered - listing;
+        toPaint += seconds - answered;
         state.SetIterationTime(seconds);
     }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["before_listing_ms"] = beforeListing / n * 1000.0;
+    state.counters["listing_to_answer_ms"] = toAnswer / n * 1000.0;
+    state.counters["answer_to_paint_ms"] = toPaint / n * 1000.0;
     state.SetLabel(platformLabel());
 }
 BENCHMARK(BM_StartToViewPainted)

@@ -27,6 +27,9 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcOpening, "tidelumen.device.opening")
+// Off unless asked for (QT_LOGGING_RULES="tidelumen.startup.info=true"): the start-up benchmark
+// splits the time to the painted keyboard view at these points.
+Q_LOGGING_CATEGORY(lcStartup, "tidelumen.startup", QtWarningMsg)
 
 template <std::size_t N> QString utf8Of(const char (&field)[N])
 {
@@ -53,6 +56,7 @@ DDevicePage::LinkCloser::~LinkCloser()
 
 void DDevicePage::onLoadDeviceList()
 {
+    qCInfo(lcStartup, "device listing started");
     // The opens below wait for their keyboards and process events: hot plug meanwhile is
     // remembered and handled after the listing.
     const bool wasBusy = hotPlugBusy;
@@ -134,6 +138,8 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record)
     if (!link->isReady()) {
         qCWarning(lcOpening, "%s did not answer within %d ms", qUtf8Printable(path), kLinkReadyWaitMs);
         silentLinks.append(link);
+    } else {
+        qCInfo(lcStartup, "keyboard answered");
     }
     link->setActive(true);
 }
