@@ -26,14 +26,19 @@ class LayerStack : public QWidget
 public:
     explicit LayerStack(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-protected:
-    void paintEvent(QPaintEvent *) override
+    void paintBackground(QPainter &p) const
     {
-        QPainter p(this);
         p.fillRect(rect(), palette().brush(backgroundRole())); // in case no style sheet colours it
         QStyleOption option;
         option.initFrom(this);
         style()->drawPrimitive(QStyle::PE_Widget, &option, &p, this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        paintBackground(p);
     }
 };
 
@@ -92,10 +97,12 @@ void hidDeviceJoinFrame::buildKeyboardView(const QString &modelKey)
     m_baseHeight = area.height() + 20;
     ui->frame_hidSpace->setFixedSize(m_baseWidth, m_baseHeight);
 
-    m_container = new LayerStack(ui->frame_hidSpace);
+    auto *container = new LayerStack(ui->frame_hidSpace);
+    m_container = container;
     m_keyLayer = new keySelectFrame(m_container);
     m_colourLayer = new keyColorRgbFrameItem(m_container);
     m_pictureLayer = new keyboardImageFrameItem(m_container);
+    m_pictureLayer->setBackgroundPainter([container](QPainter &p) { container->paintBackground(p); });
     m_lightLayer = new keyLightLayer(m_keyLayer, m_pictureLayer, m_container);
     connect(m_keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this,
             &hidDeviceJoinFrame::onKeyboardAlreadyLoad);

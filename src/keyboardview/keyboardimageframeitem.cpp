@@ -57,8 +57,17 @@ void keyboardImageFrameItem::compose(qreal ratio)
     QPainter p(&m_composed);
     // Underneath: what the parent paints of itself there, or a window's background without one.
     p.fillRect(rect(), palette().brush(QPalette::Window));
-    if (QWidget *behind = parentWidget())
-        behind->render(&p, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    if (QWidget *behind = parentWidget()) {
+        if (m_backgroundPainter) {
+            p.save();
+            p.translate(-pos());
+            p.setClipRect(geometry());
+            m_backgroundPainter(p);
+            p.restore();
+        } else {
+            behind->render(&p, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        }
+    }
     // The whole picture (1.8 MB decoded for a 68-key keyboard) is kept only until it is composed:
     // a new composition (zoom, resize, theme, pixel ratio) reads the file again.
     if (m_picture.isNull() && !m_picturePath.isEmpty())
@@ -86,6 +95,13 @@ QPixmap keyboardImageFrameItem::composedPicture()
     if (m_composed.size() != size() * ratio || m_composed.devicePixelRatio() != ratio)
         compose(ratio);
     return m_composed;
+}
+
+void keyboardImageFrameItem::setBackgroundPainter(std::function<void(QPainter &)> painter)
+{
+    m_backgroundPainter = std::move(painter);
+    m_composed = QPixmap();
+    update();
 }
 
 void keyboardImageFrameItem::paintEvent(QPaintEvent *event)

@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 #include <QWidget>
+
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -31,6 +33,10 @@ public:
     // What the layer shows (the background and the stretched picture) at its size and pixel
     // ratio, for a layer above that covers it.
     QPixmap composedPicture();
+    // How the parent paints itself, in its own coordinates, when it can say so: the composition
+    // then calls it instead of rendering the parent, which first walks the parent's whole subtree
+    // (the key buttons included) to deliver pending move and resize events.
+    void setBackgroundPainter(std::function<void(QPainter &)> painter);
 
     // "Keyboard_<model>.png", or with "_0", "_1", "_2" for variants 0 to 2.
     static QString pictureFileName(const QString &model, int variant = -1);
@@ -48,4 +54,5 @@ private:
     QString m_picturePath;
     QPixmap m_picture;  // the whole picture, until the next composition takes it
     QPixmap m_composed; // background and stretched picture at the layer's size and pixel ratio
+    std::function<void(QPainter &)> m_backgroundPainter;
 };

@@ -887,6 +887,45 @@ TEST_F(KeyLayerTest, PictureLayerCoversTheViewAndFollowsItsChanges)
     }
 }
 
+// Around the picture the composition shows what the view paints behind it, a background picture
+// included, not only the background colour the picture layer would fill itself with; the view's
+// own rendering of that area is the reference.
+TEST_F(KeyLayerTest, PictureMarginShowsWhatTheViewPaintsBehindIt)
+{
+    dm()->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR));
+    QTemporaryDir folder;
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(QColor(0, 200, 0));
+    tile.setPixelColor(2, 2, QColor(0, 0, 220));
+    const QString tilePath = folder.filePath(QStringLiteral("tile.png"));
+    ASSERT_TRUE(tile.save(tilePath));
+
+    hidDeviceJoinFrame view;
+    view.buildKeyboardView(QStringLiteral("TL68HE"));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setStyleSheet(
+        QStringLiteral("background-color: rgb(90, 20, 30); background-image: url(%1);").arg(tilePath));
+    keyboardImageFrameItem *picture = view.pictureLayer();
+    QWidget *behind = picture->parentWidget();
+    const QImage composed = picture->composedPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(composed.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    behind->render(&expected, QPoint(), QRegion(picture->geometry()), QWidget::DrawWindowBackground);
+    auto *frame = picture->findChild<QFrame *>(QStringLiteral("frame"));
+    ASSERT_NE(frame, nullptr);
+    // Every pixel outside the picture's frame: the margin around it.
+    QImage outside = composed;
+    QImage reference = expected;
+    for (QImage *image : {&outside, &reference}) {
+        QPainter p(image);
+        p.fillRect(frame->geometry(), Qt::black);
+    }
+    EXPECT_EQ(composed.pixelColor(2, 2), QColor(0, 0, 220));
+    EXPECT_EQ(composed.pixelColor(3, 2), QColor(0, 200, 0));
+    EXPECT_EQ(largestDifference(outside, reference), 0);
+}
+
 // The picture is stretched smoothly over its frame, as a style-sheet border image stretched it, at
 // the view's sizes for zoom 1.0, 2.0 and an odd one; it follows a change of size and variant, also
 // a change of size alone after it was drawn (the whole picture is not kept once drawn).
