@@ -23,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -170,7 +169,8 @@ const char *platformLabel()
 // a fixed 200 ms after it is built) and at the keyboard's answer to the opening queries:
 // before_listing_ms less the 200 ms wait is the start-up's own work until the page is built;
 // listing_to_answer_ms the opening exchange with the keyboard; answer_to_paint_ms the keyboard
-// view built and painted. Means over the iterations.
+// view built and painted. Means over the iterations; left out for a build that does not print
+// the markers (an older one given by TL_BENCH_PROGRAM).
 void BM_StartToViewPainted(benchmark::State &state)
 {
     QTemporaryDir warmHome;
@@ -185,6 +185,7 @@ void BM_StartToViewPainted(benchmark::State &state)
     double beforeListing = 0;
     double toAnswer = 0;
     double toPaint = 0;
+    bool split = true;
     for (auto _ : state) {
         QTemporaryDir freshHome;
         Program program(keyboardsFor(1), state.range(0) == 1 ? warmHome.path() : freshHome.path());
@@ -195,19 +196,18 @@ void BM_StartToViewPainted(benchmark::State &state)
         }
         const double listing = program.marker("device listing started");
         const double answered = program.marker("keyboard answered");
-        if (listing < 0 || answered < listing || seconds < answered) {
-            state.SkipWithError("the start-up markers are missing or out of order");
-            break;
-        }
+        split = split && listing >= 0 && answered >= listing && seconds >= answered;
         beforeListing += listing;
         toAnswer += answered - listing;
         toPaint += seconds - answered;
         state.SetIterationTime(seconds);
     }
-    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
-    state.counters["before_listing_ms"] = beforeListing / n * 1000.0;
-    state.counters["listing_to_answer_ms"] = toAnswer / n * 1000.0;
-    state.counters["answer_to_paint_ms"] = toPaint / n * 1000.0;
+    if (split && state.iterations() > 0) {
+        const double n = static_cast<double>(state.iterations());
+        state.counters["before_listing_ms"] = beforeListing / n * 1000.0;
+        state.counters["listing_to_answer_ms"] = toAnswer / n * 1000.0;
+        state.counters["answer_to_paint_ms"] = toPaint / n * 1000.0;
+    }
     state.SetLabel(platformLabel());
 }
 BENCHMARK(BM_StartToViewPainted)
