@@ -210,11 +210,15 @@ void BM_StartToViewPainted(benchmark::State &state)
     }
     state.SetLabel(platformLabel());
 }
+// One start per repetition: the median of the repetitions is the figure to read, since a start now
+// and then takes tens of milliseconds longer for reasons outside the program (a virtual machine's
+// host, the X server), and a mean carries those along.
 BENCHMARK(BM_StartToViewPainted)
     ->ArgName("warmHome")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(5)
+    ->Iterations(1)
+    ->Repetitions(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -234,7 +238,11 @@ void BM_StartToBareWindowPainted(benchmark::State &state)
     }
     state.SetLabel(platformLabel());
 }
-BENCHMARK(BM_StartToBareWindowPainted)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToBareWindowPainted)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Turns on "start with the computer" in the settings a first start wrote under `home`, so that a
 // start with the auto-start argument puts the window away at once (to the tray, or minimised
