@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QTimer>
 
 namespace {
 Q_LOGGING_CATEGORY(lcOpening, "tidelumen.device.opening")
@@ -155,8 +156,21 @@ bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link, const QString &pat
     if (link->isReady())
         return true;
     waitTimer.restart();
-    while (guard && isCurrentKeyboard(guard, path) && !guard->isReady() && waitTimer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Each turn handles the pending events and then sleeps until the next one: the keyboard's
+    // answers arrive as events, and the deadline is one too. Turns that only looked for events
+    // kept the GUI thread busy for the whole wait (1.3 s of a core for a keyboard that never
+    // answers) and took the core from the link's own thread.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    while (guard && isCurrentKeyboard(guard, path) && !guard->isReady()) {
+        const qint64 left = ms - waitTimer.elapsed();
+        if (left <= 0)
+            break;
+        if (!deadline.isActive())
+            deadline.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     return guard && isCurrentKeyboard(guard, path);
 }
 

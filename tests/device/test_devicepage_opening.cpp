@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 class OpeningPageTest : public SimFixture
@@ -202,12 +203,22 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
 {
     auto kb = addKeyboard("TL87");
     kb->setSilent(true);
+    // CPU time of this (the GUI) thread, in milliseconds.
+    auto cpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpuBefore = cpuMs();
     QElapsedTimer t;
     t.start();
     page->onLoadDeviceList();
     EXPECT_GE(t.elapsed(), DDevicePage::kLinkReadyWaitMs);
     // The profile step did not wait a second time for a keyboard that already kept silent.
     EXPECT_LT(t.elapsed(), DDevicePage::kLinkReadyWaitMs + DDevicePage::kProfileReadyWaitMs);
+    // The thread slept through the wait instead of looking for events all the time.
+    EXPECT_LT(cpuMs() - cpuBefore, DDevicePage::kLinkReadyWaitMs / 4.0);
     EXPECT_TRUE(profileFile().isEmpty());
     EXPECT_TRUE(profileFilesOf("TL87").isEmpty());
     EXPECT_FALSE(QDir(DDataManager::getInstance()->userConfigPath() + "/TL87").exists());
