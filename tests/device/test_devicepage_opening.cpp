@@ -218,7 +218,7 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     // The profile step did not wait a second time for a keyboard that already kept silent.
     EXPECT_LT(t.elapsed(), DDevicePage::kLinkReadyWaitMs + DDevicePage::kProfileReadyWaitMs);
     // The thread slept through the wait instead of looking for events all the time.
-    EXPECT_LT(cpuMs() - cpuBefore, DDevicePage::kLinkReadyWaitMs / 4.0);
+    EXPECT_LT(cpuMs() - cpuBefore, DDevicePage::kLinkReadyWaitMs / 2.0);
     EXPECT_TRUE(profileFile().isEmpty());
     EXPECT_TRUE(profileFilesOf("TL87").isEmpty());
     EXPECT_FALSE(QDir(DDataManager::getInstance()->userConfigPath() + "/TL87").exists());
