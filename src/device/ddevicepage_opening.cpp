@@ -16,6 +16,7 @@
 #include "keyboardbutcustom.h"
 #include "lightdealmain.h"
 #include "picturecache.h"
+#include "startuplog.h"
 #include "ui_ddevicepage.h"
 
 #include <QBoxLayout>
@@ -28,9 +29,6 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcOpening, "tidelumen.device.opening")
-// Off unless asked for (QT_LOGGING_RULES="tidelumen.startup.info=true"): the start-up benchmark
-// splits the time to the painted keyboard view at these points.
-Q_LOGGING_CATEGORY(lcStartup, "tidelumen.startup", QtWarningMsg)
 
 template <std::size_t N> QString utf8Of(const char (&field)[N])
 {

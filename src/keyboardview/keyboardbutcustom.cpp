@@ -1,9 +1,9 @@
 #include "keyboardbutcustom.h"
 
 #include "capblend.h"
+#include "startuplog.h"
 
 #include <QHash>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -12,10 +12,6 @@
 #include <algorithm>
 
 namespace {
-// Off unless asked for (QT_LOGGING_RULES="tidelumen.startup.info=true"); the start-up benchmark
-// takes the first painted key as the moment the keyboard view is on screen.
-Q_LOGGING_CATEGORY(lcStartup, "tidelumen.startup", QtWarningMsg)
-
 // One pen for the outline everywhere: the cached coverage must match what a direct stroke paints.
 QPen outlinePen(const QColor &c)
 {
