@@ -169,8 +169,8 @@ const char *platformLabel()
 // a fixed 200 ms after it is built) and at the keyboard's answer to the opening queries:
 // before_listing_ms less the 200 ms wait is the start-up's own work until the page is built;
 // listing_to_answer_ms the opening exchange with the keyboard; answer_to_paint_ms the keyboard
-// view built and painted. Means over the iterations; left out for a build that does not print
-// the markers (an older one given by TL_BENCH_PROGRAM).
+// view built and painted. Left out for a build that does not print the markers (an older one
+// given by TL_BENCH_PROGRAM).
 void BM_StartToViewPainted(benchmark::State &state)
 {
     QTemporaryDir warmHome;
@@ -182,10 +182,6 @@ void BM_StartToViewPainted(benchmark::State &state)
         }
         idleFor(first, 1000); // let the first start finish writing its files
     }
-    double beforeListing = 0;
-    double toAnswer = 0;
-    double toPaint = 0;
-    bool split = true;
     for (auto _ : state) {
         QTemporaryDir freshHome;
         Program program(keyboardsFor(1), state.range(0) == 1 ? warmHome.path() : freshHome.path());
@@ -196,17 +192,12 @@ void BM_StartToViewPainted(benchmark::State &state)
         }
         const double listing = program.marker("device listing started");
         const double answered = program.marker("keyboard answered");
-        split = split && listing >= 0 && answered >= listing && seconds >= answered;
-        beforeListing += listing;
-        toAnswer += answered - listing;
-        toPaint += seconds - answered;
+        if (listing >= 0 && answered >= listing && seconds >= answered) {
+            state.counters["before_listing_ms"] = listing * 1000.0;
+            state.counters["listing_to_answer_ms"] = (answered - listing) * 1000.0;
+            state.counters["answer_to_paint_ms"] = (seconds - answered) * 1000.0;
+        }
         state.SetIterationTime(seconds);
-    }
-    if (split && state.iterations() > 0) {
-        const double n = static_cast<double>(state.iterations());
-        state.counters["before_listing_ms"] = beforeListing / n * 1000.0;
-        state.counters["listing_to_answer_ms"] = toAnswer / n * 1000.0;
-        state.counters["answer_to_paint_ms"] = toPaint / n * 1000.0;
     }
     state.SetLabel(platformLabel());
 }
