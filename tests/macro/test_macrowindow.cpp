@@ -51,6 +51,22 @@ public:
         return devicePage ? devicePage->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"))
                           : nullptr;
     }
+    // Opens the macro editor as the user does: a click on the device page's macro button. Null
+    // when the button or the editor is not there.
+    QPointer<DMacroPage> openEditor()
+    {
+        QToolButton *button = macroButton();
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return window.findChild<DMacroPage *>();
+    }
+    // Closes the editor as the user does (Escape); true once it is gone.
+    static bool closeEditor(const QPointer<DMacroPage> &editor)
+    {
+        QTest::keyClick(editor.data(), Qt::Key_Escape);
+        return QTest::qWaitFor([&] { return editor.isNull(); }, 30000);
+    }
 
 private:
     struct Simulated
@@ -82,11 +98,7 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
     reload += MacroStoreFile::press(2, "mouse", 513, "Left Click", 20, 35);
     ASSERT_TRUE(CQuelmoXML_AddKeyOrMouseEventItem(path, reload, "1"));
 
-    QToolButton *button = shown.macroButton();
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-
-    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    QPointer<DMacroPage> editor = shown.openEditor();
     ASSERT_FALSE(editor.isNull());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->windowModality(), Qt::WindowModal);
@@ -111,7 +123,7 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
 
     // A second opening builds a new editor over the same overlay.
-    QTest::mouseClick(button, Qt::LeftButton);
+    shown.openEditor();
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(window.findChildren<DMacroPage *>().size(), 1);
     EXPECT_EQ(window.findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly).size(), 1);
@@ -123,11 +135,8 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
 TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
 {
     ShownWindow shown("TL68HE");
-    DMainWidget &window = shown.window;
     ASSERT_TRUE(shown.waitForLinks(1));
-    ASSERT_NE(shown.macroButton(), nullptr);
-    QTest::mouseClick(shown.macroButton(), Qt::LeftButton);
-    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    QPointer<DMacroPage> editor = shown.openEditor();
     ASSERT_FALSE(editor.isNull());
     auto *notice = editor->findChild<CbNotice *>();
     ASSERT_NE(notice, nullptr);
@@ -174,10 +183,7 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
 TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
 {
     ShownWindow shown("TL68HE");
-    DMainWidget &window = shown.window;
     ASSERT_TRUE(shown.waitForLinks(1));
-    QToolButton *macroButton = shown.macroButton();
-    ASSERT_NE(macroButton, nullptr);
     char path[256] = {};
     DDataManager::getInstance()->copyMacroXmlPath(path);
     const auto stored = [&] {
@@ -186,18 +192,15 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
         return nodes;
     };
 
-    QTest::mouseClick(macroButton, Qt::LeftButton);
-    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    QPointer<DMacroPage> editor = shown.openEditor();
     ASSERT_FALSE(editor.isNull());
     auto *add = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"));
     ASSERT_NE(add, nullptr);
     while (stored().size() < 40)
         add->click();
-    QTest::keyClick(editor.data(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+    ASSERT_TRUE(ShownWindow::closeEditor(editor));
 
-    QTest::mouseClick(macroButton, Qt::LeftButton);
-    editor = window.findChild<DMacroPage *>();
+    editor = shown.openEditor();
     ASSERT_FALSE(editor.isNull());
     const std::vector<MacroNode> macros = stored();
     const auto rows = [&] {
@@ -291,18 +294,12 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
 TEST(MacroEditorWindow, ALongNameKeepsEveryOperateButtonInView)
 {
     ShownWindow shown("TL68HE");
-    DMainWidget &window = shown.window;
     ASSERT_TRUE(shown.waitForLinks(1));
-    QToolButton *macroButton = shown.macroButton();
-    ASSERT_NE(macroButton, nullptr);
-    QTest::mouseClick(macroButton, Qt::LeftButton);
-    QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+    QPointer<DMacroPage> editor = shown.openEditor();
     ASSERT_FALSE(editor.isNull());
     editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
-    QTest::keyClick(editor.data(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
-    QTest::mouseClick(macroButton, Qt::LeftButton);
-    editor = window.findChild<DMacroPage *>();
+    ASSERT_TRUE(ShownWindow::closeEditor(editor));
+    editor = shown.openEditor();
     ASSERT_FALSE(editor.isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->findChildren<DMacroListItem *>().isEmpty(); }, 30000));
     DMacroListItem *row = editor->findChildren<DMacroListItem *>().first();
