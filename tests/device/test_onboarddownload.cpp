@@ -320,6 +320,9 @@ TEST_P(AcknowledgementScenarios, GiveTheRightVerdict)
 {
     const AckCase &c = GetParam();
     open("TL87");
+    // The frame counts are exact, so a time-out must mean a lost acknowledgement, never a test
+    // thread that a busy machine left waiting longer than the keyboard's delay.
+    download->setTiming({250ms, 5ms});
     plainProfile();
     c.setUp(*kb, *memory);
     const Verdict v = runDownload();
