@@ -5,6 +5,8 @@
 #include "recordinghid.h"
 #include "sidelightbuttoncustom.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,6 +105,13 @@ TEST_F(LightEngineTest, EffectsKeepTheirSpeedBetweenFrames)
         wave.ledSpeed = speed;
         engine.setKeyboardLightConfig(wave);
         ASSERT_TRUE(engine.isKeyTicking());
+        // Count from a frame just taken: a speed change keeps the step already due, so steps that
+        // fell due before the count began (a frame held up on a busy machine) are taken before it.
+        const int stepped = engine.effects().keyTick();
+        QDeadlineTimer frameDue(5000);
+        while (engine.effects().keyTick() == stepped && !frameDue.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_NE(engine.effects().keyTick(), stepped);
         QElapsedTimer t;
         t.start();
         const int before = engine.effects().keyTick();
