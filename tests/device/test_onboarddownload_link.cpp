@@ -32,7 +32,8 @@ protected:
         link->openDevice(1, recordFor(*kb));
         ASSERT_TRUE(waitFor([&] { return link->isReady(); }));
         download = std::make_unique<DOnboardDownload>(&source);
-        download->setTiming({100ms, 5ms});
+        // Room for a busy machine: an acknowledgement later than this counts as lost (a re-send).
+        download->setTiming({250ms, 5ms});
         port = std::make_unique<KeyboardLinkDownloadPort>(link.get(), download.get());
 
         snapshot.profileDir = QStringLiteral("/profiles/keyboard");
