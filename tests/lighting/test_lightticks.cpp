@@ -66,7 +66,9 @@ TEST(LightTicks, FramesTakeTheStepsThatFellDue)
 
 TEST(LightTicks, FirstTickAtOnceThenSpacedByTheInterval)
 {
-    LightTickThread thread(28, 8, 28);
+    // A long first interval tells a tick at once from one an interval late even when a busy
+    // machine is slow to start the thread; the ticks after it are spaced by the 28 ms interval.
+    LightTickThread thread(1000, 8, 1000);
     std::mutex m;
     std::vector<std::chrono::steady_clock::time_point> at;
     QObject::connect(
@@ -79,10 +81,12 @@ TEST(LightTicks, FirstTickAtOnceThenSpacedByTheInterval)
         Qt::DirectConnection);
     const auto start = std::chrono::steady_clock::now();
     thread.startTicking();
+    ASSERT_TRUE(waitFor([&] { return thread.tickCount() >= 1; }));
+    thread.setInterval(28);
     ASSERT_TRUE(waitFor([&] { return thread.tickCount() >= 5; }));
     thread.stop();
     std::lock_guard<std::mutex> lock(m);
-    EXPECT_LT(at[0] - start, 50ms) << "the first tick does not wait an interval";
+    EXPECT_LT(at[0] - start, 500ms) << "the first tick does not wait an interval";
     for (size_t i = 1; i < at.size(); ++i)
         EXPECT_GE(at[i] - at[i - 1], 27ms) << i;
 }

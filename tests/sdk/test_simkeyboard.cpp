@@ -210,12 +210,13 @@ TEST_F(SimLink, DelayedSilentAndRefusingKeyboards)
     const HidReport inquiry = makeReport(out::SerialInquiry, kReportIdPlain);
     HidReport r{};
 
-    kb->setReplyDelay(std::chrono::milliseconds(20));
+    // Long enough that a busy machine cannot hold the test between the write and the first read.
+    kb->setReplyDelay(std::chrono::milliseconds(200));
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(writeReport(handle, inquiry, path), 64);
     EXPECT_EQ(CQuelmoHid_HidReadBuff(handle, r.data()), 0) << "not yet";
-    EXPECT_GT(readReport(handle, &r), 0);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+    EXPECT_GT(readReport(handle, &r, 20000), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     kb->setReplyDelay(std::chrono::milliseconds(0));
 
     kb->setSilent(true);
@@ -263,12 +264,13 @@ TEST_F(SimLink, WaitForInputEndsForEveryEventThatGivesTheLoopWork)
     EXPECT_GT(result, 0) << "a delayed reply, once it falls due";
     EXPECT_GT(CQuelmoHid_HidReadBuff(handle, r.data()), 0);
 
+    // The wake comes late enough that a busy machine cannot let it arrive before the wait begins.
     std::thread waker([this] {
-        std::this_thread::sleep_for(milliseconds(20));
+        std::this_thread::sleep_for(milliseconds(300));
         CQuelmoHid_WakeWaiter(handle);
     });
     kb->unplug();
-    EXPECT_GE(waited(-1, &result), milliseconds(15));
+    EXPECT_GE(waited(-1, &result), milliseconds(150));
     EXPECT_EQ(result, 0) << "an unplugged keyboard is never ready; only the wake ends the wait";
     waker.join();
     EXPECT_EQ(CQuelmoHid_WaitForInput(handle + 1000, 0), -1);
