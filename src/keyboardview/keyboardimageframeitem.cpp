@@ -55,18 +55,14 @@ void keyboardImageFrameItem::compose(qreal ratio)
     m_composed = QPixmap(size() * ratio);
     m_composed.setDevicePixelRatio(ratio);
     QPainter p(&m_composed);
-    // Underneath: what the parent paints of itself there, or a window's background without one.
+    // Underneath: what the parent paints of itself there, or a window's background without it.
     p.fillRect(rect(), palette().brush(QPalette::Window));
-    if (QWidget *behind = parentWidget()) {
-        if (m_backgroundPainter) {
-            p.save();
-            p.translate(-pos());
-            p.setClipRect(geometry());
-            m_backgroundPainter(p);
-            p.restore();
-        } else {
-            behind->render(&p, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
-        }
+    if (m_backgroundPainter) {
+        p.save();
+        p.translate(-pos());
+        p.setClipRect(geometry());
+        m_backgroundPainter(p);
+        p.restore();
     }
     // The whole picture (1.8 MB decoded for a 68-key keyboard) is kept only until it is composed:
     // a new composition (zoom, resize, theme, pixel ratio) reads the file again.

@@ -33,9 +33,9 @@ public:
     // What the layer shows (the background and the stretched picture) at its size and pixel
     // ratio, for a layer above that covers it.
     QPixmap composedPicture();
-    // How the parent paints itself, in its own coordinates, when it can say so: the composition
-    // then calls it instead of rendering the parent, which first walks the parent's whole subtree
-    // (the key buttons included) to deliver pending move and resize events.
+    // How the parent paints itself, in its own coordinates, under the picture. Called instead of
+    // rendering the parent, which first walks the parent's whole subtree (the key buttons
+    // included) to deliver pending move and resize events.
     void setBackgroundPainter(std::function<void(QPainter &)> painter);
 
     // "Keyboard_<model>.png", or with "_0", "_1", "_2" for variants 0 to 2.

@@ -86,14 +86,22 @@ protected:
         ASSERT_TRUE(memory);
         link = std::make_unique<SimDownloadLink>(kb->path());
         ASSERT_TRUE(link->isOpen());
-        download = std::make_unique<DOnboardDownload>(&source);
-        download->setTiming({60ms, 5ms});
-        QObject::connect(link.get(), &SimDownloadLink::sigAck, download.get(),
-                         &DOnboardDownload::onRuningOnboard0x19Cmd, Qt::QueuedConnection);
+        makeDownload(&source);
         snapshot.keyCodes = keyCodes();
         snapshot.profileDir = QStringLiteral("/profiles/keyboard");
         snapshot.seniorKeyXmlPath = "/profiles/SeniorKeys.xml";
         snapshot.magnetic = kb->model().magnetic;
+    }
+
+    // A download from `from`, hearing the keyboard's acknowledgements. Frame counts are exact, so a
+    // time-out must mean a lost acknowledgement, never a test thread that a busy machine left
+    // waiting longer than the keyboard's delay: hence the long acknowledgement time-out.
+    void makeDownload(DownloadProfileSource *from)
+    {
+        download = std::make_unique<DOnboardDownload>(from);
+        download->setTiming({250ms, 5ms});
+        QObject::connect(link.get(), &SimDownloadLink::sigAck, download.get(),
+                         &DOnboardDownload::onRuningOnboard0x19Cmd, Qt::QueuedConnection);
     }
 
     void TearDown() override
@@ -320,9 +328,6 @@ TEST_P(AcknowledgementScenarios, GiveTheRightVerdict)
 {
     const AckCase &c = GetParam();
     open("TL87");
-    // The frame counts are exact, so a time-out must mean a lost acknowledgement, never a test
-    // thread that a busy machine left waiting longer than the keyboard's delay.
-    download->setTiming({250ms, 5ms});
     plainProfile();
     c.setUp(*kb, *memory);
     const Verdict v = runDownload();
@@ -514,13 +519,7 @@ protected:
         return out;
     }
 
-    void useStore()
-    {
-        download = std::make_unique<DOnboardDownload>(DownloadProfileSource::sdk());
-        download->setTiming({60ms, 5ms});
-        QObject::connect(link.get(), &SimDownloadLink::sigAck, download.get(),
-                         &DOnboardDownload::onRuningOnboard0x19Cmd, Qt::QueuedConnection);
-    }
+    void useStore() { makeDownload(DownloadProfileSource::sdk()); }
 
     QTemporaryDir dir;
     QList<QByteArray> files;
