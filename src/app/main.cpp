@@ -32,7 +32,8 @@ int showCrashNotice(int argc, char **argv)
                     QStringLiteral("<FONT size=3><div><b>%1</b></div>")
                         .arg(QObject::tr("Conflict, software out of operation!")),
                     QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? 0 : 0;
+    box.exec();
+    return 0;
 }
 
 QtMessageHandler previousHandler = nullptr;

@@ -35,6 +35,8 @@ public:
     bool isGlobalCapture() const;
 
 signals:
+    // The hook's full signal set: only sigKeyboardRecviveStreamEX_Key is emitted; the raw-stream
+    // signals are kept so that listeners written against the whole set still connect.
     void sigKeyboardRecviveStream(int nCode, quintptr wParam, quintptr lParam);
     void sigKeyboardRecviveStreamEX_Key(int keyCode, int scCode, int flag, int hookFlag);
     void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);

@@ -72,8 +72,7 @@ QString linkText(const QString &link, const QString &colour)
 } // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()), profileXmlPath(new char[256]()),
-      layerXmlPath(new char[256]()), seniorKeyPathBuffer(new char[256]())
+    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()), profileXmlPath(new char[256]())
 {
     // The first listing, 200 ms from now, shows a card for every catalogue model: their pictures
     // decode meanwhile on worker threads.

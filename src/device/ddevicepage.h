@@ -3,7 +3,6 @@
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
 #include "profileoperations.h"
-#include "seniorkeyinfostu.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -207,10 +206,6 @@ private:
     std::unique_ptr<char[]> profileXmlPath;
     QString currentSerial;
     int currentProfileIndex = 1;
-    int keyboardLightTypeInUse = 2;
-    int sideLightTypeInUse = 2;
-    int lightRunningStatus = 0;
-    int lightSyncStatus = 0;
     hidStructInfoAll currentRecord{};
     QMap<QString, hidStructInfoAll> attachedRecords;
     QMap<QString, int> dongleStates;
@@ -220,22 +215,12 @@ private:
     MainHidInterFace *currentHid = nullptr;
     keyboardButCustom *keyButtonGrid[6][22] = {};
     QString profileDir;
-    int layerProfileIndex = -1;
-    std::unique_ptr<char[]> layerXmlPath;
-    int macroSlotCounter = -1;
-    bool frameAcked = true;
-    int keyboardDownloadStatus = -1;
-    unsigned char lastAckFrame[64] = {};
-    bool downloadOk = true;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
     int customLightIndex = -1;
     QTimer *batteryTimer = nullptr;
     int batteryStep = 0;
     int calibrationKeyX = -1;
     int calibrationKeyY = -1;
-    std::unique_ptr<char[]> seniorKeyPathBuffer;
-    QMap<int, SeniorKeyInfoStu> seniorKeyMap;
-    int advancedKeyIndex = -1;
     QList<QPoint> allKeysCalibrationList;
 
     // One tab-tip pop-up, reused for every hover.
@@ -252,6 +237,7 @@ public:
     QMap<QString, DDeviceKeyboardLink *> linkMapCopy() const { return deviceLinks; }
     void openKeyboardLink(hidStructInfoAll record);
     void setUpKeyboardView(hidStructInfoAll record);
+    // The int is ignored (every caller passes 0); kept because the entry's signature has it.
     void prepareProfileFiles(hidStructInfoAll record, int unused);
     void loadCurrentProfile();
     void refreshProfileListAndKeyMarks();

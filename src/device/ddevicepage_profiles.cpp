@@ -205,12 +205,6 @@ void DDevicePage::loadCurrentProfile()
     dm->setProfileIndex(currentProfileIndex);
     dm->setProfileXmlPath(path);
 
-    const QByteArray index = QByteArray::number(currentProfileIndex);
-    keyboardLightTypeInUse = CQuelmoXML_SelectProFileMouseLightTypeUsingIndex(path, index.constData(), 0);
-    sideLightTypeInUse = CQuelmoXML_SelectProFileMouseLightTypeUsingIndex(path, index.constData(), 1);
-    lightRunningStatus = CQuelmoXML_SelectProFileLightTypeRuningStatus(path, index.constData());
-    lightSyncStatus = CQuelmoXML_SelectProFileLightSynchronizeStatus(path, index.constData());
-
     customKeysPage->setProfileIndex(currentProfileIndex);
     customKeysPage->setProfileXmlPath(path);
     lightsConfigPage->setProfileIndex(currentProfileIndex);

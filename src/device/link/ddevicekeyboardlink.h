@@ -103,6 +103,8 @@ public:
     static bool isLightConfigValid(const colorInfoData &config, const LightModeSupport &modes);
 
 public slots:
+    // Kept as the link's slot set has them: an open or a write error needs no action here (a
+    // failed write shows in the reply that does not come).
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
     void onHidDataArrived(QByteArray data, int length, int threadIndex);

@@ -172,12 +172,6 @@ bool LightEffectEngine::sideTypeAnimates(int type)
     return type >= SideBreath && type <= SideNeon;
 }
 
-bool LightEffectEngine::keyTypeInteractive(int type)
-{
-    return type == Reactive || type == Aurora || type == Ripple || type == Cross || type == SpeedRespond ||
-           type == Fireworks;
-}
-
 void LightEffectEngine::startKeyEffect(const colorInfoData &config, int keyCount, bool hasSideLight)
 {
     m_keyConfig = config;

@@ -87,7 +87,6 @@ public:
     // Whether the frames change from tick to tick: Static, Custom, DPI and music do not.
     static bool keyTypeAnimates(int type);
     static bool sideTypeAnimates(int type);
-    static bool keyTypeInteractive(int type);
 
     int keyTick() const { return m_keyTick; }
 
