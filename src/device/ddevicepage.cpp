@@ -16,11 +16,11 @@
 #include "dtooltipexplain.h"
 #include "dtriggersettingpage.h"
 #include "hiddevicejoinframe.h"
-#include "hidreport.h"
 #include "keyboardbutcustom.h"
 #include "keyboardlinkdownloadport.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
+#include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
 #include "textmovewidget.h"
@@ -35,7 +35,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -45,9 +44,6 @@ constexpr int kTabLights = 1;
 constexpr int kTabPerformance = 2;
 constexpr int kTabTrigger = 4;
 constexpr int kCustomLightType = 10;
-
-constexpr int kMagneticItemSelection = 2;
-constexpr int kMagneticItemLeaveTrigger = 3;
 
 const QString kDefaultCompanyLink = QStringLiteral("https://tidelumen.example.org");
 const QString kLinkFont = QStringLiteral("Microsoft YaHei");
@@ -302,17 +298,6 @@ QPoint DDevicePage::noticeAnchor() const
     return QPoint(rect().center().x(), 40);
 }
 
-void DDevicePage::buildMagneticReport(unsigned char report[64], int item, const unsigned char bitmap[22])
-{
-    std::memset(report, 0, hidproto::kReportSize);
-    report[hidproto::kIdByte] = hidproto::kReportIdCommand;
-    report[hidproto::kCmdByte] = hidproto::out::Magnetic;
-    report[hidproto::kLengthByte] = 0x18;
-    report[hidproto::kPayload] = static_cast<unsigned char>(item);
-    if (bitmap)
-        std::memcpy(report + hidproto::kPayload + 1, bitmap, 22);
-}
-
 // ---- Tabs -------------------------------------------------------------------------------------
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
@@ -325,9 +310,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
 
     if (currentTabId == kTabTrigger && selIndex != kTabTrigger && currentHid) {
-        unsigned char report[hidproto::kReportSize];
-        buildMagneticReport(report, kMagneticItemLeaveTrigger, nullptr);
-        if (currentHid->sendCommand(report) < 0)
+        if (currentHid->sendCommand(magneticreport::leaveTriggerTab().data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
     }
 
@@ -598,20 +581,13 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     if (currentTabId != kTabTrigger)
         return;
 
-    unsigned char bitmap[22] = {};
+    QList<magneticreport::KeyPos> selected;
     if (keyboardView) {
-        for (keyboardButCustom *key : keyboardView->dragSelectedKeys()) {
-            const int row = key->indexX();
-            const int column = key->indexY();
-            // A key outside the 6 x 22 matrix has no bit to set.
-            if (row >= 0 && row < 6 && column >= 0 && column < 22)
-                bitmap[column] |= static_cast<unsigned char>(1u << row);
-        }
+        for (keyboardButCustom *key : keyboardView->dragSelectedKeys())
+            selected.append({key->indexX(), key->indexY()});
     }
     if (currentHid) {
-        unsigned char report[hidproto::kReportSize];
-        buildMagneticReport(report, kMagneticItemSelection, bitmap);
-        if (currentHid->sendCommand(report) < 0)
+        if (currentHid->sendCommand(magneticreport::calibrationSelection(selected).data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
     }
     triggerSettingPage->resetDynamicDisplaySensitivityNum();

@@ -80,8 +80,6 @@ public:
     void setCalibrationKey(int x, int y);
     lightDealMain *lightEngineObject() const { return lightEngine.get(); }
 
-    // Builds the report of command 0x29 with the given item and, for item 2, the selection bitmap.
-    static void buildMagneticReport(unsigned char report[64], int item, const unsigned char bitmap[22]);
     // Puts a drag's corners in top-left, bottom-right order; a drag along one axis only becomes
     // (0, 0, 0, 0). False for a click without a drag, which selects nothing new.
     static bool orderDragCorners(int &x1, int &y1, int &x2, int &y2);

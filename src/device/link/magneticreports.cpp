@@ -101,6 +101,11 @@ HidReport calibrationSelection(const QList<KeyPos> &keys)
     return r;
 }
 
+HidReport leaveTriggerTab()
+{
+    return magnetic(magnetic::LeaveTriggerTab);
+}
+
 HidReport calibrateKey(int row, int column)
 {
     HidReport r = magnetic(magnetic::CalibrateKey);

@@ -27,8 +27,10 @@ HidReport restoreDefaultSensitivity();
 HidReport queryKeyTrigger(int row, int column);
 HidReport setAntiShake(int value);
 HidReport setReportRate(int value);
-// Item 2: the keys shown in calibration mode (none when entering or leaving it).
+// Item 2: the selected keys (in calibration mode the keys shown; none when entering or leaving it).
 HidReport calibrationSelection(const QList<KeyPos> &keys);
+// Item 3: the trigger tab is left.
+HidReport leaveTriggerTab();
 HidReport calibrateKey(int row, int column);
 HidReport calibrateAllKeys(bool start);
 
