@@ -174,3 +174,13 @@ bool FirmwareCheck::examineChipVendor(const hidStructInfoAll &record, const QByt
     *newVersion = ver;
     return true;
 }
+
+QString FirmwareCheck::binImageVersion(const QByteArray &image)
+{
+    for (ImageFamily family : {ImageFamily::BinLayoutA, ImageFamily::BinLayoutB}) {
+        const QList<QByteArray> f = firmwareimage::infoFields(image, *firmwareimage::layout(family));
+        if (!f[firmwareimage::ModelIdentifier].isEmpty() && !f[firmwareimage::Version].isEmpty())
+            return QString::fromLatin1(f[firmwareimage::Version]);
+    }
+    return QString();
+}

@@ -40,6 +40,10 @@ public:
     };
     bool imageToWrite(const QString &model, int linkType, ImageToWrite *image, QString *error) const;
 
+    // The version a ".bin" image's information block names (either layout, the first that gives a
+    // model and a version); empty when neither does.
+    static QString binImageVersion(const QByteArray &image);
+
 private:
     enum class ReadResult
     {

@@ -11,7 +11,7 @@
 #include "dseniorkeyspage.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
-#include "firmwareimage.h"
+#include "firmwarecheck.h"
 #include "firmwareupgradebackend.h"
 #include "firmwareupgradecontroller.h"
 #include "fixedtext.h"
@@ -783,14 +783,7 @@ void DMainWidget::initSdk()
                     Qt::QueuedConnection);
             });
         // The simulated boot loader restarts the keyboard with the version of the image it got.
-        sim->setImageVersionReader([](const QByteArray &image) {
-            for (ImageFamily family : {ImageFamily::BinLayoutA, ImageFamily::BinLayoutB}) {
-                const QList<QByteArray> f = firmwareimage::infoFields(image, *firmwareimage::layout(family));
-                if (!f[firmwareimage::ModelIdentifier].isEmpty() && !f[firmwareimage::Version].isEmpty())
-                    return QString::fromLatin1(f[firmwareimage::Version]);
-            }
-            return QString();
-        });
+        sim->setImageVersionReader(&FirmwareCheck::binImageVersion);
     }
 
     loadUpgradeLibrary();
