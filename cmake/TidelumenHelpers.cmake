@@ -25,4 +25,8 @@ function(tl_add_gtest name)
     set_tests_properties(${name} PROPERTIES LABELS offscreen ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(TL_TSAN)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                 "TSAN_OPTIONS=suppressions=${TL_TSAN_SUPPRESSIONS}:halt_on_error=1:second_deadlock_stack=1")
+  endif()
 endfunction()
