@@ -25,6 +25,10 @@ function(tl_add_gtest name)
     set_tests_properties(${name} PROPERTIES LABELS offscreen ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(TL_SANITIZE AND name IN_LIST TL_LEAK_CHECKED_TESTS)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+                 "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+  endif()
   if(TL_TSAN)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
                  "TSAN_OPTIONS=suppressions=${TL_TSAN_SUPPRESSIONS}:halt_on_error=1:second_deadlock_stack=1")
