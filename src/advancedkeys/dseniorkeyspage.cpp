@@ -12,6 +12,7 @@
 #include "myslider.h"
 #include "screenfit.h"
 #include "seniorkeyrecord.h"
+#include "themediconbuttons.h"
 #include "ui_dseniorkeyspage.h"
 
 #include <QButtonGroup>
@@ -144,6 +145,8 @@ DSeniorKeysPage::~DSeniorKeysPage()
 void DSeniorKeysPage::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     const QString font = c.TextFont;
     QColor background = ThemeColors::toColor(c.AllBgColor);
     background.setAlpha(200);

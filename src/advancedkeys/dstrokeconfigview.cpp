@@ -2,6 +2,7 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "themediconbuttons.h"
 #include "ui_dstrokeconfigview.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,8 @@ void DStrokeConfigView::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(ThemeColors::css(c.TextDefaultColor)));
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     ui->frame_Title->setStyleSheet(
         QStringLiteral("#frame_Title{background-color:%1;border:none;border-bottom:3px solid %2;"
                        "border-top-left-radius:12px;border-top-right-radius:12px;}"

@@ -24,6 +24,7 @@
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
 #include "textmovewidget.h"
+#include "themediconbuttons.h"
 #include "ui_ddevicepage.h"
 
 #include <QButtonGroup>
@@ -670,6 +671,15 @@ void DDevicePage::applyOwnTheme()
         dragArea->setColor(drag.red(), drag.green(), drag.blue());
     }
 
+    // The tab row's pictures in the theme's text colour (the drawn grey vanishes on a light theme).
+    const std::pair<QToolButton *, const char *> tabPictures[] = {
+        {ui->toolButton_CustomKey, "customMadeDef"},    {ui->toolButton_TriggerSetting, "triggerSettingDef"},
+        {ui->toolButton_SeniorKey, "SeniorKeyDef"},     {ui->toolButton_LightConfig, "ledDef"},
+        {ui->toolButton_Performance, "performanceDef"}, {ui->toolButton_MacroDialog, "macroDef"}};
+    for (const auto &[button, picture] : tabPictures)
+        ThemedIconButtons::of(this)->apply(button,
+                                           QStringLiteral(":/images/%1.png").arg(QLatin1String(picture)), c);
+
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_MoveTip->setForeground(themeColor(c.TextCheckedColor, 255));
@@ -709,7 +719,6 @@ void DDevicePage::applyOwnTheme()
         QStringLiteral("QComboBox { background-color: %1; padding-left:5px ; border: 1px solid %2; "
                        "font: bold 10pt \"%5\"; color: %3; border-radius: 4px; } "
                        "QComboBox:hover { border: 1px solid %4; } "
-                       "QComboBox QAbstractItemView::item { height:40px; left:10px; } "
                        "QComboBox::down-arrow { border-image: url(:/images/publicIco/comboxDef.png); width: "
                        "10px; height: 10px; } "
                        "QComboBox::down-arrow:hover { border-image: url(:/images/publicIco/comboxDef.png); } "
@@ -717,13 +726,10 @@ void DDevicePage::applyOwnTheme()
                        "selection-background-color: rgb(255, 35, 76); } "
                        "QComboBox::drop-down { width:20px; padding-right:3px; background:transparent; "
                        "position: relative; "
-                       "top: 0px; right: 0px; } "
-                       "QComboBox QAbstractItemView { outline:0px; background-color: %6; color: %3; "
-                       "selection-background-color: %7; selection-color: %4; }")
+                       "top: 0px; right: 0px; } ")
             .arg(ThemeColors::css(c.DeviceRightBgColor), ThemeColors::css(c.DeviceBorderColor),
-                 ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor), c.TextFont,
-                 // The list is a window of its own: it needs an opaque background.
-                 ThemeColors::css(c.DeviceRightBgColor, 255), ThemeColors::css(c.MacroListItemHoverColor)));
+                 ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor), c.TextFont) +
+        ThemeColors::comboListSheet(c));
     ui->lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit { color: %2; font: bold 10pt \"%4\"; background-color: %1; "
                        "border: 1px solid %5; border-radius: 4px; } "

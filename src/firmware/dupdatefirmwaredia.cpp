@@ -6,6 +6,7 @@
 #include "fixedtext.h"
 #include "formbuild.h"
 #include "textmovewidget.h"
+#include "themediconbuttons.h"
 #include "updatefirmwareinfoitem.h"
 
 #include <QCloseEvent>
@@ -146,6 +147,7 @@ void DUpdateFirmwareDia::buildForm()
 void DUpdateFirmwareDia::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    ThemedIconButtons::of(this)->apply(m_close, QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     m_notice->setFontPixelSize(16);
     m_notice->applyDialogTheme(c);
 

@@ -20,7 +20,7 @@
 #include "memoryrelease.h"
 #include "screenfit.h"
 #include "simulatedbackend.h"
-#include "titlebuttons.h"
+#include "themediconbuttons.h"
 #include "ui_dmainwidget.h"
 
 #include <QAction>
@@ -91,7 +91,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     : QWidget(parent), ui(new Ui::DMainWidget), m_sdkInit(sdkInit)
 {
     ui->setupUi(this);
-    m_titleButtons = new TitleButtons(this);
+    m_titleButtons = new ThemedIconButtons(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     s_instance.store(this);
 

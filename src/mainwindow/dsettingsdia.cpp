@@ -5,6 +5,7 @@
 #include "ddatamanager.h"
 #include "dfirwareinfoshow.h"
 #include "screenfit.h"
+#include "themediconbuttons.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -377,6 +378,8 @@ void DSettingsDia::applyTheme()
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     const QFont bold = DDataManager::getInstance()->getFont(0);
     auto font = [&](int points) { return ThemeColors::cssFont(QFont::Bold, points, c.TextFont); };
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
 
     m_notice->applyDialogTheme(c);
 
@@ -415,18 +418,14 @@ void DSettingsDia::applyTheme()
             "QComboBox{background-color:%3; padding-left:5px; border:1px solid %4; %2 color:%5; "
             "border-radius:4px;}"
             "QComboBox:hover{border:1px solid %1;}"
-            "QComboBox QAbstractItemView::item{height:40px; left:10px;}"
             "QComboBox::down-arrow{border-image:url(:/images/publicIco/comboxDef.png); width:10px; "
             "height:10px;}"
             "QComboBox::down-arrow:hover{border-image:url(:/images/publicIco/comboxDef.png);}"
             "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
-            // The open list is a window of its own: it is given the dialog's colours, or it would
-            // draw the combo box's text colour on the desktop style's near-white.
-            "QComboBox QAbstractItemView{background-color:%3; color:%5; selection-background-color:%6; "
-            "selection-color:%1; outline:0px;}"
             "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent; "
             "subcontrol-position:top right; top:0px; right:0px;}")
-            .arg(checked, font(10), controlBg, border, normal, selectedBg));
+            .arg(checked, font(10), controlBg, border, normal) +
+        ThemeColors::comboListSheet(c));
     const QString checkSheet =
         QStringLiteral("QCheckBox, QCheckBox:unchecked{color:%1; %2}"
                        "QCheckBox:checked{color:%3; %2}"
