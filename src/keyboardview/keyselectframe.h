@@ -7,7 +7,9 @@
 
 #include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -77,8 +79,9 @@ public:
     // The layer above that shows the lights in the light look (see keyLightLayer).
     void setLightLayer(keyLightLayer *layer);
     // Paints the side-light segments and key caps painted on this canvas that lie in `exposed`
-    // (this layer's coordinates), over what the painter holds.
-    void paintLights(QPainter &p, const QRect &exposed);
+    // (this layer's coordinates), over what the painter holds, or over `background` (a picture of
+    // this layer's size and the painter's pixel ratio) when one is given.
+    void paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background = QPixmap());
 
 signals:
     void sigKeyboardAlreadyLoad();
@@ -120,8 +123,9 @@ private:
     KeyButtonMatrix m_matrix{};
     QList<KeyPosInfoStu> m_keyRecords;
     // What changed since the last repaint request: the changes of one light frame become one
-    // repaint of the rectangle around them.
-    QRect m_changedArea;
+    // repaint of the places of the keys and segments that changed, not of the rectangle around
+    // them, so that a few keys lit far apart repaint only those keys.
+    QRegion m_changedArea;
     bool m_repaintPending = false;
     bool m_inFrame = false;
     QPointer<keyLightLayer> m_lightLayer;
