@@ -436,30 +436,67 @@ void keySelectFrame::paintEvent(QPaintEvent *event)
     paintLights(p, event->region());
 }
 
+const QVector<bool> &keySelectFrame::keysStandingAlone()
+{
+    const int keys = m_keyButtons.size();
+    const int places = keys + m_sideLightButtons.size();
+    bool same = m_placesSeen.size() == places;
+    for (int i = 0; same && i < places; ++i)
+        same = m_placesSeen[i] ==
+               (i < keys ? m_keyButtons[i]->geometry() : m_sideLightButtons[i - keys]->geometry());
+    if (same)
+        return m_keysStandingAlone;
+    m_placesSeen.resize(places);
+    for (int i = 0; i < places; ++i)
+        m_placesSeen[i] = i < keys ? m_keyButtons[i]->geometry() : m_sideLightButtons[i - keys]->geometry();
+    m_keysStandingAlone.fill(true, keys);
+    for (int i = 0; i < keys; ++i) {
+        for (int j = 0; j < places && m_keysStandingAlone[i]; ++j) {
+            if (j != i && m_placesSeen[i].intersects(m_placesSeen[j]))
+                m_keysStandingAlone[i] = false;
+        }
+    }
+    return m_keysStandingAlone;
+}
+
 void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background)
 {
     const qreal ratio = devicePixelRatioF();
     DirectTarget direct = directTarget(p, exposed, ratio);
+    // The caps written straight into the pixels, and what each draws.
+    m_capDraws.resize(m_keyButtons.size());
+    m_plainCaps.fill(false, m_keyButtons.size());
+    for (int i = 0; direct.image && i < m_keyButtons.size(); ++i) {
+        const keyboardButCustom *key = m_keyButtons[i];
+        m_plainCaps[i] =
+            key->paintedOnCanvas() && !key->isHidden() && key->plainCap(direct.ratio, m_capDraws[i]);
+    }
     // The picture under the exposed places only, not the rectangle around them. An opaque picture
-    // of the target's ratio is copied row by row, as the painter would copy it.
-    if (!background.isNull()) {
-        const QImage picture = direct.image ? background.toImage() : QImage();
-        if (!picture.isNull() && picture.format() == QImage::Format_RGB32 &&
-            picture.devicePixelRatio() == direct.ratio) {
-            const int stride = direct.image->bytesPerLine() / 4;
-            auto *bits = reinterpret_cast<quint32 *>(direct.image->bits());
-            for (const QRect &r : qAsConst(direct.clip)) {
-                // The layer's own pixels of this rectangle in the picture.
-                const QRect from = r.translated(-direct.offset) & picture.rect();
-                for (int y = from.top(); y <= from.bottom(); ++y)
-                    std::memcpy(bits + (y + direct.offset.y()) * stride + from.left() + direct.offset.x(),
-                                picture.constScanLine(y) + from.left() * 4, size_t(from.width()) * 4);
-            }
-        } else {
-            for (const QRect &r : exposed)
-                p.drawPixmap(r.topLeft(), background,
-                             QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    // of the target's ratio is copied row by row, as the painter would copy it, and a cap that
+    // nothing else overlaps is written over the picture directly, without copying it first.
+    QImage picture = direct.image && !background.isNull() ? background.toImage() : QImage();
+    if (picture.format() != QImage::Format_RGB32 || picture.devicePixelRatio() != direct.ratio)
+        picture = QImage();
+    const QVector<bool> &alone = keysStandingAlone();
+    if (!picture.isNull()) {
+        QRegion underCaps;
+        for (int i = 0; i < m_keyButtons.size(); ++i) {
+            if (m_plainCaps[i] && alone[i])
+                underCaps += toDevice(m_keyButtons[i]->geometry(), direct.offset, direct.ratio);
         }
+        const int stride = direct.image->bytesPerLine() / 4;
+        auto *bits = reinterpret_cast<quint32 *>(direct.image->bits());
+        for (const QRect &r : direct.clip - underCaps) {
+            // The layer's own pixels of this rectangle in the picture.
+            const QRect from = r.translated(-direct.offset) & picture.rect();
+            for (int y = from.top(); y <= from.bottom(); ++y)
+                std::memcpy(bits + (y + direct.offset.y()) * stride + from.left() + direct.offset.x(),
+                            picture.constScanLine(y) + from.left() * 4, size_t(from.width()) * 4);
+        }
+    } else if (!background.isNull()) {
+        for (const QRect &r : exposed)
+            p.drawPixmap(r.topLeft(), background,
+                         QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
     // In the order the children stack: side-light segments under the keys, later keys over earlier
     // ones.
@@ -474,15 +511,18 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
     p.restore();
     // A lit cap is one fill and an outline; a preview frame repaints them all. Written straight
     // into the pixels they cost a fraction of the painter's calls for each.
-    for (keyboardButCustom *key : qAsConst(m_keyButtons)) {
+    for (int i = 0; i < m_keyButtons.size(); ++i) {
+        keyboardButCustom *key = m_keyButtons[i];
         if (!key->paintedOnCanvas() || key->isHidden())
             continue;
-        KeyDraw draw;
-        if (direct.image && key->plainCap(direct.ratio, draw)) {
+        if (m_plainCaps[i]) {
             const QPoint origin = direct.offset + key->pos() * direct.ratio;
-            forEachRectMeeting(
-                direct.clip, toDevice(key->geometry(), direct.offset, direct.ratio),
-                [&](const QRect &part) { key->composeCap(*direct.image, origin, direct.ratio, part, draw); });
+            const QImage *under = !picture.isNull() && alone[i] ? &picture : nullptr;
+            forEachRectMeeting(direct.clip, toDevice(key->geometry(), direct.offset, direct.ratio),
+                               [&](const QRect &part) {
+                                   key->composeCap(*direct.image, origin, direct.ratio, part, m_capDraws[i],
+                                                   under, direct.offset);
+                               });
             continue;
         }
         if (!meets(exposed, key->geometry()))

@@ -101,6 +101,9 @@ private:
     // Shows the light layer while every key and segment is painted on this canvas, hides it
     // otherwise; returns the widget that shows the lights.
     QWidget *showLightsOn();
+    // For each key: whether no other key or segment overlaps it, so that its cap alone decides
+    // its pixels. Worked out again when a key or segment moved.
+    const QVector<bool> &keysStandingAlone();
     void discardButtons();
 
     std::unique_ptr<Ui::keySelectFrame> ui;
@@ -129,4 +132,10 @@ private:
     bool m_repaintPending = false;
     bool m_inFrame = false;
     QPointer<keyLightLayer> m_lightLayer;
+    QVector<QRect> m_placesSeen; // of the keys, then the segments
+    QVector<bool> m_keysStandingAlone;
+    // Per key, kept from frame to frame: whether its cap is written straight into the pixels, and
+    // what it draws.
+    QVector<bool> m_plainCaps;
+    QVector<KeyDraw> m_capDraws;
 };
