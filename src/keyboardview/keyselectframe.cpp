@@ -518,11 +518,22 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
         if (m_plainCaps[i]) {
             const QPoint origin = direct.offset + key->pos() * direct.ratio;
             const QImage *under = !picture.isNull() && alone[i] ? &picture : nullptr;
-            forEachRectMeeting(direct.clip, toDevice(key->geometry(), direct.offset, direct.ratio),
-                               [&](const QRect &part) {
-                                   key->composeCap(*direct.image, origin, direct.ratio, part, m_capDraws[i],
-                                                   under, direct.offset);
-                               });
+            const QRect cap = toDevice(key->geometry(), direct.offset, direct.ratio);
+            // A cap wholly exposed is written in one go, even where the exposed region cuts it
+            // into pieces (its rectangles lie in bands): each piece would walk the whole outline.
+            qint64 exposedArea = 0;
+            forEachRectMeeting(direct.clip, cap, [&](const QRect &part) {
+                exposedArea += qint64(part.width()) * part.height();
+            });
+            if (exposedArea == qint64(cap.width()) * cap.height()) {
+                key->composeCap(*direct.image, origin, direct.ratio, cap, m_capDraws[i], under,
+                                direct.offset);
+                continue;
+            }
+            forEachRectMeeting(direct.clip, cap, [&](const QRect &part) {
+                key->composeCap(*direct.image, origin, direct.ratio, part, m_capDraws[i], under,
+                                direct.offset);
+            });
             continue;
         }
         if (!meets(exposed, key->geometry()))
