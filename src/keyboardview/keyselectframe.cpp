@@ -298,9 +298,23 @@ void keySelectFrame::clearCurrentKey()
     onCustomButMouseLeave();
 }
 
+namespace {
+
+// The union of `n` rectangles, halves first: adding them one by one to a region costs a pass over
+// the region for each one that does not extend its last band.
+QRegion unionOf(const QRect *rects, int n)
+{
+    if (n == 1)
+        return QRegion(rects[0]);
+    return unionOf(rects, n / 2).united(unionOf(rects + n / 2, n - n / 2));
+}
+
+} // namespace
+
 void keySelectFrame::areaChanged(const QRect &area)
 {
-    m_changedArea += area;
+    if (!area.isEmpty())
+        m_changedArea.append(area);
     if (m_repaintPending || m_inFrame)
         return;
     m_repaintPending = true;
@@ -322,8 +336,8 @@ void keySelectFrame::endFrame()
     // now waits for the X server to take the last frame's pixels first. The request is delivered in
     // the same pass of the event loop. A repaint request queued before the frame then finds
     // nothing left to do.
-    showLightsOn()->update(m_changedArea);
-    m_changedArea = QRegion();
+    showLightsOn()->update(unionOf(m_changedArea.constData(), m_changedArea.size()));
+    m_changedArea.clear();
 }
 
 void keySelectFrame::repaintChangedArea()
@@ -331,8 +345,8 @@ void keySelectFrame::repaintChangedArea()
     m_repaintPending = false;
     if (m_changedArea.isEmpty())
         return;
-    showLightsOn()->update(m_changedArea);
-    m_changedArea = QRegion();
+    showLightsOn()->update(unionOf(m_changedArea.constData(), m_changedArea.size()));
+    m_changedArea.clear(); // keeps its room for the next frame
 }
 
 void keySelectFrame::setLightLayer(keyLightLayer *layer)
@@ -417,14 +431,14 @@ template <typename F> void forEachRectMeeting(const QRegion &region, const QRect
                                        [](const QRect &r, int top) { return r.bottom() < top; });
     for (; at != end && at->top() <= area.bottom(); ++at) {
         if (at->intersects(area))
-            f(*at & area);
+            f(*at & area, at - region.begin());
     }
 }
 
 bool meets(const QRegion &region, const QRect &area)
 {
     bool met = false;
-    forEachRectMeeting(region, area, [&](const QRect &) { met = true; });
+    forEachRectMeeting(region, area, [&](const QRect &, int) { met = true; });
     return met;
 }
 
@@ -479,14 +493,24 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
         picture = QImage();
     const QVector<bool> &alone = keysStandingAlone();
     if (!picture.isNull()) {
-        QRegion underCaps;
+        // The exposed rectangles wholly under such caps: the caps write the picture there.
+        m_rectsUnderCaps.fill(false, direct.clip.rectCount());
         for (int i = 0; i < m_keyButtons.size(); ++i) {
-            if (m_plainCaps[i] && alone[i])
-                underCaps += toDevice(m_keyButtons[i]->geometry(), direct.offset, direct.ratio);
+            if (!m_plainCaps[i] || !alone[i])
+                continue;
+            forEachRectMeeting(direct.clip,
+                               toDevice(m_keyButtons[i]->geometry(), direct.offset, direct.ratio),
+                               [&](const QRect &part, int index) {
+                                   if (part == direct.clip.begin()[index])
+                                       m_rectsUnderCaps[index] = true;
+                               });
         }
         const int stride = direct.image->bytesPerLine() / 4;
         auto *bits = reinterpret_cast<quint32 *>(direct.image->bits());
-        for (const QRect &r : direct.clip - underCaps) {
+        for (int index = 0; index < direct.clip.rectCount(); ++index) {
+            if (m_rectsUnderCaps[index])
+                continue;
+            const QRect &r = direct.clip.begin()[index];
             // The layer's own pixels of this rectangle in the picture.
             const QRect from = r.translated(-direct.offset) & picture.rect();
             for (int y = from.top(); y <= from.bottom(); ++y)
@@ -522,7 +546,7 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
             // A cap wholly exposed is written in one go, even where the exposed region cuts it
             // into pieces (its rectangles lie in bands): each piece would walk the whole outline.
             qint64 exposedArea = 0;
-            forEachRectMeeting(direct.clip, cap, [&](const QRect &part) {
+            forEachRectMeeting(direct.clip, cap, [&](const QRect &part, int) {
                 exposedArea += qint64(part.width()) * part.height();
             });
             if (exposedArea == qint64(cap.width()) * cap.height()) {
@@ -530,7 +554,7 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
                                 direct.offset);
                 continue;
             }
-            forEachRectMeeting(direct.clip, cap, [&](const QRect &part) {
+            forEachRectMeeting(direct.clip, cap, [&](const QRect &part, int) {
                 key->composeCap(*direct.image, origin, direct.ratio, part, m_capDraws[i], under,
                                 direct.offset);
             });

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <QVector>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -128,7 +129,7 @@ private:
     // What changed since the last repaint request: the changes of one light frame become one
     // repaint of the places of the keys and segments that changed, not of the rectangle around
     // them, so that a few keys lit far apart repaint only those keys.
-    QRegion m_changedArea;
+    QVector<QRect> m_changedArea;
     bool m_repaintPending = false;
     bool m_inFrame = false;
     QPointer<keyLightLayer> m_lightLayer;
@@ -138,4 +139,5 @@ private:
     // what it draws.
     QVector<bool> m_plainCaps;
     QVector<KeyDraw> m_capDraws;
+    QVector<bool> m_rectsUnderCaps; // per rectangle of the exposed region
 };
