@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class keyboardButCustom;
@@ -38,10 +39,14 @@ public:
     // Looks at the settings file before anything reads or writes it (construction does): one that
     // exists but is empty, unreadable or holds none of the program's settings is moved aside as
     // "<file>.broken-<time>", so that a fresh one is written without taking the first-start
-    // defaults. Returns the backup's path, empty when the file was fine or missing.
+    // defaults. One that holds values its keys may not hold, or keys that are no settings, is
+    // moved aside too, and its readable settings alone are written back. Returns the backup's
+    // path, empty when the file was fine or missing.
     QString inspectUserSettings();
     // The backup of a damaged settings file, once (the window reports it); empty when none.
     QString takeDamagedSettingsBackup();
+    // The settings ("Group/key") whose stored values could not be read, when the rest was kept.
+    QStringList unreadableSettings() const { return m_unreadableSettings; }
     // True when the settings file was found damaged at start, so that it is no first start.
     bool settingsWereDamaged() const { return m_settingsWereDamaged; }
     QString applicationDirPath() const { return m_applicationDirPath; }
@@ -185,6 +190,7 @@ private:
     bool m_isUserConfig = false;
     bool m_settingsWereDamaged = false;
     QString m_damagedSettingsBackup;
+    QStringList m_unreadableSettings;
     bool m_bgImageIsUsing = false;
     bool m_versionChanged = false;
     bool m_lightSynchronize = false;

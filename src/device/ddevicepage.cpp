@@ -23,6 +23,7 @@
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "settingskeys.h"
 #include "textmovewidget.h"
 #include "ui_ddevicepage.h"
 
@@ -49,7 +50,6 @@ constexpr int kCustomLightType = 10;
 constexpr int kMagneticItemSelection = 2;
 constexpr int kMagneticItemLeaveTrigger = 3;
 
-const QString kDefaultCompanyLink = QStringLiteral("https://tidelumen.example.org");
 const QString kLinkFont = QStringLiteral("Microsoft YaHei");
 
 // Theme colours are "r,g,b" texts; a page colour takes the first three fields and its own alpha.
@@ -94,14 +94,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_Tip->setText(QObject::tr("Device not connected"));
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
-    QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink"), kDefaultCompanyLink).toString();
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
+    companyLink = settingskeys::value(*defaults, settingskeys::Key::CompanyLink).toString();
 
     ui->label_Url->setAlignment(Qt::AlignCenter);
     ui->label_Url->setText(linkText(companyLink, QStringLiteral("255,143,31")));
     ui->frame_Url->setVisible(
-        defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool());
+        settingskeys::value(*defaults, settingskeys::Key::MainPageCompanyLinkShown).toBool());
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
     ui->label_ElectricityNum->setBatteryLevel(60);

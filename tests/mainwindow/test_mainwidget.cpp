@@ -107,6 +107,40 @@ TEST_F(MainWidgetStart, DamagedSettingsFileKeepsStartAtLoginAndIsReportedOnce)
     }
 }
 
+// A settings file of ours with some values no setting may hold: the window names those settings
+// and the kept copy, once; the readable ones (start at login here) stay as they were.
+TEST_F(MainWidgetStart, GarbledSettingsAreNamedInTheWindowOnce)
+{
+    autostart::setEnabled(false);
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[AutoStart]\nisAutoStart=false\n[Theme]\nselectThemeIndex=9\n[MinimizeToTray]\nx%20y=1\n");
+    }
+    DDataManager::getInstance()->inspectUserSettings();
+    const QStringList kept = QDir(configDir).entryList({"QuelmoConfig.ini.broken-*"});
+    ASSERT_EQ(kept.size(), 1);
+    {
+        DMainWidget w;
+        QCoreApplication::processEvents();
+        auto *box = w.findChild<QMessageBox *>("settingsFileDamagedBox");
+        ASSERT_NE(box, nullptr) << "the user was not told";
+        EXPECT_TRUE(box->text().startsWith("Some settings could not be read and are back at their defaults "
+                                           "(Theme/selectThemeIndex); the damaged file was kept as"))
+            << box->text().toStdString();
+        EXPECT_TRUE(box->text().endsWith(kept.first()));
+        EXPECT_FALSE(autostart::isEnabled());
+        QSettings s(ini(), QSettings::IniFormat);
+        EXPECT_EQ(s.value("AutoStart/isAutoStart").toString(), "false");
+        EXPECT_FALSE(s.contains("MinimizeToTray/x y")) << "a key that is no setting was written back";
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DMainWidget again;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.findChild<QMessageBox *>("settingsFileDamagedBox"), nullptr) << "reported twice";
+}
+
 // What stands where the settings file belongs may be no settings file at all: it is moved aside
 // at once, unread, and the start goes on with fresh settings.
 TEST_F(MainWidgetStart, ASettingsPathThatIsNoFileIsMovedAsideUnread)
