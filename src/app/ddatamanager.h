@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <climits>
 #include <memory>
 
 class keyboardButCustom;
@@ -24,7 +25,8 @@ class DDataManager : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kPathBufferSize = 256;
+    // Any path the system takes; the stores are reached through C strings of at most this size.
+    static constexpr int kPathBufferSize = PATH_MAX;
 
     static DDataManager *getInstance();
 

@@ -72,8 +72,9 @@ QString linkText(const QString &link, const QString &colour)
 } // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()), profileXmlPath(new char[256]()),
-      layerXmlPath(new char[256]()), seniorKeyPathBuffer(new char[256]())
+    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()),
+      profileXmlPath(new char[DDataManager::kPathBufferSize]()), layerXmlPath(new char[256]()),
+      seniorKeyPathBuffer(new char[256]())
 {
     // The first listing, 200 ms from now, shows a card for every catalogue model: their pictures
     // decode meanwhile on worker threads.
@@ -201,6 +202,8 @@ void DDevicePage::createSubPages()
     connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+            &DDevicePage::onEveryPageBackTip);
 
     triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
     ui->page_TriggerSetting->layout()->addWidget(triggerSettingPage);

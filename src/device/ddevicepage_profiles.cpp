@@ -76,7 +76,7 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
         qCWarning(lcProfiles, "%s gave no usable serial number; its profiles are not loaded",
                   qUtf8Printable(path));
         profileDir.clear();
-        std::memset(profileXmlPath.get(), 0, 256);
+        std::memset(profileXmlPath.get(), 0, DDataManager::kPathBufferSize);
         // A keyboard refused for lack of permission has had its own notice.
         if (!link || link->openError() != HidOpenError::PermissionDenied)
             notice->showNotice(QObject::tr("Device not responding, please reconnect"), noticeAnchor());
@@ -88,7 +88,7 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
         dm->setMagneticProfileXmlPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, 2)).constData());
     const bool prepared =
         DeviceProfileFiles::prepare(folder, dm->isMagneticKeyboard(), [this](const char *newFile) {
-            fixedtext::copy(profileXmlPath.get(), 256, newFile);
+            fixedtext::copy(profileXmlPath.get(), DDataManager::kPathBufferSize, newFile);
             currentProfileIndex = 1;
             addDefaultLightConfig(1);
             addDefaultCustomLights(1);
@@ -107,7 +107,8 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
     }
 
     const QByteArray defaultFile = QFile::encodeName(DeviceProfileFiles::filePath(folder, 0));
-    if (!fixedtext::copyWhole(profileXmlPath.get(), 256, std::string_view(defaultFile.constData())))
+    if (!fixedtext::copyWhole(profileXmlPath.get(), DDataManager::kPathBufferSize,
+                              std::string_view(defaultFile.constData())))
         return;
     loadCurrentProfile();
     profileLoaded = true;
@@ -226,7 +227,7 @@ void DDevicePage::loadCurrentProfile()
     refreshProfileListAndKeyMarks();
 
     if (dm->isMagneticKeyboard() && currentLayer == 0) {
-        char magnetic[256] = {};
+        char magnetic[DDataManager::kPathBufferSize] = {};
         dm->copyMagneticProfileXmlPath(magnetic);
         QStringList codes;
         if (*magnetic)

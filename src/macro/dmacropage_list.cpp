@@ -123,6 +123,12 @@ QString DMacroPage::exportMacroTo(const QString &folder, const QString &index, c
         showToast(tr("Export macro failed"));
         return {};
     }
+    QString why;
+    if (!outsidefile::pathFits(path, &why)) {
+        qWarning() << "[Macro editor] cannot export to" << path << why;
+        showToast(tr("Export macro failed: %1").arg(why));
+        return {};
+    }
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(macrofile::write(index, name, events)) >= 0 && file.commit();

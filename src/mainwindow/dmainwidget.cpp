@@ -63,8 +63,8 @@ QString threeStateSheet(const QString &base)
         .arg(base);
 }
 
-// A path in the local 8-bit form into a 256-byte SDK buffer; a path that does not fit is refused.
-bool storeLocalPath(char (&buffer)[256], const QString &path)
+// A path in the local 8-bit form into an SDK path buffer; a path that does not fit is refused.
+bool storeLocalPath(char (&buffer)[PATH_MAX], const QString &path)
 {
     const QByteArray local = QFile::encodeName(path);
     return fixedtext::copyWhole(buffer, sizeof buffer, std::string_view(local.constData(), local.size()));

@@ -12,6 +12,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <atomic>
+#include <climits>
 #include <memory>
 
 class DUpdateFirmwareDia;
@@ -192,8 +193,8 @@ private:
     QRect m_pressGeometry;
     QPoint m_pressGlobal;
     QString m_title = QStringLiteral("CompanyName");
-    char m_macroXmlPath[256] = {};
-    char m_seniorKeyXmlPath[256] = {};
+    char m_macroXmlPath[PATH_MAX] = {};
+    char m_seniorKeyXmlPath[PATH_MAX] = {};
     QString m_userIniPath;
     std::unique_ptr<QSettings> m_userSettings;
     QString m_productName = QStringLiteral("HID");

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -18,7 +19,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("OutsideFile", text);
+    return QCoreApplication::translate("outsidefile", text); // the context lupdate gives the namespace
 }
 
 struct KindLimits
@@ -114,6 +115,32 @@ ReadFailure readRegular(const QByteArray &localPath, qint64 maxBytes, QByteArray
     if (info)
         *info = st;
     return ReadFailure::None;
+}
+
+
+bool pathFits(const QString &path, QString *error)
+{
+    const QByteArray local = QFile::encodeName(path);
+    QString why;
+    if (local.size() >= PATH_MAX) {
+        why = tr("%1: the path is longer than the %2 bytes the system takes")
+                  .arg(displayName(path))
+                  .arg(PATH_MAX - 1);
+    } else {
+        for (const QByteArray &part : local.split('/')) {
+            if (part.size() > NAME_MAX) {
+                why = tr("%1: the name is longer than the %2 bytes the system takes")
+                          .arg(displayName(path))
+                          .arg(NAME_MAX);
+                break;
+            }
+        }
+    }
+    if (why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 bool read(const QString &path, Kind kind, QByteArray *data, QString *error)

@@ -58,6 +58,12 @@ ReadFailure readRegular(const QByteArray &localPath, qint64 maxBytes, QByteArray
 // read, is no regular file or is larger than the kind allows.
 bool read(const QString &path, Kind kind, QByteArray *data, QString *error);
 
+
+// Whether the system takes `path` as a file name: at most PATH_MAX - 1 bytes in the local 8-bit
+// form, and no part of it longer than NAME_MAX bytes. False with a message naming the file
+// (translated) when it does not.
+bool pathFits(const QString &path, QString *error);
+
 // Checks a parsed XML document against the limits of `kind`; stops at the first excess. The
 // message names `fileName`.
 bool checkXml(const pugi::xml_document &doc, Kind kind, const QString &fileName, QString *error);

@@ -250,11 +250,12 @@ TEST(DataManager, PathBuffersRefuseWhatDoesNotFit)
     dm.copyProfileXmlPath(out);
     EXPECT_STREQ(out, "/data/Profile1/appProfile_Default.xml");
 
-    const std::string tooLong(256, 'a');
+    // Any path the system takes fits; one longer than that is refused.
+    const std::string tooLong(DDataManager::kPathBufferSize, 'a');
     EXPECT_FALSE(dm.setProfileXmlPath(tooLong.c_str()));
     dm.copyProfileXmlPath(out);
     EXPECT_STREQ(out, "/data/Profile1/appProfile_Default.xml") << "a refused path leaves the old one";
-    const std::string fits(255, 'b');
+    const std::string fits(DDataManager::kPathBufferSize - 1, 'b');
     EXPECT_TRUE(dm.setMacroXmlPath(fits.c_str()));
     dm.copyMacroXmlPath(out);
     EXPECT_EQ(std::string(out), fits);

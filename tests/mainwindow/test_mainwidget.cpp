@@ -180,7 +180,7 @@ TEST_F(MainWidgetStart, OnlyTheMissingStoreFileIsCreated)
     EXPECT_EQ(check.readAll(), kept);
     EXPECT_TRUE(QFile::exists(configDir + "/SeniorKeyConfig.xml"));
 
-    char path[256];
+    char path[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->seniorKeyXmlPath(path);
     EXPECT_EQ(QString::fromLocal8Bit(path), configDir + "/SeniorKeyConfig.xml");
     DDataManager::getInstance()->copyMacroXmlPath(path);
@@ -341,7 +341,7 @@ TEST_F(MainWidgetStart, AFailedSdkStartStillCreatesThePageAndNothingElse)
     EXPECT_FALSE(
         s_log.contains("-------------------- *** [ Load JL dll Failed ] *** -----------------------"))
         << "the upgrade library is not even looked for";
-    char path[256];
+    char path[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->copyMacroXmlPath(path);
     EXPECT_STREQ(path, "");
 }
@@ -361,7 +361,7 @@ TEST_F(MainWidgetStart, AFailedSdkStartIsShownOnceAndStoresRefuseWrites)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first()->isVisible());
     EXPECT_EQ(boxes.first()->text(), "Keyboard service failed to start");
-    char macroPath[256];
+    char macroPath[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->copyMacroXmlPath(macroPath);
     EXPECT_FALSE(CQuelmoXML_CreateXMLFile(macroPath));
     EXPECT_FALSE(CQuelmoXML_CreateMacroXmlParentNode(macroPath, "1", "Macro 1"));
