@@ -208,9 +208,28 @@ userstores::Check DDataManager::ensureStoreUsable(const char *path, userstores::
     const QString file = QFile::decodeName(path);
     for (const QString &copy : check.copies)
         emit sigStoreFileReset(file, copy);
+    if (!check.refusal.isEmpty())
+        reportUnreadableStore(file, check.refusal);
+    else if (check.usable)
+        m_unreadableStores.removeAll(file);
     return check;
 }
 
+void DDataManager::reportUnreadableStore(const QString &file, const QString &why)
+{
+    if (m_unreadableStores.contains(file))
+        return;
+    m_unreadableStores.append(file);
+    emit sigStoreFileUnreadable(file, why);
+}
+
+QString DDataManager::storeRefusal(const char *path)
+{
+    QString why;
+    if (path && *path)
+        outsidefile::unreadable(QFile::decodeName(path), &why);
+    return why;
+}
 
 void DDataManager::setCurrentKey(int keyCode, const QString &name)
 {

@@ -67,6 +67,11 @@ public:
     // Makes the macro or advanced-key store at `path` usable again when it is missing or damaged
     // (see userstores). Each damaged copy kept aside is announced once by sigStoreFileReset.
     userstores::Check ensureStoreUsable(const char *path, userstores::Kind kind);
+    // Tells of a store file that is there but cannot be read (`why` names it), once until it can be
+    // read again: sigStoreFileUnreadable.
+    void reportUnreadableStore(const QString &file, const QString &why);
+    // Why the store file at `path` cannot be read, when it is there but cannot be; empty otherwise.
+    static QString storeRefusal(const char *path);
 
     void setProfileIndex(int index) { m_profileIndex = index; }
     int profileIndex() const { return m_profileIndex; }
@@ -172,6 +177,7 @@ signals:
     void sigSeniorKeysListItemHaveChanged();
     // A damaged store file was kept as `copy` and `file` made anew.
     void sigStoreFileReset(const QString &file, const QString &copy);
+    void sigStoreFileUnreadable(const QString &file, const QString &why);
 
 private:
     static bool storePath(char *buffer, const char *path);
@@ -193,6 +199,7 @@ private:
     bool m_settingsWereDamaged = false;
     QString m_damagedSettingsBackup;
     QStringList m_unreadableSettings;
+    QStringList m_unreadableStores; // reported, not readable since
     bool m_bgImageIsUsing = false;
     bool m_versionChanged = false;
     bool m_lightSynchronize = false;

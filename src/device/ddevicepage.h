@@ -220,6 +220,9 @@ private:
     MainHidInterFace *currentHid = nullptr;
     keyboardButCustom *keyButtonGrid[6][22] = {};
     QString profileDir;
+    // Why a profile file of the shown keyboard cannot be read; the profile row's changes are
+    // refused with it. Empty when all can be read.
+    QString profileRefusal;
     int layerProfileIndex = -1;
     std::unique_ptr<char[]> layerXmlPath;
     int macroSlotCounter = -1;
@@ -261,6 +264,7 @@ public:
     ProfileOperations::Defaults profileDefaults() const;
     bool reportDamagedProfileFiles();
     bool recoverDamagedProfileFiles();
+    bool refuseUnreadableProfiles();
     void importCustomLightDefaults(int profileIndex, int schemeIndex);
     void saveCustomLightScheme();
 

@@ -17,6 +17,7 @@
 #include "keyboardbutcustom.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
+#include "outsidefile.h"
 #include "ui_ddevicepage.h"
 #include "xmlstore.h"
 
@@ -43,6 +44,7 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
 {
     Q_UNUSED(unused)
     profileLoaded = false;
+    profileRefusal.clear();
     const QString path = utf8Of(record.hidPath);
     DDeviceKeyboardLink *link = currentLink;
     if (link && !link->isReady() && !silentLinks.contains(link)) {
@@ -99,6 +101,18 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
                            noticeAnchor());
     }
     reportDamagedProfileFiles();
+    // A file the user may not read, or no file at all, is left as it is; the window says which and
+    // why, once, and the profile row refuses changes with that reason.
+    for (int file = 0; file < (dm->isMagneticKeyboard() ? 3 : 2); ++file) {
+        const QString layer = DeviceProfileFiles::filePath(folder, file);
+        QString why;
+        if (!outsidefile::unreadable(layer, &why))
+            continue;
+        qCWarning(lcProfiles, "%s", qUtf8Printable(why));
+        dm->reportUnreadableStore(layer, why);
+        if (profileRefusal.isEmpty())
+            profileRefusal = why;
+    }
     // Profiles an older version left half-built get their missing default items.
     for (int file = 0; file < 2; ++file) {
         const QByteArray layer = QFile::encodeName(DeviceProfileFiles::filePath(folder, file));

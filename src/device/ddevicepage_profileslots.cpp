@@ -98,10 +98,18 @@ void DDevicePage::onCloseMenuWidow()
         popup->hide();
 }
 
+bool DDevicePage::refuseUnreadableProfiles()
+{
+    if (profileRefusal.isEmpty())
+        return false;
+    notice->showNotice(profileRefusal, noticeAnchor());
+    return true;
+}
+
 void DDevicePage::onProfileCreate()
 {
     const char *path = profileXmlPath.get();
-    if (!*path)
+    if (!*path || refuseUnreadableProfiles())
         return;
     const ProfileNodeList nodes = profilesOf(path);
     if (static_cast<int>(nodes.size()) >= kMaxProfiles) {
@@ -130,7 +138,7 @@ void DDevicePage::onProfileCreate()
 void DDevicePage::onProfileDelete()
 {
     const char *path = profileXmlPath.get();
-    if (!*path)
+    if (!*path || refuseUnreadableProfiles())
         return;
     if (profilesOf(path).size() <= 1) {
         notice->showNotice(tr("Need keep at least one profile"), noticeAnchor());
@@ -153,7 +161,7 @@ void DDevicePage::onProfileModifyName()
 {
     ProfileNodeInfo info{};
     const char *path = profileXmlPath.get();
-    if (!*path ||
+    if (!*path || refuseUnreadableProfiles() ||
         !CQuelmoXML_SelectProfileNodeInfo(path, QByteArray::number(currentProfileIndex).constData(), &info))
         return;
     QLineEdit *edit = ui->lineEdit_profileName;
@@ -297,7 +305,7 @@ void DDevicePage::onProfileExport()
 void DDevicePage::onProfileImport()
 {
     const char *path = profileXmlPath.get();
-    if (!*path)
+    if (!*path || refuseUnreadableProfiles())
         return;
     // Said before the file dialog opens: a file picked then could not be imported anyway.
     if (static_cast<int>(profilesOf(path).size()) >= kMaxProfiles) {
@@ -416,6 +424,8 @@ void DDevicePage::on_pushButton_Reset_clicked()
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    if (refuseUnreadableProfiles())
+        return;
     const char *path = profileXmlPath.get();
     const QByteArray index = QByteArray::number(currentProfileIndex);
     ProfileNodeInfo info{};

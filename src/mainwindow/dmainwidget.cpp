@@ -184,6 +184,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     createTrayIcon();
     registerDeviceNotifications();
     connect(data, &DDataManager::sigStoreFileReset, this, &DMainWidget::reportStoreFileReset);
+    connect(data, &DDataManager::sigStoreFileUnreadable, this, &DMainWidget::reportStoreFileUnreadable);
     initSdk();
 
     // The theme is loaded and the window's own sheets set before the device page is built: the
@@ -822,6 +823,25 @@ void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
 
+void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &why)
+{
+    const QString line =
+        tr("%1\nThe file %2 is left as it is, and changes to it are refused until it can be read.")
+            .arg(why, QDir::toNativeSeparators(file));
+    // Files found together are told in one box.
+    if (m_storeUnreadableBox) {
+        m_storeUnreadableBox->setText(m_storeUnreadableBox->text() + QStringLiteral("\n\n") + line);
+        return;
+    }
+    QWidget *parent = QApplication::activeModalWidget();
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title, line, QMessageBox::Ok, parent ? parent : this);
+    box->setObjectName(QStringLiteral("storeFileUnreadableBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_storeUnreadableBox = box;
+    // Found at start, it waits for the window to be up.
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
 
 void DMainWidget::loadUpgradeLibrary()
 {

@@ -150,6 +150,7 @@ private:
     void initSdk();
     // Tells the user that a damaged macro or advanced-key file was reset, naming the kept copy.
     void reportStoreFileReset(const QString &file, const QString &copy);
+    void reportStoreFileUnreadable(const QString &file, const QString &why);
     void loadUpgradeLibrary();
     void registerDeviceNotifications();
     void createTrayMenu();
@@ -207,6 +208,7 @@ private:
     QList<QPointer<QWidget>> m_openDialogs;
     QPointer<QWidget> m_macroPage;
     QPointer<QMessageBox> m_storeResetBox;
+    QPointer<QMessageBox> m_storeUnreadableBox;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minAction = nullptr;

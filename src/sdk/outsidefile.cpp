@@ -117,6 +117,27 @@ ReadFailure readRegular(const QByteArray &localPath, qint64 maxBytes, QByteArray
     return ReadFailure::None;
 }
 
+bool unreadable(const QString &path, QString *why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    QString refusal;
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        refusal = tr("%1 cannot be opened: %2")
+                      .arg(displayName(path), QString::fromLocal8Bit(std::strerror(errno)));
+    } else {
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            refusal = tr("%1 is not a regular file").arg(displayName(path));
+        ::close(fd);
+    }
+    if (refusal.isEmpty())
+        return false;
+    if (why)
+        *why = refusal;
+    return true;
+}
 
 bool pathFits(const QString &path, QString *error)
 {
