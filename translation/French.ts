@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>
@@ -337,13 +337,13 @@
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Le nombre maximal de profils est atteint</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Échec de la création : le nœud d&apos;index existe déjà, veuillez vérifier</translation>
     </message>
@@ -373,9 +373,14 @@
         <translation>Profil supprimé</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>Le nom du profil ne peut pas être vide</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>Un autre profil s’appelle déjà « %1 »</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +408,12 @@
         <translation>Ce nœud d&apos;index n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>Échec de l’exportation du profil : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>Profil exporté</translation>
     </message>
@@ -413,7 +423,7 @@
         <translation>Échec de l&apos;exportation du profil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>Ouvrir un fichier de profil</translation>
     </message>
@@ -428,12 +438,12 @@
         <translation>Veuillez d&apos;abord choisir un fichier à importer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>Échec de l&apos;importation du profil : %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>Profil importé</translation>
     </message>
@@ -443,7 +453,7 @@
         <translation>Échec de l&apos;importation du profil</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Tip</source>
         <translation>Info</translation>
     </message>
@@ -463,7 +473,7 @@
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
@@ -479,12 +489,12 @@
         <translation>Impossible d&apos;enregistrer l&apos;éclairage perso</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossible de créer le dossier de profils %1 ; les profils ne peuvent pas être enregistrés</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier de profils était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
@@ -998,12 +1008,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Luminosité :</translation>
@@ -1021,17 +1031,17 @@
         <translation>Direction :</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Mode d&apos;éclairage</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Multicolore</translation>
@@ -1082,7 +1092,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1545,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>
@@ -1606,7 +1616,7 @@
         <translation>Enregistrement effacé</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>Échec de l&apos;ajout de la macro</translation>
@@ -1632,7 +1642,7 @@
         <translation>Échec de la suppression de la macro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Macro supprimée</translation>
     </message>
@@ -1649,12 +1659,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>Échec de l&apos;exportation de la macro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Échec de l’exportation de la macro : %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>Macro exportée</translation>
     </message>
@@ -1675,7 +1690,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>Échec de l&apos;importation de la macro</translation>
@@ -1729,17 +1744,22 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier de paramètres était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>Certains réglages n’ont pas pu être lus et sont revenus à leurs valeurs par défaut (%1) ; le fichier endommagé a été conservé sous %2</translation>
+    </message>
+    <message>
+        <location line="+355"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -1777,6 +1797,13 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier des macros était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu’il ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2077,11 @@
         <source>Reset current profile</source>
         <translation>Réinitialiser le profil actuel</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>Aucun réglage du clavier de ce bureau n’a pu être ouvert (ni GNOME, KDE Plasma, Cinnamon, Xfce, MATE ou LXQt n’a été trouvé)</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2188,7 +2220,7 @@
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location line="+409"/>
         <source>Senior Keys</source>
         <translation>Touches avancées</translation>
     </message>
@@ -2215,7 +2247,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
@@ -2326,7 +2358,7 @@
         <translation>Le nombre maximal de touches avancées est atteint</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+22"/>
@@ -2376,7 +2408,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -2451,7 +2483,7 @@
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
@@ -2476,7 +2508,7 @@
         <translation>Autre</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+155"/>
         <source>Set config success</source>
         <translation>Réglage enregistré</translation>
     </message>
@@ -2486,12 +2518,12 @@
         <translation>Échec du réglage</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>Aucun appareil à mettre à jour</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2649,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
@@ -2733,7 +2765,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+31"/>
         <source>Software exit</source>
         <translation>Quitter le logiciel</translation>
     </message>
@@ -3096,20 +3128,20 @@
         <translation>Figer l&apos;éclairage latéral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
@@ -3155,7 +3187,7 @@
         <translation>Calibrage de toutes les touches en cours…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>L&apos;appareil est hors ligne</translation>
     </message>
@@ -3165,7 +3197,7 @@
         <translation>L&apos;appareil a été allumé</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>L&apos;appareil ne répond pas, veuillez le reconnecter</translation>
     </message>
@@ -3200,7 +3232,7 @@
         <translation>Appuyez sur cette touche pour activer ou désactiver le déclenchement continu.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>L&apos;appareil n&apos;a pas d&apos;éclairage ambiant</translation>
     </message>
@@ -3581,22 +3613,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>le fichier</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 ne peut pas être ouvert : %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1 : le chemin dépasse les %2 octets acceptés par le système</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1 : le nom dépasse les %2 octets acceptés par le système</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 dépasse %2 Ko</translation>
     </message>

@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
         <source>Unknow</source>
         <translation>Sconosciuto</translation>
     </message>
@@ -337,13 +337,13 @@
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>È stato raggiunto il numero massimo di profili</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Creazione non riuscita: questa posizione è già occupata, controlla</translation>
     </message>
@@ -373,9 +373,14 @@
         <translation>Profilo eliminato</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>Il nome del profilo non può essere vuoto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>Un altro profilo si chiama già «%1»</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +408,12 @@
         <translation>Questa posizione non esiste</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>Esportazione del profilo non riuscita: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>Profilo esportato</translation>
     </message>
@@ -413,7 +423,7 @@
         <translation>Esportazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>Apri file profilo</translation>
     </message>
@@ -428,12 +438,12 @@
         <translation>Seleziona prima il file da importare</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>Importazione del profilo non riuscita: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>Profilo importato</translation>
     </message>
@@ -443,7 +453,7 @@
         <translation>Importazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Tip</source>
         <translation>Avviso</translation>
     </message>
@@ -463,7 +473,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Operazione non riuscita</translation>
@@ -479,12 +489,12 @@
         <translation>Impossibile salvare la luce personalizzata</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossibile creare la cartella dei profili %1; non è possibile salvare i profili</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file dei profili era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
@@ -998,12 +1008,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Luminosità:</translation>
@@ -1021,17 +1031,17 @@
         <translation>Direzione:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Modalità luce</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Multicolore</translation>
@@ -1082,7 +1092,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1545,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Avvia registrazione</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Il nome della macro non può essere vuoto</translation>
     </message>
@@ -1606,7 +1616,7 @@
         <translation>Registrazione della macro cancellata</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>Aggiunta della macro non riuscita</translation>
@@ -1632,7 +1642,7 @@
         <translation>Eliminazione della macro non riuscita</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Macro eliminata</translation>
     </message>
@@ -1649,12 +1659,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>Esportazione della macro non riuscita</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Esportazione della macro non riuscita: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>Macro esportata</translation>
     </message>
@@ -1675,7 +1690,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>Importazione della macro non riuscita</translation>
@@ -1729,17 +1744,22 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file delle impostazioni era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>Alcune impostazioni non sono state lette e tornano ai valori predefiniti (%1); il file danneggiato è stato conservato come %2</translation>
+    </message>
+    <message>
+        <location line="+355"/>
         <source>Update Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
@@ -1777,6 +1797,13 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file delle macro era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non può essere letto.</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2077,11 @@
         <source>Reset current profile</source>
         <translation>Ripristina profilo corrente</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>Impossibile aprire le impostazioni della tastiera di questo desktop (non è stato trovato GNOME, KDE Plasma, Cinnamon, Xfce, MATE né LXQt)</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2188,7 +2220,7 @@
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location line="+409"/>
         <source>Senior Keys</source>
         <translation>Tasti avanzati</translation>
     </message>
@@ -2215,7 +2247,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
         <source>Create</source>
         <translation>Crea</translation>
     </message>
@@ -2326,7 +2358,7 @@
         <translation>È stato raggiunto il numero massimo di tasti avanzati</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+22"/>
@@ -2376,7 +2408,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -2451,7 +2483,7 @@
         <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
@@ -2476,7 +2508,7 @@
         <translation>Altro</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+155"/>
         <source>Set config success</source>
         <translation>Configurazione applicata</translation>
     </message>
@@ -2486,12 +2518,12 @@
         <translation>Applicazione della configurazione non riuscita</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>Nessun dispositivo da aggiornare trovato</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2649,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
@@ -2733,7 +2765,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+31"/>
         <source>Software exit</source>
         <translation>Chiusura del programma</translation>
     </message>
@@ -3096,20 +3128,20 @@
         <translation>Pausa luce laterale</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
@@ -3155,7 +3187,7 @@
         <translation>Calibrazione di tutti i tasti in corso...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>Il dispositivo è offline</translation>
     </message>
@@ -3165,7 +3197,7 @@
         <translation>Il dispositivo è stato acceso</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>Il dispositivo non risponde, ricollegalo</translation>
     </message>
@@ -3200,7 +3232,7 @@
         <translation>Premi questo tasto per attivare o disattivare l&apos;attivazione continua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Il dispositivo non ha luce ambiente</translation>
     </message>
@@ -3581,22 +3613,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>il file</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 non è un file normale</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1: il percorso supera i %2 byte accettati dal sistema</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1: il nome supera i %2 byte accettati dal sistema</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 supera %2 KB</translation>
     </message>

@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
         <source>Unknow</source>
         <translation>不明</translation>
     </message>
@@ -337,13 +337,13 @@
         <translation>デバイスが接続されていません</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>プロファイル数が上限に達しました</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>作成に失敗しました。このインデックスノードは既に存在します。確認してください</translation>
     </message>
@@ -373,9 +373,14 @@
         <translation>プロファイルを削除しました</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>プロファイル名を空にすることはできません</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>別のプロファイルがすでに「%1」という名前です</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +408,12 @@
         <translation>このインデックスノードは存在しません</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>プロファイルのエクスポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>プロファイルをエクスポートしました</translation>
     </message>
@@ -413,7 +423,7 @@
         <translation>プロファイルのエクスポートに失敗しました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>プロファイルファイルを開く</translation>
     </message>
@@ -428,12 +438,12 @@
         <translation>先にインポートするファイルを選択してください</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>プロファイルのインポートに失敗しました: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>プロファイルをインポートしました</translation>
     </message>
@@ -443,7 +453,7 @@
         <translation>プロファイルのインポートに失敗しました</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
@@ -463,7 +473,7 @@
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>操作に失敗しました</translation>
@@ -479,12 +489,12 @@
         <translation>カスタムライトを保存できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>プロファイルフォルダー %1 を作成できないため、プロファイルを保存できません</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>プロファイルファイルが破損していたためリセットしました。破損したファイルは %1 として保存されています</translation>
     </message>
@@ -998,12 +1008,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>タイプ：</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>明るさ：</translation>
@@ -1021,17 +1031,17 @@
         <translation>方向：</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>ライトモード</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>フルカラー</translation>
@@ -1082,7 +1092,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1545,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>記録開始</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>マクロ名を空にすることはできません</translation>
     </message>
@@ -1606,7 +1616,7 @@
         <translation>マクロ記録をクリアしました</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>マクロの追加に失敗しました</translation>
@@ -1632,7 +1642,7 @@
         <translation>マクロの削除に失敗しました</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>マクロを削除しました</translation>
     </message>
@@ -1649,12 +1659,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>マクロのエクスポートに失敗しました</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>マクロのエクスポートに失敗しました: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>マクロをエクスポートしました</translation>
     </message>
@@ -1675,7 +1690,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>マクロのインポートに失敗しました</translation>
@@ -1729,17 +1744,22 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>設定ファイルが破損していたためリセットしました。破損したファイルは %1 として保存されています</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>一部の設定を読み取れなかったため既定値に戻しました (%1)。破損したファイルは %2 として保存しました</translation>
+    </message>
+    <message>
+        <location line="+355"/>
         <source>Update Firmware</source>
         <translation>ファームウェア更新</translation>
     </message>
@@ -1777,6 +1797,13 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>マクロのファイルが破損していたため初期化しました。破損したコピーは %1 として保存されています</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+ファイル %2 はそのままにしてあり、読み取れるようになるまで変更は拒否されます。</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2077,11 @@
         <source>Reset current profile</source>
         <translation>現在のプロファイルをリセット</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>このデスクトップのキーボード設定を開けませんでした (GNOME、KDE Plasma、Cinnamon、Xfce、MATE、LXQt のいずれも見つかりません)</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2188,7 +2220,7 @@
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location line="+409"/>
         <source>Senior Keys</source>
         <translation>アドバンスドキー</translation>
     </message>
@@ -2215,7 +2247,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
         <source>Create</source>
         <translation>新規作成</translation>
     </message>
@@ -2326,7 +2358,7 @@
         <translation>アドバンスドキーの数が上限に達しました</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+22"/>
@@ -2376,7 +2408,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -2451,7 +2483,7 @@
         <translation>更新を確認</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
         <source>Dark</source>
         <translation>ダーク</translation>
     </message>
@@ -2476,7 +2508,7 @@
         <translation>その他</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+155"/>
         <source>Set config success</source>
         <translation>設定しました</translation>
     </message>
@@ -2486,12 +2518,12 @@
         <translation>設定に失敗しました</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>更新可能なデバイスが見つかりません</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2649,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
@@ -2733,7 +2765,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+31"/>
         <source>Software exit</source>
         <translation>ソフトウェア終了</translation>
     </message>
@@ -3096,20 +3128,20 @@
         <translation>サイドライト停止</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>デバイス一覧</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>デバイスが接続されていません</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
@@ -3155,7 +3187,7 @@
         <translation>全キーキャリブレーション中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>デバイスがオフラインです</translation>
     </message>
@@ -3165,7 +3197,7 @@
         <translation>デバイスを開きました</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>デバイスが応答しません。再接続してください</translation>
     </message>
@@ -3200,7 +3232,7 @@
         <translation>このキーを押すと連続入力のオン/オフが切り替わります。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>このデバイスにはアンビエントライトがありません</translation>
     </message>
@@ -3581,22 +3613,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 を開けません: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1: パスがシステムの受け付ける %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1: 名前がシステムの受け付ける %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 は %2 KB を超えています</translation>
     </message>

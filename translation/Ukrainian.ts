@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
         <source>Unknow</source>
         <translation>Невідомо</translation>
     </message>
@@ -337,13 +337,13 @@
         <translation>Пристрій не підключено</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Досягнуто максимальної кількості профілів</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Не вдалося створити: такий індекс уже існує, перевірте дані</translation>
     </message>
@@ -373,9 +373,14 @@
         <translation>Профіль видалено</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>Назва профілю не може бути порожньою</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>Інший профіль уже називається «%1»</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +408,12 @@
         <translation>Такого індексу не існує</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>Не вдалося експортувати профіль: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>Профіль експортовано</translation>
     </message>
@@ -413,7 +423,7 @@
         <translation>Не вдалося експортувати профіль</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>Відкрити файл профілю</translation>
     </message>
@@ -428,12 +438,12 @@
         <translation>Спочатку виберіть файл для імпорту</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>Не вдалося імпортувати профіль: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>Профіль імпортовано</translation>
     </message>
@@ -443,7 +453,7 @@
         <translation>Не вдалося імпортувати профіль</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Tip</source>
         <translation>Підказка</translation>
     </message>
@@ -463,7 +473,7 @@
         <translation>Ні</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Не вдалося виконати операцію</translation>
@@ -479,12 +489,12 @@
         <translation>Не вдалося зберегти власне підсвічування</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Не вдалося створити теку профілів %1; профілі не можна зберегти</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл профілів був пошкоджений і його скинуто; пошкоджену копію збережено як %1</translation>
     </message>
@@ -998,12 +1008,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Тип:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Яскравість:</translation>
@@ -1021,17 +1031,17 @@
         <translation>Напрямок:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Режим підсвічування</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Повнокольоровий</translation>
@@ -1082,7 +1092,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1545,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Почати запис</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Назва макросу не може бути порожньою</translation>
     </message>
@@ -1606,7 +1616,7 @@
         <translation>Запис макросу очищено</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>Не вдалося додати макрос</translation>
@@ -1632,7 +1642,7 @@
         <translation>Не вдалося видалити макрос</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Макрос видалено</translation>
     </message>
@@ -1649,12 +1659,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>Не вдалося експортувати макрос</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Не вдалося експортувати макрос: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>Макрос експортовано</translation>
     </message>
@@ -1675,7 +1690,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>Не вдалося імпортувати макрос</translation>
@@ -1729,17 +1744,22 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл налаштувань був пошкоджений і його скинуто; пошкоджену копію збережено як %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>Деякі налаштування не вдалося прочитати, їх повернено до типових значень (%1); пошкоджений файл збережено як %2</translation>
+    </message>
+    <message>
+        <location line="+355"/>
         <source>Update Firmware</source>
         <translation>Оновити прошивку</translation>
     </message>
@@ -1777,6 +1797,13 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл макросів був пошкоджений і створений заново; пошкоджену копію збережено як %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+Файл %2 залишено як є, і зміни в ньому відхиляються, доки його не можна прочитати.</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2077,11 @@
         <source>Reset current profile</source>
         <translation>Скинути поточний профіль</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>Не вдалося відкрити налаштування клавіатури цього робочого столу (не знайдено GNOME, KDE Plasma, Cinnamon, Xfce, MATE чи LXQt)</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2188,7 +2220,7 @@
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location line="+409"/>
         <source>Senior Keys</source>
         <translation>Розширені клавіші</translation>
     </message>
@@ -2215,7 +2247,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
         <source>Create</source>
         <translation>Створити</translation>
     </message>
@@ -2326,7 +2358,7 @@
         <translation>Досягнуто максимальної кількості розширених клавіш</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+22"/>
@@ -2376,7 +2408,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
@@ -2451,7 +2483,7 @@
         <translation>Перевірити оновлення</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
         <source>Dark</source>
         <translation>Темна</translation>
     </message>
@@ -2476,7 +2508,7 @@
         <translation>Інше</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+155"/>
         <source>Set config success</source>
         <translation>Налаштування застосовано</translation>
     </message>
@@ -2486,12 +2518,12 @@
         <translation>Не вдалося застосувати налаштування</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>Пристроїв для оновлення не знайдено</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2649,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Застосувати</translation>
     </message>
@@ -2733,7 +2765,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+31"/>
         <source>Software exit</source>
         <translation>Вихід із програми</translation>
     </message>
@@ -3096,20 +3128,20 @@
         <translation>Зупинити бічне підсвічування</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>Пристрої</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>Пристрій не підключено</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>Скинути</translation>
     </message>
@@ -3155,7 +3187,7 @@
         <translation>Триває калібрування всіх клавіш...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>Пристрій не в мережі</translation>
     </message>
@@ -3165,7 +3197,7 @@
         <translation>Пристрій увімкнено</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>Пристрій не відповідає, підключіть його знову</translation>
     </message>
@@ -3200,7 +3232,7 @@
         <translation>Натисніть цю клавішу, щоб увімкнути або вимкнути безперервне спрацювання.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Пристрій не має бічного підсвічування</translation>
     </message>
@@ -3581,22 +3613,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>файл</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>Не вдається відкрити %1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 не є звичайним файлом</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1: шлях довший за %2 байтів, які приймає система</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1: назва довша за %2 байтів, які приймає система</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 більший за %2 КБ</translation>
     </message>

@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
@@ -337,13 +337,13 @@
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>创建失败，该索引节点已存在，请检查</translation>
     </message>
@@ -373,9 +373,14 @@
         <translation>删除配置成功</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>配置名称不能为空</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>已有另一个配置文件名为“%1”</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +408,12 @@
         <translation>该索引节点不存在</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>导出配置文件失败：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>导出配置成功</translation>
     </message>
@@ -413,7 +423,7 @@
         <translation>导出配置失败</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>打开配置文件</translation>
     </message>
@@ -428,12 +438,12 @@
         <translation>请先选择要导入的文件</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>导入配置文件失败：%1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>导入配置成功</translation>
     </message>
@@ -443,7 +453,7 @@
         <translation>导入配置失败</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -463,7 +473,7 @@
         <translation>否</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>操作失败</translation>
@@ -479,12 +489,12 @@
         <translation>无法保存自定义灯效</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>无法创建配置文件夹 %1，配置无法保存</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>配置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
@@ -998,12 +1008,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>类型：</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>亮度：</translation>
@@ -1021,17 +1031,17 @@
         <translation>方向：</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>灯效模式</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>全彩</translation>
@@ -1082,7 +1092,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1545,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>开始录制</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>
@@ -1606,7 +1616,7 @@
         <translation>清空宏录制成功</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>添加宏失败</translation>
@@ -1632,7 +1642,7 @@
         <translation>删除宏失败</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>删除宏成功</translation>
     </message>
@@ -1649,12 +1659,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>导出宏失败</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>导出宏失败：%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>导出宏成功</translation>
     </message>
@@ -1675,7 +1690,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>导入宏失败</translation>
@@ -1729,17 +1744,22 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>设置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>部分设置无法读取，已恢复为默认值（%1）；损坏的文件已保存为 %2</translation>
+    </message>
+    <message>
+        <location line="+355"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
@@ -1777,6 +1797,13 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>宏文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+文件 %2 保持原样，在能够读取之前拒绝对其进行更改。</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2077,11 @@
         <source>Reset current profile</source>
         <translation>重置当前配置</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>无法打开此桌面的键盘设置（未找到 GNOME、KDE Plasma、Cinnamon、Xfce、MATE 或 LXQt）</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2188,7 +2220,7 @@
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location line="+409"/>
         <source>Senior Keys</source>
         <translation>高级键</translation>
     </message>
@@ -2215,7 +2247,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
         <source>Create</source>
         <translation>新建</translation>
     </message>
@@ -2326,7 +2358,7 @@
         <translation>高级键数量已达上限</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+22"/>
@@ -2376,7 +2408,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -2451,7 +2483,7 @@
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
@@ -2476,7 +2508,7 @@
         <translation>其他</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+155"/>
         <source>Set config success</source>
         <translation>设置成功</translation>
     </message>
@@ -2486,12 +2518,12 @@
         <translation>设置失败</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2649,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
@@ -2733,7 +2765,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+31"/>
         <source>Software exit</source>
         <translation>软件退出</translation>
     </message>
@@ -3096,20 +3128,20 @@
         <translation>暂停侧灯</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -3155,7 +3187,7 @@
         <translation>全键校准中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>设备已离线</translation>
     </message>
@@ -3165,7 +3197,7 @@
         <translation>设备已打开</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>设备无响应，请重新连接</translation>
     </message>
@@ -3200,7 +3232,7 @@
         <translation>单击此按键可开启或关闭连续触发。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>该设备没有氛围灯</translation>
     </message>
@@ -3581,22 +3613,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>该文件</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 不是普通文件</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1：路径超过系统允许的 %2 字节</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1：名称超过系统允许的 %2 字节</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 大于 %2 KB</translation>
     </message>

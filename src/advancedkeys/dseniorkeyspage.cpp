@@ -449,13 +449,15 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     // Numbering from a list the store did not confirm could reuse a number that is taken.
     if (m_readFailed) {
         qWarning() << "[SeniorKeys] create refused: the store could not be read";
-        m_notice->showNotice(tr("Operate failed"), rect().center());
+        const QString why = DDataManager::storeRefusal(m_store.path().constData());
+        m_notice->showNotice(why.isEmpty() ? tr("Operate failed") : why, rect().center());
         return;
     }
     SeniorKeyInfoStu created{};
     if (!m_store.create(m_createType, m_seniorKeyMap.values(), boundIndexes(), &created)) {
         qDebug() << "Add faliled";
-        m_notice->showNotice(tr("Operate failed"), rect().center());
+        const QString why = DDataManager::storeRefusal(m_store.path().constData());
+        m_notice->showNotice(why.isEmpty() ? tr("Operate failed") : why, rect().center());
         if (m_store.recoverDamaged())
             loadSeniorKeyEventList();
         return;

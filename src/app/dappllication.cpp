@@ -4,6 +4,7 @@
 #include "dloginwidget.h"
 #include "dmainwidget.h"
 #include "qtlinguist.h"
+#include "settingskeys.h"
 
 #include <QAbstractSpinBox>
 #include <QCryptographicHash>
@@ -118,11 +119,10 @@ bool DAppllication::setLanguage(int language)
 int DAppllication::storedLanguage(const QString &userConfigFolder)
 {
     if (QFileInfo(userConfigFolder).isDir()) {
-        const QSettings settings(userConfigFolder + QStringLiteral("/QuelmoConfig.ini"),
-                                 QSettings::IniFormat);
-        const int stored = settings.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
-        if (stored != -1)
-            return stored;
+        const QSettings settings(settingskeys::userFile(userConfigFolder), QSettings::IniFormat);
+        const QVariant stored = settingskeys::value(settings, settingskeys::Key::Language);
+        if (stored.isValid())
+            return stored.toInt();
     }
     return QtLinguist::systemLanguage();
 }
@@ -139,14 +139,13 @@ void DAppllication::initApp()
     const int language = storedLanguage(folder);
     linguist();
 
-    const QString file = folder + QStringLiteral("/QuelmoConfig.ini");
-    m_settings = new QSettings(file, QSettings::IniFormat);
+    m_settings = new QSettings(settingskeys::userFile(folder), QSettings::IniFormat);
     linguist()->loadLanguage(language);
     // Stored when it is not there as it is: setting the same value again would rewrite (and sync)
     // the whole settings file at every start.
-    const QString languageKey = QStringLiteral("Language/selectLanguageIndex");
+    const QString languageKey = settingskeys::name(settingskeys::Key::Language);
     if (m_settings->value(languageKey).toString() != QString::number(language)) {
-        m_settings->setValue(languageKey, language);
+        settingskeys::setValue(*m_settings, settingskeys::Key::Language, language);
         m_settings->sync();
     }
 
@@ -214,9 +213,8 @@ void DAppllication::onLoginFinished(bool bok)
     m_frontWindow = m_mainWidget;
     qDebug() << "[Start-up] main window shown";
 
-    QSettings user(DDataManager::getInstance()->userConfigPath() + QStringLiteral("/QuelmoConfig.ini"),
-                   QSettings::IniFormat);
-    const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const QSettings user(DDataManager::getInstance()->userConfigFile(), QSettings::IniFormat);
+    const bool autoStart = settingskeys::value(user, settingskeys::Key::AutoStart).toBool();
     if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
         // Without a tray a hidden window could not be reached: it starts minimised instead.
         m_mainWidget->hideToTray();

@@ -23,6 +23,7 @@
 #include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "settingskeys.h"
 #include "textmovewidget.h"
 #include "themediconbuttons.h"
 #include "ui_ddevicepage.h"
@@ -46,7 +47,6 @@ constexpr int kTabPerformance = 2;
 constexpr int kTabTrigger = 4;
 constexpr int kCustomLightType = 10;
 
-const QString kDefaultCompanyLink = QStringLiteral("https://tidelumen.example.org");
 const QString kLinkFont = QStringLiteral("Microsoft YaHei");
 
 // Theme colours are "r,g,b" texts; a page colour takes the first three fields and its own alpha.
@@ -69,7 +69,8 @@ QString linkText(const QString &link, const QString &colour)
 } // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()), profileXmlPath(new char[256]())
+    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()),
+      profileXmlPath(new char[DDataManager::kPathBufferSize]())
 {
     // The first listing, 200 ms from now, shows a card for every catalogue model: their pictures
     // decode meanwhile on worker threads.
@@ -90,14 +91,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_Tip->setText(QObject::tr("Device not connected"));
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
-    QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink"), kDefaultCompanyLink).toString();
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
+    companyLink = settingskeys::value(*defaults, settingskeys::Key::CompanyLink).toString();
 
     ui->label_Url->setAlignment(Qt::AlignCenter);
     ui->label_Url->setText(linkText(companyLink, QStringLiteral("255,143,31")));
     ui->frame_Url->setVisible(
-        defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool());
+        settingskeys::value(*defaults, settingskeys::Key::MainPageCompanyLinkShown).toBool());
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
     ui->label_ElectricityNum->setBatteryLevel(60);
@@ -198,6 +198,8 @@ void DDevicePage::createSubPages()
     connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+            &DDevicePage::onEveryPageBackTip);
 
     triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
     ui->page_TriggerSetting->layout()->addWidget(triggerSettingPage);

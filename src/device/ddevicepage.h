@@ -213,6 +213,9 @@ private:
     MainHidInterFace *currentHid = nullptr;
     keyboardButCustom *keyButtonGrid[6][22] = {};
     QString profileDir;
+    // Why a profile file of the shown keyboard cannot be read; the profile row's changes are
+    // refused with it. Empty when all can be read.
+    QString profileRefusal;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
     int customLightIndex = -1;
     QTimer *batteryTimer = nullptr;
@@ -245,6 +248,7 @@ public:
     ProfileOperations::Defaults profileDefaults() const;
     bool reportDamagedProfileFiles();
     bool recoverDamagedProfileFiles();
+    bool refuseUnreadableProfiles();
     void importCustomLightDefaults(int profileIndex, int schemeIndex);
     void saveCustomLightScheme();
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -145,7 +146,7 @@ private:
     QButtonGroup *m_layerGroup = nullptr;
     DKeyFunctionPage *m_currentPage = nullptr;
     bool m_programmaticSelection = false;
-    char m_profileXmlPath[256] = {};
+    char m_profileXmlPath[PATH_MAX] = {};
     int m_profileIndex = 1;
     bool m_downloading = false;
     QMovie *m_loading = nullptr;

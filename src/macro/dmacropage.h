@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -143,7 +144,7 @@ private:
 
     std::unique_ptr<Ui::DMacroPage> ui;
     QString fileDialogDir;
-    char macroXmlPath[256] = {};
+    char macroXmlPath[PATH_MAX] = {};
     QVBoxLayout *macroListLayout = nullptr;
     QVBoxLayout *eventListLayout = nullptr;
     CbNotice *notice = nullptr;

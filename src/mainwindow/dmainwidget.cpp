@@ -19,6 +19,7 @@
 #include "hotplugmonitor.h"
 #include "memoryrelease.h"
 #include "screenfit.h"
+#include "settingskeys.h"
 #include "simulatedbackend.h"
 #include "themediconbuttons.h"
 #include "ui_dmainwidget.h"
@@ -62,8 +63,8 @@ QString threeStateSheet(const QString &base)
         .arg(base);
 }
 
-// A path in the local 8-bit form into a 256-byte SDK buffer; a path that does not fit is refused.
-bool storeLocalPath(char (&buffer)[256], const QString &path)
+// A path in the local 8-bit form into an SDK path buffer; a path that does not fit is refused.
+bool storeLocalPath(char (&buffer)[PATH_MAX], const QString &path)
 {
     const QByteArray local = QFile::encodeName(path);
     return fixedtext::copyWhole(buffer, sizeof buffer, std::string_view(local.constData(), local.size()));
@@ -121,12 +122,11 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     m_listToggle->setStyleSheet(threeStateSheet(QStringLiteral(":/images/listCtrlHide")));
     connect(m_listToggle, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
-    QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
+    using settingskeys::Key;
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
     DDataManager *data = DDataManager::getInstance();
-    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
-    if (defaults.contains(QStringLiteral("CompanyName/ComName")))
-        m_title = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
+    data->setUseLocalFont(settingskeys::value(*defaults, Key::UseLocalFont).toBool());
+    m_title = settingskeys::value(*defaults, Key::CompanyName).toString();
 
     setWindowTitle(m_title);
     QFont titleFont = data->getFont(0);
@@ -137,37 +137,42 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
         QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/quelmoLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/quelmoLogo.png")));
 
-    m_userIniPath = data->userConfigPath() + QStringLiteral("/QuelmoConfig.ini");
+    m_userIniPath = data->userConfigFile();
     m_userSettings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     {
         QSettings local(m_userIniPath, QSettings::IniFormat);
         // The first-start defaults are for a first start only: after a damaged settings file the
         // user's choices are unknown, and start at login stays as its entry says.
         const bool firstStart = !data->settingsWereDamaged();
-        if (!local.contains(QStringLiteral("AutoStart/isAutoStart"))) {
+        if (!settingskeys::holds(local, Key::AutoStart)) {
             if (firstStart) {
-                m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), true);
+                settingskeys::setValue(*m_userSettings, Key::AutoStart, true);
                 QString error;
                 if (!autostart::setEnabled(true, &error))
                     qWarning() << "[Start-up] cannot write the autostart entry:" << error;
             } else {
-                m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), autostart::isEnabled());
+                settingskeys::setValue(*m_userSettings, Key::AutoStart, autostart::isEnabled());
             }
         }
-        if (firstStart && !local.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
-            m_userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
-        if (firstStart && !local.contains(QStringLiteral("CloseToTray/isCloseToTray")))
-            m_userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
+        for (const Key key : {Key::MinimizeToTray, Key::CloseToTray})
+            if (firstStart && !settingskeys::holds(local, key))
+                settingskeys::setValue(*m_userSettings, key, true);
         m_userSettings->sync();
     }
     const QString damagedSettings = data->takeDamagedSettingsBackup();
     if (!damagedSettings.isEmpty()) {
+        const QStringList unreadable = data->unreadableSettings();
+        const QString copy = QDir::toNativeSeparators(damagedSettings);
         // After the window is up; a box that stays until dismissed, so that the path can be read.
-        QTimer::singleShot(0, this, [this, damagedSettings] {
+        QTimer::singleShot(0, this, [this, unreadable, copy] {
             auto *box = new QMessageBox(
                 QMessageBox::Warning, tr("Settings"),
-                tr("The settings file was damaged and has been reset; the damaged copy was kept as %1")
-                    .arg(QDir::toNativeSeparators(damagedSettings)),
+                unreadable.isEmpty()
+                    ? tr("The settings file was damaged and has been reset; the damaged copy was kept as %1")
+                          .arg(copy)
+                    : tr("Some settings could not be read and are back at their defaults (%1); the "
+                         "damaged file was kept as %2")
+                          .arg(unreadable.join(QStringLiteral(", ")), copy),
                 QMessageBox::Ok, this);
             box->setObjectName(QStringLiteral("settingsFileDamagedBox"));
             box->setTextFormat(Qt::PlainText);
@@ -179,14 +184,12 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     createTrayIcon();
     registerDeviceNotifications();
     connect(data, &DDataManager::sigStoreFileReset, this, &DMainWidget::reportStoreFileReset);
+    connect(data, &DDataManager::sigStoreFileUnreadable, this, &DMainWidget::reportStoreFileUnreadable);
     initSdk();
 
     // The theme is loaded and the window's own sheets set before the device page is built: the
     // page themes itself as it builds, once.
-    {
-        QSettings local(m_userIniPath, QSettings::IniFormat);
-        onChangAppTheme(local.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
-    }
+    onChangAppTheme(settingskeys::value(QSettings(m_userIniPath, QSettings::IniFormat), Key::Theme).toInt());
 
     // The device page comes after the SDK start-up, whatever its outcome, so it always exists.
     m_devicePage = new DDevicePage(ui->page_Device);
@@ -362,9 +365,8 @@ void DMainWidget::onChangAppTheme(int index)
     data->loadTheme(theme);
     const ThemeColors c = data->getThemeColors();
 
-    QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    data->setUseLocalFont(
+        settingskeys::value(*settingskeys::builtIn(), settingskeys::Key::UseLocalFont).toBool());
     QFont titleFont = data->getFont(0);
     titleFont.setPointSize(16);
     ui->label_AppName->setFont(titleFont);
@@ -814,6 +816,26 @@ void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
 
+void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &why)
+{
+    const QString line =
+        tr("%1\nThe file %2 is left as it is, and changes to it are refused until it can be read.")
+            .arg(why, QDir::toNativeSeparators(file));
+    // Files found together are told in one box.
+    if (m_storeUnreadableBox) {
+        m_storeUnreadableBox->setText(m_storeUnreadableBox->text() + QStringLiteral("\n\n") + line);
+        return;
+    }
+    QWidget *parent = QApplication::activeModalWidget();
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title, line, QMessageBox::Ok, parent ? parent : this);
+    box->setObjectName(QStringLiteral("storeFileUnreadableBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_storeUnreadableBox = box;
+    // Found at start, it waits for the window to be up.
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
 void DMainWidget::loadUpgradeLibrary()
 {
     // Loaded by name and kept for the life of the process; without it that upgrade path is off.
@@ -1123,8 +1145,8 @@ void DMainWidget::paintEvent(QPaintEvent *event)
 
 void DMainWidget::on_pushButton_Close_clicked()
 {
-    QSettings user(m_userIniPath, QSettings::IniFormat);
-    if (user.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool()) {
+    const QSettings user(m_userIniPath, QSettings::IniFormat);
+    if (settingskeys::value(user, settingskeys::Key::CloseToTray).toBool()) {
         hideToTray();
         return;
     }

@@ -12,6 +12,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <atomic>
+#include <climits>
 #include <memory>
 
 class DUpdateFirmwareDia;
@@ -149,6 +150,7 @@ private:
     void initSdk();
     // Tells the user that a damaged macro or advanced-key file was reset, naming the kept copy.
     void reportStoreFileReset(const QString &file, const QString &copy);
+    void reportStoreFileUnreadable(const QString &file, const QString &why);
     void loadUpgradeLibrary();
     void registerDeviceNotifications();
     void createTrayMenu();
@@ -192,8 +194,8 @@ private:
     QRect m_pressGeometry;
     QPoint m_pressGlobal;
     QString m_title = QStringLiteral("CompanyName");
-    char m_macroXmlPath[256] = {};
-    char m_seniorKeyXmlPath[256] = {};
+    char m_macroXmlPath[PATH_MAX] = {};
+    char m_seniorKeyXmlPath[PATH_MAX] = {};
     QString m_userIniPath;
     std::unique_ptr<QSettings> m_userSettings;
     QString m_productName = QStringLiteral("HID");
@@ -206,6 +208,7 @@ private:
     QList<QPointer<QWidget>> m_openDialogs;
     QPointer<QWidget> m_macroPage;
     QPointer<QMessageBox> m_storeResetBox;
+    QPointer<QMessageBox> m_storeUnreadableBox;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minAction = nullptr;

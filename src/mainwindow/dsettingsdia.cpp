@@ -5,6 +5,7 @@
 #include "ddatamanager.h"
 #include "dfirwareinfoshow.h"
 #include "screenfit.h"
+#include "settingskeys.h"
 #include "themediconbuttons.h"
 #include "ui_dsettingsdia.h"
 
@@ -19,9 +20,6 @@
 #include <QUrl>
 
 namespace {
-
-const char kDefaultIni[] = ":/images/configDir/QuelmoDefaultConfig.ini";
-const char kDefaultLink[] = "https://tidelumen.example.org";
 
 struct LanguageEntry
 {
@@ -116,12 +114,13 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     m_notice->setFontPixelSize(16);
 
     DDataManager *data = DDataManager::getInstance();
-    m_userIniPath = data->userConfigPath() + QStringLiteral("/QuelmoConfig.ini");
+    using settingskeys::Key;
+    m_userIniPath = data->userConfigFile();
     m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     const QSettings stored(m_userIniPath, QSettings::IniFormat);
 
-    ui->checkBox_AutoStart->setChecked(stored.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool());
-    ui->checkBox_Close->setChecked(stored.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
+    ui->checkBox_AutoStart->setChecked(settingskeys::value(stored, Key::AutoStart).toBool());
+    ui->checkBox_Close->setChecked(settingskeys::value(stored, Key::CloseToTray).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
@@ -131,9 +130,9 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     m_languageNames = languageNames();
     ui->comboBox_Language->addItems(m_languageNames);
     fillThemeList();
-    ui->comboBox_Language->setCurrentIndex(
-        positionForIndex(stored.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt()));
-    m_themeIndex = stored.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    const QVariant language = settingskeys::value(stored, Key::Language);
+    ui->comboBox_Language->setCurrentIndex(positionForIndex(language.isValid() ? language.toInt() : -1));
+    m_themeIndex = settingskeys::value(stored, Key::Theme).toInt();
     selectCurrentTheme();
 
     ui->checkBox_UsingBgImage->setChecked(data->isBgImageUsing());
@@ -180,16 +179,13 @@ void DSettingsDia::selectCurrentTheme()
     ui->comboBox_Theme->setCurrentIndex(row >= 0 ? row : 0);
 }
 
-bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
+bool DSettingsDia::writeSetting(settingskeys::Key key, const QVariant &value)
 {
-    m_settings->beginGroup(group);
-    m_settings->setValue(key, value);
-    m_settings->endGroup();
+    settingskeys::setValue(*m_settings, key, value);
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError)
         return true;
-    qWarning().noquote() << "[Settings] cannot write" << group + QLatin1Char('/') + key << "to"
-                         << m_userIniPath;
+    qWarning().noquote() << "[Settings] cannot write" << settingskeys::name(key) << "to" << m_userIniPath;
     // The settings object keeps its first error; a fresh one reports the next write on its own.
     m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     return false;
@@ -213,7 +209,7 @@ void DSettingsDia::onCurIndexChanged(int selIndex)
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool on = ui->checkBox_AutoStart->isChecked();
-    bool written = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
+    bool written = writeSetting(settingskeys::Key::AutoStart, on);
     QString error;
     if (!autostart::setEnabled(on, &error)) {
         qWarning().noquote() << "[Settings] autostart entry:" << error;
@@ -226,14 +222,13 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    showWriteResult(writeSetting(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"),
-                                 ui->checkBox_Close->isChecked()));
+    showWriteResult(writeSetting(settingskeys::Key::CloseToTray, ui->checkBox_Close->isChecked()));
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &arg1)
 {
     const int index = languageIndexForText(arg1);
-    writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
+    writeSetting(settingskeys::Key::Language, index);
     if (!m_loadLanguage(index))
         return;
 
@@ -254,7 +249,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &arg1)
             break;
         }
     }
-    writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index);
+    writeSetting(settingskeys::Key::Theme, index);
     m_themeIndex = index;
     DDataManager::getInstance()->loadTheme(index);
     applyTheme();
@@ -264,7 +259,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &arg1)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    writeSetting(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on);
+    writeSetting(settingskeys::Key::BackgroundImage, on);
     DDataManager *data = DDataManager::getInstance();
     data->setBgImageUsing(on);
     data->loadTheme(m_themeIndex);
@@ -289,21 +284,17 @@ void DSettingsDia::showNoUpgradeableDevices()
 
 void DSettingsDia::loadAboutInfo()
 {
-    QSettings defaults(QString::fromLatin1(kDefaultIni), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    ui->label_AppVersion->setText(
-        defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString());
-    const QString company =
-        defaults.value(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName")).toString();
+    using settingskeys::Key;
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
+    ui->label_AppVersion->setText(settingskeys::value(*defaults, Key::AppVersion).toString());
+    const QString company = settingskeys::value(*defaults, Key::CompanyName).toString();
     ui->label_AppName->setText(company);
-    QString copyright =
-        defaults.value(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright")).toString();
+    QString copyright = settingskeys::value(*defaults, Key::Copyright).toString();
     // The settings format cannot hold a bare comma in a value; the file writes it as "*".
     copyright.replace(QLatin1Char('*'), QLatin1Char(','));
     ui->label_Copyright->setText(copyright);
-    m_linkAddress =
-        defaults.value(QStringLiteral("CompanyLink/ComLink"), QString::fromLatin1(kDefaultLink)).toString();
-    const bool showLink = defaults.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool();
+    m_linkAddress = settingskeys::value(*defaults, Key::CompanyLink).toString();
+    const bool showLink = settingskeys::value(*defaults, Key::CompanyLinkShown).toBool();
     ui->label_Link->setVisible(showLink);
     // Its frame goes with it, so no empty box is left on the page.
     ui->frame_Link->setVisible(showLink);

@@ -154,9 +154,12 @@ void DPerformancePage::on_pushButton_Restore_clicked()
 
 void DPerformancePage::on_pushButton_keyboardProperties_clicked()
 {
-    // Started detached: the page never waits for the settings window.
-    if (m_openKeyboardSettings)
-        m_openKeyboardSettings();
+    // Started detached: the page never waits for the settings window. Without a settings tool of a
+    // known desktop the click would otherwise do nothing at all.
+    if (m_openKeyboardSettings && !m_openKeyboardSettings())
+        emit sigSomeMessageTip_PerformancePage(
+            tr("No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, "
+               "Xfce, MATE or LXQt was found)"));
 }
 
 void DPerformancePage::on_checkBox_ProhibitSleep_clicked()

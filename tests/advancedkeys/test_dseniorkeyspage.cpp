@@ -237,7 +237,8 @@ TEST_F(SeniorDialog, CreateAfterADamagedReadWorksAndAfterAFailedReadIsRefused)
     open();
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
     QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
-    EXPECT_EQ(toast(), QStringLiteral("Operate failed"));
+    // Refused with the reason: the store is no file.
+    EXPECT_EQ(toast(), QStringLiteral("SeniorKeyConfig.xml is not a regular file"));
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(QDir(m_dir.path()).entryList({"SeniorKeyConfig.xml.broken-*"}, QDir::Files).size(), 1);
 }

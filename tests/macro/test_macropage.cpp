@@ -372,7 +372,7 @@ TEST(MacroEditorStore, APathThatDoesNotFitIsRefused)
     MacroStoreFile store(QStringLiteral("long.xml"));
     ASSERT_TRUE(store.addMacro("1", "Macro1"));
     DMacroPage page;
-    const std::string tooLong = std::string(store.path()) + std::string(300, '/');
+    const std::string tooLong = std::string(store.path()) + std::string(PATH_MAX, '/');
     EXPECT_FALSE(page.setMacroXmlPath(tooLong.c_str()));
     QTest::qWait(300);
     EXPECT_TRUE(rowsOf<DMacroListItem>(&page, "verticalLayout_17").isEmpty());

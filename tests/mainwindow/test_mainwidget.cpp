@@ -107,6 +107,40 @@ TEST_F(MainWidgetStart, DamagedSettingsFileKeepsStartAtLoginAndIsReportedOnce)
     }
 }
 
+// A settings file of ours with some values no setting may hold: the window names those settings
+// and the kept copy, once; the readable ones (start at login here) stay as they were.
+TEST_F(MainWidgetStart, GarbledSettingsAreNamedInTheWindowOnce)
+{
+    autostart::setEnabled(false);
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[AutoStart]\nisAutoStart=false\n[Theme]\nselectThemeIndex=9\n[MinimizeToTray]\nx%20y=1\n");
+    }
+    DDataManager::getInstance()->inspectUserSettings();
+    const QStringList kept = QDir(configDir).entryList({"QuelmoConfig.ini.broken-*"});
+    ASSERT_EQ(kept.size(), 1);
+    {
+        DMainWidget w;
+        QCoreApplication::processEvents();
+        auto *box = w.findChild<QMessageBox *>("settingsFileDamagedBox");
+        ASSERT_NE(box, nullptr) << "the user was not told";
+        EXPECT_TRUE(box->text().startsWith("Some settings could not be read and are back at their defaults "
+                                           "(Theme/selectThemeIndex); the damaged file was kept as"))
+            << box->text().toStdString();
+        EXPECT_TRUE(box->text().endsWith(kept.first()));
+        EXPECT_FALSE(autostart::isEnabled());
+        QSettings s(ini(), QSettings::IniFormat);
+        EXPECT_EQ(s.value("AutoStart/isAutoStart").toString(), "false");
+        EXPECT_FALSE(s.contains("MinimizeToTray/x y")) << "a key that is no setting was written back";
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DMainWidget again;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.findChild<QMessageBox *>("settingsFileDamagedBox"), nullptr) << "reported twice";
+}
+
 // What stands where the settings file belongs may be no settings file at all: it is moved aside
 // at once, unread, and the start goes on with fresh settings.
 TEST_F(MainWidgetStart, ASettingsPathThatIsNoFileIsMovedAsideUnread)
@@ -146,7 +180,7 @@ TEST_F(MainWidgetStart, OnlyTheMissingStoreFileIsCreated)
     EXPECT_EQ(check.readAll(), kept);
     EXPECT_TRUE(QFile::exists(configDir + "/SeniorKeyConfig.xml"));
 
-    char path[256];
+    char path[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->seniorKeyXmlPath(path);
     EXPECT_EQ(QString::fromLocal8Bit(path), configDir + "/SeniorKeyConfig.xml");
     DDataManager::getInstance()->copyMacroXmlPath(path);
@@ -307,7 +341,7 @@ TEST_F(MainWidgetStart, AFailedSdkStartStillCreatesThePageAndNothingElse)
     EXPECT_FALSE(
         s_log.contains("-------------------- *** [ Load JL dll Failed ] *** -----------------------"))
         << "the upgrade library is not even looked for";
-    char path[256];
+    char path[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->copyMacroXmlPath(path);
     EXPECT_STREQ(path, "");
 }
@@ -327,7 +361,7 @@ TEST_F(MainWidgetStart, AFailedSdkStartIsShownOnceAndStoresRefuseWrites)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first()->isVisible());
     EXPECT_EQ(boxes.first()->text(), "Keyboard service failed to start");
-    char macroPath[256];
+    char macroPath[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->copyMacroXmlPath(macroPath);
     EXPECT_FALSE(CQuelmoXML_CreateXMLFile(macroPath));
     EXPECT_FALSE(CQuelmoXML_CreateMacroXmlParentNode(macroPath, "1", "Macro 1"));

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -152,7 +153,7 @@ private:
     QString m_modelName;
     std::unique_ptr<MainHidInterFace> m_hid;
     std::unique_ptr<DDeviceHidCmdSend> m_cmdSend;
-    char m_profileXmlPath[256] = {};
+    char m_profileXmlPath[PATH_MAX] = {};
     int m_profileIndex = 1;
     bool m_ready = false;
     QString m_serialNumber;

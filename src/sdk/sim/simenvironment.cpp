@@ -154,6 +154,7 @@ std::unique_ptr<SimulatedBackend> backendFromEnvironment()
             const QString base = stateDir + QLatin1Char('/') + key;
             simtriggerstore::attach(*kb, base + QStringLiteral(".keysettings"));
             simtriggerstore::attachLight(*kb, base + QStringLiteral(".light"));
+            simtriggerstore::attachSleep(*kb, base + QStringLiteral(".sleep"));
             backend->bootLoader(*kb)->keepStateIn(base + QStringLiteral(".bootloader"));
         }
         byPosition.last() = kb;
