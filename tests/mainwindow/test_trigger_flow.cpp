@@ -10,20 +10,26 @@
 #include "dragshowarea.h"
 #include "dsensitivityshowwidget.h"
 #include "dtriggersettingpage.h"
+#include "hiddevicejoinframe.h"
 #include "hiddevicemanager.h"
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
 #include "simkeyboard.h"
 #include "simlinkhandlers.h"
 #include "simulatedbackend.h"
+#include "userclick.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 
 namespace {
@@ -137,27 +143,45 @@ protected:
     void openTriggerTab()
     {
         ASSERT_TRUE(tab->isVisible());
-        QTest::mouseClick(tab, Qt::LeftButton);
+        ASSERT_TRUE(::clickShown(tab));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scale->isVisible(); }, 30000));
     }
-    // Clicks a control of the trigger tab; false when it is not on screen.
-    bool clickShown(const char *name)
+    // Clicks a control of the trigger tab where the user sees it.
+    ::testing::AssertionResult clickShown(const char *name)
     {
-        auto *w = trigger->findChild<QAbstractButton *>(QLatin1String(name));
-        if (!w || !w->isVisible())
-            return false;
-        QTest::mouseClick(w, Qt::LeftButton);
-        return true;
+        return ::clickShown(trigger->findChild<QAbstractButton *>(QLatin1String(name)));
     }
-    // A left click where the user sees the key: on whatever lies on top of it in the window.
-    void clickKey(keyboardButCustom *key)
+    // The user drags a band over the whole keyboard view.
+    void dragBandOverAllKeys()
     {
-        ASSERT_NE(key, nullptr);
-        ASSERT_TRUE(key->isVisible());
-        const QPoint at = key->mapTo(window.get(), key->rect().center());
-        QWidget *top = window->childAt(at);
-        ASSERT_NE(top, nullptr);
-        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(window.get(), at));
+        auto *area = page->findChild<dragShowArea *>();
+        ASSERT_NE(area, nullptr);
+        ASSERT_TRUE(testui::usable(area));
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
+    }
+    // The user drags the scale's marker until it stands at `count`.
+    void dragMarkerTo(int count)
+    {
+        for (int y = 0; y < 200 && scale->markerCount() != count; ++y)
+            QTest::mousePress(scale, Qt::LeftButton, Qt::NoModifier, QPoint(scale->width() / 2, y));
+        QTest::mouseRelease(scale, Qt::LeftButton);
+        ASSERT_EQ(scale->markerCount(), count);
+    }
+    template <typename T> T *onTab(const char *name) { return trigger->findChild<T *>(QLatin1String(name)); }
+    // The shown key at a matrix position.
+    keyboardButCustom *keyAt(int row, int column) const
+    {
+        for (keyboardButCustom *k : DDataManager::getInstance()->keyButtonList()) {
+            if (k && k->indexX() == row && k->indexY() == column && k->isVisible())
+                return k;
+        }
+        return nullptr;
+    }
+    std::array<uint8_t, 5> settingsOf(int row, int column) const
+    {
+        return kb->state().keyTriggers[static_cast<std::size_t>(row * 22 + column)];
     }
     // The `n`th key of the keyboard view's `row` that the view shows.
     keyboardButCustom *shownKey(int row, int n) const
@@ -207,12 +231,7 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
     window->grab().save(QStringLiteral(TL_SHOT_DIR "/trig-late-travel-maximum.png"));
 
     // Apply now sends the marker's travel to the keys the user dragged a band over.
-    auto *area = page->findChild<dragShowArea *>();
-    ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(area->isVisible());
-    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
-    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
+    ASSERT_NO_FATAL_FAILURE(dragBandOverAllKeys());
     ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
     keyboardButCustom *key = shownKey(2, 3);
     ASSERT_NE(key, nullptr);
@@ -292,7 +311,7 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
         ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
         ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
         keyboardButCustom *key = shownKey(2, 3);
-        ASSERT_NO_FATAL_FAILURE(clickKey(key));
+        ASSERT_TRUE(clickKey(key));
         kb->send(simlink::liveTravel(static_cast<uint8_t>(key->indexX()), static_cast<uint8_t>(key->indexY()),
                                      25));
         ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled == 25; }, 30000))
@@ -322,7 +341,7 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
         if (c.click) {
             ASSERT_TRUE(clickShown(c.click));
         } else {
-            ASSERT_NO_FATAL_FAILURE(clickKey(shownKey(3, 4)));
+            ASSERT_TRUE(clickKey(shownKey(3, 4)));
         }
         EXPECT_EQ(lookAt(scale).filled, 0);
         QTest::qWait(100); // reports already on their way change nothing either
@@ -340,3 +359,76 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
 }
 
 } // namespace
+
+// What Apply sends lands in the keyboard's settings of every selected key; the tab shown again
+// starts from its defaults, and a click on a key brings what the keyboard holds for it.
+TEST_F(TriggerTabFlow, AppliedSelectionLandsInTheKeyboardAndAClickedKeyShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, testenv::kMustHappenMs));
+    ASSERT_NO_FATAL_FAILURE(dragBandOverAllKeys());
+    const QList<keyboardButCustom *> keys = page->findChild<hidDeviceJoinFrame *>()->dragSelectedKeys();
+    ASSERT_GE(keys.size(), 2);
+    ASSERT_TRUE(clickShown("checkBox_QuickTrigger")); // the toggle puts the marker at mid-travel
+    ASSERT_TRUE(clickShown("checkBox_SecondarySensitivity"));
+    ASSERT_NO_FATAL_FAILURE(dragMarkerTo(12));
+    onTab<QSlider>("horizontalSlider_PressJourney")->setValue(3);
+    onTab<QSlider>("horizontalSlider_ReleaseJourney")->setValue(5);
+    ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
+    const std::array<uint8_t, 5> applied{13, 12, 12, 3, 5};
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return settingsOf(keys.last()->indexX(), keys.last()->indexY()) == applied; },
+                        testenv::kMustHappenMs));
+    for (const keyboardButCustom *k : keys)
+        EXPECT_EQ(settingsOf(k->indexX(), k->indexY()), applied) << k->indexX() << "," << k->indexY();
+
+    ASSERT_TRUE(::clickShown(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))));
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());
+    ASSERT_TRUE(clickKey(keys.first()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked(); },
+                                testenv::kMustHappenMs));
+    EXPECT_EQ(scale->markerCount(), 12);
+    EXPECT_EQ(onTab<QLabel>("label_PressJourneySecond4")->text(), QStringLiteral("0.3mm"));
+    EXPECT_EQ(onTab<QLabel>("label_ReleaseJourneySecond5")->text(), QStringLiteral("0.5mm"));
+}
+
+// Two keys clicked quickly one after the other: only the answer for the last one is shown.
+TEST_F(TriggerTabFlow, QuickClicksShowTheLastClickedKeyOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    kb->update([](SimKeyboardState &s) {
+        s.keyTriggers[1] = {12, 8, 8, 2, 2};  // row 0, column 1
+        s.keyTriggers[2] = {0, 33, 33, 1, 1}; // row 0, column 2
+    });
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, testenv::kMustHappenMs));
+    kb->setReplyDelay(std::chrono::milliseconds(80));
+    QSignalSpy shown(DDataManager::getInstance(),
+                     &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+    ASSERT_TRUE(clickKey(keyAt(0, 1)));
+    ASSERT_TRUE(clickKey(keyAt(0, 2)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, testenv::kMustHappenMs));
+    QTest::qWait(300); // the answer for the first key, were it shown, would come meanwhile
+    EXPECT_EQ(shown.size(), 1) << "the answer for the first key was not shown";
+    EXPECT_EQ(scale->markerCount(), 33);
+    EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());
+}
+
+// A key calibrated alone: the scale follows its travel to the bottom and back.
+TEST_F(TriggerTabFlow, CalibrationShowsTheKeysLiveTravel)
+{
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
+    ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
+    ASSERT_TRUE(clickKey(keyAt(2, 5)));
+    ASSERT_TRUE(clickShown("pushButton_KeyCalibration"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scale->liveTravel() == 40; }, testenv::kMustHappenMs))
+        << "the key reached the bottom";
+    EXPECT_TRUE(scale->isLiveTravelShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast() == QStringLiteral("The key calibration successful"); },
+                                testenv::kMustHappenMs));
+    EXPECT_EQ(scale->liveTravel(), 0) << "and came back up";
+}
