@@ -22,14 +22,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QImage>
-#include <QLabel>
-#include <QSignalSpy>
-#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <atomic>
 
 namespace {
@@ -161,15 +157,6 @@ protected:
         QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
     }
-    // The user drags the scale's marker until it stands at `count`.
-    void dragMarkerTo(int count)
-    {
-        for (int y = 0; y < 200 && scale->markerCount() != count; ++y)
-            QTest::mousePress(scale, Qt::LeftButton, Qt::NoModifier, QPoint(scale->width() / 2, y));
-        QTest::mouseRelease(scale, Qt::LeftButton);
-        ASSERT_EQ(scale->markerCount(), count);
-    }
-    template <typename T> T *onTab(const char *name) { return trigger->findChild<T *>(QLatin1String(name)); }
     // The shown key at a matrix position.
     keyboardButCustom *keyAt(int row, int column) const
     {
@@ -178,10 +165,6 @@ protected:
                 return k;
         }
         return nullptr;
-    }
-    std::array<uint8_t, 5> settingsOf(int row, int column) const
-    {
-        return kb->state().keyTriggers[static_cast<std::size_t>(row * 22 + column)];
     }
     // The `n`th key of the keyboard view's `row` that the view shows.
     keyboardButCustom *shownKey(int row, int n) const
@@ -359,62 +342,6 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
 }
 
 } // namespace
-
-// What Apply sends lands in the keyboard's settings of every selected key; the tab shown again
-// starts from its defaults, and a click on a key brings what the keyboard holds for it.
-TEST_F(TriggerTabFlow, AppliedSelectionLandsInTheKeyboardAndAClickedKeyShowsIt)
-{
-    ASSERT_NO_FATAL_FAILURE(openWindow());
-    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, testenv::kMustHappenMs));
-    ASSERT_NO_FATAL_FAILURE(dragBandOverAllKeys());
-    const QList<keyboardButCustom *> keys = page->findChild<hidDeviceJoinFrame *>()->dragSelectedKeys();
-    ASSERT_GE(keys.size(), 2);
-    ASSERT_TRUE(clickShown("checkBox_QuickTrigger")); // the toggle puts the marker at mid-travel
-    ASSERT_TRUE(clickShown("checkBox_SecondarySensitivity"));
-    ASSERT_NO_FATAL_FAILURE(dragMarkerTo(12));
-    onTab<QSlider>("horizontalSlider_PressJourney")->setValue(3);
-    onTab<QSlider>("horizontalSlider_ReleaseJourney")->setValue(5);
-    ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
-    const std::array<uint8_t, 5> applied{13, 12, 12, 3, 5};
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return settingsOf(keys.last()->indexX(), keys.last()->indexY()) == applied; },
-                        testenv::kMustHappenMs));
-    for (const keyboardButCustom *k : keys)
-        EXPECT_EQ(settingsOf(k->indexX(), k->indexY()), applied) << k->indexX() << "," << k->indexY();
-
-    ASSERT_TRUE(::clickShown(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))));
-    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
-    EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());
-    ASSERT_TRUE(clickKey(keys.first()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked(); },
-                                testenv::kMustHappenMs));
-    EXPECT_EQ(scale->markerCount(), 12);
-    EXPECT_EQ(onTab<QLabel>("label_PressJourneySecond4")->text(), QStringLiteral("0.3mm"));
-    EXPECT_EQ(onTab<QLabel>("label_ReleaseJourneySecond5")->text(), QStringLiteral("0.5mm"));
-}
-
-// Two keys clicked quickly one after the other: only the answer for the last one is shown.
-TEST_F(TriggerTabFlow, QuickClicksShowTheLastClickedKeyOnly)
-{
-    ASSERT_NO_FATAL_FAILURE(openWindow());
-    kb->update([](SimKeyboardState &s) {
-        s.keyTriggers[1] = {12, 8, 8, 2, 2};  // row 0, column 1
-        s.keyTriggers[2] = {0, 33, 33, 1, 1}; // row 0, column 2
-    });
-    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, testenv::kMustHappenMs));
-    kb->setReplyDelay(std::chrono::milliseconds(80));
-    QSignalSpy shown(DDataManager::getInstance(),
-                     &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
-    ASSERT_TRUE(clickKey(keyAt(0, 1)));
-    ASSERT_TRUE(clickKey(keyAt(0, 2)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, testenv::kMustHappenMs));
-    QTest::qWait(300); // the answer for the first key, were it shown, would come meanwhile
-    EXPECT_EQ(shown.size(), 1) << "the answer for the first key was not shown";
-    EXPECT_EQ(scale->markerCount(), 33);
-    EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());
-}
 
 // A key calibrated alone: the scale follows its travel to the bottom and back.
 TEST_F(TriggerTabFlow, CalibrationShowsTheKeysLiveTravel)

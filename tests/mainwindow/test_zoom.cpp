@@ -41,13 +41,17 @@ TEST(MainWindowZoom, ALargeKeyboardScrollsAtTheLargestZoom)
     const QSize viewport = scroll->viewport()->size();
     ASSERT_GT(space->width(), viewport.width()) << "the test needs a keyboard wider than the frame";
     // Scrolled to the end, the right edge of the keyboard comes into view.
-    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     const auto bottomRight = [&] {
         return space->mapTo(scroll->viewport(), QPoint(space->width() - 1, space->height() - 1));
     };
-    (void)QTest::qWaitFor([&] { return scroll->viewport()->rect().contains(bottomRight()); },
-                          testenv::kMustHappenMs);
+    // The user drags both scroll bars to their ends, again while the zoomed view is still laid out.
+    (void)QTest::qWaitFor(
+        [&] {
+            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            return scroll->viewport()->rect().contains(bottomRight());
+        },
+        testenv::kMustHappenMs);
     EXPECT_TRUE(scroll->viewport()->rect().contains(bottomRight()))
         << bottomRight().x() << "," << bottomRight().y() << " in " << viewport.width() << "x"
         << viewport.height();
