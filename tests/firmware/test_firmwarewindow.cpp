@@ -16,6 +16,7 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
+#include "userclick.h"
 
 #include <QApplication>
 #include <QDir>
@@ -189,14 +190,6 @@ DDeviceListItem *cardOf(DMainWidget &window, const char *modelKey)
     return nullptr;
 }
 
-// A click where the user can click: on a control that is shown.
-void clickShown(QWidget *button)
-{
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 QString shownProductName(DMainWidget &window)
 {
     auto *label = window.findChild<QLabel *>(QStringLiteral("label_ProductName"));
@@ -223,7 +216,8 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         // A first start offers the update by itself a moment after the list has loaded: dismissed,
         // so that the update under test is the user's own.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
-        clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(
+            clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
 
         DDeviceListItem *second = cardOf(window, "TL87");
@@ -232,11 +226,12 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(second->isSelected());
 
         // Settings, then its firmware check.
-        clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting")));
+        ASSERT_TRUE(clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))));
         QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
         ASSERT_FALSE(settings.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
-        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck")));
+        ASSERT_TRUE(
+            clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
@@ -248,7 +243,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_NE(row, nullptr);
         auto *oldVersion = row->findChild<QLabel *>(QStringLiteral("label_OldVer"));
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.00"));
-        clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
+        ASSERT_TRUE(clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
 
@@ -277,7 +272,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         QTest::qWait(300);
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
-        clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
 
         // The firmware information (a double click on the settings dialog's logo) names the new
@@ -310,7 +305,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         const QStringList tl87 = lines.filter(QStringLiteral("TL87"));
         ASSERT_EQ(tl87.size(), 1) << lines.join(" | ").toStdString();
         EXPECT_TRUE(tl87.first().contains(QStringLiteral("V1.00.10"))) << tl87.first().toStdString();
-        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }

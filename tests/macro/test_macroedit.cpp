@@ -60,8 +60,20 @@ protected:
         ASSERT_TRUE(store.addEvents("1", events));
         open();
     }
-    void clickRow(int position) { QTest::mousePress(eventRows().at(position), Qt::LeftButton); }
-    void press(const char *button) { child<QPushButton>(page, button)->click(); }
+    void clickRow(int position)
+    {
+        // A row just added appears once the event loop runs.
+        ASSERT_TRUE(testui::usable(eventRows().at(position)));
+        QTest::mousePress(eventRows().at(position), Qt::LeftButton);
+    }
+    void press(const char *button) { ASSERT_TRUE(clickShown(child<QPushButton>(page, button))); }
+    // The user opens the row's menu and chooses Delete.
+    void deleteMacro(int position)
+    {
+        DMacroListItem *row = macroRows().at(position);
+        ASSERT_TRUE(clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"))));
+        ASSERT_TRUE(clickShown(row->findChild<QLabel *>(QStringLiteral("label_Delete"))));
+    }
     void captureKey(int vk) { tap(vk); }
     // The list on screen equals the stored macro, row for row.
     void expectListIsStore()
@@ -159,13 +171,13 @@ TEST_F(MacroEditing, DeletingTheShownMacroShowsTheFirstAndTheLastEmptiesTheEdito
     store.addMacro("2", "Two");
     open();
     QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
-    emit macroRows().at(0)->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("One"));
+    deleteMacro(0);
     flushDeletes();
     EXPECT_EQ(toast(), QStringLiteral("Delete macro successful"));
     EXPECT_EQ(page->currentIndex(), QStringLiteral("2"));
     EXPECT_TRUE(macroRows().at(0)->isSelected());
     EXPECT_EQ(changed.count(), 0);
-    emit macroRows().at(0)->sigDeleteMacro(QStringLiteral("2"), QStringLiteral("Two"));
+    deleteMacro(0);
     flushDeletes();
     EXPECT_TRUE(macroRows().isEmpty());
     EXPECT_EQ(currentPage(page), QStringLiteral("page_isEmpty"));
@@ -182,12 +194,12 @@ TEST_F(MacroEditing, AMacroKeysStillPlayIsDeletedOnlyAfterAskingAndItsIndexIsNot
     open();
     page->setMacroUseQuery([](const QString &index) { return index == QLatin1String("2"); });
     auto asked = answerNextMessageBox(QMessageBox::No);
-    emit macroRows().at(1)->sigDeleteMacro(QStringLiteral("2"), QStringLiteral("Bound"));
+    deleteMacro(1);
     EXPECT_TRUE(*asked);
     EXPECT_EQ(storedIndexes(store.path()).size(), 2u) << "No keeps the macro";
 
     asked = answerNextMessageBox(QMessageBox::Yes);
-    emit macroRows().at(1)->sigDeleteMacro(QStringLiteral("2"), QStringLiteral("Bound"));
+    deleteMacro(1);
     flushDeletes();
     EXPECT_TRUE(*asked);
     EXPECT_EQ(storedIndexes(store.path()), std::vector<std::string>{"1:One"});
@@ -197,7 +209,7 @@ TEST_F(MacroEditing, AMacroKeysStillPlayIsDeletedOnlyAfterAskingAndItsIndexIsNot
     EXPECT_EQ(storedIndexes(store.path()), (std::vector<std::string>{"1:One", "3:Macro3"}));
 
     asked = answerNextMessageBox(QMessageBox::Yes);
-    emit macroRows().at(0)->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("One"));
+    deleteMacro(0);
     EXPECT_FALSE(*asked) << "a macro no key plays goes without a question";
     QTest::qWait(10);
 }

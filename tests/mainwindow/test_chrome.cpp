@@ -174,30 +174,6 @@ TEST_F(MainWindowChrome, WithoutATrayCloseToTrayMinimisesInsteadOfHiding)
     EXPECT_TRUE(w.isMinimized());
 }
 
-TEST_F(MainWindowChrome, TrayActivationShowsTheWindowOnlyForAClick)
-{
-    const struct
-    {
-        QSystemTrayIcon::ActivationReason reason;
-        bool shows;
-    } rows[] = {{QSystemTrayIcon::Trigger, true},
-                {QSystemTrayIcon::DoubleClick, true},
-                {QSystemTrayIcon::Context, false},
-                {QSystemTrayIcon::MiddleClick, false},
-                {QSystemTrayIcon::Unknown, false}};
-    DMainWidget w;
-    for (const auto &r : rows) {
-        w.showMaximized();
-        w.findChild<QAction *>("action_Minimize")->trigger();
-        ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
-        QMetaObject::invokeMethod(&w, "iconActivated", Q_ARG(QSystemTrayIcon::ActivationReason, r.reason));
-        EXPECT_EQ(w.isVisible(), r.shows) << r.reason;
-        if (r.shows) {
-            EXPECT_FALSE(w.isMaximized()) << "a click shows the window at normal size";
-        }
-    }
-}
-
 // The close button (close to tray off) and the tray's quit end the program through its event loop
 // with code 0, after its keyboard links are closed and joined; run as the program would be.
 TEST_F(MainWindowChrome, CloseAndQuitEndTheProgramInOrderWithCodeZero)

@@ -13,6 +13,7 @@
 #include "devicepageprobe.h"
 #include "dmainwidget.h"
 #include "hiddevicemanager.h"
+#include "testenv.h"
 #include "textfit.h"
 #include "themedviews.h"
 
@@ -107,9 +108,8 @@ TEST_P(ThemeContrast, TextIsReadableInTheWindowTheDropDownAndTheTitleBar)
         ASSERT_NE(combo, nullptr);
         combo->addItem(QStringLiteral("Second profile"));
         combo->showPopup();
-        QTest::qWait(300);
         QAbstractItemView *view = combo->view();
-        ASSERT_TRUE(view->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, testenv::kMustHappenMs));
         const QImage list = view->grab().toImage();
         list.save(QStringLiteral(TL_SHOT_DIR "/theme-%1-list.png").arg(theme));
         for (int row = 0; row < combo->count(); ++row) {
