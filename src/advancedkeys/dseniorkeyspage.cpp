@@ -90,9 +90,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     slider->setMinimum(15);
     slider->setValue(15);
     slider->setPressTolerance(11, 15);
-    slider->setPositionFromZero(false);
     connect(slider, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
-    connect(slider, &QSlider::sliderReleased, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
+    connect(slider, &MySlider::valueCommitted, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
     ui->label_HoldDuration->setText(QStringLiteral("150ms"));
 
     for (QToolButton *button : slotButtons)
