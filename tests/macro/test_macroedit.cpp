@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -309,6 +310,43 @@ TEST_F(MacroEditing, AnEventWithoutPartnerIsModifiedAloneAndDeletingRemovesEvery
     EXPECT_EQ(eventRows().size(), 1) << "all three events of mark 2 leave the list";
     expectListIsStore();
     EXPECT_EQ(changed.count(), 1);
+}
+
+// The Property panel shows the clicked event; once that pair is deleted with the row's delete
+// button it shows none, whichever kind it was.
+TEST_F(MacroEditing, DeletingTheClickedPairEmptiesThePropertyPanel)
+{
+    const struct
+    {
+        int row;
+        const char *page;
+    } cases[] = {{0, "page_1"}, {4, "page_2"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        store = MacroStoreFile(QStringLiteral("recording.xml"));
+        openCombo();
+        page->show();
+        clickRow(c.row);
+        auto *delay = child<QLineEdit>(page, "lineEdit_DelayNum");
+        auto *key = child<QLineEdit>(page, "lineEdit_PressKey");
+        auto *kind = child<QStackedWidget>(page, "stackedWidget_Property");
+        ASSERT_EQ(kind->currentWidget()->objectName(), QLatin1String(c.page));
+        ASSERT_FALSE(delay->text().isEmpty());
+        DCatchKeyAndMouseItem *row = eventRows().at(c.row);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        auto *remove = child<QPushButton>(row, "pushButton_Delete");
+        ASSERT_TRUE(remove->isVisible());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        flushDeletes();
+        ASSERT_EQ(eventRows().size(), 4);
+        expectListIsStore();
+        EXPECT_EQ(delay->text(), QString());
+        EXPECT_EQ(key->text(), QString());
+        EXPECT_EQ(kind->currentWidget()->objectName(), QStringLiteral("page_1"));
+        EXPECT_TRUE(child<QRadioButton>(page, "radioButton_KeyboardEvent")->isChecked());
+        delete page;
+    }
 }
 
 TEST_F(MacroEditing, ClearEmptiesTheMacroWhereItStandsUnderItsCurrentName)
