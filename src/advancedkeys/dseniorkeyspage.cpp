@@ -138,6 +138,8 @@ DSeniorKeysPage::~DSeniorKeysPage()
     // The tips are windows of their own; they go with the dialog.
     for (const QPointer<ArrowWidget> &tip : m_explainTips)
         delete tip.data();
+    // A travel pop-up still open reports its end to this dialog; it goes while the dialog is whole.
+    qDeleteAll(findChildren<DStrokeConfigView *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void DSeniorKeysPage::applyTheme()
