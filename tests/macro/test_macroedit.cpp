@@ -349,6 +349,24 @@ TEST_F(MacroEditing, DeletingTheClickedPairEmptiesThePropertyPanel)
     }
 }
 
+// A clicked mouse event shows its button in the Property panel, each choice with its whole label.
+TEST_F(MacroEditing, ThePropertyPanelShowsEveryMouseButtonWhole)
+{
+    openCombo();
+    page->show();
+    clickRow(4);
+    ASSERT_EQ(child<QStackedWidget>(page, "stackedWidget_Property")->currentWidget()->objectName(),
+              QStringLiteral("page_2"));
+    for (const char *name : {"radioButton_1left", "radioButton_2center", "radioButton_3right"}) {
+        auto *choice = child<QRadioButton>(page, name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isVisible(); }, 30000)) << name;
+        EXPECT_GE(choice->width(), choice->sizeHint().width())
+            << name << ": " << choice->text().toStdString() << " cut to " << choice->width() << " px";
+        EXPECT_LE(choice->mapTo(page, QPoint(choice->width(), 0)).x(), page->width()) << name;
+    }
+    page->grab().save(QStringLiteral(TL_SHOT_DIR "/macro-property-mouse.png"));
+}
+
 TEST_F(MacroEditing, ClearEmptiesTheMacroWhereItStandsUnderItsCurrentName)
 {
     openCombo();
