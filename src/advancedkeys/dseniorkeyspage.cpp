@@ -91,9 +91,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     slider->setMinimum(15);
     slider->setValue(15);
     slider->setPressTolerance(11, 15);
-    slider->setPositionFromZero(false);
     connect(slider, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
-    connect(slider, &QSlider::sliderReleased, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
+    connect(slider, &MySlider::valueCommitted, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
     ui->label_HoldDuration->setText(QStringLiteral("150ms"));
 
     for (QToolButton *button : slotButtons)
@@ -140,6 +139,8 @@ DSeniorKeysPage::~DSeniorKeysPage()
     // The tips are windows of their own; they go with the dialog.
     for (const QPointer<ArrowWidget> &tip : m_explainTips)
         delete tip.data();
+    // A travel pop-up still open reports its end to this dialog; it goes while the dialog is whole.
+    qDeleteAll(findChildren<DStrokeConfigView *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void DSeniorKeysPage::applyTheme()

@@ -29,7 +29,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     slider->setValue(1);
     slider->setPressTolerance(10, 4);
     connect(slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
-    connect(slider, &QSlider::sliderReleased, this, &DStrokeConfigView::onSliderStrokeViewReleased);
+    connect(slider, &MySlider::valueCommitted, this, &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(slider, &QSlider::sliderPressed, this, &DStrokeConfigView::onSliderStrokeViewPressed);
     ui->label_StrokeView->setText(QStringLiteral("1.0mm"));
 

@@ -254,6 +254,13 @@ bool DAppllication::isSwallowedKeyPress(QObject *receiver, QEvent *event)
     // there would keep it from text fields too.
     if (receiver->isWindowType())
         return false;
+    // A completer's open list takes the keys for its text field (its focus proxy) and hands on
+    // what it does not use: it counts as that field.
+    if (auto *widget = qobject_cast<QWidget *>(receiver)) {
+        while (widget->focusProxy())
+            widget = widget->focusProxy();
+        receiver = widget;
+    }
     // Text fields need these keys to be usable at all.
     if (qobject_cast<QLineEdit *>(receiver) || qobject_cast<QTextEdit *>(receiver) ||
         qobject_cast<QPlainTextEdit *>(receiver) || qobject_cast<QAbstractSpinBox *>(receiver))

@@ -755,10 +755,12 @@ void DDevicePage::applyOwnTheme()
     QFont titleFont = normal;
     titleFont.setPointSize(12);
     ui->label->setFont(titleFont);
+    // An explicit text-align has the style sheet lay out icon and text itself, mirrored right to
+    // left; the default drawing keeps the text against the left border there.
     ui->pushButton_Reset->setStyleSheet(
         QStringLiteral(
             "QPushButton { border-radius: 8px; border: 2px solid %1; background-color: %2; "
-            "color: %3; } "
+            "color: %3; text-align: center; } "
             "QPushButton:hover { background-color: %4; border: 2px solid %6; border-radius: 8px; } "
             "QPushButton:pressed { color: %6; background-color: %5; border: 2px solid %6; "
             "border-radius: 8px; }")

@@ -385,9 +385,11 @@ void DCustomKeysPage::applyTheme()
         QStringLiteral("QLabel#label_KeyChar{ color: %1; border: 3px solid %2; border-radius:8px; }")
             .arg(ThemeColors::css(c.TextCheckedColor), ThemeColors::css(c.DeviceBorderColor)));
     ui->label_KeyChar->setFont(font12);
+    // An explicit text-align has the style sheet lay out icon and text itself, mirrored right to
+    // left; the default drawing keeps the text against the left border there.
     ui->pushButton_Download->setStyleSheet(
         QStringLiteral("QPushButton{ border: 2px solid %1; background-color: %2; color: %3;"
-                       " border-radius:8px; }"
+                       " border-radius:8px; text-align: center; }"
                        "QPushButton:hover{ background-color: %2; border: 2px solid %4; }"
                        "QPushButton:pressed{ color: %4; background-color: %2;"
                        " border: 2px solid %4; }")

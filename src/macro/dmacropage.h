@@ -136,6 +136,7 @@ private:
     std::function<bool(int)> boundIndexes() const;
     void moveSelectedEvent(int step);
     void showNoEvents();
+    void clearEventProperty();
     void takeEventTime(bool firstMayWaitNothing);
     void recordPress(const QString &type, const QString &codeName, int code);
     QList<MacroEventRecord> shownEvents() const;

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -287,6 +288,16 @@ void DMainWidget::releaseOverlayFor(const QObject *closing)
             if (closing) {
                 dialog->raise();
                 dialog->activateWindow();
+                // A dialog still on screen as it reports closing takes the focus with it when it
+                // goes: the window system hands it to the main window, which the dialog below
+                // blocks. Once the closing one is gone, the one below asks for it again.
+                const QPointer<QWidget> below = dialog;
+                QTimer::singleShot(0, dialog, [below] {
+                    if (below && below->isVisible()) {
+                        below->raise();
+                        below->activateWindow();
+                    }
+                });
             }
             return;
         }
@@ -544,15 +555,22 @@ void DMainWidget::setDeviceListVisible(bool visible)
     m_deviceListVisible = visible;
     if (m_devicePage)
         m_devicePage->setDeviceListVisible(visible);
-    m_listToggle->setStyleSheet(threeStateSheet(visible ? QStringLiteral(":/images/listCtrlHide")
-                                                        : QStringLiteral(":/images/listCtrlShow")));
     placeListToggleButton();
 }
 
 void DMainWidget::placeListToggleButton()
 {
+    // Right to left the list sits on the right: the handle goes with its inner edge and points the
+    // other way.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const bool pointsLeft = m_deviceListVisible != mirrored;
+    const QString sheet = threeStateSheet(pointsLeft ? QStringLiteral(":/images/listCtrlHide")
+                                                     : QStringLiteral(":/images/listCtrlShow"));
+    if (m_listToggle->styleSheet() != sheet)
+        m_listToggle->setStyleSheet(sheet);
     const int h = contentsRect().height();
-    m_listToggle->setGeometry(m_deviceListVisible ? 233 : 5, (h - 300) / 2, 10, 100);
+    const QRect place(m_deviceListVisible ? 233 : 5, (h - 300) / 2, 10, 100);
+    m_listToggle->setGeometry(QStyle::visualRect(layoutDirection(), rect(), place));
     m_listToggle->raise();
     update();
 }
@@ -914,6 +932,8 @@ void DMainWidget::changeEvent(QEvent *event)
     // Maximised or restored by any means (the tray menu, the window manager) keeps the icon right.
     if (event->type() == QEvent::WindowStateChange)
         updateMaxButtonPictures();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        placeListToggleButton();
 }
 
 DMainWidget::ResizeDirection DMainWidget::zoneAt(const QRect &window, const QPoint &global)

@@ -222,9 +222,12 @@ void DPerformancePage::applyTheme()
             .arg(text, background, border, checked, t.TextFont);
     ui->lineEdit_LightSleep->setStyleSheet(editStyle);
     ui->lineEdit_KeyboardSleep->setStyleSheet(editStyle);
+    // An explicit text-align has the style sheet lay out icon and text itself, mirrored right to
+    // left; the default drawing keeps the text against the left border there.
     const QString buttonStyle =
         QStringLiteral(
-            "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+            "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;"
+            "text-align: center;}"
             "QPushButton:hover{background-color: %2; border: 2px solid %4;}"
             "QPushButton:pressed{color: %4; background-color: %2; border: 2px solid %4;}"
             "QPushButton:disabled{color: %1;}")

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -450,6 +451,55 @@ TEST_F(SeniorDialog, ACombinationGrowsOnTheSlotAndIsStoredWhole)
     EXPECT_STREQ(stored(1).K1, "3,4");
     EXPECT_EQ(rows().first()->findChild<QLabel *>(QStringLiteral("label_SeniorKey01"))->text(),
               QStringLiteral("L_CTRL+L_SHIFT+A"));
+}
+
+// A combination bound to a new key shows whole within its frame in the list, however many keys
+// the row shows.
+TEST_F(SeniorDialog, AListRowShowsEachBoundKeyWholeWithinItsFrame)
+{
+    open();
+    const struct
+    {
+        const char *type;
+        const char *slot;
+        std::initializer_list<int> usages;
+        const char *text;
+    } cases[] = {
+        {"radioButton_TGL", "toolButton_TglKey", {224, 8}, "L_CTRL+E"},
+        {"radioButton_MT", "toolButton_HoldKey", {224, 225, 8}, "L_CTRL+L_SHIFT+E"},
+        {"radioButton_DKS", "toolButton_SeniorKey01", {224, 225, 4}, "L_CTRL+L_SHIFT+A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QTest::mouseClick(child<QRadioButton>(c.type), Qt::LeftButton);
+        child<QPushButton>("pushButton_NewCreate")->click();
+        ASSERT_TRUE(page->hasSelection());
+        const int index = page->currentSeniorKey().index;
+        QTest::mouseClick(button(c.slot), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>("radioButton_CombinationKeys"), Qt::LeftButton);
+        for (int usage : c.usages)
+            clickTile(usage);
+        QTest::mouseClick(child<QRadioButton>("radioButton_SingleKey"), Qt::LeftButton);
+        DSeniorKeyEventListItem *row = nullptr;
+        for (DSeniorKeyEventListItem *r : rows()) {
+            if (r->seniorKeyInfoStu().index == index)
+                row = r;
+        }
+        ASSERT_NE(row, nullptr);
+        auto *label = row->findChild<QLabel *>(QStringLiteral("label_SeniorKey01"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }, 30000));
+        EXPECT_EQ(label->text(), QLatin1String(c.text));
+        // The text stays clear of the label's 1 px border on either side, and the row keeps every
+        // key inside it.
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(textWidth, label->width() - 4) << "in " << label->width() << " px";
+        for (QLabel *key :
+             row->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_SeniorKey"))))
+            EXPECT_LE(key->mapTo(row, key->rect().bottomRight()).x(), row->width())
+                << key->objectName().toStdString();
+        row->grab().save(QStringLiteral(TL_SHOT_DIR "/advancedkeys-row-%1.png")
+                             .arg(QString::fromLatin1(c.type).toLower()));
+    }
 }
 
 TEST_F(SeniorDialog, AHalfBuiltCombinationNeverReachesAnotherSlotOrRecord)

@@ -2,6 +2,8 @@
 #include "qtlinguist.h"
 #include "testenv.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -281,6 +283,12 @@ TEST(KeySwallowing, SpaceReturnEnterReachOnlyTextEditors)
     QPlainTextEdit plain;
     QSpinBox spin;
     QWindow window;
+    // A file dialog's name field: while its completer's list is open, the list gets the keys.
+    QLineEdit named;
+    QCompleter completer(QStringList{QStringLiteral("my macros")});
+    named.setCompleter(&completer);
+    QLabel proxied;
+    proxied.setFocusProxy(&button);
     const struct
     {
         QObject *receiver;
@@ -288,11 +296,19 @@ TEST(KeySwallowing, SpaceReturnEnterReachOnlyTextEditors)
         QEvent::Type type;
         bool swallowed;
     } rows[] = {
-        {&button, Qt::Key_Space, QEvent::KeyPress, true}, {&button, Qt::Key_Return, QEvent::KeyPress, true},
-        {&label, Qt::Key_Enter, QEvent::KeyPress, true},  {&button, Qt::Key_Space, QEvent::KeyRelease, false},
-        {&button, Qt::Key_A, QEvent::KeyPress, false},    {&line, Qt::Key_Space, QEvent::KeyPress, false},
-        {&line, Qt::Key_Return, QEvent::KeyPress, false}, {&plain, Qt::Key_Return, QEvent::KeyPress, false},
-        {&spin, Qt::Key_Enter, QEvent::KeyPress, false},  {&window, Qt::Key_Space, QEvent::KeyPress, false},
+        {&button, Qt::Key_Space, QEvent::KeyPress, true},
+        {&button, Qt::Key_Return, QEvent::KeyPress, true},
+        {&label, Qt::Key_Enter, QEvent::KeyPress, true},
+        {&button, Qt::Key_Space, QEvent::KeyRelease, false},
+        {&button, Qt::Key_A, QEvent::KeyPress, false},
+        {&line, Qt::Key_Space, QEvent::KeyPress, false},
+        {&line, Qt::Key_Return, QEvent::KeyPress, false},
+        {&plain, Qt::Key_Return, QEvent::KeyPress, false},
+        {&spin, Qt::Key_Enter, QEvent::KeyPress, false},
+        {&window, Qt::Key_Space, QEvent::KeyPress, false},
+        {completer.popup(), Qt::Key_Space, QEvent::KeyPress, false},
+        {completer.popup(), Qt::Key_Return, QEvent::KeyPress, false},
+        {&proxied, Qt::Key_Space, QEvent::KeyPress, true},
     };
     for (const auto &r : rows) {
         QKeyEvent ev(r.type, r.key, Qt::NoModifier);

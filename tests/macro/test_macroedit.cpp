@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -321,6 +322,61 @@ TEST_F(MacroEditing, AnEventWithoutPartnerIsModifiedAloneAndDeletingRemovesEvery
     EXPECT_EQ(eventRows().size(), 1) << "all three events of mark 2 leave the list";
     expectListIsStore();
     EXPECT_EQ(changed.count(), 1);
+}
+
+// The Property panel shows the clicked event; once that pair is deleted with the row's delete
+// button it shows none, whichever kind it was.
+TEST_F(MacroEditing, DeletingTheClickedPairEmptiesThePropertyPanel)
+{
+    const struct
+    {
+        int row;
+        const char *page;
+    } cases[] = {{0, "page_1"}, {4, "page_2"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        store = MacroStoreFile(QStringLiteral("recording.xml"));
+        openCombo();
+        page->show();
+        clickRow(c.row);
+        auto *delay = child<QLineEdit>(page, "lineEdit_DelayNum");
+        auto *key = child<QLineEdit>(page, "lineEdit_PressKey");
+        auto *kind = child<QStackedWidget>(page, "stackedWidget_Property");
+        ASSERT_EQ(kind->currentWidget()->objectName(), QLatin1String(c.page));
+        ASSERT_FALSE(delay->text().isEmpty());
+        DCatchKeyAndMouseItem *row = eventRows().at(c.row);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        auto *remove = child<QPushButton>(row, "pushButton_Delete");
+        ASSERT_TRUE(remove->isVisible());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        flushDeletes();
+        ASSERT_EQ(eventRows().size(), 4);
+        expectListIsStore();
+        EXPECT_EQ(delay->text(), QString());
+        EXPECT_EQ(key->text(), QString());
+        EXPECT_EQ(kind->currentWidget()->objectName(), QStringLiteral("page_1"));
+        EXPECT_TRUE(child<QRadioButton>(page, "radioButton_KeyboardEvent")->isChecked());
+        delete page;
+    }
+}
+
+// A clicked mouse event shows its button in the Property panel, each choice with its whole label.
+TEST_F(MacroEditing, ThePropertyPanelShowsEveryMouseButtonWhole)
+{
+    openCombo();
+    page->show();
+    clickRow(4);
+    ASSERT_EQ(child<QStackedWidget>(page, "stackedWidget_Property")->currentWidget()->objectName(),
+              QStringLiteral("page_2"));
+    for (const char *name : {"radioButton_1left", "radioButton_2center", "radioButton_3right"}) {
+        auto *choice = child<QRadioButton>(page, name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isVisible(); }, 30000)) << name;
+        EXPECT_GE(choice->width(), choice->sizeHint().width())
+            << name << ": " << choice->text().toStdString() << " cut to " << choice->width() << " px";
+        EXPECT_LE(choice->mapTo(page, QPoint(choice->width(), 0)).x(), page->width()) << name;
+    }
+    page->grab().save(QStringLiteral(TL_SHOT_DIR "/macro-property-mouse.png"));
 }
 
 TEST_F(MacroEditing, ClearEmptiesTheMacroWhereItStandsUnderItsCurrentName)
