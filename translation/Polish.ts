@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+37"/>
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>
@@ -338,12 +338,12 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location line="+188"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Nie udało się utworzyć: taki indeks już istnieje, sprawdź dane</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>Usunięto profil</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Profile name can&apos;t empty</source>
         <translation>Nazwa profilu nie może być pusta</translation>
     </message>
@@ -998,12 +998,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Jasność:</translation>
@@ -1021,17 +1021,17 @@
         <translation>Kierunek:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Tryb podświetlenia</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Pełny kolor</translation>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1535,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Nagrywaj</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Nazwa makra nie może być pusta</translation>
     </message>
@@ -1632,7 +1632,7 @@
         <translation>Nie udało się usunąć makra</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Usunięto makro</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+176"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -1739,7 +1739,7 @@
         <translation>Plik ustawień był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+357"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -1777,6 +1777,11 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik makr był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
+    </message>
+    <message>
+        <location line="+349"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen nadal działa: pulpit nie ma zasobnika systemowego, więc zamknięcie okna je minimalizuje. Aby zakończyć, naciśnij Alt+F4 w oknie albo wyłącz „%1” w Ustawieniach i zamknij okno.</translation>
     </message>
 </context>
 <context>
@@ -2376,7 +2381,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -2424,6 +2429,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>Przy zamknięciu minimalizuj do zasobnika</translation>
@@ -2446,12 +2452,12 @@
         <translation>Aplikacja</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-126"/>
         <source>Dark</source>
         <translation>Ciemny</translation>
     </message>
@@ -2476,7 +2482,7 @@
         <translation>Inny</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Set config success</source>
         <translation>Zastosowano ustawienia</translation>
     </message>
@@ -2491,7 +2497,22 @@
         <translation>Nie znaleziono urządzeń do aktualizacji</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later); bez żadnej gwarancji.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>Strona projektu: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2638,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
@@ -2724,7 +2745,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2733,7 +2754,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>Zamknięcie programu</translation>
     </message>
@@ -3097,24 +3118,24 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location line="+569"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-568"/>
+        <location line="+569"/>
         <source>Device not connected</source>
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-567"/>
+        <location line="+569"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-340"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Trwa kalibracja klawisza, poczekaj chwilę</translation>
     </message>
@@ -3149,13 +3170,23 @@
         <translation>Klawisze zaawansowane</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+183"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>Obsługiwane klawiatury: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>Obsługiwana klawiatura zostaje wykryta sama, gdy tylko zostanie podłączona.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+49"/>
         <source>All keys calibration in progress ...</source>
         <translation>Trwa kalibracja wszystkich klawiszy...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+202"/>
         <source>The device is offline</source>
         <translation>Urządzenie jest offline</translation>
     </message>
@@ -3163,6 +3194,21 @@
         <location line="+9"/>
         <source>The device has been turned on</source>
         <translation>Urządzenie zostało włączone</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>Nie można otworzyć %1: to konto nie ma uprawnień do używania klawiatury.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>Reguła, która na to pozwala, jest zainstalowana: odłącz klawiaturę i podłącz ją ponownie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>Zainstaluj regułę, która na to pozwala: skopiuj 60-tidelumen.rules (z katalogu packaging/ źródeł) do /etc/udev/rules.d/, uruchom „sudo udevadm control --reload”, a potem odłącz klawiaturę i podłącz ją ponownie. Pakiet robi to wszystko przy instalacji.</translation>
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
@@ -3200,7 +3246,7 @@
         <translation>Kliknij ten klawisz, aby włączyć lub wyłączyć ciągłe wyzwalanie.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Urządzenie nie ma podświetlenia bocznego</translation>
     </message>

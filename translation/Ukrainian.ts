@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+37"/>
         <source>Unknow</source>
         <translation>Невідомо</translation>
     </message>
@@ -338,12 +338,12 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location line="+188"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Досягнуто максимальної кількості профілів</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Не вдалося створити: такий індекс уже існує, перевірте дані</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>Профіль видалено</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Profile name can&apos;t empty</source>
         <translation>Назва профілю не може бути порожньою</translation>
     </message>
@@ -998,12 +998,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Тип:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Яскравість:</translation>
@@ -1021,17 +1021,17 @@
         <translation>Напрямок:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Режим підсвічування</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Повнокольоровий</translation>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1535,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Почати запис</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Назва макросу не може бути порожньою</translation>
     </message>
@@ -1632,7 +1632,7 @@
         <translation>Не вдалося видалити макрос</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Макрос видалено</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+176"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
@@ -1739,7 +1739,7 @@
         <translation>Файл налаштувань був пошкоджений і його скинуто; пошкоджену копію збережено як %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+357"/>
         <source>Update Firmware</source>
         <translation>Оновити прошивку</translation>
     </message>
@@ -1777,6 +1777,11 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл макросів був пошкоджений і створений заново; пошкоджену копію збережено як %1</translation>
+    </message>
+    <message>
+        <location line="+349"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen працює далі: робочий стіл не має системного лотка, тому закриття вікна згортає його. Щоб вийти, натисніть Alt+F4 у вікні або вимкніть «%1» у налаштуваннях і закрийте вікно.</translation>
     </message>
 </context>
 <context>
@@ -2376,7 +2381,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
@@ -2424,6 +2429,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>Згортати в трей під час закриття</translation>
@@ -2446,12 +2452,12 @@
         <translation>Програма</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>Перевірити оновлення</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-126"/>
         <source>Dark</source>
         <translation>Темна</translation>
     </message>
@@ -2476,7 +2482,7 @@
         <translation>Інше</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Set config success</source>
         <translation>Налаштування застосовано</translation>
     </message>
@@ -2491,7 +2497,22 @@
         <translation>Пристроїв для оновлення не знайдено</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>Вільна програма під ліцензією GNU General Public License версії 3 або новішої (GPL-3.0-or-later); надається без жодних гарантій.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>Сторінка проєкту: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2638,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Застосувати</translation>
     </message>
@@ -2724,7 +2745,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2733,7 +2754,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>Вихід із програми</translation>
     </message>
@@ -3097,24 +3118,24 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location line="+569"/>
         <source>Device List</source>
         <translation>Пристрої</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-568"/>
+        <location line="+569"/>
         <source>Device not connected</source>
         <translation>Пристрій не підключено</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-567"/>
+        <location line="+569"/>
         <source>Reset</source>
         <translation>Скинути</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-340"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Триває калібрування клавіші, зачекайте трохи</translation>
     </message>
@@ -3149,13 +3170,23 @@
         <translation>Розширені клавіші</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+183"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>Підтримувані клавіатури: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>Підтримувана клавіатура знаходиться сама, щойно її під’єднано.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+49"/>
         <source>All keys calibration in progress ...</source>
         <translation>Триває калібрування всіх клавіш...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+202"/>
         <source>The device is offline</source>
         <translation>Пристрій не в мережі</translation>
     </message>
@@ -3163,6 +3194,21 @@
         <location line="+9"/>
         <source>The device has been turned on</source>
         <translation>Пристрій увімкнено</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>Не вдається відкрити %1: цей обліковий запис не має права користуватися клавіатурою.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>Правило, яке це дозволяє, встановлено: від’єднайте клавіатуру й під’єднайте її знову.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>Встановіть правило, яке це дозволяє: скопіюйте 60-tidelumen.rules (у packaging/ вихідного коду) до /etc/udev/rules.d/, виконайте «sudo udevadm control --reload», потім від’єднайте клавіатуру й під’єднайте її знову. Пакет під час встановлення робить усе це сам.</translation>
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
@@ -3200,7 +3246,7 @@
         <translation>Натисніть цю клавішу, щоб увімкнути або вимкнути безперервне спрацювання.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Пристрій не має бічного підсвічування</translation>
     </message>

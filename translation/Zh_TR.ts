@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+37"/>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
@@ -338,12 +338,12 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location line="+188"/>
         <source>The number of profile has reached the maximum</source>
         <translation>設定檔數量已達上限</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>建立失敗，此索引節點已存在，請檢查</translation>
     </message>
@@ -373,7 +373,7 @@
         <translation>刪除設定檔成功</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Profile name can&apos;t empty</source>
         <translation>設定檔名稱不可為空</translation>
     </message>
@@ -998,12 +998,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>類型：</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>亮度：</translation>
@@ -1021,17 +1021,17 @@
         <translation>方向：</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>燈效模式</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>全彩</translation>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1535,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>開始錄製</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>巨集名稱不可為空</translation>
     </message>
@@ -1632,7 +1632,7 @@
         <translation>刪除巨集失敗</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>刪除巨集成功</translation>
     </message>
@@ -1729,7 +1729,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+176"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1739,7 +1739,7 @@
         <translation>設定檔案已損毀並已重設；損毀的副本已保留為 %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+357"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
@@ -1777,6 +1777,11 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>巨集檔案已損壞，已重新建立；損壞的副本保存為 %1</translation>
+    </message>
+    <message>
+        <location line="+349"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen 仍在執行：桌面沒有系統匣，因此關閉視窗會將其最小化。要結束，請在視窗中按 Alt+F4，或在設定中關閉「%1」後再關閉視窗。</translation>
     </message>
 </context>
 <context>
@@ -2376,7 +2381,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -2424,6 +2429,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>關閉時縮小至系統匣</translation>
@@ -2446,12 +2452,12 @@
         <translation>應用程式</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>檢查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-126"/>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
@@ -2476,7 +2482,7 @@
         <translation>其他</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+159"/>
         <source>Set config success</source>
         <translation>設定成功</translation>
     </message>
@@ -2491,7 +2497,22 @@
         <translation>找不到可更新的裝置</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>本軟體是依據 GNU 通用公共授權條款第 3 版或更新版本（GPL-3.0-or-later）發布的自由軟體，不提供任何擔保。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>專案首頁：%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2617,7 +2638,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>套用</translation>
     </message>
@@ -2724,7 +2745,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2733,7 +2754,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>軟體結束</translation>
     </message>
@@ -3097,24 +3118,24 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location line="+569"/>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-568"/>
+        <location line="+569"/>
         <source>Device not connected</source>
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-567"/>
+        <location line="+569"/>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-340"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按鍵校正中，請稍候</translation>
     </message>
@@ -3149,13 +3170,23 @@
         <translation>進階按鍵</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+183"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>支援的鍵盤：%1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>支援的鍵盤插入後會自動被找到。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+49"/>
         <source>All keys calibration in progress ...</source>
         <translation>全鍵校正中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+202"/>
         <source>The device is offline</source>
         <translation>裝置已離線</translation>
     </message>
@@ -3163,6 +3194,21 @@
         <location line="+9"/>
         <source>The device has been turned on</source>
         <translation>裝置已開啟</translation>
+    </message>
+    <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>無法開啟 %1：此帳戶無權使用該鍵盤。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>允許存取的規則已安裝：請拔下鍵盤後重新插入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>請安裝允許存取的規則：將 60-tidelumen.rules（位於原始碼的 packaging/ 中）複製到 /etc/udev/rules.d/，執行「sudo udevadm control --reload」，然後拔下鍵盤並重新插入。安裝套件會自動完成這些步驟。</translation>
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
@@ -3200,7 +3246,7 @@
         <translation>點擊此按鍵可開啟或關閉連續觸發。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>此裝置沒有氛圍燈</translation>
     </message>

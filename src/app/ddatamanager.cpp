@@ -1,5 +1,6 @@
 #include "ddatamanager.h"
 
+#include "appversion.h"
 #include "fixedtext.h"
 #include "outsidefile.h"
 
@@ -68,8 +69,7 @@ DDataManager::DDataManager(QObject *parent)
     m_defaultFont.setFamily(QStringLiteral("Microsoft YaHei"));
     loadTheme(themeIndex);
 
-    m_appVersion =
-        defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    m_appVersion = appversion::text();
     QString storedVersion;
     if (user.contains(QStringLiteral("oldVersion/VersionInfo"))) {
         storedVersion = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();

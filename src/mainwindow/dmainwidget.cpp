@@ -153,6 +153,14 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             } else {
                 m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), autostart::isEnabled());
             }
+        } else if (local.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool()) {
+            // The entry names the program started last with start at login on: one started from
+            // a clone must not keep starting after this one (the installed one) has run.
+            QString error;
+            if (autostart::claimEntry(&error))
+                qDebug() << "[Start-up] the autostart entry named another program; it now starts this one";
+            else if (!error.isEmpty())
+                qWarning() << "[Start-up] cannot rewrite the autostart entry:" << error;
         }
         if (firstStart && !local.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
             m_userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
@@ -1132,10 +1140,33 @@ void DMainWidget::on_pushButton_Close_clicked()
 {
     QSettings user(m_userIniPath, QSettings::IniFormat);
     if (user.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool()) {
+        if (!m_trayIcon && !user.value(QStringLiteral("CloseToTray/noTrayNoticeShown"), false).toBool()) {
+            tellOnceThatItKeepsRunning(user);
+            return;
+        }
         hideToTray();
         return;
     }
     qDebug().noquote()
         << "------------------------- *** App Exit (Normal) *** ------------------------------ ";
     quitApplication();
+}
+
+void DMainWidget::tellOnceThatItKeepsRunning(QSettings &user)
+{
+    // Without a tray the window only minimises, and the tray's Quit is not there: said once, in a
+    // box that stays until read; the window goes down when it is dismissed.
+    user.setValue(QStringLiteral("CloseToTray/noTrayNoticeShown"), true);
+    user.sync();
+    auto *box = new QMessageBox(
+        QMessageBox::Information, m_title,
+        tr("Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To "
+           "quit, press Alt+F4 in the window, or turn off \"%1\" in Settings and close it.")
+            .arg(QCoreApplication::translate("DSettingsDia", "Close startup to tray")),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("noTrayNoticeBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this] { hideToTray(); });
+    box->open();
 }

@@ -1,3 +1,4 @@
+#include "appversion.h"
 #include "ddatamanager.h"
 
 #include <QDir>
@@ -29,8 +30,8 @@ TEST_F(DataManagerStart, FirstStartWritesDefaultsAndCountsAsVersionChange)
     QSettings s(settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(s.value("Theme/selectThemeIndex").toString(), "0");
     EXPECT_EQ(s.value("ThemeBgImage/BgImageIsUsing").toString(), "false");
-    EXPECT_EQ(s.value("oldVersion/VersionInfo").toString(), "V_2.03.05");
-    EXPECT_EQ(dm.appVersion(), "V_2.03.05");
+    EXPECT_EQ(s.value("oldVersion/VersionInfo").toString(), appversion::text());
+    EXPECT_EQ(dm.appVersion(), appversion::text());
     EXPECT_EQ(dm.userConfigPath(), appData + "/UserConfig");
 }
 

@@ -4,6 +4,7 @@
 //
 // The scale factor is read when the application starts, so the checks run in a child of this
 // test program on an X server of that size that the parent starts.
+#include "appversion.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "dseniorkeyspage.h"
@@ -61,14 +62,11 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
 
     // This version was run before: no firmware offer opens over the window while it is clicked.
     {
-        const QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"),
-                                 QSettings::IniFormat);
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
         QDir().mkpath(folder);
         QSettings user(folder + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat);
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"),
-                      defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")));
+        user.setValue(QStringLiteral("oldVersion/VersionInfo"), appversion::text());
     }
     qputenv("TIDELUMEN_SIMULATE", "TL87");
     DMainWidget window;
