@@ -10,9 +10,11 @@
 #include "dseniorkeyspage.h"
 #include "dsettingsdia.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -149,6 +151,16 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
     // Close: out of the way (no tray here, so minimised).
     QTest::qWait(300);
     clickThroughX(display, screen, globalRect(button("pushButton_Close")).center());
+    // The first close without a tray says once that the program keeps running; its button is on
+    // the screen too.
+    QMessageBox *notice = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            notice = window.findChild<QMessageBox *>(QStringLiteral("noTrayNoticeBox"));
+            return notice && notice->isVisible();
+        },
+        30000));
+    clickThroughX(display, screen, globalRect(notice->button(QMessageBox::Ok)).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, 30000));
     qunsetenv("TIDELUMEN_SIMULATE");
     XCloseDisplay(display);
