@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -134,13 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>Žádná</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>Výchozí vrstva</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Zapsat</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>Výchozí</translation>
     </message>
@@ -232,12 +232,12 @@
         <translation>Pokročilé klávesy</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>Operace proběhla úspěšně</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>Nejprve vyberte klávesu</translation>
@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>Neznámé</translation>
     </message>
@@ -1094,7 +1094,7 @@
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
         <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>Statický</translation>
@@ -1102,7 +1102,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>Neon</translation>
@@ -1110,7 +1110,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>Dýchání</translation>
@@ -1118,105 +1118,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>Vlna</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>Třpyt</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>Had</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>Radar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>Auto vlnky</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>Pruhy</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>Polární záře</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>Vlnky</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>Reaktivní</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>Kříž</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Ohňostroj</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>Reakce na rychlost</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>Rytmus hudby</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>Vlastní</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>Srážka</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>Vyp.</translation>
     </message>
@@ -1467,24 +1467,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>Levé kliknutí</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>Prostřední kliknutí</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>Pravé kliknutí</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>Zadejte prodlevu</translation>
     </message>
@@ -1514,7 +1514,7 @@
         <translation>Myš</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>Upravit</translation>
     </message>
@@ -1562,12 +1562,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>Nejprve vyberte pozici</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1601,7 +1601,7 @@
         <translation>Smazání se nezdařilo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>Nejprve vyberte makro</translation>
     </message>
@@ -1744,7 +1744,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
@@ -1759,12 +1759,12 @@
         <translation>Některá nastavení nešlo přečíst a vrátila se na výchozí hodnoty (%1); poškozený soubor byl uložen jako %2</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimalizovat(&amp;N)</translation>
     </message>
@@ -1789,7 +1789,7 @@
         <translation>Službu klávesnice se nepodařilo spustit</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor pokročilých kláves byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -1804,6 +1804,11 @@
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjde přečíst.</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen běží dál: pracovní prostředí nemá oznamovací oblast, takže zavření okna ho minimalizuje. Pro ukončení stiskněte v okně Alt+F4, nebo v Nastavení vypněte „%1“ a okno zavřete.</translation>
     </message>
 </context>
 <context>
@@ -2219,8 +2224,8 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+409"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>Pokročilé klávesy</translation>
     </message>
@@ -2247,7 +2252,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>Vytvořit</translation>
     </message>
@@ -2353,13 +2358,13 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Kombinace kláves</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Byl dosažen maximální počet pokročilých kláves</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2408,7 +2413,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
@@ -2456,6 +2461,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>Při zavření minimalizovat do oznamovací oblasti</translation>
@@ -2478,12 +2484,12 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Aplikace</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>Zkontrolovat aktualizace</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>Tmavý</translation>
     </message>
@@ -2508,7 +2514,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Jiný</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+157"/>
         <source>Set config success</source>
         <translation>Nastavení bylo použito</translation>
     </message>
@@ -2523,7 +2529,22 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Nebyla nalezena žádná zařízení k aktualizaci</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>Svobodný software pod licencí GNU General Public License, verze 3 nebo novější (GPL-3.0-or-later); bez jakékoli záruky.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>Stránka projektu: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2631,7 +2652,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>Body aktivace pro akce DKS</translation>
     </message>
@@ -2641,7 +2662,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>Operace se nezdařila</translation>
     </message>
@@ -2718,7 +2739,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
@@ -2728,7 +2749,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Během aktualizace firmwaru zařízení neodpojujte!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>Update successful</source>
         <translation>Aktualizace proběhla úspěšně</translation>
     </message>
@@ -2756,7 +2777,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2765,7 +2786,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+31"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>Ukončení aplikace</translation>
     </message>
@@ -3128,30 +3149,30 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zastavit boční podsvícení</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
-        <location line="+557"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+550"/>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-549"/>
+        <location line="+550"/>
         <source>Device not connected</source>
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-548"/>
+        <location line="+550"/>
         <source>Reset</source>
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Probíhá kalibrace klávesy, chvíli počkejte</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>Klávesy</translation>
     </message>
@@ -3181,13 +3202,23 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Pokročilé klávesy</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>Podporované klávesnice: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>Podporovaná klávesnice se najde sama, jakmile ji připojíte.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>Probíhá kalibrace všech kláves...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>Zařízení je offline</translation>
     </message>
@@ -3197,12 +3228,27 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zařízení bylo zapnuto</translation>
     </message>
     <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>%1 nelze otevřít: tento účet nesmí klávesnici používat.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>Pravidlo, které to povoluje, je nainstalováno: odpojte klávesnici a znovu ji připojte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>Nainstalujte pravidlo, které to povoluje: zkopírujte 60-tidelumen.rules (v packaging/ zdrojových kódů) do /etc/udev/rules.d/, spusťte „sudo udevadm control --reload“ a pak klávesnici odpojte a znovu připojte. Balíček to vše udělá při instalaci.</translation>
+    </message>
+    <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>Zařízení neodpovídá, připojte ho znovu</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>Nelze přemapovat</translation>
     </message>
@@ -3421,7 +3467,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3593,7 +3639,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>Exportovat</translation>
     </message>
@@ -3613,7 +3659,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>soubor</translation>
     </message>

@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
@@ -134,13 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>Aucune</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>Couche par défaut</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
@@ -232,12 +232,12 @@
         <translation>Touches avancées</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>Opération réussie</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>Veuillez d&apos;abord sélectionner une touche</translation>
@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>
@@ -1094,7 +1094,7 @@
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
         <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>Statique</translation>
@@ -1102,7 +1102,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>Néon</translation>
@@ -1110,7 +1110,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>Respiration</translation>
@@ -1118,105 +1118,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>Vague</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>Scintillement</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>Serpent</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>Radar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>Ondulation auto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>Stries</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>Aurore</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>Ondulation</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>Réactif</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>Croix</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Feux d&apos;artifice</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>Vitesse de frappe</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>Rythme musical</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>Perso</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>Collision</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>Éteint</translation>
     </message>
@@ -1467,24 +1467,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>Clic gauche</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>Clic central</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>Clic droit</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>Veuillez saisir le délai</translation>
     </message>
@@ -1514,7 +1514,7 @@
         <translation>Souris</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
@@ -1562,12 +1562,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>Veuillez d&apos;abord sélectionner un emplacement</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1601,7 +1601,7 @@
         <translation>Échec de la suppression</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>Veuillez d&apos;abord sélectionner une macro</translation>
     </message>
@@ -1744,7 +1744,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1759,12 +1759,12 @@
         <translation>Certains réglages n’ont pas pu être lus et sont revenus à leurs valeurs par défaut (%1) ; le fichier endommagé a été conservé sous %2</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>Réduire(&amp;N)</translation>
     </message>
@@ -1789,7 +1789,7 @@
         <translation>Le service clavier n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier des touches avancées était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
@@ -1804,6 +1804,11 @@
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu’il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen continue de fonctionner : le bureau n’a pas de zone de notification, donc fermer la fenêtre la réduit. Pour quitter, appuyez sur Alt+F4 dans la fenêtre, ou désactivez « %1 » dans les paramètres puis fermez-la.</translation>
     </message>
 </context>
 <context>
@@ -2219,8 +2224,8 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+409"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>Touches avancées</translation>
     </message>
@@ -2247,7 +2252,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
@@ -2353,13 +2358,13 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Combinaison de touches</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Le nombre maximal de touches avancées est atteint</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2408,7 +2413,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -2456,6 +2461,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>Réduire dans la zone de notification à la fermeture</translation>
@@ -2478,12 +2484,12 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Logiciel</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
@@ -2508,7 +2514,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Autre</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+157"/>
         <source>Set config success</source>
         <translation>Réglage enregistré</translation>
     </message>
@@ -2523,7 +2529,22 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Aucun appareil à mettre à jour</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>Logiciel libre sous licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later) ; il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>Page du projet : %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2631,7 +2652,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>Points de déclenchement des actions DKS</translation>
     </message>
@@ -2641,7 +2662,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
     </message>
@@ -2718,7 +2739,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -2728,7 +2749,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Pendant la mise à jour du firmware, ne débranchez pas l&apos;appareil !</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>Update successful</source>
         <translation>Mise à jour réussie</translation>
     </message>
@@ -2756,7 +2777,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2765,7 +2786,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+31"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>Quitter le logiciel</translation>
     </message>
@@ -3128,30 +3149,30 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Figer l&apos;éclairage latéral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
-        <location line="+557"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+550"/>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-549"/>
+        <location line="+550"/>
         <source>Device not connected</source>
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-548"/>
+        <location line="+550"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibrage des touches en cours, veuillez patienter un instant</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>Touches</translation>
     </message>
@@ -3181,13 +3202,23 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Touches avancées</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>Claviers pris en charge : %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>Un clavier pris en charge est détecté de lui-même dès qu’il est branché.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>Calibrage de toutes les touches en cours…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>L&apos;appareil est hors ligne</translation>
     </message>
@@ -3197,12 +3228,27 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>L&apos;appareil a été allumé</translation>
     </message>
     <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>Impossible d’ouvrir %1 : ce compte n’a pas le droit d’utiliser le clavier.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>La règle qui l’autorise est installée : débranchez le clavier puis rebranchez-le.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>Installez la règle qui l’autorise : copiez 60-tidelumen.rules (dans packaging/ des sources) dans /etc/udev/rules.d/, exécutez « sudo udevadm control --reload », puis débranchez le clavier et rebranchez-le. Le paquet fait tout cela à l’installation.</translation>
+    </message>
+    <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>L&apos;appareil ne répond pas, veuillez le reconnecter</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>Non réassignable</translation>
     </message>
@@ -3421,7 +3467,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3593,7 +3639,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -3613,7 +3659,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>le fichier</translation>
     </message>

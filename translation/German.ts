@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -134,13 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>Keine</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>Standardebene</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Übertragen</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
@@ -232,12 +232,12 @@
         <translation>Erweiterte Tasten</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>Vorgang erfolgreich</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>Bitte zuerst eine Taste auswählen</translation>
@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>Unbekannt</translation>
     </message>
@@ -1094,7 +1094,7 @@
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
         <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>Statisch</translation>
@@ -1102,7 +1102,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>Neon</translation>
@@ -1110,7 +1110,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>Atmen</translation>
@@ -1118,105 +1118,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>Welle</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>Funkeln</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>Schlange</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>Radar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>Auto-Kreiswelle</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>Streifen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>Aurora</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>Kreiswelle</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>Reaktiv</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>Kreuz</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Feuerwerk</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>Tipptempo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>Musikrhythmus</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>Eigenes</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>Kollision</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>Aus</translation>
     </message>
@@ -1467,24 +1467,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>Linksklick</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>Mittelklick</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>Rechtsklick</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>Bitte Verzögerung eingeben</translation>
     </message>
@@ -1514,7 +1514,7 @@
         <translation>Maus</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>Ändern</translation>
     </message>
@@ -1562,12 +1562,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>Bitte zuerst eine Position auswählen</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1601,7 +1601,7 @@
         <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>Bitte zuerst ein Makro auswählen</translation>
     </message>
@@ -1744,7 +1744,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1759,12 +1759,12 @@
         <translation>Einige Einstellungen konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten (%1); die beschädigte Datei wurde als %2 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimieren(&amp;N)</translation>
     </message>
@@ -1789,7 +1789,7 @@
         <translation>Der Tastaturdienst konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Datei der erweiterten Tasten war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
@@ -1804,6 +1804,11 @@
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis sie gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen läuft weiter: Die Arbeitsumgebung hat keinen Infobereich, daher wird das Fenster beim Schließen minimiert. Zum Beenden im Fenster Alt+F4 drücken oder in den Einstellungen „%1“ ausschalten und das Fenster schließen.</translation>
     </message>
 </context>
 <context>
@@ -2219,8 +2224,8 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+409"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>Erweiterte Tasten</translation>
     </message>
@@ -2247,7 +2252,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>Neu</translation>
     </message>
@@ -2353,13 +2358,13 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Tastenkombination</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Die maximale Anzahl an erweiterten Tasten ist erreicht</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2408,7 +2413,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -2456,6 +2461,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>Beim Schließen in den Infobereich minimieren</translation>
@@ -2478,12 +2484,12 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Software</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>Auf Updates prüfen</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
@@ -2508,7 +2514,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+157"/>
         <source>Set config success</source>
         <translation>Einstellung gespeichert</translation>
     </message>
@@ -2523,7 +2529,22 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Keine aktualisierbaren Geräte gefunden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later); ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>Projektseite: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2631,7 +2652,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>Auslösepunkte für DKS-Aktionen</translation>
     </message>
@@ -2641,7 +2662,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
     </message>
@@ -2718,7 +2739,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -2728,7 +2749,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Während des Firmware-Updates das Gerät nicht trennen!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>Update successful</source>
         <translation>Update erfolgreich</translation>
     </message>
@@ -2756,7 +2777,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2765,7 +2786,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+31"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>Programm beenden</translation>
     </message>
@@ -3128,30 +3149,30 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Seitenlicht anhalten</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
-        <location line="+557"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+550"/>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-549"/>
+        <location line="+550"/>
         <source>Device not connected</source>
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-548"/>
+        <location line="+550"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Tastenkalibrierung läuft, bitte einen Moment warten</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>Tasten</translation>
     </message>
@@ -3181,13 +3202,23 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Erweiterte Tasten</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>Unterstützte Tastaturen: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>Eine unterstützte Tastatur wird von selbst erkannt, sobald sie angeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>Alle Tasten werden kalibriert …</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>Das Gerät ist offline</translation>
     </message>
@@ -3197,12 +3228,27 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Das Gerät wurde eingeschaltet</translation>
     </message>
     <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>%1 kann nicht geöffnet werden: Dieses Konto darf die Tastatur nicht verwenden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>Die Regel, die es erlaubt, ist installiert: Tastatur abziehen und wieder anstecken.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>Installieren Sie die Regel, die es erlaubt: 60-tidelumen.rules (in packaging/ der Quellen) nach /etc/udev/rules.d/ kopieren, „sudo udevadm control --reload“ ausführen, dann die Tastatur abziehen und wieder anstecken. Das Paket erledigt all das bei der Installation.</translation>
+    </message>
+    <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>Gerät reagiert nicht, bitte neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>Nicht umbelegbar</translation>
     </message>
@@ -3421,7 +3467,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3593,7 +3639,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -3613,7 +3659,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>die Datei</translation>
     </message>

@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>유형:</translation>
     </message>
@@ -134,13 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>없음</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>기본 레이어</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>다운로드</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>기본값</translation>
     </message>
@@ -232,12 +232,12 @@
         <translation>고급 키</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>작업 성공</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>먼저 키를 하나 선택하세요</translation>
@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>알 수 없음</translation>
     </message>
@@ -1094,7 +1094,7 @@
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
         <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>고정</translation>
@@ -1102,7 +1102,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>네온</translation>
@@ -1110,7 +1110,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>호흡</translation>
@@ -1118,105 +1118,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>웨이브</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>반짝임</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>스네이크</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>레이더</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>자동 물결</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>줄무늬</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>오로라</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>물결</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>반응형</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>크로스</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>불꽃놀이</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>속도 반응</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>음악 리듬</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>사용자 지정</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>충돌</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>끄기</translation>
     </message>
@@ -1467,24 +1467,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>왼쪽 클릭</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>가운데 클릭</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>오른쪽 클릭</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>지연 값을 입력하세요</translation>
     </message>
@@ -1514,7 +1514,7 @@
         <translation>마우스</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>수정</translation>
     </message>
@@ -1562,12 +1562,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>먼저 위치를 선택하세요</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1601,7 +1601,7 @@
         <translation>삭제 실패</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>먼저 매크로를 선택하세요</translation>
     </message>
@@ -1744,7 +1744,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -1759,12 +1759,12 @@
         <translation>일부 설정을 읽을 수 없어 기본값으로 되돌렸습니다(%1). 손상된 파일은 %2(으)로 보관했습니다</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>최소화(&amp;N)</translation>
     </message>
@@ -1789,7 +1789,7 @@
         <translation>키보드 서비스를 시작하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>고급 키 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관했습니다</translation>
     </message>
@@ -1804,6 +1804,11 @@
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 파일 %2은(는) 그대로 두며, 읽을 수 있을 때까지 변경이 거부됩니다.</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen이 계속 실행 중입니다. 데스크톱에 시스템 트레이가 없어 창을 닫으면 최소화됩니다. 종료하려면 창에서 Alt+F4를 누르거나, 설정에서 &quot;%1&quot;을(를) 끈 다음 창을 닫으세요.</translation>
     </message>
 </context>
 <context>
@@ -2219,8 +2224,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+409"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>고급 키</translation>
     </message>
@@ -2247,7 +2252,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>새로 만들기</translation>
     </message>
@@ -2353,13 +2358,13 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>키 조합</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>고급 키 수가 최대치에 도달했습니다</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2408,7 +2413,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -2456,6 +2461,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>닫으면 트레이로 최소화</translation>
@@ -2478,12 +2484,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>응용 프로그램</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>업데이트 확인</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>다크</translation>
     </message>
@@ -2508,7 +2514,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>기타</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+157"/>
         <source>Set config success</source>
         <translation>설정 성공</translation>
     </message>
@@ -2523,7 +2529,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>GNU 일반 공중 사용 허가서 버전 3 이상(GPL-3.0-or-later)에 따른 자유 소프트웨어이며, 어떠한 보증도 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>프로젝트 페이지: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2631,7 +2652,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 동작 입력 지점</translation>
     </message>
@@ -2641,7 +2662,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>작업 실패</translation>
     </message>
@@ -2718,7 +2739,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -2728,7 +2749,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>펌웨어 업데이트 중에는 장치를 분리하지 마세요!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>Update successful</source>
         <translation>업데이트 성공</translation>
     </message>
@@ -2756,7 +2777,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2765,7 +2786,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+31"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>프로그램 종료</translation>
     </message>
@@ -3128,30 +3149,30 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>사이드 조명 정지</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
-        <location line="+557"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+550"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-549"/>
+        <location line="+550"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-548"/>
+        <location line="+550"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>키 캘리브레이션 중입니다. 잠시 기다려 주세요</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>키 설정</translation>
     </message>
@@ -3181,13 +3202,23 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>고급 키</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>지원 키보드: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>지원 키보드는 연결하는 즉시 자동으로 인식됩니다.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>전체 키 캘리브레이션 중…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>장치가 오프라인 상태입니다</translation>
     </message>
@@ -3197,12 +3228,27 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>장치를 열었습니다</translation>
     </message>
     <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>%1을(를) 열 수 없습니다. 이 계정에는 키보드를 사용할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>허용하는 규칙이 설치되어 있습니다. 키보드를 뽑았다가 다시 꽂으세요.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>허용하는 규칙을 설치하세요. 60-tidelumen.rules(소스의 packaging/ 폴더)를 /etc/udev/rules.d/에 복사하고 &quot;sudo udevadm control --reload&quot;를 실행한 다음 키보드를 뽑았다가 다시 꽂으세요. 패키지를 설치하면 이 모든 작업이 자동으로 이루어집니다.</translation>
+    </message>
+    <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>장치가 응답하지 않습니다. 다시 연결하세요</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>재지정 불가</translation>
     </message>
@@ -3421,7 +3467,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3593,7 +3639,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>내보내기</translation>
     </message>
@@ -3613,7 +3659,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>파일</translation>
     </message>

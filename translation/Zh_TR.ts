@@ -116,7 +116,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>類型：</translation>
     </message>
@@ -134,13 +134,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>無</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>預設層</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>下載</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>
@@ -232,12 +232,12 @@
         <translation>進階按鍵</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>操作成功</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>請先選擇一個按鍵</translation>
@@ -274,7 +274,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+45"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
@@ -1094,7 +1094,7 @@
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
         <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>恆亮</translation>
@@ -1102,7 +1102,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>霓虹</translation>
@@ -1110,7 +1110,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>呼吸</translation>
@@ -1118,105 +1118,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>波浪</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>閃爍</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>蛇形</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>雷達</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>自動漣漪</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>條紋</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>極光</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>漣漪</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>觸發回應</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>十字</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>煙火</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>速度回應</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>音樂律動</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>自訂</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>碰撞</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -1467,24 +1467,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>左鍵點擊</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>中鍵點擊</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>右鍵點擊</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>請輸入延遲數值</translation>
     </message>
@@ -1514,7 +1514,7 @@
         <translation>滑鼠</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>修改</translation>
     </message>
@@ -1562,12 +1562,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>請先選擇具體位置</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1601,7 +1601,7 @@
         <translation>刪除失敗</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>請先選擇一個巨集</translation>
     </message>
@@ -1744,7 +1744,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+169"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1759,12 +1759,12 @@
         <translation>部分設定無法讀取，已恢復為預設值（%1）；損壞的檔案已保存為 %2</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>最小化(&amp;N)</translation>
     </message>
@@ -1789,7 +1789,7 @@
         <translation>鍵盤服務啟動失敗</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>進階鍵檔案已損壞，已重新建立；損壞的副本保存為 %1</translation>
     </message>
@@ -1804,6 +1804,11 @@
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 檔案 %2 保持原樣，在能夠讀取之前拒絕對其進行變更。</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen 仍在執行：桌面沒有系統匣，因此關閉視窗會將其最小化。要結束，請在視窗中按 Alt+F4，或在設定中關閉「%1」後再關閉視窗。</translation>
     </message>
 </context>
 <context>
@@ -2219,8 +2224,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+409"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>進階按鍵</translation>
     </message>
@@ -2247,7 +2252,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-406"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>新增</translation>
     </message>
@@ -2353,13 +2358,13 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>組合鍵</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>進階按鍵數量已達上限</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2408,7 +2413,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+151"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -2456,6 +2461,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>關閉時縮小至系統匣</translation>
@@ -2478,12 +2484,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>應用程式</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>檢查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-125"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
@@ -2508,7 +2514,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>其他</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+157"/>
         <source>Set config success</source>
         <translation>設定成功</translation>
     </message>
@@ -2523,7 +2529,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>找不到可更新的裝置</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>本軟體是依據 GNU 通用公共授權條款第 3 版或更新版本（GPL-3.0-or-later）發布的自由軟體，不提供任何擔保。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>專案首頁：%1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2631,7 +2652,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 動作觸發點</translation>
     </message>
@@ -2641,7 +2662,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
     </message>
@@ -2718,7 +2739,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
@@ -2728,7 +2749,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>韌體更新期間，請勿拔除裝置！</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>Update successful</source>
         <translation>更新成功</translation>
     </message>
@@ -2756,7 +2777,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2765,7 +2786,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+31"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>Software exit</source>
         <translation>軟體結束</translation>
     </message>
@@ -3128,30 +3149,30 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暫停側燈</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+94"/>
-        <location line="+557"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+550"/>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-549"/>
+        <location line="+550"/>
         <source>Device not connected</source>
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location line="-556"/>
-        <location line="+557"/>
+        <location line="-548"/>
+        <location line="+550"/>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按鍵校正中，請稍候</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>按鍵自訂</translation>
     </message>
@@ -3181,13 +3202,23 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>進階按鍵</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>支援的鍵盤：%1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>支援的鍵盤插入後會自動被找到。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>全鍵校正中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>裝置已離線</translation>
     </message>
@@ -3197,12 +3228,27 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>裝置已開啟</translation>
     </message>
     <message>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>無法開啟 %1：此帳戶無權使用該鍵盤。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>允許存取的規則已安裝：請拔下鍵盤後重新插入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>請安裝允許存取的規則：將 60-tidelumen.rules（位於原始碼的 packaging/ 中）複製到 /etc/udev/rules.d/，執行「sudo udevadm control --reload」，然後拔下鍵盤並重新插入。安裝套件會自動完成這些步驟。</translation>
+    </message>
+    <message>
         <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>裝置無回應，請重新連線</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>無法重新對應</translation>
     </message>
@@ -3421,7 +3467,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3593,7 +3639,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>匯出</translation>
     </message>
@@ -3613,7 +3659,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>該檔案</translation>
     </message>

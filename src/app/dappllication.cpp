@@ -1,5 +1,6 @@
 #include "dappllication.h"
 
+#include "appversion.h"
 #include "ddatamanager.h"
 #include "dloginwidget.h"
 #include "dmainwidget.h"
@@ -130,7 +131,7 @@ int DAppllication::storedLanguage(const QString &userConfigFolder)
 void DAppllication::initApp()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(appversion::text());
 
     DDataManager *data = DDataManager::getInstance();
     qDebug() << "------------------------- *** App Running *** ------------------------------";

@@ -1,5 +1,6 @@
 #include "ddatamanager.h"
 
+#include "appversion.h"
 #include "fixedtext.h"
 #include "outsidefile.h"
 #include "settingskeys.h"
@@ -72,7 +73,7 @@ DDataManager::DDataManager(QObject *parent)
     m_defaultFont.setFamily(QStringLiteral("Microsoft YaHei"));
     loadTheme(themeIndex);
 
-    m_appVersion = settingskeys::value(*defaults, Key::AppVersion).toString();
+    m_appVersion = appversion::text();
     const QString storedVersion = settingskeys::value(user, Key::SeenVersion).toString();
     m_versionChanged = m_appVersion != storedVersion;
     if (m_versionChanged || !settingskeys::holds(user, Key::SeenVersion))

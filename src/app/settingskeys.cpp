@@ -18,8 +18,8 @@ const Entry kEntries[] = {
     {Key::AutoStart,       "AutoStart/isAutoStart",           Type::Flag,   0, 0,  "false", false},
     {Key::MinimizeToTray,  "MinimizeToTray/isMinimizeToTray", Type::Flag,   0, 0,  "false", false},
     {Key::CloseToTray,     "CloseToTray/isCloseToTray",       Type::Flag,   0, 0,  "false", false},
+    {Key::NoTrayNoticeShown, "CloseToTray/noTrayNoticeShown", Type::Flag,   0, 0,  "false", false},
 
-    {Key::AppVersion,               "AppVersion/Version",                  Type::Text, 0, 0, "V_1.00.00",   true},
     {Key::UserConfigAllowed,        "MyselfConfig/userConfig",             Type::Flag, 0, 0, "false",       true},
     {Key::LightSynchronize,         "LightSynchronize/isSynchronize",      Type::Flag, 0, 0, "false",       true},
     {Key::UseLocalFont,             "UseLocalFont/useFontStatus",          Type::Flag, 0, 0, "false",       true},

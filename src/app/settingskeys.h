@@ -24,8 +24,8 @@ enum class Key
     AutoStart,       // start at login
     MinimizeToTray,  // minimising hides the window to the tray icon
     CloseToTray,     // closing hides the window to the tray icon
+    NoTrayNoticeShown, // the user was told once that closing without a tray keeps the program running
                      // The built-in defaults.
-    AppVersion,
     UserConfigAllowed, // the user's own theme is offered
     LightSynchronize,
     UseLocalFont,

@@ -89,6 +89,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->label_TipModels->setText(supportedModelsText());
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
     const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
@@ -618,6 +619,18 @@ void DDevicePage::showKeyTravelMax(int travelMax)
 
 // ---- Texts and theme ---------------------------------------------------------------------------
 
+QString DDevicePage::supportedModelsText()
+{
+    QStringList names;
+    for (const ModelInfo &model : ModelCatalogue::instance().models()) {
+        const QString name = model.productName.isEmpty() ? model.key : model.productName;
+        if (!names.contains(name))
+            names << name;
+    }
+    return QObject::tr("Supported keyboards: %1.").arg(names.join(QStringLiteral(", "))) + QLatin1Char('\n') +
+           QObject::tr("A supported keyboard is found by itself as soon as it is plugged in.");
+}
+
 void DDevicePage::retranslate()
 {
     ui->retranslateUi(this);
@@ -626,6 +639,7 @@ void DDevicePage::retranslate()
     ui->label_Url->setText(linkText(companyLink, c.TextCheckedColor));
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->label_TipModels->setText(supportedModelsText());
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     customKeysPage->retranslate();
@@ -741,6 +755,8 @@ void DDevicePage::applyOwnTheme()
                  ThemeColors::css(c.TextCheckedColor), c.TextFont, ThemeColors::css(c.DeviceBorderColor)));
     ui->label_Tip->setStyleSheet(
         QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
+    ui->label_TipModels->setStyleSheet(
+        QStringLiteral("QLabel#label_TipModels{ color: %1;}").arg(ThemeColors::css(c.TextDefaultColor)));
     QFont tipFont = bold;
     tipFont.setPointSize(20);
     ui->label_Tip->setFont(tipFont);

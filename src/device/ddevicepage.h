@@ -59,6 +59,11 @@ public:
     void setDeviceListVisible(bool visible);
     void clearDeviceCards();
     QPoint noticeAnchor() const;
+    // Under "Device not connected": the models the catalogue knows, and that plugging one in is
+    // enough.
+    static QString supportedModelsText();
+    // A keyboard refused for lack of permission: its name, and what the user can do about it.
+    static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled);
     void retranslate();
     void applyTheme();
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -154,6 +154,14 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             } else {
                 settingskeys::setValue(*m_userSettings, Key::AutoStart, autostart::isEnabled());
             }
+        } else if (settingskeys::value(local, Key::AutoStart).toBool()) {
+            // The entry names the program started last with start at login on: one started from
+            // a clone must not keep starting after this one (the installed one) has run.
+            QString error;
+            if (autostart::claimEntry(&error))
+                qDebug() << "[Start-up] the autostart entry named another program; it now starts this one";
+            else if (!error.isEmpty())
+                qWarning() << "[Start-up] cannot rewrite the autostart entry:" << error;
         }
         for (const Key key : {Key::MinimizeToTray, Key::CloseToTray})
             if (firstStart && !settingskeys::holds(local, key))
@@ -1165,12 +1173,35 @@ void DMainWidget::paintEvent(QPaintEvent *event)
 
 void DMainWidget::on_pushButton_Close_clicked()
 {
-    const QSettings user(m_userIniPath, QSettings::IniFormat);
+    QSettings user(m_userIniPath, QSettings::IniFormat);
     if (settingskeys::value(user, settingskeys::Key::CloseToTray).toBool()) {
+        if (!m_trayIcon && !settingskeys::value(user, settingskeys::Key::NoTrayNoticeShown).toBool()) {
+            tellOnceThatItKeepsRunning(user);
+            return;
+        }
         hideToTray();
         return;
     }
     qDebug().noquote()
         << "------------------------- *** App Exit (Normal) *** ------------------------------ ";
     quitApplication();
+}
+
+void DMainWidget::tellOnceThatItKeepsRunning(QSettings &user)
+{
+    // Without a tray the window only minimises, and the tray's Quit is not there: said once, in a
+    // box that stays until read; the window goes down when it is dismissed.
+    settingskeys::setValue(user, settingskeys::Key::NoTrayNoticeShown, true);
+    user.sync();
+    auto *box = new QMessageBox(
+        QMessageBox::Information, m_title,
+        tr("Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To "
+           "quit, press Alt+F4 in the window, or turn off \"%1\" in Settings and close it.")
+            .arg(QCoreApplication::translate("DSettingsDia", "Close startup to tray")),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("noTrayNoticeBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this] { hideToTray(); });
+    box->open();
 }

@@ -157,6 +157,8 @@ private:
     void createTrayIcon();
     void retranslateTrayMenu();
     void quitApplication();
+    // The first close to a tray that is not there: tells the user how the program goes on.
+    void tellOnceThatItKeepsRunning(QSettings &user);
     // True (after telling the user) while a firmware update must not be interrupted.
     bool refuseToLeaveDuringUpdate();
     void shutDown();

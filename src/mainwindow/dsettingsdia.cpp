@@ -1,5 +1,6 @@
 #include "dsettingsdia.h"
 
+#include "appversion.h"
 #include "autostart.h"
 #include "cbnotice.h"
 #include "ddatamanager.h"
@@ -29,9 +30,9 @@ struct LanguageEntry
 
 // List order; the stored value is the language value the translation loader takes.
 const LanguageEntry kLanguages[] = {
-    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},     {"한국어", 5},   {"Русский", 6},
-    {"日本語", 4},   {"Español", 8},   {"Português", 9},    {"Deutsch", 10}, {"Italiano", 11},
-    {"Polski", 12},  {"Français", 13}, {"\u00a0عربي ،", 7}, {"Україна", 14}, {"Čeština", 15},
+    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},  {"한국어", 5},      {"Русский", 6},
+    {"日本語", 4},   {"Español", 8},   {"Português", 9}, {"Deutsch", 10},    {"Italiano", 11},
+    {"Polski", 12},  {"Français", 13}, {"العربية", 7},   {"Українська", 14}, {"Čeština", 15},
 };
 constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
 
@@ -119,7 +120,9 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     const QSettings stored(m_userIniPath, QSettings::IniFormat);
 
-    ui->checkBox_AutoStart->setChecked(settingskeys::value(stored, Key::AutoStart).toBool());
+    // What the session will do at login, whatever the settings file says: the entry may have been
+    // removed, or name a program that is gone.
+    ui->checkBox_AutoStart->setChecked(autostart::isEnabled());
     ui->checkBox_Close->setChecked(settingskeys::value(stored, Key::CloseToTray).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
@@ -286,7 +289,7 @@ void DSettingsDia::loadAboutInfo()
 {
     using settingskeys::Key;
     const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
-    ui->label_AppVersion->setText(settingskeys::value(*defaults, Key::AppVersion).toString());
+    ui->label_AppVersion->setText(tr("Version %1").arg(appversion::text()));
     const QString company = settingskeys::value(*defaults, Key::CompanyName).toString();
     ui->label_AppName->setText(company);
     QString copyright = settingskeys::value(*defaults, Key::Copyright).toString();
@@ -294,6 +297,17 @@ void DSettingsDia::loadAboutInfo()
     copyright.replace(QLatin1Char('*'), QLatin1Char(','));
     ui->label_Copyright->setText(copyright);
     m_linkAddress = settingskeys::value(*defaults, Key::CompanyLink).toString();
+    const QString address = m_linkAddress.toHtmlEscaped();
+    ui->label_Licence->setText(
+        tr("Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); "
+           "it comes with no warranty.")
+            .toHtmlEscaped() +
+        QStringLiteral("<br>") +
+        tr("Project page: %1")
+            .toHtmlEscaped()
+            .arg(QStringLiteral("<a href=\"%1\" style=\"color:%2;\">%1</a>")
+                     .arg(address,
+                          ThemeColors::css(DDataManager::getInstance()->getThemeColors().TextCheckedColor))));
     const bool showLink = settingskeys::value(*defaults, Key::CompanyLinkShown).toBool();
     ui->label_Link->setVisible(showLink);
     // Its frame goes with it, so no empty box is left on the page.
@@ -431,6 +445,8 @@ void DSettingsDia::applyTheme()
     ui->label_APP->setStyleSheet(QStringLiteral("QLabel#label_APP{color:%1; %2}").arg(checked, font(12)));
     ui->label_Copyright->setStyleSheet(
         QStringLiteral("QLabel#label_Copyright{color:%1; %2}").arg(checked, font(10)));
+    ui->label_Licence->setStyleSheet(
+        QStringLiteral("QLabel#label_Licence{color:%1; %2}").arg(checked, font(10)));
     ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel#label_AppVersion{color:%1;}").arg(checked));
     QFont versionFont = bold;
     versionFont.setPointSize(12);

@@ -81,7 +81,7 @@ TEST(SingleInstance, SecondLaunchHandsOverAndExitsWithOne)
 
     // The second launch ends by itself once it has handed over (how fast is the benchmark's
     // business); the wait only keeps a hang from stalling the suite.
-    Launch second({"--some", "last-arg"});
+    Launch second({"some", "last-arg"}); // an unknown option would be refused before the hand-over
     ASSERT_TRUE(second.proc.waitForFinished(60000)) << "the second launch did not exit";
     EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.proc.exitCode(), 1);
@@ -174,7 +174,7 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
         }
         Launch first({}, e, asVictim);
         ASSERT_TRUE(first.waitFor("main window shown")) << first.output.toStdString();
-        Launch second({"--some", "last-arg"}, e, asVictim);
+        Launch second({"some", "last-arg"}, e, asVictim);
         ASSERT_TRUE(second.proc.waitForFinished(10000));
         EXPECT_EQ(second.proc.exitCode(), 1);
         EXPECT_TRUE(first.waitFor("main window raised", 5000)) << first.output.toStdString();
@@ -192,7 +192,7 @@ TEST(Start, AutoUpPutsTheWindowAwayOnlyWithAutoStartAndExactCase)
         bool autoStart;
         const char *arg;
         bool hidden;
-    } rows[] = {{true, "--AutoUp", true}, {true, "--autoup", false}, {false, "--AutoUp", false}};
+    } rows[] = {{true, "--AutoUp", true}, {true, "autoup", false}, {false, "--AutoUp", false}};
     for (const auto &r : rows) {
         QDir().mkpath(QFileInfo(settings).path());
         QSettings(settings, QSettings::IniFormat).setValue("AutoStart/isAutoStart", r.autoStart);

@@ -1,3 +1,4 @@
+#include "appversion.h"
 #include "ddatamanager.h"
 #include "settingskeys.h"
 
@@ -30,8 +31,8 @@ TEST_F(DataManagerStart, FirstStartWritesDefaultsAndCountsAsVersionChange)
     QSettings s(settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(s.value("Theme/selectThemeIndex").toString(), "0");
     EXPECT_EQ(s.value("ThemeBgImage/BgImageIsUsing").toString(), "false");
-    EXPECT_EQ(s.value("oldVersion/VersionInfo").toString(), "V_2.03.05");
-    EXPECT_EQ(dm.appVersion(), "V_2.03.05");
+    EXPECT_EQ(s.value("oldVersion/VersionInfo").toString(), appversion::text());
+    EXPECT_EQ(dm.appVersion(), appversion::text());
     EXPECT_EQ(dm.userConfigPath(), appData + "/UserConfig");
 }
 
@@ -111,12 +112,11 @@ TEST(SettingsKeys, ValuesOutsideAKeysRangeOrTypeAreNotSettings)
     // Every key reads as its type, and the built-in file holds what its table entry says.
     const auto defaults = settingskeys::builtIn();
     for (const Key key :
-         {Key::AppVersion, Key::UserConfigAllowed, Key::LightSynchronize, Key::UseLocalFont, Key::CompanyName,
+         {Key::UserConfigAllowed, Key::LightSynchronize, Key::UseLocalFont, Key::CompanyName,
           Key::Copyright, Key::CompanyLink, Key::CompanyLinkShown, Key::MainPageCompanyLinkShown}) {
         SCOPED_TRACE(settingskeys::name(key).toStdString());
         EXPECT_TRUE(settingskeys::holds(*defaults, key));
     }
-    EXPECT_EQ(settingskeys::value(*defaults, Key::AppVersion).toString(), "V_2.03.05");
     EXPECT_EQ(settingskeys::value(*defaults, Key::UseLocalFont), QVariant(true));
 }
 

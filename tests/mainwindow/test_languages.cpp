@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{QtLinguist::Spanish, "Español"}, LanguageCase{QtLinguist::Portugal, "Português"},
         LanguageCase{QtLinguist::German, "Deutsch"}, LanguageCase{QtLinguist::Italian, "Italiano"},
         LanguageCase{QtLinguist::Polish, "Polski"}, LanguageCase{QtLinguist::French, "Français"},
-        LanguageCase{QtLinguist::Arabic, "\u00a0عربي ،"}, LanguageCase{QtLinguist::Ukrainian, "Україна"},
+        LanguageCase{QtLinguist::Arabic, "العربية"}, LanguageCase{QtLinguist::Ukrainian, "Українська"},
         LanguageCase{QtLinguist::Czech, "Čeština"},
         // and back to left to right
         LanguageCase{QtLinguist::German, "Deutsch"}),

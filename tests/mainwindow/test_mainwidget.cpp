@@ -72,6 +72,33 @@ TEST_F(MainWidgetStart, FirstStartWritesTheStartUpKeysAndTheAutostartEntryOnce)
     EXPECT_FALSE(autostart::isEnabled());
 }
 
+// With start at login on, an entry written by another copy of the program (a build in a clone
+// that is gone, or still there) is written anew for this one; one the user removed stays removed.
+TEST_F(MainWidgetStart, StartRewritesAnEntryNamingAnotherProgram)
+{
+    QSettings(ini(), QSettings::IniFormat).setValue("AutoStart/isAutoStart", true);
+    for (const char *other : {"/nonexistent/clone/build/tidelumen", "/bin/true"}) {
+        SCOPED_TRACE(other);
+        QDir().mkpath(QFileInfo(autostart::entryPath()).path());
+        {
+            QFile f(autostart::entryPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Tidelumen\nTryExec=%1\n"
+                                   "Exec=\"%1\" --AutoUp\n")
+                        .arg(QLatin1String(other))
+                        .toUtf8());
+        }
+        DMainWidget w;
+        EXPECT_EQ(autostart::entryProgram(), autostart::executablePath());
+        QFile entry(autostart::entryPath());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(entry.readAll()), autostart::entryText());
+    }
+    autostart::setEnabled(false);
+    DMainWidget again;
+    EXPECT_FALSE(QFile::exists(autostart::entryPath())) << "an entry the user removed came back";
+}
+
 // A damaged settings file is not a first start: start at login stays as its entry says, and the
 // window tells where the damaged copy went, once.
 TEST_F(MainWidgetStart, DamagedSettingsFileKeepsStartAtLoginAndIsReportedOnce)

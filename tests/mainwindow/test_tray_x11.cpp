@@ -5,8 +5,10 @@
 #include "dmainwidget.h"
 #include "testenv.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +127,12 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 30000));
 
     w.findChild<QPushButton *>("pushButton_Close")->click();
+    // The first time, the user is told that the program keeps running; the window goes down once
+    // that is dismissed.
+    auto *notice = w.findChild<QMessageBox *>("noTrayNoticeBox");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    notice->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMinimized(); }, 30000));
     EXPECT_TRUE(w.isVisible()) << "without a tray a hidden window could not be reached";
 }
