@@ -17,6 +17,8 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
+#include "keyinjector.h"
+#include "keylayout.h"
 #include "memoryrelease.h"
 #include "screenfit.h"
 #include "simulatedbackend.h"
@@ -790,6 +792,34 @@ void DMainWidget::initSdk()
                     return QString::fromLatin1(f[firmwareimage::Version]);
             }
             return QString();
+        });
+        // Keys the simulation presses are named as the layout files name them, and what the
+        // keyboard types reaches the X server as a real keyboard's keys do.
+        sim->setKeyList([](const ModelInfo &model) {
+            QVector<SimulatedBackend::NamedKey> keys;
+            QFile file(keylayout::resourcePath(model.key));
+            const std::optional<KeyLayout> layout =
+                file.open(QIODevice::ReadOnly) ? keylayout::parse(file.readAll()) : std::nullopt;
+            for (int row = 0; layout && row < kKeyRows; ++row) {
+                for (int column = 0; column < kKeyColumns; ++column) {
+                    const KeyLayoutKey &key = layout->keys[row][column];
+                    if (key.pos.code != 0)
+                        keys.append({key.caption, row * kKeyColumns + column, key.pos.code});
+                }
+            }
+            return keys;
+        });
+        // Opened at the first key, on the GUI thread: most runs never press one.
+        const auto keyboardInput = std::make_shared<std::unique_ptr<KeyInjector>>();
+        sim->setHostKeys([keyboardInput](uint8_t usage, bool down) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [keyboardInput, usage, down] {
+                    if (!*keyboardInput)
+                        *keyboardInput = KeyInjector::createSystem();
+                    (*keyboardInput)->sendKey(usage, down);
+                },
+                Qt::QueuedConnection);
         });
     }
 

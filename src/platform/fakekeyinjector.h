@@ -2,7 +2,9 @@
 
 #include "keyinjector.h"
 
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 // Records what would have been pasted; for tests.
 class FakeKeyInjector : public KeyInjector
@@ -10,6 +12,7 @@ class FakeKeyInjector : public KeyInjector
 public:
     bool available = true;
     QStringList pasted;
+    QVector<QPair<int, bool>> keys; // HID usage, down
 
     bool isAvailable() const override { return available; }
     bool pasteText(const QString &text) override
@@ -18,5 +21,10 @@ public:
             return false;
         pasted << text;
         return true;
+    }
+    bool sendKey(int hidUsage, bool down) override
+    {
+        keys.append({hidUsage, down});
+        return available;
     }
 };

@@ -10,6 +10,28 @@
 
 namespace {
 
+// Linux input (evdev) key codes of the HID keyboard usages 0x00 to 0x67, as the kernel's HID driver
+// maps them; the X server's key code is the evdev code plus 8.
+constexpr unsigned char kEvdevOfUsage[] = {
+    0,  0,  0,  0,  30, 48, 46, 32, 18, 33,  34,  35,  23,  36,  37,  38,  50,  49,  24,  25,  16,
+    19, 31, 20, 22, 47, 17, 45, 21, 44, 2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  28,  1,
+    14, 15, 57, 12, 13, 26, 27, 43, 43, 39,  40,  41,  51,  52,  53,  58,  59,  60,  61,  62,  63,
+    64, 65, 66, 67, 68, 87, 88, 99, 70, 119, 110, 102, 104, 111, 107, 109, 106, 105, 108, 103, 69,
+    98, 55, 74, 78, 96, 79, 80, 81, 75, 76,  77,  71,  72,  73,  82,  83,  86,  127, 116, 117};
+// Left Ctrl, Shift, Alt, Meta, then the right ones (usages 0xe0 to 0xe7).
+constexpr unsigned char kEvdevOfModifier[] = {29, 42, 56, 125, 97, 54, 100, 126};
+
+int evdevOfUsage(int usage)
+{
+    if (usage >= 0 && usage < int(sizeof(kEvdevOfUsage)))
+        return kEvdevOfUsage[usage];
+    if (usage >= 0xe0 && usage <= 0xe7)
+        return kEvdevOfModifier[usage - 0xe0];
+    return 0;
+}
+
+constexpr int kEvdevToX = 8;
+
 class XTestKeyInjector : public KeyInjector
 {
 public:
@@ -56,6 +78,17 @@ public:
         XTestFakeKeyEvent(m_display, v, True, CurrentTime);
         XTestFakeKeyEvent(m_display, v, False, CurrentTime);
         XTestFakeKeyEvent(m_display, ctrl, False, CurrentTime);
+        XFlush(m_display);
+        return true;
+    }
+
+    bool sendKey(int hidUsage, bool down) override
+    {
+        const int evdev = evdevOfUsage(hidUsage);
+        if (!m_display || evdev == 0)
+            return false;
+        XTestFakeKeyEvent(m_display, static_cast<unsigned>(evdev + kEvdevToX), down ? True : False,
+                          CurrentTime);
         XFlush(m_display);
         return true;
     }
