@@ -94,6 +94,8 @@ signals:
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHaveCheckUpgradeFirmwareNUC();
     void sigIntoOrRemoveHidOver();
+    // A keyboard arrived or left; the attached records (deviceRecordMapCopy) say what is there now.
+    void sigAttachedKeyboardsChanged();
 
 public slots:
     void onCurIndexChangedMainPage(int selIndex);

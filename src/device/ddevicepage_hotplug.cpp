@@ -106,6 +106,8 @@ bool DDevicePage::handleHotPlug(int code)
     if (code == kHotPlugRemoval)
         emit sigIntoOrRemoveHidOver();
     hotPlugBusy = false;
+    if (handled && (code == kHotPlugArrival || code == kHotPlugRemoval))
+        emit sigAttachedKeyboardsChanged();
     return handled && (code == kHotPlugArrival || code == kHotPlugRemoval);
 }
 

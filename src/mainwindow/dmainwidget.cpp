@@ -224,6 +224,11 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this,
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(m_devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
+    // The update offer follows keyboards unplugged and plugged in again while it is open.
+    connect(m_devicePage, &DDevicePage::sigAttachedKeyboardsChanged, this, [this] {
+        if (m_updateDialog)
+            m_updateDialog->followAttached(m_devicePage->deviceRecordMapCopy());
+    });
     connect(m_devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
 
     data->setMacroXmlPath(m_macroXmlPath);

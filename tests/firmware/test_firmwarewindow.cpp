@@ -480,3 +480,88 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
+
+namespace {
+
+std::shared_ptr<SimKeyboard> simulated(const char *modelKey, LinkType link = LinkType::Cable)
+{
+    for (const std::shared_ptr<SimKeyboard> &k :
+         HidDeviceManager::instance().simulatedBackend()->keyboards()) {
+        if (k->model().key == QLatin1String(modelKey) && k->linkType() == link)
+            return k;
+    }
+    return nullptr;
+}
+
+UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, const char *modelKey)
+{
+    for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+        if (r->hidName() == QLatin1String(modelKey))
+            return r;
+    }
+    return nullptr;
+}
+
+// The main window with the keyboards TIDELUMEN_SIMULATE names, all listed, and the update offer a
+// first start opens by itself.
+struct OfferWindow
+{
+    explicit OfferWindow(const char *keyboards, int listed)
+    {
+        qputenv("TIDELUMEN_SIMULATE", keyboards);
+        window = std::make_unique<DMainWidget>();
+        window->resize(1280, 760);
+        window->show();
+        page = window->findChild<DDevicePage *>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == listed; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, 30000));
+        dialog = window->updateDialog();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    }
+    ~OfferWindow()
+    {
+        window.reset();
+        qunsetenv("TIDELUMEN_SIMULATE");
+    }
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+    QPointer<DUpdateFirmwareDia> dialog;
+};
+
+} // namespace
+
+// A keyboard unplugged while the offer is open: its row says so and offers no Update; plugged in
+// again, the row offers the update again and it works.
+TEST(FirmwareUpdateInTheProgram, TheOfferMarksAnUnpluggedKeyboardAndTakesItBack)
+{
+    OfferWindow offer("TL68HE,TL87", 2);
+    ASSERT_FALSE(offer.dialog.isNull());
+    UpdateFirmwareInfoItem *row = rowOf(offer.dialog, "TL87");
+    ASSERT_NE(row, nullptr);
+    auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+    ASSERT_TRUE(update->isEnabled());
+    const std::shared_ptr<SimKeyboard> kb = simulated("TL87");
+
+    kb->unplug();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !update->isEnabled(); }, 30000));
+    EXPECT_EQ(update->text(), QStringLiteral("Disconnected"));
+    EXPECT_TRUE(update->isVisible());
+    EXPECT_TRUE(rowOf(offer.dialog, "TL68HE")
+                    ->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))
+                    ->isEnabled());
+    QTest::qWait(200);
+    offer.dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-offer-gone-row.png"));
+    QTest::mouseClick(update, Qt::LeftButton); // nothing happens on a disabled button
+    EXPECT_TRUE(offer.dialog->notice()->text().isEmpty() || !offer.dialog->notice()->isVisible());
+
+    kb->plug();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return update->isEnabled(); }, 30000));
+    EXPECT_EQ(update->text(), QStringLiteral("Update"));
+    EXPECT_EQ(row->hidPath(), QString::fromLatin1(kb->path()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+    QTest::mouseClick(update, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return offer.dialog->notice()->text() == QLatin1String("Update successful"); }, 60000))
+        << offer.dialog->notice()->text().toStdString();
+}
