@@ -218,6 +218,10 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeFailed, this, [this] {
         if (m_updateDialog)
             m_updateDialog->reportFailure();
+        // It is not coming back from this update: when it turns up later it is any arrival. (A
+        // request refused while another update runs leaves that update's keyboard alone.)
+        if (!m_upgradeBackend->isBusy())
+            m_devicePage->forgetReturningKeyboard();
         // The keyboard may be left in its boot loader: it is offered as such.
         m_firmware->offerStuckKeyboards();
     });
@@ -513,8 +517,10 @@ void DMainWidget::returnFreedMemorySoon()
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
-    // The keyboard leaves the list while it is written; the user gets it back as the shown one.
-    m_devicePage->showKeyboardWhenBack(strHidName, hidUsbOrDongle);
+    // The keyboard leaves the list while it is written; the user gets it back as the shown one
+    // when it was the shown one. A request the back end refuses (one is running) changes nothing.
+    if (!m_upgradeBackend->isBusy())
+        m_devicePage->showKeyboardWhenBack(strHidPath, strHidName, hidUsbOrDongle);
     m_upgradeBackend->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
 }
 

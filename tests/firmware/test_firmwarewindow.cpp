@@ -565,3 +565,90 @@ TEST(FirmwareUpdateInTheProgram, TheOfferMarksAnUnpluggedKeyboardAndTakesItBack)
         [&] { return offer.dialog->notice()->text() == QLatin1String("Update successful"); }, 60000))
         << offer.dialog->notice()->text().toStdString();
 }
+
+// Which keyboard is shown after an update from the offer: the updated one only when it was the shown
+// one, behind its receiver as on its cable; and a keyboard of that model plugged in later (also
+// after an update it never came back from) does not take the view.
+TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown)
+{
+    struct Case
+    {
+        const char *name;
+        const char *keyboards;
+        const char *updated;
+        LinkType link;
+        bool showUpdated;      // the user looks at the updated keyboard when pressing Update
+        bool neverBack;        // unplugged on its way into its boot loader: the update fails
+        const char *shownThen; // the model shown at the end
+    };
+    const Case cases[] = {
+        {"the updated keyboard was shown", "TL68HE,TL87", "TL87", LinkType::Cable, true, false, "TL87"},
+        {"another cabled keyboard was shown", "TL68HE,TL87", "TL87", LinkType::Cable, false, false, "TL68HE"},
+        {"a receiver keyboard was shown and updated", "TL87,TL104:receiver", "TL104", LinkType::Receiver,
+         true, false, "TL104"},
+        {"a receiver keyboard was updated while another was shown", "TL87,TL104:receiver", "TL104",
+         LinkType::Receiver, false, false, "TL87"},
+        {"the keyboard never came back", "TL68HE,TL87", "TL87", LinkType::Cable, true, true, "TL68HE"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OfferWindow offer(c.keyboards, 2);
+        ASSERT_FALSE(offer.dialog.isNull());
+        const QString updatedName = QStringLiteral("Tidelumen ") + QLatin1String(c.updated);
+        const QString otherModel = QLatin1String(qstrcmp(c.updated, "TL87") == 0 ? "TL68HE" : "TL87");
+        // The user closes the offer, picks the keyboard to look at, and opens the check again.
+        clickShown(offer.dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.window->updateDialog() == nullptr; }, 30000));
+        const QString lookAt = c.showUpdated ? QLatin1String(c.updated) : otherModel;
+        DDeviceListItem *card = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (card = cardOf(*offer.window, lookAt.toLatin1().constData())); }, 30000));
+        QTest::mouseClick(card, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shownProductName(*offer.window) == QStringLiteral("Tidelumen ") + lookAt; }, 30000));
+        offer.window->onFirmwareUpgradeCheck();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.window->updateDialog() != nullptr; }, 30000));
+        QPointer<DUpdateFirmwareDia> dialog = offer.window->updateDialog();
+        UpdateFirmwareInfoItem *row = rowOf(dialog, c.updated);
+        ASSERT_NE(row, nullptr);
+        const std::shared_ptr<SimKeyboard> kb = simulated(c.updated, c.link);
+        ASSERT_TRUE(kb);
+        if (c.neverBack)
+            HidDeviceManager::instance().simulatedBackend()->bootLoader(*kb)->setDelays(
+                SimBootLoader::Ms(3000), SimBootLoader::Ms(300));
+        clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
+        if (c.neverBack) {
+            kb->unplug(); // the cable pulled before the keyboard restarts
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return dialog->notice()->text() == QLatin1String("Update failed"); }, 90000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 60000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !kb->inBootLoader() &&
+                           offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
+                },
+                30000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shownProductName(*offer.window) == QStringLiteral("Tidelumen ") + c.shownThen; },
+            30000))
+            << shownProductName(*offer.window).toStdString();
+
+        // Later the keyboard is plugged in (again): the one shown stays.
+        const QString shownBefore = shownProductName(*offer.window);
+        if (kb->isPlugged())
+            kb->unplug();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+        const QString shownWithout = shownProductName(*offer.window);
+        kb->plug();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+        QTest::qWait(300);
+        EXPECT_EQ(shownProductName(*offer.window), shownWithout)
+            << "before the unplug: " << shownBefore.toStdString();
+        EXPECT_NE(shownWithout, updatedName);
+    }
+}
