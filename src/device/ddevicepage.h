@@ -158,6 +158,8 @@ public slots:
     void on_comboBox_profileList_currentIndexChanged(QString text);
     void on_pushButton_Reset_clicked();
     void onCustomEventChangProfile(int changeProfileIndex);
+    // Told once per run: the user pressing a text key again sees the reason already.
+    void onTextKeyNotPasted();
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
     void onQN9080Recv0x0bCmd(int recvNum);
@@ -353,6 +355,7 @@ private:
     QString returningModel;
     int returningLink = -1;
     QString returningPath; // a receiver back from an update, shown once its keyboard answers
+    bool textKeyNoticeShown = false;
     // Paths whose device was found gone while the system may still list them.
     QSet<QString> goneDevicePaths;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared

@@ -11,13 +11,14 @@ class FakeKeyInjector : public KeyInjector
 {
 public:
     bool available = true;
+    bool pasteWorks = true; // false: as a layout without a Ctrl key
     QStringList pasted;
     QVector<QPair<int, bool>> keys; // HID usage, down
 
     bool isAvailable() const override { return available; }
     bool pasteText(const QString &text) override
     {
-        if (!available)
+        if (!available || !pasteWorks)
             return false;
         pasted << text;
         return true;

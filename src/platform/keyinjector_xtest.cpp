@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QTimer>
+
+#include <memory>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -31,6 +34,7 @@ int evdevOfUsage(int usage)
 }
 
 constexpr int kEvdevToX = 8;
+constexpr int kUsKeyV = 47; // the evdev code of the key that is V on a US keyboard
 
 class XTestKeyInjector : public KeyInjector
 {
@@ -64,7 +68,19 @@ public:
         // Ctrl+V as the current layout has it: on Dvorak, for example, V is not where it is on a US
         // keyboard, and the key there would send another shortcut.
         const KeyCode ctrl = keycodeOf(XK_Control_L);
-        const KeyCode v = keycodeOf(XK_v);
+        KeyCode v = keycodeOf(XK_v);
+        if (v == 0) {
+            // A layout without a Latin v (Russian, Greek, ...). A key code no key uses is given the
+            // v for the paste (toolkits that match shortcuts by keysym need one), given back a
+            // moment later; without a spare code, Ctrl and the key where V sits on a US keyboard,
+            // which most programs take as their paste shortcut under such layouts.
+            v = lendKeysym(XK_v);
+            int first = 0;
+            int last = 0;
+            XDisplayKeycodes(m_display, &first, &last);
+            if (v == 0 && kUsKeyV + kEvdevToX >= first && kUsKeyV + kEvdevToX <= last)
+                v = static_cast<KeyCode>(kUsKeyV + kEvdevToX);
+        }
         if (ctrl == 0 || v == 0) {
             qWarning().noquote() << "[Key injection] the keyboard layout has no key for"
                                  << (ctrl == 0 ? "Control_L" : "v") << "- the text is not pasted";
@@ -94,6 +110,43 @@ public:
     }
 
 private:
+    // Maps `keysym` onto a key code that has no symbol and returns it (0 when there is none); the
+    // code is cleared again after kLendMs, when the programs have read the map they were told of.
+    KeyCode lendKeysym(KeySym keysym)
+    {
+        int first = 0;
+        int last = 0;
+        XDisplayKeycodes(m_display, &first, &last);
+        int perKey = 0;
+        KeySym *map = XGetKeyboardMapping(m_display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+        if (!map)
+            return 0;
+        KeyCode spare = 0;
+        for (int code = last; code >= first && spare == 0; --code) {
+            bool empty = true;
+            for (int column = 0; column < perKey && empty; ++column)
+                empty = map[(code - first) * perKey + column] == NoSymbol;
+            if (empty)
+                spare = static_cast<KeyCode>(code);
+        }
+        XFree(map);
+        if (spare == 0)
+            return 0;
+        XChangeKeyboardMapping(m_display, spare, 1, &keysym, 1);
+        XSync(m_display, False);
+        QTimer::singleShot(kLendMs, [alive = std::weak_ptr<bool>(m_alive), display = m_display, spare] {
+            if (alive.expired())
+                return;
+            KeySym none = NoSymbol;
+            XChangeKeyboardMapping(display, spare, 1, &none, 1);
+            XFlush(display);
+        });
+        return spare;
+    }
+
+    static constexpr int kLendMs = 1000;
+    const std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
     // The key that gives `keysym` in the server's key map of the moment, 0 when none does. Xlib's own
     // lookup keeps the map it read at first use and misses a layout changed since (setxkbmap, the
     // desktop's layout switch), so the map is read afresh; a paste is rare enough.
