@@ -111,8 +111,15 @@ int main(int argc, char *argv[])
     if (app->isRunning())
         return 1;
     if (keyTaken) {
-        // The key is held but nobody answered: an instance that hangs. Never run a windowless loop.
+        // The key is held but nobody answered: an instance that hangs. Never run a windowless loop;
+        // say why nothing opens instead of ending silently.
         qWarning() << "[Single instance] another instance holds the key but does not answer; exiting";
+        const QString text = QCoreApplication::translate(
+            "DAppllication", "Tidelumen is already running but does not answer. End it or wait for it, then "
+                             "start Tidelumen again.");
+        std::fprintf(stderr, "tidelumen: %s\n", qUtf8Printable(text));
+        std::fflush(stderr);
+        QMessageBox::warning(nullptr, QStringLiteral("Tidelumen"), text);
         return 1;
     }
     return app->exec();
