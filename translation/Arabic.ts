@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+117"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen قيد التشغيل بالفعل لكنه لا يستجيب. أنهِه أو انتظره، ثم شغّل Tidelumen مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -338,12 +346,12 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location line="+188"/>
         <source>The number of profile has reached the maximum</source>
         <translation>وصل عدد ملفات التعريف إلى الحد الأقصى</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>فشل الإنشاء، هذا الموضع مستخدم بالفعل، يرجى التحقق</translation>
     </message>
@@ -373,7 +381,7 @@
         <translation>تم حذف ملف التعريف بنجاح</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Profile name can&apos;t empty</source>
         <translation>لا يمكن أن يكون اسم ملف التعريف فارغاً</translation>
     </message>
@@ -443,7 +451,12 @@
         <translation>فشل استيراد ملف التعريف</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>تعذّر لصق نص المفتاح: تخطيط لوحة المفاتيح لا يحتوي على مفتاح Ctrl، أو لا يوجد خادم X</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Tip</source>
         <translation>تنبيه</translation>
     </message>
@@ -998,12 +1011,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>النوع:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>السطوع:</translation>
@@ -1021,17 +1034,17 @@
         <translation>الاتجاه:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>وضع الإضاءة</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>ألوان كاملة</translation>
@@ -1082,7 +1095,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1548,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>بدء التسجيل</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>لا يمكن أن يكون اسم الماكرو فارغاً</translation>
     </message>
@@ -1632,7 +1645,7 @@
         <translation>فشل حذف الماكرو</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>تم حذف الماكرو بنجاح</translation>
     </message>
@@ -1729,7 +1742,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+170"/>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
@@ -1739,7 +1752,7 @@
         <translation>كان ملف الإعدادات تالفاً وتمت إعادة تعيينه؛ واحتُفظ بالنسخة التالفة باسم %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+368"/>
         <source>Update Firmware</source>
         <translation>تحديث البرنامج الثابت</translation>
     </message>
@@ -1769,7 +1782,7 @@
         <translation>فشل بدء خدمة لوحة المفاتيح</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+101"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>كان ملف المفاتيح المتقدمة تالفًا وأُعيد إنشاؤه؛ حُفظت النسخة التالفة باسم %1</translation>
     </message>
@@ -2617,7 +2630,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
@@ -2686,7 +2699,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+66"/>
         <source>Update Firmware</source>
         <translation>تحديث البرنامج الثابت</translation>
     </message>
@@ -2696,7 +2709,7 @@
         <translation>لا تفصل الجهاز أثناء تحديث البرنامج الثابت!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+225"/>
         <source>Update successful</source>
         <translation>تم التحديث بنجاح</translation>
     </message>
@@ -2733,7 +2746,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-86"/>
         <source>Software exit</source>
         <translation>إنهاء البرنامج</translation>
     </message>
@@ -3097,19 +3110,19 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>قائمة الأجهزة</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>إعادة تعيين</translation>
     </message>
@@ -3155,7 +3168,7 @@
         <translation>جارٍ معايرة جميع المفاتيح ...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>الجهاز غير متصل</translation>
     </message>
@@ -3200,7 +3213,7 @@
         <translation>انقر هذا المفتاح لتشغيل التفعيل المتواصل أو إيقافه.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>لا يحتوي الجهاز على إضاءة محيطة</translation>
     </message>
@@ -3513,6 +3526,11 @@
         <location line="+1"/>
         <source>Update</source>
         <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>غير متصلة</translation>
     </message>
     <message>
         <location line="+1"/>

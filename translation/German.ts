@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+117"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen läuft bereits, antwortet aber nicht. Beenden Sie es oder warten Sie darauf und starten Sie Tidelumen dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -338,12 +346,12 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location line="+188"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Die maximale Anzahl an Profilen ist erreicht</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Erstellen fehlgeschlagen: Der Indexknoten existiert bereits, bitte prüfen</translation>
     </message>
@@ -373,7 +381,7 @@
         <translation>Profil erfolgreich gelöscht</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Profile name can&apos;t empty</source>
         <translation>Der Profilname darf nicht leer sein</translation>
     </message>
@@ -443,7 +451,12 @@
         <translation>Profil konnte nicht importiert werden</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Der Text der Taste kann nicht eingefügt werden: Die Tastaturbelegung hat keine Strg-Taste, oder es gibt keinen X-Server</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Tip</source>
         <translation>Hinweis</translation>
     </message>
@@ -998,12 +1011,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Helligkeit:</translation>
@@ -1021,17 +1034,17 @@
         <translation>Richtung:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Lichtmodus</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Vollfarbe</translation>
@@ -1082,7 +1095,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1548,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Aufnahme starten</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Der Makroname darf nicht leer sein</translation>
     </message>
@@ -1632,7 +1645,7 @@
         <translation>Makro konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Makro erfolgreich gelöscht</translation>
     </message>
@@ -1729,7 +1742,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+170"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1739,7 +1752,7 @@
         <translation>Die Einstellungsdatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+368"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -1769,7 +1782,7 @@
         <translation>Der Tastaturdienst konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+101"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Datei der erweiterten Tasten war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
@@ -2617,7 +2630,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -2686,7 +2699,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+66"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -2696,7 +2709,7 @@
         <translation>Während des Firmware-Updates das Gerät nicht trennen!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+225"/>
         <source>Update successful</source>
         <translation>Update erfolgreich</translation>
     </message>
@@ -2733,7 +2746,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-86"/>
         <source>Software exit</source>
         <translation>Programm beenden</translation>
     </message>
@@ -3097,19 +3110,19 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -3155,7 +3168,7 @@
         <translation>Alle Tasten werden kalibriert …</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>Das Gerät ist offline</translation>
     </message>
@@ -3200,7 +3213,7 @@
         <translation>Diese Taste drücken, um das Dauerauslösen ein- oder auszuschalten.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Das Gerät hat kein Ambientelicht</translation>
     </message>
@@ -3513,6 +3526,11 @@
         <location line="+1"/>
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <location line="+1"/>

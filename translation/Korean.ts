@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+117"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen이 이미 실행 중이지만 응답하지 않습니다. 종료하거나 기다린 다음 Tidelumen을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -338,12 +346,12 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location line="+188"/>
         <source>The number of profile has reached the maximum</source>
         <translation>프로필 수가 최대치에 도달했습니다</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>생성 실패: 해당 인덱스 노드가 이미 존재합니다. 확인하세요</translation>
     </message>
@@ -373,7 +381,7 @@
         <translation>프로필 삭제 성공</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Profile name can&apos;t empty</source>
         <translation>프로필 이름은 비워 둘 수 없습니다</translation>
     </message>
@@ -443,7 +451,12 @@
         <translation>프로필 가져오기 실패</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>키의 텍스트를 붙여 넣을 수 없습니다: 키보드 레이아웃에 Ctrl 키가 없거나 X 서버가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
@@ -998,12 +1011,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>유형:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>밝기:</translation>
@@ -1021,17 +1034,17 @@
         <translation>방향:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>조명 모드</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>풀 컬러</translation>
@@ -1082,7 +1095,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1548,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>녹화 시작</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>매크로 이름은 비워 둘 수 없습니다</translation>
     </message>
@@ -1632,7 +1645,7 @@
         <translation>매크로 삭제 실패</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>매크로 삭제 성공</translation>
     </message>
@@ -1729,7 +1742,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+170"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -1739,7 +1752,7 @@
         <translation>설정 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관되었습니다</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+368"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -1769,7 +1782,7 @@
         <translation>키보드 서비스를 시작하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+101"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>고급 키 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관했습니다</translation>
     </message>
@@ -2617,7 +2630,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>적용</translation>
     </message>
@@ -2686,7 +2699,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+66"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -2696,7 +2709,7 @@
         <translation>펌웨어 업데이트 중에는 장치를 분리하지 마세요!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+225"/>
         <source>Update successful</source>
         <translation>업데이트 성공</translation>
     </message>
@@ -2733,7 +2746,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-86"/>
         <source>Software exit</source>
         <translation>프로그램 종료</translation>
     </message>
@@ -3097,19 +3110,19 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
@@ -3155,7 +3168,7 @@
         <translation>전체 키 캘리브레이션 중…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>장치가 오프라인 상태입니다</translation>
     </message>
@@ -3200,7 +3213,7 @@
         <translation>이 키를 누르면 연속 입력이 켜지거나 꺼집니다.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>이 장치에는 무드 조명이 없습니다</translation>
     </message>
@@ -3513,6 +3526,11 @@
         <location line="+1"/>
         <source>Update</source>
         <translation>업데이트</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>연결 끊김</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+117"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen 已在运行但没有响应。请结束它或等待它，然后重新启动 Tidelumen。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -338,12 +346,12 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location line="+188"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>创建失败，该索引节点已存在，请检查</translation>
     </message>
@@ -373,7 +381,7 @@
         <translation>删除配置成功</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Profile name can&apos;t empty</source>
         <translation>配置名称不能为空</translation>
     </message>
@@ -443,7 +451,12 @@
         <translation>导入配置失败</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>无法粘贴按键的文本：键盘布局中没有 Ctrl 键，或没有 X 服务器</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -998,12 +1011,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>类型：</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>亮度：</translation>
@@ -1021,17 +1034,17 @@
         <translation>方向：</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>灯效模式</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>全彩</translation>
@@ -1082,7 +1095,7 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
         <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1535,12 +1548,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>开始录制</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>
@@ -1632,7 +1645,7 @@
         <translation>删除宏失败</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>删除宏成功</translation>
     </message>
@@ -1729,7 +1742,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+170"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -1739,7 +1752,7 @@
         <translation>设置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+368"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
@@ -1769,7 +1782,7 @@
         <translation>键盘服务启动失败</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+101"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>高级键文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
     </message>
@@ -2617,7 +2630,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
@@ -2686,7 +2699,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+66"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
@@ -2696,7 +2709,7 @@
         <translation>固件升级过程中，请勿拔出设备！</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+225"/>
         <source>Update successful</source>
         <translation>升级成功</translation>
     </message>
@@ -2733,7 +2746,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-86"/>
         <source>Software exit</source>
         <translation>软件退出</translation>
     </message>
@@ -3097,19 +3110,19 @@
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location line="+557"/>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Device not connected</source>
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-556"/>
+        <location line="+557"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -3155,7 +3168,7 @@
         <translation>全键校准中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+178"/>
         <source>The device is offline</source>
         <translation>设备已离线</translation>
     </message>
@@ -3200,7 +3213,7 @@
         <translation>单击此按键可开启或关闭连续触发。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>该设备没有氛围灯</translation>
     </message>
@@ -3513,6 +3526,11 @@
         <location line="+1"/>
         <source>Update</source>
         <translation>升级</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>已断开</translation>
     </message>
     <message>
         <location line="+1"/>
