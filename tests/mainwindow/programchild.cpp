@@ -251,6 +251,7 @@ bool textKey(DMainWidget &window, DDevicePage &page, const QString &text)
     if (!editor || !editor->isVisible())
         return false;
     editor->setFocus();
+    editor->selectAll(); // a text the key had already is typed over
     QTest::keyClicks(editor, text);
     QWidget *textPage = editor->parentWidget();
     while (textPage && textPage->objectName() != QLatin1String("DKeyWithTextPage"))
@@ -270,15 +271,22 @@ bool textKey(DMainWidget &window, DDevicePage &page, const QString &text)
     // The user's own editor, in front and with the focus, where the key's text is to arrive.
     QLineEdit typed;
     typed.setWindowTitle(QStringLiteral("editor"));
-    typed.resize(500, 40);
+    typed.setGeometry(200, 700, 700, 40); // below the main window
     typed.show();
     typed.activateWindow();
     typed.setFocus();
     if (!QTest::qWaitForWindowActive(&typed, kWaitMs))
         return false;
     say(QStringLiteral("editor"), QStringLiteral("ready"));
-    waitAtMost([&] { return !typed.text().isEmpty(); }, 2 * kWaitMs);
-    say(QStringLiteral("typed"), typed.text());
+    // A paste inserts its whole text at once: the first change is one press of the key (later
+    // presses of the schedule may follow before this wait looks).
+    QString first;
+    QObject::connect(&typed, &QLineEdit::textChanged, &typed, [&first](const QString &now) {
+        if (first.isEmpty())
+            first = now;
+    });
+    waitAtMost([&] { return !first.isEmpty(); }, 2 * kWaitMs);
+    say(QStringLiteral("typed"), first);
     // The screen as the user sees it then, when the test asks for it.
     const QString shot = qEnvironmentVariable("TL_SHOT_FILE");
     if (!shot.isEmpty() && typed.screen())

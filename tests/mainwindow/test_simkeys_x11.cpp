@@ -34,7 +34,7 @@ TEST_F(SimulatedProgram, ATextKeyPressedOnTheKeyboardTypesItsText)
 {
     platform = QStringLiteral("xcb");
     const auto usLayoutAgain = qScopeGuard([] { setLayout("us"); });
-    const QString text = QStringLiteral("Quai d'Azur, 42 mots: vif & zélé");
+    const QString text = QStringLiteral("Quai d'Azur, 42 mots: vif & zwm"); // A, Q, Z, W, M move on fr
     for (const char *layout : {"us", "fr"}) {
         SCOPED_TRACE(layout);
         ASSERT_TRUE(setLayout(layout));
