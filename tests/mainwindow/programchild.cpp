@@ -289,8 +289,10 @@ bool textKey(DMainWidget &window, DDevicePage &page, const QString &text)
     say(QStringLiteral("typed"), first);
     // The screen as the user sees it then, when the test asks for it.
     const QString shot = qEnvironmentVariable("TL_SHOT_FILE");
-    if (!shot.isEmpty() && typed.screen())
+    if (!shot.isEmpty() && typed.screen()) {
+        QTest::qWait(300); // the editor repaints with its text
         typed.screen()->grabWindow(0).save(shot);
+    }
     return true;
 }
 
