@@ -3,9 +3,6 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QTimer>
-
-#include <memory>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -55,8 +52,13 @@ public:
     }
     ~XTestKeyInjector() override
     {
-        if (m_display)
-            XCloseDisplay(m_display);
+        if (!m_display)
+            return;
+        if (m_lent != 0) {
+            KeySym none = NoSymbol;
+            XChangeKeyboardMapping(m_display, m_lent, 1, &none, 1);
+        }
+        XCloseDisplay(m_display);
     }
 
     bool isAvailable() const override { return m_display != nullptr; }
@@ -71,9 +73,9 @@ public:
         KeyCode v = keycodeOf(XK_v);
         if (v == 0) {
             // A layout without a Latin v (Russian, Greek, ...). A key code no key uses is given the
-            // v for the paste (toolkits that match shortcuts by keysym need one), given back a
-            // moment later; without a spare code, Ctrl and the key where V sits on a US keyboard,
-            // which most programs take as their paste shortcut under such layouts.
+            // v for the paste (toolkits that match shortcuts by keysym need one); without a spare
+            // code, Ctrl and the key where V sits on a US keyboard, which most programs take as
+            // their paste shortcut under such layouts.
             v = lendKeysym(XK_v);
             int first = 0;
             int last = 0;
@@ -110,68 +112,68 @@ public:
     }
 
 private:
-    // Maps `keysym` onto a key code that has no symbol and returns it (0 when there is none); the
-    // code is cleared again after kLendMs, when the programs have read the map they were told of.
+    // Maps `keysym` onto a key code that has no symbol and returns it (0 when there is none). The
+    // code keeps it until the injector goes: a program busy for a while still reads the map with
+    // it when it comes to the key, and no physical key has that code.
     KeyCode lendKeysym(KeySym keysym)
     {
-        int first = 0;
-        int last = 0;
-        XDisplayKeycodes(m_display, &first, &last);
-        int perKey = 0;
-        KeySym *map = XGetKeyboardMapping(m_display, static_cast<KeyCode>(first), last - first + 1, &perKey);
-        if (!map)
-            return 0;
-        KeyCode spare = 0;
-        for (int code = last; code >= first && spare == 0; --code) {
+        // Only called when no key gives it: a code lent before was taken back by a new layout.
+        m_lent = 0;
+        const KeyMap map(m_display);
+        for (int code = map.last; map.syms && code >= map.first && m_lent == 0; --code) {
             bool empty = true;
-            for (int column = 0; column < perKey && empty; ++column)
-                empty = map[(code - first) * perKey + column] == NoSymbol;
+            for (int column = 0; column < map.perKey && empty; ++column)
+                empty = map.at(code, column) == NoSymbol;
             if (empty)
-                spare = static_cast<KeyCode>(code);
+                m_lent = static_cast<KeyCode>(code);
         }
-        XFree(map);
-        if (spare == 0)
+        if (m_lent == 0)
             return 0;
-        XChangeKeyboardMapping(m_display, spare, 1, &keysym, 1);
+        XChangeKeyboardMapping(m_display, m_lent, 1, &keysym, 1);
         XSync(m_display, False);
-        QTimer::singleShot(kLendMs, [alive = std::weak_ptr<bool>(m_alive), display = m_display, spare] {
-            if (alive.expired())
-                return;
-            KeySym none = NoSymbol;
-            XChangeKeyboardMapping(display, spare, 1, &none, 1);
-            XFlush(display);
-        });
-        return spare;
+        return m_lent;
     }
 
-    static constexpr int kLendMs = 1000;
-    const std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    KeyCode m_lent = 0;
 
     // The key that gives `keysym` in the server's key map of the moment, 0 when none does. Xlib's own
     // lookup keeps the map it read at first use and misses a layout changed since (setxkbmap, the
     // desktop's layout switch), so the map is read afresh; a paste is rare enough.
     KeyCode keycodeOf(KeySym keysym) const
     {
-        int first = 0;
-        int last = 0;
-        XDisplayKeycodes(m_display, &first, &last);
-        int perKey = 0;
-        KeySym *map = XGetKeyboardMapping(m_display, static_cast<KeyCode>(first), last - first + 1, &perKey);
-        if (!map)
-            return 0;
-        KeyCode found = 0;
+        const KeyMap map(m_display);
         // Column by column (the first group's plain level first), as Xlib's own lookup searches.
-        for (int column = 0; column < perKey && found == 0; ++column) {
-            for (int code = first; code <= last; ++code) {
-                if (map[(code - first) * perKey + column] == keysym) {
-                    found = static_cast<KeyCode>(code);
-                    break;
-                }
+        for (int column = 0; map.syms && column < map.perKey; ++column) {
+            for (int code = map.first; code <= map.last; ++code) {
+                if (map.at(code, column) == keysym)
+                    return static_cast<KeyCode>(code);
             }
         }
-        XFree(map);
-        return found;
+        return 0;
     }
+
+    // The server's key map as it is now: the symbols of every key code, `perKey` each.
+    struct KeyMap
+    {
+        explicit KeyMap(Display *display)
+        {
+            XDisplayKeycodes(display, &first, &last);
+            syms = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+        }
+        ~KeyMap()
+        {
+            if (syms)
+                XFree(syms);
+        }
+        KeyMap(const KeyMap &) = delete;
+        KeyMap &operator=(const KeyMap &) = delete;
+        KeySym at(int code, int column) const { return syms[(code - first) * perKey + column]; }
+
+        int first = 0;
+        int last = 0;
+        int perKey = 0;
+        KeySym *syms = nullptr;
+    };
 
     Display *m_display = nullptr;
 };
