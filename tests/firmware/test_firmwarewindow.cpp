@@ -406,14 +406,16 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
         QFile embedded(QStringLiteral(":/images/UpdateFirmwareFile/TL87.bin"));
         ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
         EXPECT_EQ(sim->bootLoader(*stuck)->receivedImage(), embedded.readAll());
+        // It is back as a keyboard with its card; it was not the keyboard shown (the boot loader
+        // was none), so the one shown stays.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                DDeviceListItem *card = cardOf(window, "TL87");
                 return !stuck->inBootLoader() &&
-                       page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) && card &&
-                       card->isSelected();
+                       page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) &&
+                       cardOf(window, "TL87");
             },
             30000));
+        EXPECT_TRUE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
         EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
