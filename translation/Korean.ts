@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+117"/>
+        <location filename="../src/app/main.cpp" line="+118"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen이 이미 실행 중이지만 응답하지 않습니다. 종료하거나 기다린 다음 Tidelumen을 다시 시작하십시오.</translation>
     </message>
@@ -2746,7 +2746,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-86"/>
+        <location filename="../src/app/main.cpp" line="-87"/>
         <source>Software exit</source>
         <translation>프로그램 종료</translation>
     </message>

@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+117"/>
+        <location filename="../src/app/main.cpp" line="+118"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen już działa, ale nie odpowiada. Zamknij go lub poczekaj na niego, a potem uruchom Tidelumen ponownie.</translation>
     </message>
@@ -2746,7 +2746,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-86"/>
+        <location filename="../src/app/main.cpp" line="-87"/>
         <source>Software exit</source>
         <translation>Zamknięcie programu</translation>
     </message>

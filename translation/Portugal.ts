@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+117"/>
+        <location filename="../src/app/main.cpp" line="+118"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>O Tidelumen já está em execução mas não responde. Termine-o ou aguarde, e depois inicie o Tidelumen novamente.</translation>
     </message>
@@ -2746,7 +2746,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-86"/>
+        <location filename="../src/app/main.cpp" line="-87"/>
         <source>Software exit</source>
         <translation>Sair do programa</translation>
     </message>

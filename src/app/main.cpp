@@ -114,12 +114,13 @@ int main(int argc, char *argv[])
         // The key is held but nobody answered: an instance that hangs. Never run a windowless loop;
         // say why nothing opens instead of ending silently.
         qWarning() << "[Single instance] another instance holds the key but does not answer; exiting";
-        const QString text = QCoreApplication::translate(
-            "DAppllication", "Tidelumen is already running but does not answer. End it or wait for it, then "
-                             "start Tidelumen again.");
-        std::fprintf(stderr, "tidelumen: %s\n", qUtf8Printable(text));
+        static const char *const notAnswering =
+            QT_TRANSLATE_NOOP("DAppllication", "Tidelumen is already running but does not answer. End it or "
+                                               "wait for it, then start Tidelumen again.");
+        const QString message = QCoreApplication::translate("DAppllication", notAnswering);
+        std::fprintf(stderr, "tidelumen: %s\n", qUtf8Printable(message));
         std::fflush(stderr);
-        QMessageBox::warning(nullptr, QStringLiteral("Tidelumen"), text);
+        QMessageBox::warning(nullptr, QStringLiteral("Tidelumen"), message);
         return 1;
     }
     return app->exec();
