@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen už běží, ale neodpovídá. Ukončete ho nebo na něj počkejte a pak Tidelumen spusťte znovu.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>Import profilu se nezdařil</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Text klávesy nelze vložit: rozložení klávesnice nemá klávesu Ctrl, nebo neběží server X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Některá nastavení nešlo přečíst a vrátila se na výchozí hodnoty (%1); poškozený soubor byl uložen jako %2</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>Službu klávesnice se nepodařilo spustit</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor pokročilých kláves byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -2739,7 +2752,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
@@ -2749,7 +2762,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Během aktualizace firmwaru zařízení neodpojujte!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Aktualizace proběhla úspěšně</translation>
     </message>
@@ -2786,7 +2799,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Ukončení aplikace</translation>
     </message>
@@ -3150,19 +3163,19 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Obnovit</translation>
     </message>
@@ -3591,6 +3604,11 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <location line="+1"/>
         <source>Update</source>
         <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
     </message>
     <message>
         <location line="+1"/>

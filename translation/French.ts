@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen est déjà lancé mais ne répond pas. Fermez-le ou attendez-le, puis relancez Tidelumen.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>Échec de l&apos;importation du profil</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Impossible de coller le texte de la touche : la disposition du clavier n&apos;a pas de touche Ctrl, ou il n&apos;y a pas de serveur X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Info</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Certains réglages n’ont pas pu être lus et sont revenus à leurs valeurs par défaut (%1) ; le fichier endommagé a été conservé sous %2</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>Le service clavier n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier des touches avancées était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
@@ -2739,7 +2752,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -2749,7 +2762,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Pendant la mise à jour du firmware, ne débranchez pas l&apos;appareil !</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Mise à jour réussie</translation>
     </message>
@@ -2786,7 +2799,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Quitter le logiciel</translation>
     </message>
@@ -3150,19 +3163,19 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
@@ -3591,6 +3604,11 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <location line="+1"/>
         <source>Update</source>
         <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen läuft bereits, antwortet aber nicht. Beenden Sie es oder warten Sie darauf und starten Sie Tidelumen dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>Profil konnte nicht importiert werden</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Der Text der Taste kann nicht eingefügt werden: Die Tastaturbelegung hat keine Strg-Taste, oder es gibt keinen X-Server</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Hinweis</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Einige Einstellungen konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten (%1); die beschädigte Datei wurde als %2 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>Der Tastaturdienst konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Datei der erweiterten Tasten war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
@@ -2739,7 +2752,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -2749,7 +2762,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Während des Firmware-Updates das Gerät nicht trennen!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Update erfolgreich</translation>
     </message>
@@ -2786,7 +2799,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Programm beenden</translation>
     </message>
@@ -3150,19 +3163,19 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -3591,6 +3604,11 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <location line="+1"/>
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen è già in esecuzione ma non risponde. Chiudilo o attendilo, poi avvia di nuovo Tidelumen.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>Importazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Impossibile incollare il testo del tasto: il layout della tastiera non ha il tasto Ctrl, oppure non c&apos;è un server X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Avviso</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Alcune impostazioni non sono state lette e tornano ai valori predefiniti (%1); il file danneggiato è stato conservato come %2</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>Impossibile avviare il servizio della tastiera</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file dei tasti avanzati era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
@@ -2739,7 +2752,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
@@ -2749,7 +2762,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Non scollegare il dispositivo durante l&apos;aggiornamento del firmware!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Aggiornamento riuscito</translation>
     </message>
@@ -2786,7 +2799,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Chiusura del programma</translation>
     </message>
@@ -3150,19 +3163,19 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
@@ -3591,6 +3604,11 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <location line="+1"/>
         <source>Update</source>
         <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Disconnessa</translation>
     </message>
     <message>
         <location line="+1"/>

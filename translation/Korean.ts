@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen이 이미 실행 중이지만 응답하지 않습니다. 종료하거나 기다린 다음 Tidelumen을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>프로필 가져오기 실패</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>키의 텍스트를 붙여 넣을 수 없습니다: 키보드 레이아웃에 Ctrl 키가 없거나 X 서버가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>일부 설정을 읽을 수 없어 기본값으로 되돌렸습니다(%1). 손상된 파일은 %2(으)로 보관했습니다</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>키보드 서비스를 시작하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>고급 키 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관했습니다</translation>
     </message>
@@ -2739,7 +2752,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -2749,7 +2762,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>펌웨어 업데이트 중에는 장치를 분리하지 마세요!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>업데이트 성공</translation>
     </message>
@@ -2786,7 +2799,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>프로그램 종료</translation>
     </message>
@@ -3150,19 +3163,19 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
@@ -3591,6 +3604,11 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+1"/>
         <source>Update</source>
         <translation>업데이트</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>연결 끊김</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen już działa, ale nie odpowiada. Zamknij go lub poczekaj na niego, a potem uruchom Tidelumen ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>Nie udało się zaimportować profilu</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Nie można wkleić tekstu klawisza: układ klawiatury nie ma klawisza Ctrl lub brak serwera X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Wskazówka</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Niektórych ustawień nie udało się odczytać i wróciły do wartości domyślnych (%1); uszkodzony plik zachowano jako %2</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>Nie udało się uruchomić usługi klawiatury</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik klawiszy zaawansowanych był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
@@ -2739,7 +2752,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -2749,7 +2762,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Nie odłączaj urządzenia podczas aktualizacji firmware!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Aktualizacja zakończona</translation>
     </message>
@@ -2786,7 +2799,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Zamknięcie programu</translation>
     </message>
@@ -3150,19 +3163,19 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
@@ -3591,6 +3604,11 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <location line="+1"/>
         <source>Update</source>
         <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Odłączona</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>O Tidelumen já está em execução mas não responde. Termine-o ou aguarde, e depois inicie o Tidelumen novamente.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>Falha ao importar o perfil</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Não é possível colar o texto da tecla: o esquema de teclado não tem tecla Ctrl, ou não há servidor X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Algumas definições não puderam ser lidas e voltaram aos valores predefinidos (%1); o ficheiro danificado foi guardado como %2</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Atualizar firmware</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>Não foi possível iniciar o serviço do teclado</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro das teclas avançadas estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
@@ -2739,7 +2752,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Atualizar firmware</translation>
     </message>
@@ -2749,7 +2762,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Não desligue o dispositivo durante a atualização do firmware!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Atualização concluída com êxito</translation>
     </message>
@@ -2786,7 +2799,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Sair do programa</translation>
     </message>
@@ -3150,19 +3163,19 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Repor</translation>
     </message>
@@ -3591,6 +3604,11 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <location line="+1"/>
         <source>Update</source>
         <translation>Atualizar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Desligado</translation>
     </message>
     <message>
         <location line="+1"/>

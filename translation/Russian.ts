@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen уже запущен, но не отвечает. Завершите его или дождитесь его, затем запустите Tidelumen снова.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>Не удалось импортировать профиль</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Не удаётся вставить текст клавиши: в раскладке клавиатуры нет клавиши Ctrl или нет X-сервера</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Подсказка</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Некоторые настройки не удалось прочитать, они возвращены к значениям по умолчанию (%1); повреждённый файл сохранён как %2</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Обновить прошивку</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>Не удалось запустить службу клавиатуры</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл расширенных клавиш был повреждён и создан заново; повреждённая копия сохранена как %1</translation>
     </message>
@@ -2739,7 +2752,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Обновить прошивку</translation>
     </message>
@@ -2749,7 +2762,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Не отключайте устройство во время обновления прошивки!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Обновление выполнено</translation>
     </message>
@@ -2786,7 +2799,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Выход из программы</translation>
     </message>
@@ -3150,19 +3163,19 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Устройства</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Устройство не подключено</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
@@ -3591,6 +3604,11 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+1"/>
         <source>Update</source>
         <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Отключена</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen ya se está ejecutando pero no responde. Ciérrelo o espere a que responda y vuelva a iniciar Tidelumen.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -453,7 +461,12 @@
         <translation>No se pudo importar el perfil</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>No se puede pegar el texto de la tecla: la distribución del teclado no tiene tecla Ctrl o no hay servidor X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
@@ -1744,7 +1757,7 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+178"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
@@ -1759,7 +1772,7 @@
         <translation>Algunos ajustes no se pudieron leer y vuelven a sus valores predeterminados (%1); el archivo dañado se guardó como %2</translation>
     </message>
     <message>
-        <location line="+365"/>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
@@ -1789,7 +1802,7 @@
         <translation>No se pudo iniciar el servicio del teclado</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de teclas avanzadas estaba dañado y se ha restablecido; la copia dañada se guardó como %1</translation>
     </message>
@@ -2739,7 +2752,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+65"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
@@ -2749,7 +2762,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Mientras se actualiza el firmware, ¡no desconectes el dispositivo!</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Actualización correcta</translation>
     </message>
@@ -2786,7 +2799,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Salir del programa</translation>
     </message>
@@ -3150,19 +3163,19 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+550"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+550"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location line="-548"/>
-        <location line="+550"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
@@ -3591,6 +3604,11 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <location line="+1"/>
         <source>Update</source>
         <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,14 +171,19 @@ void DAppllication::probeRunningInstance()
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (socket.waitForConnected(500)) {
-        m_running = true;
-        const QStringList args = arguments();
-        QTextStream stream(&socket);
-        stream << (args.size() > 1 ? args.last() : QString());
-        stream.flush();
-        socket.waitForBytesWritten(30000);
-    }
+    if (!socket.waitForConnected(500))
+        return;
+    const QStringList args = arguments();
+    QTextStream stream(&socket);
+    stream << (args.size() > 1 ? args.last() : QString());
+    stream.flush();
+    // A stopped or hung instance still accepts the connection and the bytes (the system does): it
+    // has answered only when it says it took them.
+    QElapsedTimer clock;
+    clock.start();
+    socket.waitForBytesWritten(kHandOverWaitMs);
+    const int left = kHandOverWaitMs - static_cast<int>(clock.elapsed());
+    m_running = left > 0 && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(left));
 }
 
 void DAppllication::startLocalServer()
@@ -232,6 +238,10 @@ void DAppllication::newLocalConnection()
     if (!socket)
         return;
     socket->waitForReadyRead(1000);
+    // The new instance ends quietly once it hears this; silence tells it this one hangs.
+    socket->write(kHandOverAnswer);
+    socket->flush();
+    socket->waitForBytesWritten(1000);
     delete socket;
 
     if (m_frontWindow) {
@@ -240,6 +250,12 @@ void DAppllication::newLocalConnection()
         m_frontWindow->setWindowState((m_frontWindow->windowState() & ~Qt::WindowMinimized) |
                                       Qt::WindowActive);
         m_frontWindow->show();
+        // Without a window manager a raised window covers its own open dialog, which blocks it:
+        // the dialog goes back on top.
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->raise();
+            modal->activateWindow();
+        }
         qDebug() << "[Single instance] another launch knocked, main window raised";
     }
 }

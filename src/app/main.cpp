@@ -129,8 +129,16 @@ int main(int argc, char *argv[])
     if (app->isRunning())
         return 1;
     if (keyTaken) {
-        // The key is held but nobody answered: an instance that hangs. Never run a windowless loop.
+        // The key is held but nobody answered: an instance that hangs. Never run a windowless loop;
+        // say why nothing opens instead of ending silently.
         qWarning() << "[Single instance] another instance holds the key but does not answer; exiting";
+        static const char *const notAnswering =
+            QT_TRANSLATE_NOOP("DAppllication", "Tidelumen is already running but does not answer. End it or "
+                                               "wait for it, then start Tidelumen again.");
+        const QString message = QCoreApplication::translate("DAppllication", notAnswering);
+        std::fprintf(stderr, "tidelumen: %s\n", qUtf8Printable(message));
+        std::fflush(stderr);
+        QMessageBox::warning(nullptr, QStringLiteral("Tidelumen"), message);
         return 1;
     }
     // Logout, `systemctl --user stop` and Ctrl+C end the program the way its Quit does: the

@@ -247,6 +247,7 @@ void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
 {
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
             &DDevicePage::onCustomEventChangProfile);
+    connect(link, &DDeviceKeyboardLink::sigTextKeyNotPasted, this, &DDevicePage::onTextKeyNotPasted);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);

@@ -371,6 +371,16 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
         switchToProfile(data.toInt());
 }
 
+void DDevicePage::onTextKeyNotPasted()
+{
+    if (textKeyNoticeShown)
+        return;
+    textKeyNoticeShown = true;
+    notice->showNotice(tr("The text of the key cannot be pasted: the keyboard layout has no Ctrl key, "
+                          "or there is no X server"),
+                       noticeAnchor());
+}
+
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!currentLink)

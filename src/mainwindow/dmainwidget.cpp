@@ -17,6 +17,8 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
+#include "keyinjector.h"
+#include "keylayout.h"
 #include "memoryrelease.h"
 #include "screenfit.h"
 #include "settingskeys.h"
@@ -228,12 +230,21 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeFailed, this, [this] {
         if (m_updateDialog)
             m_updateDialog->reportFailure();
+        // It is not coming back from this update: when it turns up later it is any arrival. (A
+        // request refused while another update runs leaves that update's keyboard alone.)
+        if (!m_upgradeBackend->isBusy())
+            m_devicePage->forgetReturningKeyboard();
         // The keyboard may be left in its boot loader: it is offered as such.
         m_firmware->offerStuckKeyboards();
     });
     connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this,
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(m_devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
+    // The update offer follows keyboards unplugged and plugged in again while it is open.
+    connect(m_devicePage, &DDevicePage::sigAttachedKeyboardsChanged, this, [this] {
+        if (m_updateDialog)
+            m_updateDialog->followAttached(m_devicePage->deviceRecordMapCopy());
+    });
     connect(m_devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
 
     data->setMacroXmlPath(m_macroXmlPath);
@@ -527,8 +538,10 @@ void DMainWidget::returnFreedMemorySoon()
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
-    // The keyboard leaves the list while it is written; the user gets it back as the shown one.
-    m_devicePage->showKeyboardWhenBack(strHidName, hidUsbOrDongle);
+    // The keyboard leaves the list while it is written; the user gets it back as the shown one
+    // when it was the shown one. A request the back end refuses (one is running) changes nothing.
+    if (!m_upgradeBackend->isBusy())
+        m_devicePage->showKeyboardWhenBack(strHidPath, strHidName, hidUsbOrDongle);
     m_upgradeBackend->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
 }
 
@@ -812,6 +825,34 @@ void DMainWidget::initSdk()
             });
         // The simulated boot loader restarts the keyboard with the version of the image it got.
         sim->setImageVersionReader(&FirmwareCheck::binImageVersion);
+        // Keys the simulation presses are named as the layout files name them, and what the
+        // keyboard types reaches the X server as a real keyboard's keys do.
+        sim->setKeyList([](const ModelInfo &model) {
+            QVector<SimulatedBackend::NamedKey> keys;
+            QFile file(keylayout::resourcePath(model.key));
+            const std::optional<KeyLayout> layout =
+                file.open(QIODevice::ReadOnly) ? keylayout::parse(file.readAll()) : std::nullopt;
+            for (int row = 0; layout && row < kKeyRows; ++row) {
+                for (int column = 0; column < kKeyColumns; ++column) {
+                    const KeyLayoutKey &key = layout->keys[row][column];
+                    if (key.pos.code != 0)
+                        keys.append({key.caption, row * kKeyColumns + column, key.pos.code});
+                }
+            }
+            return keys;
+        });
+        // Opened at the first key, on the GUI thread: most runs never press one.
+        const auto keyboardInput = std::make_shared<std::unique_ptr<KeyInjector>>();
+        sim->setHostKeys([keyboardInput](uint8_t usage, bool down) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [keyboardInput, usage, down] {
+                    if (!*keyboardInput)
+                        *keyboardInput = KeyInjector::createSystem();
+                    (*keyboardInput)->sendKey(usage, down);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     loadUpgradeLibrary();

@@ -113,6 +113,9 @@ public slots:
 
 signals:
     void sigCustomEventChangProfile(int changeProfileIndex);
+    // A text key was pressed and its text could not be pasted (no X server, or no Ctrl key in the
+    // keyboard layout).
+    void sigTextKeyNotPasted();
     void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                              int is24GValid, QString strCurrentSN);
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
