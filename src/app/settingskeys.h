@@ -17,15 +17,15 @@ namespace settingskeys {
 enum class Key
 {
     // The user's file.
-    Language,        // interface language (QtLinguist::Language); none: the system's
-    Theme,           // colour theme, 0 (dark) to 4 (the user's own)
-    BackgroundImage, // themes drawn over a picture
-    SeenVersion,     // the program version of the last start
-    AutoStart,       // start at login
-    MinimizeToTray,  // minimising hides the window to the tray icon
-    CloseToTray,     // closing hides the window to the tray icon
+    Language,          // interface language (QtLinguist::Language); none: the system's
+    Theme,             // colour theme, 0 (dark) to 4 (the user's own)
+    BackgroundImage,   // themes drawn over a picture
+    SeenVersion,       // the program version of the last start
+    AutoStart,         // start at login
+    MinimizeToTray,    // minimising hides the window to the tray icon
+    CloseToTray,       // closing hides the window to the tray icon
     NoTrayNoticeShown, // the user was told once that closing without a tray keeps the program running
-                     // The built-in defaults.
+                       // The built-in defaults.
     UserConfigAllowed, // the user's own theme is offered
     LightSynchronize,
     UseLocalFont,

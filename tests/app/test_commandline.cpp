@@ -132,10 +132,12 @@ TEST(CommandLine, OptionsAnswerOrStartWithoutWritingWhenTheyAnswer)
         EXPECT_EQ(run.proc.exitCode(), row.exitCode) << run.dump();
         EXPECT_EQ(run.written(), QStringList()) << run.dump();
         EXPECT_FALSE(run.err.contains("main window shown")) << run.dump();
-        if (row.args.contains("--version") || row.args.contains("-v"))
+        if (row.args.contains("--version") || row.args.contains("-v")) {
             EXPECT_EQ(run.out, version) << run.dump();
-        if (row.stdoutHas)
+        }
+        if (row.stdoutHas) {
             EXPECT_TRUE(run.out.contains(QLatin1String(row.stdoutHas))) << run.dump();
+        }
         if (row.stderrHas) {
             EXPECT_TRUE(run.err.contains(QLatin1String(row.stderrHas))) << run.dump();
             EXPECT_TRUE(run.err.contains("Usage: tidelumen")) << "the usage follows the error";

@@ -112,8 +112,8 @@ TEST(SettingsKeys, ValuesOutsideAKeysRangeOrTypeAreNotSettings)
     // Every key reads as its type, and the built-in file holds what its table entry says.
     const auto defaults = settingskeys::builtIn();
     for (const Key key :
-         {Key::UserConfigAllowed, Key::LightSynchronize, Key::UseLocalFont, Key::CompanyName,
-          Key::Copyright, Key::CompanyLink, Key::CompanyLinkShown, Key::MainPageCompanyLinkShown}) {
+         {Key::UserConfigAllowed, Key::LightSynchronize, Key::UseLocalFont, Key::CompanyName, Key::Copyright,
+          Key::CompanyLink, Key::CompanyLinkShown, Key::MainPageCompanyLinkShown}) {
         SCOPED_TRACE(settingskeys::name(key).toStdString());
         EXPECT_TRUE(settingskeys::holds(*defaults, key));
     }

@@ -122,8 +122,8 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedBy, SettingsFocus, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return info.param ? std::string("Escape") : std::string("CloseButton");
+                         [](const ::testing::TestParamInfo<bool> &param) {
+                             return param.param ? std::string("Escape") : std::string("CloseButton");
                          });
 
 } // namespace

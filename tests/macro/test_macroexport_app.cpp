@@ -128,7 +128,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                     dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/macro-export-typed.png"));
                     if (list->isVisible())
                         QTest::keyClick(keys, Qt::Key_Escape); // the list closes, the dialog stays
-                    QTest::qWaitFor([&] { return !list->isVisible(); }, 30000);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 30000));
                     QTest::keyClick(keys, Qt::Key_Return);
                 }
             } else {

@@ -122,8 +122,9 @@ TEST(MySlider, KeysAndReleasesCommitTheValue)
         QTest::keyClick(&slider, k.key);
         EXPECT_EQ(slider.value(), k.value) << k.key;
         ASSERT_EQ(committed.count(), k.commits ? 1 : 0) << k.key;
-        if (k.commits)
+        if (k.commits) {
             EXPECT_EQ(committed.first().first().toInt(), k.value);
+        }
     }
     committed.clear();
     slider.setSliderDown(true);
