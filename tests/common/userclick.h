@@ -7,9 +7,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -67,15 +71,34 @@ inline ::testing::AssertionResult usable(QWidget *control)
     return ::testing::AssertionSuccess();
 }
 
+// Where a user clicks the control: a check box or radio button only takes a press on its box and
+// text, which need not reach the middle of a widget wider than they are.
+inline QPoint clickPoint(QWidget *control)
+{
+    auto *check = qobject_cast<QCheckBox *>(control);
+    auto *radio = qobject_cast<QRadioButton *>(control);
+    if (!check && !radio)
+        return control->rect().center();
+    auto *button = static_cast<QAbstractButton *>(control);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect area = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option, button);
+    return area.isValid() ? area.intersected(button->rect()).center() : control->rect().center();
+}
+
 } // namespace testui
 
-// A left click in the middle of the control, where the user can click; fails without clicking
-// where the control is not usable.
+// A left click on the control where the user clicks it (its middle, or a box and its text);
+// fails without clicking where the control is not usable.
 inline ::testing::AssertionResult clickShown(QWidget *control)
 {
     ::testing::AssertionResult ok = testui::usable(control);
     if (ok)
-        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::mouseClick(control, Qt::LeftButton, {}, testui::clickPoint(control));
     return ok;
 }
 

@@ -221,7 +221,7 @@ TEST_F(ThemeTest, PageThemeGoldenStringsForTheBlackTheme)
                           "QLineEdit:pressed { border: 1px solid rgb(255,143,31); }"));
     EXPECT_EQ(sheetOf(&page, "pushButton_Reset"),
               std::string("QPushButton { border-radius: 8px; border: 2px solid rgb(52,52,86); "
-                          "background-color: rgb(26,27,49); color: rgb(205,205,205); } "
+                          "background-color: rgb(26,27,49); color: rgb(205,205,205); text-align: center; } "
                           "QPushButton:hover { background-color: rgb(26,27,49); border: 2px solid "
                           "rgb(255,143,31); border-radius: 8px; } "
                           "QPushButton:pressed { color: rgb(255,143,31); background-color: rgb(26,27,49); "

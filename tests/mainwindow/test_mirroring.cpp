@@ -55,7 +55,7 @@ TEST(RightToLeft, IconButtonsAndTheDeviceListHandleAreMirrored)
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
         ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
-        ASSERT_NO_FATAL_FAILURE(chooseLanguage(window, QStringLiteral("\u00a0عربي ،")));
+        ASSERT_NO_FATAL_FAILURE(chooseLanguage(window, QStringLiteral("العربية")));
         ASSERT_EQ(window.layoutDirection(), Qt::RightToLeft);
 
         const struct
