@@ -19,6 +19,9 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
                                                    "font-family:\"%2\";border:1px solid %1;"
                                                    "border-radius:6px;}")
                                         .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont));
+    // The kind and number in the theme's text colour, wherever the row is shown.
+    ui->frame_Left->setStyleSheet(
+        QStringLiteral("QLabel{color:%1;}").arg(ThemeColors::css(c.TextDefaultColor)));
     ui->label_SeniorKey01->ensurePolished();
     m_keyFont = ui->label_SeniorKey01->font();
 }
