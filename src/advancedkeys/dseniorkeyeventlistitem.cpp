@@ -19,6 +19,9 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
                                                    "font-family:\"%2\";border:1px solid %1;"
                                                    "border-radius:6px;}")
                                         .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont));
+    // The kind and number in the theme's text colour, wherever the row is shown.
+    ui->frame_Left->setStyleSheet(
+        QStringLiteral("QLabel{color:%1;}").arg(ThemeColors::css(c.TextDefaultColor)));
     ui->label_SeniorKey01->ensurePolished();
     m_keyFont = ui->label_SeniorKey01->font();
 }
@@ -71,26 +74,32 @@ void DSeniorKeyEventListItem::fitKeyLabels()
     if (m_shownKeys == 0)
         return;
     const int kMinWidth = 60;
-    const int kPadding = 8; // the border and a little air on either side of the text
+    const int kNarrowestWidth = 30; // still a key's frame to click on
+    const int kPadding = 8;         // the border and a little air on either side of the text
     const qreal kSmallestPoint = 6;
     const QMargins margins = ui->horizontalLayout_4->contentsMargins();
     const int room = width() - ui->frame_Left->width() - ui->frame_Right->width() - margins.left() -
                      margins.right() - 2 * ui->horizontalLayout_2->contentsMargins().left() -
                      ui->horizontalLayout_4->spacing() * (m_shownKeys - 1);
 
-    // Each key as wide as its text; where the row has not room for all of them, a smaller size.
+    // Each key as wide as its text; where the row has not room for all of them, the short keys
+    // (an empty DKS step) give up their spare width first, and then all are set smaller.
     QFont font = m_keyFont;
     int widths[4] = {};
+    int minWidth = kMinWidth;
     for (;;) {
         int total = 0;
         const QFontMetrics metrics(font);
         for (int i = 0; i < m_shownKeys; ++i) {
-            widths[i] = std::max(kMinWidth, metrics.horizontalAdvance(m_keyTexts[i]) + kPadding);
+            widths[i] = std::max(minWidth, metrics.horizontalAdvance(m_keyTexts[i]) + kPadding);
             total += widths[i];
         }
         if (total <= room || font.pointSizeF() <= kSmallestPoint)
             break;
-        font.setPointSizeF(std::max(kSmallestPoint, font.pointSizeF() - 0.5));
+        if (minWidth > kNarrowestWidth)
+            minWidth = kNarrowestWidth;
+        else
+            font.setPointSizeF(std::max(kSmallestPoint, font.pointSizeF() - 0.5));
     }
     // The row's style sheet sets the size for every key; a smaller one goes on the key itself.
     const QString sheet = font.pointSizeF() < m_keyFont.pointSizeF()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -12,10 +13,15 @@ class DCustomEventTipExplain : public QWidget
 public:
     // Widest detail shown whole; a detail this wide or wider is elided.
     static constexpr int kDetailElideWidth = 215;
+    static constexpr int kLabelWidth = 230;
+    static constexpr int kLabelHeight = 30;
+    // The bold font the detail is drawn and measured in.
+    static QFont detailFont();
 
     explicit DCustomEventTipExplain(QWidget *parent = nullptr);
 
-    // `remappable` is false for a key that cannot be remapped; its title is shown in orange.
+    // `remappable` is false for a key that cannot be remapped; its title is shown in orange (made
+    // readable on the theme's bubble, as every text of the tip).
     void setEventInfo(const QString &title, const QString &subtitle, const QString &detail, bool remappable);
 
     bool isDetailElided() const { return m_detailElided; }

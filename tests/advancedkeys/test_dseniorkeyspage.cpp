@@ -471,15 +471,24 @@ TEST_F(SeniorDialog, AListRowShowsEachBoundKeyWholeWithinItsFrame)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        QTest::mouseClick(child<QRadioButton>(c.type), Qt::LeftButton);
-        child<QPushButton>("pushButton_NewCreate")->click();
-        ASSERT_TRUE(page->hasSelection());
-        const int index = page->currentSeniorKey().index;
-        QTest::mouseClick(button(c.slot), Qt::LeftButton);
-        QTest::mouseClick(child<QRadioButton>("radioButton_CombinationKeys"), Qt::LeftButton);
+        // Created as the user creates it: the kind chosen, Create, and the new row clicked (the
+        // list keeps the lowest record selected).
+        const QList<int> existing = rowIndexes();
+        ASSERT_TRUE(clickShown(child<QRadioButton>(c.type)));
+        ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
+        int index = -1;
+        for (int i : rowIndexes()) {
+            if (!existing.contains(i))
+                index = i;
+        }
+        ASSERT_NE(index, -1) << "no record was created";
+        selectRow(index);
+        ASSERT_EQ(page->currentSeniorKey().index, index);
+        ASSERT_TRUE(clickShown(button(c.slot)));
+        ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_CombinationKeys")));
         for (int usage : c.usages)
             clickTile(usage);
-        QTest::mouseClick(child<QRadioButton>("radioButton_SingleKey"), Qt::LeftButton);
+        ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_SingleKey")));
         DSeniorKeyEventListItem *row = nullptr;
         for (DSeniorKeyEventListItem *r : rows()) {
             if (r->seniorKeyInfoStu().index == index)
@@ -489,14 +498,26 @@ TEST_F(SeniorDialog, AListRowShowsEachBoundKeyWholeWithinItsFrame)
         auto *label = row->findChild<QLabel *>(QStringLiteral("label_SeniorKey01"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }, 30000));
         EXPECT_EQ(label->text(), QLatin1String(c.text));
+        // Looked at once the row has been laid out, as the user sees it.
+        QCoreApplication::processEvents();
         // The text stays clear of the label's 1 px border on either side, and the row keeps every
-        // key inside it.
+        // key inside it, none over another.
         const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
         EXPECT_LE(textWidth, label->width() - 4) << "in " << label->width() << " px";
+        QRect previous;
         for (QLabel *key :
-             row->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_SeniorKey"))))
-            EXPECT_LE(key->mapTo(row, key->rect().bottomRight()).x(), row->width())
-                << key->objectName().toStdString();
+             row->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_SeniorKey")))) {
+            if (!key->isVisible())
+                continue;
+            const QRect r(key->mapTo(row, QPoint(0, 0)), key->size());
+            EXPECT_LE(r.right(), row->width()) << key->objectName().toStdString();
+            EXPECT_FALSE(r.intersects(previous))
+                << key->objectName().toStdString() << " lies over the key before it";
+            previous = r;
+        }
+        const auto *bin = row->findChild<QWidget *>(QStringLiteral("frame_Right"));
+        EXPECT_LE(previous.right(), bin->mapTo(row, QPoint(0, 0)).x())
+            << "the last key runs into the delete button";
         row->grab().save(QStringLiteral(TL_SHOT_DIR "/advancedkeys-row-%1.png")
                              .arg(QString::fromLatin1(c.type).toLower()));
     }

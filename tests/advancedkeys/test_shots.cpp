@@ -97,7 +97,7 @@ TEST_P(AdvancedKeyShots, ListRows)
         layout->addWidget(row);
     }
     host.resize(460, 170);
-    saveShot(host, "senior-key-rows", background());
+    save(host, "senior-key-rows", {"DKS1", "A", "L_CTRL+L_SHIFT+A", "MT2", "Space", "B", "TGL3", "B"});
 }
 
 // The dialog with one record of each kind selected in turn, on a scratch store.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -312,12 +313,40 @@ inline QStringList fitProblems(const ShownText &t)
     return problems;
 }
 
+// A menu's entries, each measured in the font it is drawn in against its row: a menu held narrower
+// than its entries need cuts them.
+inline QStringList menuFitProblems(QMenu *menu)
+{
+    QStringList problems;
+    if (menu->width() + 1 < menu->sizeHint().width())
+        problems << QStringLiteral("%1: %2 px wide, its entries need %3")
+                        .arg(describe(menu))
+                        .arg(menu->width())
+                        .arg(menu->sizeHint().width());
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QString text = plain(action->text().section(QLatin1Char('\t'), 0, 0));
+        const QFont font = action->font().resolve(menu->font());
+        const int need = QFontMetrics(font).horizontalAdvance(text);
+        const int room = menu->actionGeometry(action).width();
+        if (need > room)
+            problems << QStringLiteral("%1 entry \"%2\": needs %3 px, has %4")
+                            .arg(describe(menu), text)
+                            .arg(need)
+                            .arg(room);
+    }
+    return problems;
+}
+
 // Every text of `root`'s window that does not fit, one line each.
 inline QStringList windowFitProblems(QWidget *root)
 {
     QList<ShownText> shown;
     collect(root, &shown);
     QStringList problems;
+    if (auto *menu = qobject_cast<QMenu *>(root->window()))
+        problems << menuFitProblems(menu);
     for (const ShownText &t : qAsConst(shown))
         problems << fitProblems(t);
     return problems + overlaps(shown) + layoutOverlaps(root) + paneOverflows(root);

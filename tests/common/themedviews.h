@@ -5,8 +5,9 @@
 // trigger and performance tabs, the macro editor, the advanced-keys dialog, the settings dialog
 // with its language list and About page, the firmware information, the firmware update while it
 // runs, and the tray menu. Each view is handed to a visitor once it is shown and drawn, and then
-// every list it holds opened (each combo box with a choice) and every pane that holds more than
-// it shows scrolled to its end.
+// every list it holds opened (each combo box with a choice), every pane that holds more than it
+// shows scrolled to its end, and every menu its controls open.
+#include "arrowwidget.h"
 #include "cbnotice.h"
 #include "dallkeysshowpage.h"
 #include "ddatamanager.h"
@@ -141,6 +142,47 @@ inline void scrolledPanes(const Visit &visit, const QString &where, QWidget *sho
     }
 }
 
+// Every menu a shown control of the view opens (the profile row's and each macro row's "…"),
+// opened with the mouse, handed on, and closed with Escape as the user closes it.
+inline void menus(const Visit &visit, const QString &where, QWidget *shown)
+{
+    for (QPushButton *button : shown->window()->findChildren<QPushButton *>()) {
+        if (!button->objectName().endsWith(QLatin1String("Operate")) || !button->isVisible() ||
+            !button->isEnabled() || button->window() != shown->window() || opened().contains(pathOf(button)))
+            continue;
+        opened().insert(pathOf(button));
+        const QString name = where + QStringLiteral(": menu ") + button->objectName();
+        // The menu is the pop-up the click shows.
+        QSet<QWidget *> shownBefore;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                shownBefore.insert(top);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        ArrowWidget *menu = nullptr;
+        const bool open = QTest::qWaitFor(
+            [&] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    auto *candidate = qobject_cast<ArrowWidget *>(top);
+                    if (candidate && candidate->isVisible() && !shownBefore.contains(candidate)) {
+                        menu = candidate;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            5000);
+        if (!open) {
+            ADD_FAILURE() << name.toStdString() << " did not open";
+            continue;
+        }
+        settled(visit, name, menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000))
+            ADD_FAILURE() << name.toStdString() << " did not close on Escape";
+    }
+}
+
 // Lets the view settle (layouts, deferred theming) before it is handed on.
 inline void settled(const Visit &visit, const QString &where, QWidget *shown)
 {
@@ -165,6 +207,7 @@ inline void show(const Visit &visit, const QString &where, QWidget *shown)
     settled(visit, where, shown);
     scrolledPanes(visit, where, shown);
     comboLists(visit, where, shown);
+    menus(visit, where, shown);
 }
 
 inline void keyPages(DMainWidget &window, DDevicePage &page, const Visit &visit)

@@ -4,9 +4,9 @@
 // of its area that differs most from that background) is computed from the pixels drawn. On the
 // same pages no text is drawn in a weight thinner than normal (a style sheet's numeric weight is a
 // CSS one, so a Qt weight written there comes out thin). The page walk also opens every list with a
-// choice and scrolls every pane to its end; on all of it no text is cut or lies over another, the
-// tab row's, key-type row's and close crosses' pictures stand out by 3:1, and no scroll bar is
-// left in the desktop's colours.
+// choice, scrolls every pane to its end and opens every menu (its entries read on their rows); on
+// all of it no text is cut or lies over another, the tab row's, key-type row's and close crosses'
+// pictures stand out by 3:1, and no scroll bar is left in the desktop's colours.
 #include "contrastcheck.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSet>
@@ -190,6 +191,13 @@ QList<TextArea> textAreas(QWidget *shown)
             if (!field->text().isEmpty())
                 add(w, w->rect(),
                     nameOf(w) + QStringLiteral(" \"") + field->text().left(30) + QLatin1Char('"'));
+        } else if (auto *menu = qobject_cast<QMenu *>(w)) {
+            // Each entry on its row, in the colour the menu draws its texts in.
+            for (QAction *action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator() && !action->text().isEmpty())
+                    add(w, menu->actionGeometry(action),
+                        QStringLiteral("%1 entry \"%2\"").arg(nameOf(w), action->text()));
+            }
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
             if (!view->model())
                 continue;
@@ -336,6 +344,10 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
         EXPECT_TRUE(opened) << "the list " << list << " was not opened; views:\n"
                             << views.join(QLatin1Char('\n')).toStdString();
     }
+    // And each menu: the profile row's and a macro row's.
+    for (const char *menu :
+         {"main window: menu pushButton_ProfileOperate", "macro editor: menu pushButton_MacroOperate"})
+        EXPECT_TRUE(views.contains(QLatin1String(menu))) << menu << " was not opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PageContrast, testing::Range(0, 5));

@@ -88,7 +88,10 @@ TEST_P(Shots, KeyTip)
     tip->setEventInfo(QStringLiteral("Fn"), QStringLiteral("Macro"),
                       QStringLiteral("A macro with a name far too long for the tip"), true);
     popup.setCenterWidget(tip);
-    saveShot(popup, "arrow-keytip", colour(theme.MainWidgetBgColor));
+    const QString detail = QFontMetrics(DCustomEventTipExplain::detailFont())
+                               .elidedText(QStringLiteral("A macro with a name far too long for the tip"),
+                                           Qt::ElideRight, DCustomEventTipExplain::kDetailElideWidth);
+    save(popup, "arrow-keytip", {"Fn", "Macro", detail});
 }
 
 TEST_P(Shots, MenuPopup)

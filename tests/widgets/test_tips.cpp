@@ -1,6 +1,8 @@
 #include "dcustomeventtipexplain.h"
+#include "ddatamanager.h"
 #include "dtooltipexplain.h"
 #include "stablefonts.h"
+#include "themecolors.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -40,8 +42,22 @@ TEST(DCustomEventTipExplain, StartsWithPlaceholders)
         EXPECT_EQ(label(tip, name)->size(), QSize(230, 30)) << name;
         EXPECT_EQ(label(tip, name)->alignment(), Qt::AlignCenter) << name;
     }
-    EXPECT_EQ(tip.layout()->contentsMargins(), QMargins(0, 0, 0, 12));
     EXPECT_FALSE(tip.isDetailElided());
+}
+
+// The bubble's inside is 230x90: the three rows lie one under the other in it, none over another.
+TEST(DCustomEventTipExplain, RowsFillTheBubbleWithoutOverlapping)
+{
+    DCustomEventTipExplain tip;
+    tip.resize(230, 90);
+    tip.layout()->activate();
+    QRect below;
+    for (const char *name : {"label_Title", "label_SubTitle", "label_Detail"}) {
+        const QRect r = label(tip, name)->geometry();
+        EXPECT_TRUE(tip.rect().contains(r)) << name << " lies outside the bubble";
+        EXPECT_FALSE(r.intersects(below)) << name << " lies over the row above it";
+        below = r;
+    }
 }
 
 struct ColourCase
@@ -61,15 +77,20 @@ TEST_P(TipColour, FnKeysAndFixedKeysAreOrange)
     DCustomEventTipExplain tip;
     tip.setEventInfo(QString::fromUtf8(c.title), QStringLiteral("Key function"), QStringLiteral("detail"),
                      c.remappable);
+    // Orange or near white, made readable on the theme's bubble.
+    const QColor bubble = ThemeColors::toColor(DDataManager::getInstance()->getThemeColors().AllBgColor);
+    const QColor colour =
+        ThemeColors::readableOn(c.orange ? QColor(255, 143, 31) : QColor(245, 245, 245), bubble, 4.5);
     const QString expected =
-        QStringLiteral("color: rgb(%1); font: bold 12pt \"Microsoft YaHei\";")
-            .arg(c.orange ? QStringLiteral("255,143,31") : QStringLiteral("245,245,245"));
+        QStringLiteral("color: %1; font: bold 12pt \"Microsoft YaHei\";").arg(ThemeColors::css(colour));
     EXPECT_EQ(label(tip, "label_Title")->styleSheet(), expected);
     EXPECT_EQ(label(tip, "label_Detail")->styleSheet(), expected);
     EXPECT_EQ(label(tip, "label_Title")->text(), QString::fromUtf8(c.title));
     EXPECT_EQ(label(tip, "label_SubTitle")->text(), "Key function");
-    // The subtitle keeps its own style.
-    EXPECT_TRUE(label(tip, "label_SubTitle")->styleSheet().contains("245, 245, 245"));
+    // The subtitle keeps the text colour.
+    EXPECT_TRUE(label(tip, "label_SubTitle")
+                    ->styleSheet()
+                    .contains(ThemeColors::css(ThemeColors::readableOn(QColor(245, 245, 245), bubble, 4.5))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TipColour,
@@ -79,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Titles, TipColour,
                                          ColourCase{"FN", false, true}, ColourCase{"A", true, false},
                                          ColourCase{"", true, false}));
 
-// The detail is measured in this font.
+// The detail is measured in the font it is drawn in: bold.
 QFontMetrics detailMetrics()
 {
-    return QFontMetrics(QFont(QStringLiteral("Microsoft YaHei"), 12, QFont::Normal));
+    return QFontMetrics(QFont(QStringLiteral("Microsoft YaHei"), 12, QFont::Bold));
 }
 
 // Builds a text of exactly `width` pixels from narrow and wide letters, or an empty string.
