@@ -605,9 +605,12 @@ void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
 {
     QString text;
-    if (errorIndex == DKeyFunctionPage::kSaveErrorStore)
-        text = tr("Operate failed");
-    else if (operateType == 6 && errorIndex == 0)
+    if (errorIndex == DKeyFunctionPage::kSaveErrorStore) {
+        // A profile file the user may not read refuses every write: its reason says what to fix.
+        text = DDataManager::storeRefusal(m_profileXmlPath);
+        if (text.isEmpty())
+            text = tr("Operate failed");
+    } else if (operateType == 6 && errorIndex == 0)
         text = tr("Setting failed because the text is empty");
     else if (operateType == 10 && errorIndex == 0)
         text = tr("Please select one Key first");

@@ -172,8 +172,13 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     for (int id = 0; id < keyboardButtons.size(); ++id)
         m_keyboardGroup->addButton(keyboardButtons.at(id), id);
     ui->toolButton_Static->setChecked(true);
-    connect(m_keyboardGroup, &QButtonGroup::idClicked, this,
-            &DLightsConfigPage::onCurIndexChanged_KB_LightMode);
+    // A click on a mode that the profile file cannot take leaves the mode in use checked.
+    connect(m_keyboardGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        if (refuseUnreadableStore())
+            checkOnly(m_keyboardGroup, lighttypes::buttonForType(lighttypes::kKeyboard, m_keyboardLightType));
+        else
+            onCurIndexChanged_KB_LightMode(id);
+    });
 
     m_sideGroup = new QButtonGroup(this);
     const QList<QAbstractButton *> sideButtons{ui->toolButton_SideStatic,    ui->toolButton_SideNeon,
@@ -182,8 +187,12 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     for (int i = 0; i < sideButtons.size(); ++i)
         m_sideGroup->addButton(sideButtons.at(i), lighttypes::kFirstSideButton + i);
     ui->toolButton_SideStatic->setChecked(true);
-    connect(m_sideGroup, &QButtonGroup::idClicked, this,
-            &DLightsConfigPage::onCurIndexChanged_Side_LightMode);
+    connect(m_sideGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        if (refuseUnreadableStore())
+            checkOnly(m_sideGroup, lighttypes::buttonForType(lighttypes::kSide, m_sideLightType));
+        else
+            onCurIndexChanged_Side_LightMode(id);
+    });
 
     m_colourGroup = new QButtonGroup(this);
     m_colourGroup->addButton(ui->pushButton_TopColor, 0);
@@ -673,10 +682,19 @@ void DLightsConfigPage::applyControlVisibility(int hidType, int type)
     }
 }
 
+bool DLightsConfigPage::refuseUnreadableStore()
+{
+    const QString why = DDataManager::storeRefusal(m_profileXmlPath.constData());
+    if (why.isEmpty())
+        return false;
+    emit sigSomeMessageTip_LightsConfigPage(why);
+    return true;
+}
+
 void DLightsConfigPage::saveLightConfig(int changeCode)
 {
     // The wheel stores its colour once, when it is let go.
-    if (m_wheelPressed)
+    if (m_wheelPressed || refuseUnreadableStore())
         return;
     if (changeCode == 0) {
         m_current.color1Red = m_editedFirst.red();

@@ -121,6 +121,8 @@ private:
     void showModeName();
     void applyControlVisibility(int hidType, int type);
     void checkOnly(QButtonGroup *group, int id);
+    // True, with the reason shown, when the profile file cannot be read: the edit goes no further.
+    bool refuseUnreadableStore();
     void setStepCounts(const LightModeSupport &modes);
     void switchShownTarget();
     void writeEdits(const QColor &colour);

@@ -148,7 +148,8 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
                            path, profile.constData(), row->customLightIndex().toUtf8().constData(),
                            kUsing.toUtf8().constData(), slot);
     if (!stored || !transaction.commit()) {
-        refuseCustomLightSlot(row, tr("The custom light could not be saved"));
+        const QString why = DDataManager::storeRefusal(path);
+        refuseCustomLightSlot(row, why.isEmpty() ? tr("The custom light could not be saved") : why);
         return;
     }
     released->setUsingChecked(false);
@@ -179,7 +180,8 @@ void DLightsConfigPage::onModifyCustomLightItemNameSuccess()
 
 void DLightsConfigPage::onModifyCustomLightItemNameFailed()
 {
-    emit sigSomeMessageTip_LightsConfigPage(tr("Modify custom light name failed"));
+    const QString why = DDataManager::storeRefusal(m_profileXmlPath.constData());
+    emit sigSomeMessageTip_LightsConfigPage(why.isEmpty() ? tr("Modify custom light name failed") : why);
 }
 
 void DLightsConfigPage::resendCustomLight()

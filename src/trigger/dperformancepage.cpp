@@ -113,38 +113,46 @@ void DPerformancePage::loadPerformanceSettings()
     ui->frame_Center->setVisible(!(dm->isMagneticKeyboard() || dm->hidDeviceType() == 5));
 }
 
-void DPerformancePage::saveWinLockOptions()
+void DPerformancePage::saveWinLockOptions(QCheckBox *clicked)
 {
     const int altTab = ui->checkBox_disableALT_TAB->isChecked() ? 1 : 0;
     const int altF4 = ui->checkBox_disableALT_F4->isChecked() ? 1 : 0;
     const int shiftTab = ui->checkBox_disableSHIFT_TAB->isChecked() ? 1 : 0;
     const int winKey = ui->checkBox_disableWindowsKey->isChecked() ? 1 : 0;
     const QByteArray index = QByteArray::number(m_profileIndex);
-    CQuelmoXML_AddProFileFunctionInfo(
+    const bool stored = CQuelmoXML_AddProFileFunctionInfo(
         m_profileXmlPath.constData(), index.constData(), QByteArray::number(altTab).constData(),
         QByteArray::number(altF4).constData(), QByteArray::number(shiftTab).constData(),
         QByteArray::number(winKey).constData());
+    // A profile file the user may not read keeps the options it has: the box shows them again and
+    // the reason says what to fix.
+    const QString why = stored ? QString() : DDataManager::storeRefusal(m_profileXmlPath.constData());
+    if (!why.isEmpty()) {
+        clicked->setChecked(!clicked->isChecked());
+        emit sigSomeMessageTip_PerformancePage(why);
+        return;
+    }
     emit sigLockWinKeyAbout(winKey, shiftTab, altTab, altF4);
 }
 
 void DPerformancePage::on_checkBox_disableALT_TAB_clicked()
 {
-    saveWinLockOptions();
+    saveWinLockOptions(ui->checkBox_disableALT_TAB);
 }
 
 void DPerformancePage::on_checkBox_disableALT_F4_clicked()
 {
-    saveWinLockOptions();
+    saveWinLockOptions(ui->checkBox_disableALT_F4);
 }
 
 void DPerformancePage::on_checkBox_disableSHIFT_TAB_clicked()
 {
-    saveWinLockOptions();
+    saveWinLockOptions(ui->checkBox_disableSHIFT_TAB);
 }
 
 void DPerformancePage::on_checkBox_disableWindowsKey_clicked()
 {
-    saveWinLockOptions();
+    saveWinLockOptions(ui->checkBox_disableWindowsKey);
 }
 
 void DPerformancePage::on_pushButton_Restore_clicked()

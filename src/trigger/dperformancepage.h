@@ -9,6 +9,8 @@ struct Ui_DPerformancePage;
 // The performance tab: the Win-lock options of the current profile (stored on the click and
 // announced), the light and keyboard sleep times with the prohibit-sleep switch (announced on
 // Submit; the device page sends and stores them), and the desktop's keyboard settings.
+class QCheckBox;
+
 class DPerformancePage : public QWidget
 {
     Q_OBJECT
@@ -51,7 +53,8 @@ private slots:
 
 private:
     void setOwnTexts();
-    void saveWinLockOptions();
+    // Stores the four lock options; `clicked` is set back when the profile file refuses them.
+    void saveWinLockOptions(QCheckBox *clicked);
 
     Ui_DPerformancePage *ui;
     QByteArray m_profileXmlPath;

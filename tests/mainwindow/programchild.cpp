@@ -11,15 +11,22 @@
 //   show-light        the effects the lighting tab shows
 //   text-key <text>   F9 gets the text on the key tab and is downloaded; then the user types into an
 //                     editor window of their own, and what the simulated key presses put there
+//   profile-key       a second profile is made in the profile menu, F9 gets a switch to it and is
+//                     downloaded; the profile the window shows before and after the key presses
+//   macro-key         a new macro recorded in the macro editor from keys typed through XTEST, F9
+//                     bound to it and downloaded; what the key presses type into the user's editor
 #include "batteryitem.h"
 #include "cbnotice.h"
 #include "dappllication.h"
+#include "dcatchkeyandmouseitem.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
+#include "dmacrolistitem.h"
+#include "dmacropage.h"
 #include "dmainwidget.h"
 #include "donboarddownload.h"
 #include "fixedtext.h"
@@ -30,14 +37,21 @@
 #include "simulatedbackend.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <cstdio>
 
@@ -233,18 +247,91 @@ bool showLight(DMainWidget &window, DDevicePage &page)
 
 constexpr int kKeyF9 = 0x42;
 
-bool textKey(DMainWidget &window, DDevicePage &page, const QString &text)
+// The user opens the combo box's list and clicks the entry that holds `data`; false without it.
+bool pick(QComboBox *combo, const QString &data)
+{
+    const int row = combo ? combo->findData(data) : -1;
+    if (row < 0 || !combo->isVisible() || !combo->isEnabled())
+        return false;
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, kWaitMs))
+        return false;
+    // A release right after the list opened counts as the end of the opening click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint at = list->visualRect(combo->model()->index(row, combo->modelColumn())).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, kWaitMs) && combo->currentIndex() == row;
+}
+
+// F9 clicked in the keyboard view, then the function's type button: the key tab, or null.
+DCustomKeysPage *chooseF9Function(DMainWidget &window, DDevicePage &page, const char *typeButton)
 {
     if (!waitUntilShown(page))
-        return false;
+        return nullptr;
     closeFirmwareOffer(window);
     waitAtMost([&] { return !page.layerFilePath().isEmpty(); }, kWaitMs);
     auto *keys = page.findChild<DCustomKeysPage *>();
     keyboardButCustom *key = DDataManager::getInstance()->keyButtonMap().value(kKeyF9);
     if (!keys || !key || !key->isVisible())
-        return false;
+        return nullptr;
     QTest::mouseClick(key, Qt::LeftButton);
-    if (!click(keys, "toolButton_Text"))
+    return click(keys, typeButton) ? keys : nullptr;
+}
+
+// Download on the key tab and the verdict the window shows.
+bool downloadKeys(DDevicePage &page, DCustomKeysPage *keys)
+{
+    if (!click(keys, "pushButton_Download"))
+        return false;
+    auto *notice = page.findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    waitAtMost(
+        [&] {
+            return notice && notice->isVisible() &&
+                   (notice->text() == DOnboardDownload::successText() ||
+                    notice->text() == DOnboardDownload::failureText());
+        },
+        kWaitMs);
+    say(QStringLiteral("verdict"), notice && notice->isVisible() ? notice->text() : QString());
+    return true;
+}
+
+// The user's own editor, in front and with the focus, where a key's text or a macro's keys are to
+// arrive; "typed" is its text once `done` holds for it (or whatever it holds when the wait ends).
+template <typename F> bool typedIntoEditor(F done)
+{
+    QLineEdit typed;
+    typed.setWindowTitle(QStringLiteral("editor"));
+    typed.setGeometry(200, 700, 700, 40); // below the main window
+    typed.show();
+    typed.activateWindow();
+    typed.setFocus();
+    if (!QTest::qWaitForWindowActive(&typed, kWaitMs))
+        return false;
+    say(QStringLiteral("editor"), QStringLiteral("ready"));
+    // Later presses of the schedule may follow before this wait looks: the text is taken when it
+    // first holds what was asked for.
+    QString first;
+    QObject::connect(&typed, &QLineEdit::textChanged, &typed, [&first, &done](const QString &now) {
+        if (first.isEmpty() && done(now))
+            first = now;
+    });
+    waitAtMost([&] { return !first.isEmpty(); }, 2 * kWaitMs);
+    say(QStringLiteral("typed"), first.isEmpty() ? typed.text() : first);
+    // The screen as the user sees it then, when the test asks for it.
+    const QString shot = qEnvironmentVariable("TL_SHOT_FILE");
+    if (!shot.isEmpty() && typed.screen()) {
+        QTest::qWait(300); // the editor repaints with its text
+        typed.screen()->grabWindow(0).save(shot);
+    }
+    return true;
+}
+
+bool textKey(DMainWidget &window, DDevicePage &page, const QString &text)
+{
+    DCustomKeysPage *keys = chooseF9Function(window, page, "toolButton_Text");
+    if (!keys)
         return false;
     auto *editor = keys->findChild<QTextEdit *>(QStringLiteral("textEdit_keyText"));
     waitAtMost([&] { return editor && editor->isVisible(); }, kWaitMs);
@@ -256,44 +343,124 @@ bool textKey(DMainWidget &window, DDevicePage &page, const QString &text)
     QWidget *textPage = editor->parentWidget();
     while (textPage && textPage->objectName() != QLatin1String("DKeyWithTextPage"))
         textPage = textPage->parentWidget();
-    if (!textPage || !click(textPage, "pushButton_OK") || !click(keys, "pushButton_Download"))
+    if (!textPage || !click(textPage, "pushButton_OK") || !downloadKeys(page, keys))
         return false;
-    auto *notice = page.findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    // A paste inserts its whole text at once: the first change is one press of the key.
+    return typedIntoEditor([](const QString &) { return true; });
+}
+
+bool profileKey(DMainWidget &window, DDevicePage &page)
+{
+    // A second profile, made in the profile menu.
+    if (!waitUntilShown(page))
+        return false;
+    closeFirmwareOffer(window);
+    auto *profiles = page.findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    if (!profiles || !click(&page, "pushButton_ProfileOperate"))
+        return false;
+    auto *create = page.findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+    waitAtMost([&] { return create && create->isVisible(); }, kWaitMs);
+    if (!create || !create->isVisible())
+        return false;
+    QTest::mouseClick(create, Qt::LeftButton);
+    waitAtMost([&] { return profiles->count() == 2; }, kWaitMs);
+    say(QStringLiteral("profiles"), QString::number(profiles->count()));
+    say(QStringLiteral("profile shown"), profiles->currentText());
+
+    // F9 switches to the new one.
+    DCustomKeysPage *keys = chooseF9Function(window, page, "toolButton_SwitchProfile");
+    if (!keys ||
+        !pick(keys->findChild<QComboBox *>(QStringLiteral("comboBox_Profile")), QStringLiteral("2")) ||
+        !downloadKeys(page, keys))
+        return false;
+    const QString before = profiles->currentText();
+    waitAtMost([&] { return profiles->currentText() != before; }, 2 * kWaitMs);
+    say(QStringLiteral("profile shown"), profiles->currentText());
+    return true;
+}
+
+// An X key press or release through XTEST, as the user's keyboard would give it.
+void xkey(Display *dpy, unsigned code, bool press)
+{
+    XTestFakeKeyEvent(dpy, code, press ? True : False, CurrentTime);
+    XSync(dpy, False);
+    QTest::qWait(30);
+}
+
+bool macroKey(DMainWidget &window, DDevicePage &page)
+{
+    if (!waitUntilShown(page))
+        return false;
+    closeFirmwareOffer(window);
+    // A new macro in the editor, chosen in its list.
+    if (!click(&page, "toolButton_MacroDialog"))
+        return false;
+    QPointer<DMacroPage> editor;
     waitAtMost(
         [&] {
-            return notice && notice->isVisible() &&
-                   (notice->text() == DOnboardDownload::successText() ||
-                    notice->text() == DOnboardDownload::failureText());
+            editor = window.findChild<DMacroPage *>();
+            return editor && editor->isVisible();
         },
         kWaitMs);
-    say(QStringLiteral("verdict"), notice && notice->isVisible() ? notice->text() : QString());
-
-    // The user's own editor, in front and with the focus, where the key's text is to arrive.
-    QLineEdit typed;
-    typed.setWindowTitle(QStringLiteral("editor"));
-    typed.setGeometry(200, 700, 700, 40); // below the main window
-    typed.show();
-    typed.activateWindow();
-    typed.setFocus();
-    if (!QTest::qWaitForWindowActive(&typed, kWaitMs))
+    if (!editor || !editor->isVisible())
         return false;
-    say(QStringLiteral("editor"), QStringLiteral("ready"));
-    // A paste inserts its whole text at once: the first change is one press of the key (later
-    // presses of the schedule may follow before this wait looks).
-    QString first;
-    QObject::connect(&typed, &QLineEdit::textChanged, &typed, [&first](const QString &now) {
-        if (first.isEmpty())
-            first = now;
-    });
-    waitAtMost([&] { return !first.isEmpty(); }, 2 * kWaitMs);
-    say(QStringLiteral("typed"), first);
-    // The screen as the user sees it then, when the test asks for it.
-    const QString shot = qEnvironmentVariable("TL_SHOT_FILE");
-    if (!shot.isEmpty() && typed.screen()) {
-        QTest::qWait(300); // the editor repaints with its text
-        typed.screen()->grabWindow(0).save(shot);
+    QStringList before;
+    for (const DMacroListItem *row : editor->findChildren<DMacroListItem *>())
+        before << row->index();
+    if (!click(editor, "pushButton_Add"))
+        return false;
+    DMacroListItem *added = nullptr;
+    waitAtMost(
+        [&] {
+            for (DMacroListItem *row : editor->findChildren<DMacroListItem *>())
+                if (!before.contains(row->index()) && row->isVisible())
+                    added = row;
+            return added != nullptr;
+        },
+        kWaitMs);
+    if (!added)
+        return false;
+    const QString index = added->index();
+    QTest::mouseClick(added, Qt::LeftButton);
+    if (editor->currentIndex() != index)
+        return false;
+
+    // Recorded: H and I typed on the user's keyboard (X key codes are evdev codes plus 8).
+    auto *record = editor->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    if (!record || !record->isVisible())
+        return false;
+    QTest::mouseClick(record, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return editor->recording(); }, kWaitMs))
+        return false;
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy)
+        return false;
+    for (unsigned code : {35u + 8, 23u + 8}) {
+        xkey(dpy, code, true);
+        xkey(dpy, code, false);
     }
-    return true;
+    XCloseDisplay(dpy);
+    // The I let go, HID code 12, is the last row the recording shows.
+    waitAtMost(
+        [&] {
+            for (const DCatchKeyAndMouseItem *row : editor->findChildren<DCatchKeyAndMouseItem *>())
+                if (row->keyCode() == QLatin1String("12") && row->operateExplain() == QLatin1String("up"))
+                    return true;
+            return false;
+        },
+        kWaitMs);
+    QTest::mouseClick(record, Qt::LeftButton);
+    if (editor->recording() || !click(editor, "pushButton_Close"))
+        return false;
+    waitAtMost([&] { return editor.isNull() || !editor->isVisible(); }, kWaitMs);
+
+    // F9 plays it.
+    DCustomKeysPage *keys = chooseF9Function(window, page, "toolButton_Macro");
+    if (!keys || !pick(keys->findChild<QComboBox *>(QStringLiteral("comboBox_Macro")), index) ||
+        !downloadKeys(page, keys))
+        return false;
+    // One play of the macro types the two letters; later presses of the schedule add more.
+    return typedIntoEditor([](const QString &now) { return now.size() >= 2; });
 }
 
 } // namespace
@@ -327,6 +494,10 @@ int main(int argc, char **argv)
             ok = showLight(window, *page);
         else if (ok && scenario == QLatin1String("text-key"))
             ok = textKey(window, *page, argc > 2 ? QString::fromUtf8(argv[2]) : QString());
+        else if (ok && scenario == QLatin1String("macro-key"))
+            ok = macroKey(window, *page);
+        else if (ok && scenario == QLatin1String("profile-key"))
+            ok = profileKey(window, *page);
         else
             ok = false;
         say(QStringLiteral("scenario"), ok ? QStringLiteral("done") : QStringLiteral("broken off"));

@@ -14,11 +14,13 @@
 #include "dseniorkeyspage.h"
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
+#include "keyboardbutcustom.h"
 #include "macrofile.h"
 #include "seniorkeystore.h"
 #include "simulatedwindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -30,11 +32,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -288,7 +292,8 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
 
 // A store the user may not read (mode 000, another owner's) or that is no file at all: at start the
 // window names each such file and why, once, in one box; nothing is moved or written over, and
-// the profile row, the macro editor and the advanced keys refuse changes with that same reason.
+// the profile row, the key, lighting and performance tabs, the macro editor and the advanced keys
+// refuse changes with that same reason.
 // The tests run as root, whom mode 000 does not stop: a folder and a FIFO stand in for such files
 // (the reader refuses them as it refuses an unreadable file, with its own reason).
 TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
@@ -391,6 +396,53 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
         EXPECT_EQ(dialogNotice->text(), QStringLiteral("SeniorKeyConfig.xml is not a regular file"));
         ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
+
+        // The other writers of the profile file: each edit is refused with the reason, and the
+        // control shows what the profile holds again.
+        auto *keys = page->findChild<DCustomKeysPage *>();
+        ASSERT_NE(keys, nullptr);
+        const struct
+        {
+            const char *writer;
+            std::function<void()> edit;
+        } writers[] = {
+            {"a text given to a key on the key tab",
+             [&] {
+                 ASSERT_TRUE(clickShown(named<QToolButton>(page, "toolButton_CustomKey")));
+                 ASSERT_TRUE(clickKey(DDataManager::getInstance()->keyButtonMap().value(0x04))); // A
+                 ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_Text")));
+                 auto *text = named<QTextEdit>(keys, "textEdit_keyText");
+                 ASSERT_TRUE(testui::usable(text));
+                 QTest::keyClicks(text, QStringLiteral("hello"));
+                 ASSERT_TRUE(clickShown(named<QWidget>(keys, "DKeyWithTextPage")
+                                            ->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))));
+             }},
+            {"a light mode chosen on the lighting tab",
+             [&] {
+                 ASSERT_TRUE(clickShown(named<QToolButton>(page, "toolButton_LightConfig")));
+                 auto *radar = named<QToolButton>(page, "toolButton_Radar");
+                 ASSERT_TRUE(clickShown(radar));
+                 EXPECT_FALSE(radar->isChecked());
+             }},
+            {"the Windows key locked on the performance tab",
+             [&] {
+                 ASSERT_TRUE(clickShown(named<QToolButton>(page, "toolButton_Performance")));
+                 auto *lock = named<QCheckBox>(page, "checkBox_disableWindowsKey");
+                 const bool was = lock->isChecked();
+                 ASSERT_TRUE(clickShown(lock));
+                 EXPECT_EQ(lock->isChecked(), was);
+             }},
+        };
+        for (const auto &row : writers) {
+            SCOPED_TRACE(row.writer);
+            if (notice->isVisible()) // the user dismisses the last notice
+                QTest::mouseClick(notice, Qt::LeftButton, {},
+                                  QPoint(notice->width() / 2, notice->height() / 2));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 30000));
+            row.edit();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 30000));
+            EXPECT_EQ(notice->text(), profileReason);
+        }
 
         EXPECT_TRUE(leftAsTheyWere());
         EXPECT_TRUE(boxes().isEmpty()) << "told twice";

@@ -1,5 +1,6 @@
 // Keys pressed on a simulated keyboard while the program runs (TIDELUMEN_SIMULATE_EVENTS), on the
-// X server the test runs on: a text key typed into the user's focused window.
+// X server the test runs on: a text key typed into the user's focused window, a profile-switch key
+// switching the profile the window shows, a macro key playing its macro into the focused window.
 #include "donboarddownload.h"
 #include "programrun.h"
 
@@ -46,4 +47,28 @@ TEST_F(SimulatedProgram, ATextKeyPressedOnTheKeyboardTypesItsText)
         ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
         EXPECT_EQ(run.value("typed"), text) << run.dump();
     }
+}
+
+// The user makes a second profile, gives F9 a switch to it, downloads, and presses F9 on the
+// keyboard: the window shows the second profile.
+TEST_F(SimulatedProgram, AProfileSwitchKeyPressedOnTheKeyboardSwitchesTheShownProfile)
+{
+    platform = QStringLiteral("xcb");
+    const ProgramRun run = start({QStringLiteral("profile-key")}, QStringLiteral("TL87"), repeatedTaps());
+    ASSERT_EQ(run.value("scenario"), "done") << run.dump();
+    ASSERT_EQ(run.value("profiles"), "2") << run.dump();
+    ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
+    EXPECT_EQ(run.values("profile shown"), QStringList({"Profile1", "Profile2"})) << run.dump();
+}
+
+// The user records a macro in the macro editor, binds F9 to it, downloads, and presses F9 on the
+// keyboard while working in another window: the macro's keys arrive there.
+TEST_F(SimulatedProgram, AMacroKeyPressedOnTheKeyboardPlaysItsMacro)
+{
+    platform = QStringLiteral("xcb");
+    ASSERT_TRUE(setLayout("us")); // H and I type "hi"
+    const ProgramRun run = start({QStringLiteral("macro-key")}, QStringLiteral("TL87"), repeatedTaps());
+    ASSERT_EQ(run.value("scenario"), "done") << run.dump();
+    ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
+    EXPECT_EQ(run.value("typed"), "hi") << run.dump();
 }
