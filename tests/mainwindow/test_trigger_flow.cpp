@@ -13,6 +13,7 @@
 #include "hiddevicemanager.h"
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
+#include "shownkeys.h"
 #include "simkeyboard.h"
 #include "simlinkhandlers.h"
 #include "simulatedbackend.h"
@@ -162,7 +163,7 @@ protected:
     // The `n`th key of the keyboard view's `row` that the view shows.
     keyboardButCustom *shownKey(int row, int n) const
     {
-        for (keyboardButCustom *k : DDataManager::getInstance()->keyButtonList()) {
+        for (keyboardButCustom *k : shownkeys::list()) {
             if (k && k->indexX() == row && k->isVisible() && n-- == 0)
                 return k;
         }
