@@ -58,8 +58,8 @@ tl_layer(tl_firmware_images CORE)
 tl_layer(tl_firmware      WIDGETS  tl_firmware_images tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_widgets)
 tl_layer(tl_device        WIDGETS  tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview
                                    tl_macro tl_advancedkeys tl_keyassign tl_trigger tl_lightengine tl_lighting)
-tl_layer(tl_mainwindow    WIDGETS  tl_sdk tl_store tl_sim tl_platform tl_app tl_devicelink tl_widgets tl_device tl_firmware
-                                   tl_macro tl_advancedkeys)
+tl_layer(tl_mainwindow    WIDGETS  tl_sdk tl_store tl_sim tl_platform tl_app tl_devicelink tl_widgets tl_keylayout
+                                   tl_device tl_firmware tl_macro tl_advancedkeys)
 tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow)
 
 # The Qt modules each level may link.

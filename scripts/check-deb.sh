@@ -36,6 +36,14 @@ for lib in libqt5core5a libqt5gui5 libqt5widgets5 libqt5network5 libhidapi-hidra
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
+# Without a CJK font the language list shows boxes for Chinese, Japanese and Korean; without Qt's
+# catalogues its own dialogs stay English.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qE '(^|, )fonts-wqy-microhei \| fonts-noto-cjk(,|$)' <<<"$recommends" ||
+  fail "Recommends lacks a CJK font: $recommends"
+grep -qE '(^|, )qttranslations5-l10n(,|$)' <<<"$recommends" ||
+  fail "Recommends lacks Qt's translations: $recommends"
+
 dpkg-deb -e "$deb" "$out/control"
 version=$(dpkg-deb -f "$deb" Version)
 newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tidelumen/changelog.gz | zcat | sed -n 1p)

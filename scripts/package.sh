@@ -3,7 +3,7 @@
 # Usage: scripts/package.sh     then: sudo apt install ./build-deb/tidelumen_*.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" package
 
 build="$root/build-deb"
 # Debian's hardening flags (fortified functions, read-only relocations, immediate binding).

@@ -4,7 +4,7 @@
 # under a private Xvfb server, those labelled wm under Xvfb with the openbox window manager.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
 "$root/scripts/check-format.sh"
 
 build="${TL_TEST_BUILD_DIR:-$root/build-test}"

@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen이 이미 실행 중이지만 응답하지 않습니다. 종료하거나 기다린 다음 Tidelumen을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -116,7 +124,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>유형:</translation>
     </message>
@@ -134,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>없음</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>기본 레이어</translation>
     </message>
@@ -157,7 +165,7 @@
         <translation>다운로드</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>기본값</translation>
     </message>
@@ -232,12 +240,12 @@
         <translation>고급 키</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>작업 성공</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>먼저 키를 하나 선택하세요</translation>
@@ -274,7 +282,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>알 수 없음</translation>
     </message>
@@ -337,13 +345,13 @@
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>프로필 수가 최대치에 도달했습니다</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>생성 실패: 해당 인덱스 노드가 이미 존재합니다. 확인하세요</translation>
     </message>
@@ -373,9 +381,14 @@
         <translation>프로필 삭제 성공</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>프로필 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>다른 프로필의 이름이 이미 &quot;%1&quot;입니다</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +416,12 @@
         <translation>해당 인덱스 노드가 존재하지 않습니다</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>프로필 내보내기 실패: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>프로필 내보내기 성공</translation>
     </message>
@@ -413,7 +431,7 @@
         <translation>프로필 내보내기 실패</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>프로필 파일 열기</translation>
     </message>
@@ -428,12 +446,12 @@
         <translation>먼저 가져올 파일을 선택하세요</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>프로필 가져오기 실패: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>프로필 가져오기 성공</translation>
     </message>
@@ -443,7 +461,12 @@
         <translation>프로필 가져오기 실패</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>키의 텍스트를 붙여 넣을 수 없습니다: 키보드 레이아웃에 Ctrl 키가 없거나 X 서버가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
@@ -463,7 +486,7 @@
         <translation>아니요</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>작업 실패</translation>
@@ -479,12 +502,12 @@
         <translation>사용자 조명을 저장할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>프로필 폴더 %1을(를) 만들 수 없어 프로필을 저장할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>프로필 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관되었습니다</translation>
     </message>
@@ -998,12 +1021,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>유형:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>밝기:</translation>
@@ -1021,17 +1044,17 @@
         <translation>방향:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>조명 모드</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>풀 컬러</translation>
@@ -1082,9 +1105,9 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>고정</translation>
@@ -1092,7 +1115,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>네온</translation>
@@ -1100,7 +1123,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>호흡</translation>
@@ -1108,105 +1131,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>웨이브</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>반짝임</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>스네이크</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>레이더</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>자동 물결</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>줄무늬</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>오로라</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>물결</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>반응형</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>크로스</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>불꽃놀이</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>속도 반응</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>음악 리듬</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>사용자 지정</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>충돌</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>끄기</translation>
     </message>
@@ -1457,24 +1480,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>왼쪽 클릭</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>가운데 클릭</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>오른쪽 클릭</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>지연 값을 입력하세요</translation>
     </message>
@@ -1504,7 +1527,7 @@
         <translation>마우스</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>수정</translation>
     </message>
@@ -1535,12 +1558,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>녹화 시작</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>매크로 이름은 비워 둘 수 없습니다</translation>
     </message>
@@ -1552,12 +1575,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>먼저 위치를 선택하세요</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1591,7 +1614,7 @@
         <translation>삭제 실패</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>먼저 매크로를 선택하세요</translation>
     </message>
@@ -1606,7 +1629,7 @@
         <translation>매크로 녹화 지우기 성공</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>매크로 추가 실패</translation>
@@ -1632,7 +1655,7 @@
         <translation>매크로 삭제 실패</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>매크로 삭제 성공</translation>
     </message>
@@ -1649,12 +1672,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>매크로 내보내기 실패</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>매크로 내보내기 실패: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>매크로 내보내기 성공</translation>
     </message>
@@ -1675,7 +1703,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>매크로 가져오기 실패</translation>
@@ -1729,22 +1757,27 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>설정 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관되었습니다</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>일부 설정을 읽을 수 없어 기본값으로 되돌렸습니다(%1). 손상된 파일은 %2(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>최소화(&amp;N)</translation>
     </message>
@@ -1769,7 +1802,7 @@
         <translation>키보드 서비스를 시작하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>고급 키 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관했습니다</translation>
     </message>
@@ -1777,6 +1810,18 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>매크로 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+파일 %2은(는) 그대로 두며, 읽을 수 있을 때까지 변경이 거부됩니다.</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen이 계속 실행 중입니다. 데스크톱에 시스템 트레이가 없어 창을 닫으면 최소화됩니다. 종료하려면 창에서 Alt+F4를 누르거나, 설정에서 &quot;%1&quot;을(를) 끈 다음 창을 닫으세요.</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2095,11 @@
         <source>Reset current profile</source>
         <translation>현재 프로필 초기화</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>이 데스크톱의 키보드 설정을 열 수 없습니다(GNOME, KDE Plasma, Cinnamon, Xfce, MATE, LXQt 중 아무것도 찾지 못함)</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2187,8 +2237,8 @@
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>고급 키</translation>
     </message>
@@ -2215,7 +2265,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>새로 만들기</translation>
     </message>
@@ -2321,13 +2371,13 @@
         <translation>키 조합</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>고급 키 수가 최대치에 도달했습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2376,7 +2426,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -2424,6 +2474,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>닫으면 트레이로 최소화</translation>
@@ -2446,12 +2497,12 @@
         <translation>응용 프로그램</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>업데이트 확인</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>다크</translation>
     </message>
@@ -2486,12 +2537,27 @@
         <translation>설정 실패</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>GNU 일반 공중 사용 허가서 버전 3 이상(GPL-3.0-or-later)에 따른 자유 소프트웨어이며, 어떠한 보증도 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>프로젝트 페이지: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2599,7 +2665,7 @@
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 동작 입력 지점</translation>
     </message>
@@ -2609,7 +2675,7 @@
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>작업 실패</translation>
     </message>
@@ -2617,7 +2683,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>적용</translation>
     </message>
@@ -2686,7 +2752,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -2696,7 +2762,7 @@
         <translation>펌웨어 업데이트 중에는 장치를 분리하지 마세요!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>업데이트 성공</translation>
     </message>
@@ -2724,7 +2790,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2733,7 +2799,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>프로그램 종료</translation>
     </message>
@@ -3096,30 +3162,30 @@
         <translation>사이드 조명 정지</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>키 캘리브레이션 중입니다. 잠시 기다려 주세요</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>키 설정</translation>
     </message>
@@ -3149,13 +3215,23 @@
         <translation>고급 키</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>지원 키보드: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>지원 키보드는 연결하는 즉시 자동으로 인식됩니다.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>전체 키 캘리브레이션 중…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>장치가 오프라인 상태입니다</translation>
     </message>
@@ -3165,12 +3241,27 @@
         <translation>장치를 열었습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>%1을(를) 열 수 없습니다. 이 계정에는 키보드를 사용할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>허용하는 규칙이 설치되어 있습니다. 키보드를 뽑았다가 다시 꽂으세요.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>허용하는 규칙을 설치하세요. 60-tidelumen.rules(소스의 packaging/ 폴더)를 /etc/udev/rules.d/에 복사하고 &quot;sudo udevadm control --reload&quot;를 실행한 다음 키보드를 뽑았다가 다시 꽂으세요. 패키지를 설치하면 이 모든 작업이 자동으로 이루어집니다.</translation>
+    </message>
+    <message>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>장치가 응답하지 않습니다. 다시 연결하세요</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>재지정 불가</translation>
     </message>
@@ -3200,7 +3291,7 @@
         <translation>이 키를 누르면 연속 입력이 켜지거나 꺼집니다.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>이 장치에는 무드 조명이 없습니다</translation>
     </message>
@@ -3389,7 +3480,7 @@
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3515,6 +3606,11 @@
         <translation>업데이트</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Complete</source>
         <translation>완료</translation>
@@ -3561,7 +3657,7 @@
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>내보내기</translation>
     </message>
@@ -3581,22 +3677,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>파일</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1은(는) 일반 파일이 아닙니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1: 경로가 시스템이 허용하는 %2바이트보다 깁니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1: 이름이 시스템이 허용하는 %2바이트보다 깁니다</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1이(가) %2 KB보다 큽니다</translation>
     </message>

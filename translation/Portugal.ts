@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>O Tidelumen já está em execução mas não responde. Termine-o ou aguarde, e depois inicie o Tidelumen novamente.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -116,7 +124,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -134,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>Nenhuma</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>Camada predefinida</translation>
     </message>
@@ -157,7 +165,7 @@
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>Predefinido</translation>
     </message>
@@ -232,12 +240,12 @@
         <translation>Teclas avançadas</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>Operação concluída com êxito</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>Selecione primeiro uma tecla</translation>
@@ -274,7 +282,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>Desconhecido</translation>
     </message>
@@ -337,13 +345,13 @@
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>O número de perfis atingiu o máximo</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>A criação falhou: esta posição já está ocupada, verifique</translation>
     </message>
@@ -373,9 +381,14 @@
         <translation>Perfil eliminado com êxito</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>O nome do perfil não pode estar vazio</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>Outro perfil já se chama «%1»</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +416,12 @@
         <translation>Esta posição não existe</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>Falha ao exportar o perfil: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>Perfil exportado com êxito</translation>
     </message>
@@ -413,7 +431,7 @@
         <translation>Falha ao exportar o perfil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>Abrir ficheiro de perfil</translation>
     </message>
@@ -428,12 +446,12 @@
         <translation>Selecione primeiro o ficheiro a importar</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>Falha ao importar o perfil: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>Perfil importado com êxito</translation>
     </message>
@@ -443,7 +461,12 @@
         <translation>Falha ao importar o perfil</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>Não é possível colar o texto da tecla: o esquema de teclado não tem tecla Ctrl, ou não há servidor X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
@@ -463,7 +486,7 @@
         <translation>Não</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>A operação falhou</translation>
@@ -479,12 +502,12 @@
         <translation>Não foi possível guardar a luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Não é possível criar a pasta de perfis %1; os perfis não podem ser guardados</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro de perfis estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
@@ -998,12 +1021,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Brilho:</translation>
@@ -1021,17 +1044,17 @@
         <translation>Direção:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Modo de luz</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Multicor</translation>
@@ -1082,9 +1105,9 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>Estático</translation>
@@ -1092,7 +1115,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>Néon</translation>
@@ -1100,7 +1123,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>Respiração</translation>
@@ -1108,105 +1131,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>Onda</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>Cintilar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>Serpente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>Radar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>Ondulação auto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>Estrias</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>Aurora</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>Ondulação</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>Reativo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>Cruz</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fogo de artifício</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>Resposta à velocidade</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>Ritmo musical</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>Colisão</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>Desligado</translation>
     </message>
@@ -1457,24 +1480,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>Clique esquerdo</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>Clique central</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>Clique direito</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>Introduza o valor do atraso</translation>
     </message>
@@ -1504,7 +1527,7 @@
         <translation>Rato</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>Alterar</translation>
     </message>
@@ -1535,12 +1558,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Iniciar gravação</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>O nome da macro não pode estar vazio</translation>
     </message>
@@ -1552,12 +1575,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>Selecione primeiro uma posição</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1591,7 +1614,7 @@
         <translation>Falha ao eliminar</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>Selecione primeiro uma macro</translation>
     </message>
@@ -1606,7 +1629,7 @@
         <translation>Gravação da macro limpa com êxito</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>Falha ao adicionar a macro</translation>
@@ -1632,7 +1655,7 @@
         <translation>Falha ao eliminar a macro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Macro eliminada com êxito</translation>
     </message>
@@ -1649,12 +1672,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>Falha ao exportar a macro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Falha ao exportar a macro: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>Macro exportada com êxito</translation>
     </message>
@@ -1675,7 +1703,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>Falha ao importar a macro</translation>
@@ -1729,22 +1757,27 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro de definições estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>Algumas definições não puderam ser lidas e voltaram aos valores predefinidos (%1); o ficheiro danificado foi guardado como %2</translation>
+    </message>
+    <message>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Atualizar firmware</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimizar(&amp;N)</translation>
     </message>
@@ -1769,7 +1802,7 @@
         <translation>Não foi possível iniciar o serviço do teclado</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro das teclas avançadas estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
@@ -1777,6 +1810,18 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro das macros estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+O ficheiro %2 fica como está, e as alterações a ele são recusadas até que possa ser lido.</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>O Tidelumen continua em execução: o ambiente de trabalho não tem área de notificação, por isso fechar a janela minimiza-a. Para sair, prima Alt+F4 na janela, ou desative «%1» nas Definições e feche-a.</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2095,11 @@
         <source>Reset current profile</source>
         <translation>Repor perfil atual</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>Não foi possível abrir as definições de teclado deste ambiente de trabalho (não foi encontrado GNOME, KDE Plasma, Cinnamon, Xfce, MATE nem LXQt)</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2187,8 +2237,8 @@
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>Teclas avançadas</translation>
     </message>
@@ -2215,7 +2265,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>Criar</translation>
     </message>
@@ -2321,13 +2371,13 @@
         <translation>Combinação de teclas</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>O número de teclas avançadas atingiu o máximo</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2376,7 +2426,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
@@ -2424,6 +2474,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>Ao fechar, minimizar para a área de notificação</translation>
@@ -2446,12 +2497,12 @@
         <translation>Aplicação</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>Procurar atualizações</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>Escuro</translation>
     </message>
@@ -2486,12 +2537,27 @@
         <translation>Falha ao aplicar a configuração</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>Não foram encontrados dispositivos para atualizar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.0-or-later); é fornecido sem qualquer garantia.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>Página do projeto: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2599,7 +2665,7 @@
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>Pontos de ativação das ações DKS</translation>
     </message>
@@ -2609,7 +2675,7 @@
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>A operação falhou</translation>
     </message>
@@ -2617,7 +2683,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -2686,7 +2752,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Atualizar firmware</translation>
     </message>
@@ -2696,7 +2762,7 @@
         <translation>Não desligue o dispositivo durante a atualização do firmware!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Atualização concluída com êxito</translation>
     </message>
@@ -2724,7 +2790,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2733,7 +2799,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Sair do programa</translation>
     </message>
@@ -3096,30 +3162,30 @@
         <translation>Pausar luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Repor</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibração das teclas em curso; aguarde um momento</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>Teclas</translation>
     </message>
@@ -3149,13 +3215,23 @@
         <translation>Teclas avançadas</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>Teclados suportados: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>Um teclado suportado é detetado sozinho assim que é ligado.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>Calibração de todas as teclas em curso...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>O dispositivo está desligado</translation>
     </message>
@@ -3165,12 +3241,27 @@
         <translation>O dispositivo foi ligado</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>Não é possível abrir %1: esta conta não tem permissão para usar o teclado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>A regra que o permite está instalada: desligue o teclado e volte a ligá-lo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>Instale a regra que o permite: copie 60-tidelumen.rules (em packaging/ do código-fonte) para /etc/udev/rules.d/, execute «sudo udevadm control --reload» e depois desligue o teclado e volte a ligá-lo. O pacote faz tudo isto ao ser instalado.</translation>
+    </message>
+    <message>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>O dispositivo não responde; volte a ligá-lo</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>Não é possível reatribuir</translation>
     </message>
@@ -3200,7 +3291,7 @@
         <translation>Prima esta tecla para ligar ou desligar a ativação contínua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>O dispositivo não tem luz ambiente</translation>
     </message>
@@ -3389,7 +3480,7 @@
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3515,6 +3606,11 @@
         <translation>Atualizar</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Complete</source>
         <translation>Concluído</translation>
@@ -3561,7 +3657,7 @@
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -3581,22 +3677,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>o ficheiro</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 não é um ficheiro normal</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1: o caminho excede os %2 bytes que o sistema aceita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1: o nome excede os %2 bytes que o sistema aceita</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 tem mais de %2 KB</translation>
     </message>

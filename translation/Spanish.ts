@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen ya se está ejecutando pero no responde. Ciérrelo o espere a que responda y vuelva a iniciar Tidelumen.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -116,7 +124,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -134,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>Ninguna</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>Capa predeterminada</translation>
     </message>
@@ -157,7 +165,7 @@
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
@@ -232,12 +240,12 @@
         <translation>Teclas avanzadas</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>Operación correcta</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>Selecciona primero una tecla</translation>
@@ -274,7 +282,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>Desconocido</translation>
     </message>
@@ -337,13 +345,13 @@
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Se ha alcanzado el número máximo de perfiles</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Error al crear: el nodo de índice ya existe, compruébalo</translation>
     </message>
@@ -373,9 +381,14 @@
         <translation>Perfil eliminado</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>El nombre del perfil no puede estar vacío</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>Otro perfil ya se llama «%1»</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +416,12 @@
         <translation>Este nodo de índice no existe</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>Error al exportar el perfil: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>Perfil exportado</translation>
     </message>
@@ -413,7 +431,7 @@
         <translation>No se pudo exportar el perfil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>Abrir archivo de perfil</translation>
     </message>
@@ -428,12 +446,12 @@
         <translation>Selecciona primero un archivo para importar</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>Error al importar el perfil: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>Perfil importado</translation>
     </message>
@@ -443,7 +461,12 @@
         <translation>No se pudo importar el perfil</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>No se puede pegar el texto de la tecla: la distribución del teclado no tiene tecla Ctrl o no hay servidor X</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
@@ -463,7 +486,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Error en la operación</translation>
@@ -479,12 +502,12 @@
         <translation>No se pudo guardar la luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>No se puede crear la carpeta de perfiles %1; los perfiles no se pueden guardar</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de perfiles estaba dañado y se ha restablecido; la copia dañada se ha conservado como %1</translation>
     </message>
@@ -998,12 +1021,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>Brillo:</translation>
@@ -1021,17 +1044,17 @@
         <translation>Dirección:</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>Modo de luz</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>Multicolor</translation>
@@ -1082,9 +1105,9 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>Estático</translation>
@@ -1092,7 +1115,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>Neón</translation>
@@ -1100,7 +1123,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>Respiración</translation>
@@ -1108,105 +1131,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>Ola</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>Destello</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>Serpiente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>Radar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>Onda automática</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>Estrías</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>Aurora</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>Onda</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>Reactivo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>Cruz</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fuegos artificiales</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>Velocidad de tecleo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>Ritmo musical</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>Colisión</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>Apagado</translation>
     </message>
@@ -1457,24 +1480,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>Clic izquierdo</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>Clic central</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>Clic derecho</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>Introduce el retardo</translation>
     </message>
@@ -1504,7 +1527,7 @@
         <translation>Ratón</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>Modificar</translation>
     </message>
@@ -1535,12 +1558,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Grabar</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>El nombre de la macro no puede estar vacío</translation>
     </message>
@@ -1552,12 +1575,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>Selecciona primero una posición</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1591,7 +1614,7 @@
         <translation>Error al eliminar</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>Selecciona primero una macro</translation>
     </message>
@@ -1606,7 +1629,7 @@
         <translation>Grabación de la macro borrada</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>No se pudo añadir la macro</translation>
@@ -1632,7 +1655,7 @@
         <translation>No se pudo eliminar la macro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>Macro eliminada</translation>
     </message>
@@ -1649,12 +1672,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>No se pudo exportar la macro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Error al exportar la macro: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>Macro exportada</translation>
     </message>
@@ -1675,7 +1703,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>No se pudo importar la macro</translation>
@@ -1729,22 +1757,27 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de ajustes estaba dañado y se ha restablecido; la copia dañada se ha conservado como %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>Algunos ajustes no se pudieron leer y vuelven a sus valores predeterminados (%1); el archivo dañado se guardó como %2</translation>
+    </message>
+    <message>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimizar(&amp;N)</translation>
     </message>
@@ -1769,7 +1802,7 @@
         <translation>No se pudo iniciar el servicio del teclado</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de teclas avanzadas estaba dañado y se ha restablecido; la copia dañada se guardó como %1</translation>
     </message>
@@ -1777,6 +1810,18 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de macros estaba dañado y se ha restablecido; la copia dañada se guardó como %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+El archivo %2 se deja como está y los cambios en él se rechazan hasta que se pueda leer.</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen sigue en ejecución: el escritorio no tiene bandeja del sistema, así que cerrar la ventana la minimiza. Para salir, pulse Alt+F4 en la ventana, o desactive «%1» en Ajustes y ciérrela.</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2095,11 @@
         <source>Reset current profile</source>
         <translation>Restablecer perfil actual</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>No se pudo abrir la configuración del teclado de este escritorio (no se encontró GNOME, KDE Plasma, Cinnamon, Xfce, MATE ni LXQt)</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2187,8 +2237,8 @@
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>Teclas avanzadas</translation>
     </message>
@@ -2215,7 +2265,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
@@ -2321,13 +2371,13 @@
         <translation>Combinación de teclas</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Se ha alcanzado el número máximo de teclas avanzadas</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2376,7 +2426,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
@@ -2424,6 +2474,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>Al cerrar, minimizar a la bandeja</translation>
@@ -2446,12 +2497,12 @@
         <translation>Software</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>Oscuro</translation>
     </message>
@@ -2486,12 +2537,27 @@
         <translation>Error al guardar el ajuste</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>No se encontraron dispositivos actualizables</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later); se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>Página del proyecto: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2599,7 +2665,7 @@
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>Puntos de activación de las acciones DKS</translation>
     </message>
@@ -2609,7 +2675,7 @@
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>Error en la operación</translation>
     </message>
@@ -2617,7 +2683,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -2686,7 +2752,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
@@ -2696,7 +2762,7 @@
         <translation>Mientras se actualiza el firmware, ¡no desconectes el dispositivo!</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>Actualización correcta</translation>
     </message>
@@ -2724,7 +2790,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2733,7 +2799,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>Salir del programa</translation>
     </message>
@@ -3096,30 +3162,30 @@
         <translation>Detener luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibración de teclas en curso, espera un momento</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>Teclas</translation>
     </message>
@@ -3149,13 +3215,23 @@
         <translation>Teclas avanzadas</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>Teclados compatibles: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>Un teclado compatible se detecta solo en cuanto se conecta.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>Calibrando todas las teclas…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>El dispositivo está desconectado</translation>
     </message>
@@ -3165,12 +3241,27 @@
         <translation>El dispositivo se ha encendido</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>No se puede abrir %1: esta cuenta no tiene permiso para usar el teclado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>La regla que lo permite está instalada: desconecte el teclado y vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>Instale la regla que lo permite: copie 60-tidelumen.rules (en packaging/ del código fuente) a /etc/udev/rules.d/, ejecute «sudo udevadm control --reload» y después desconecte el teclado y vuelva a conectarlo. El paquete hace todo esto al instalarse.</translation>
+    </message>
+    <message>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>El dispositivo no responde, vuelve a conectarlo</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>No reasignable</translation>
     </message>
@@ -3200,7 +3291,7 @@
         <translation>Pulsa esta tecla para activar o desactivar la activación continua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>El dispositivo no tiene luz ambiental</translation>
     </message>
@@ -3389,7 +3480,7 @@
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3515,6 +3606,11 @@
         <translation>Actualizar</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Complete</source>
         <translation>Completado</translation>
@@ -3561,7 +3657,7 @@
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
@@ -3581,22 +3677,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>el archivo</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1: la ruta supera los %2 bytes que admite el sistema</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1: el nombre supera los %2 bytes que admite el sistema</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 ocupa más de %2 KB</translation>
     </message>

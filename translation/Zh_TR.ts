@@ -28,6 +28,14 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+136"/>
+        <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
+        <translation>Tidelumen 已在執行但沒有回應。請結束它或等待它，然後重新啟動 Tidelumen。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <location filename="../src/macro/dcatchkeyandmouseitem.ui" line="+9"/>
@@ -116,7 +124,7 @@
     <name>DCustomKeysPage</name>
     <message>
         <location filename="../src/keyassign/dcustomkeyspage.ui" line="+80"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+315"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+310"/>
         <source>Type:</source>
         <translation>類型：</translation>
     </message>
@@ -134,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+238"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
         <source>NULL</source>
         <translation>無</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
         <source>Default layer</source>
         <translation>預設層</translation>
     </message>
@@ -157,7 +165,7 @@
         <translation>下載</translation>
     </message>
     <message>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-249"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-243"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>
@@ -232,12 +240,12 @@
         <translation>進階按鍵</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+145"/>
         <source>Operate successful</source>
         <translation>操作成功</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <location line="+192"/>
         <source>Please select one Key first</source>
         <translation>請先選擇一個按鍵</translation>
@@ -274,7 +282,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+36"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
@@ -337,13 +345,13 @@
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+107"/>
-        <location line="+185"/>
+        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
+        <location line="+196"/>
         <source>The number of profile has reached the maximum</source>
         <translation>設定檔數量已達上限</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-189"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>建立失敗，此索引節點已存在，請檢查</translation>
     </message>
@@ -373,9 +381,14 @@
         <translation>刪除設定檔成功</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Profile name can&apos;t empty</source>
         <translation>設定檔名稱不可為空</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another profile is already named &quot;%1&quot;</source>
+        <translation>已有另一個設定檔名為「%1」</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -403,7 +416,12 @@
         <translation>此索引節點不存在</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Export profile failed: %1</source>
+        <translation>匯出設定檔失敗：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export profile successful</source>
         <translation>匯出設定檔成功</translation>
     </message>
@@ -413,7 +431,7 @@
         <translation>匯出設定檔失敗</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>Open profile file</source>
         <translation>開啟設定檔</translation>
     </message>
@@ -428,12 +446,12 @@
         <translation>請先選擇要匯入的檔案</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
         <source>Import profile failed: %1</source>
         <translation>匯入設定檔失敗：%1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Import profile successful</source>
         <translation>匯入設定檔成功</translation>
     </message>
@@ -443,7 +461,12 @@
         <translation>匯入設定檔失敗</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+35"/>
+        <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
+        <translation>無法貼上按鍵的文字：鍵盤配置中沒有 Ctrl 鍵，或沒有 X 伺服器</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -463,7 +486,7 @@
         <translation>否</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
@@ -479,12 +502,12 @@
         <translation>無法儲存自訂燈效</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+97"/>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>無法建立設定檔資料夾 %1，設定檔無法儲存</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>設定檔已損毀並已重設；損毀的副本已保留為 %1</translation>
     </message>
@@ -998,12 +1021,12 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+173"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
         <source>Type:</source>
         <translation>類型：</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+291"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Brightness:</source>
         <translation>亮度：</translation>
@@ -1021,17 +1044,17 @@
         <translation>方向：</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+106"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Light mode</source>
         <translation>燈效模式</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
         <source>Full color</source>
         <translation>全彩</translation>
@@ -1082,9 +1105,9 @@
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+155"/>
+        <location line="+190"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
         <source>Static</source>
         <translation>恆亮</translation>
@@ -1092,7 +1115,7 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-18"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-18"/>
         <location line="+22"/>
         <source>Neon</source>
         <translation>霓虹</translation>
@@ -1100,7 +1123,7 @@
     <message>
         <location line="-8"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-24"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-24"/>
         <location line="+21"/>
         <source>Breath</source>
         <translation>呼吸</translation>
@@ -1108,105 +1131,105 @@
     <message>
         <location line="-9"/>
         <location line="+9"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-20"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-20"/>
         <location line="+21"/>
         <source>Wave</source>
         <translation>波浪</translation>
     </message>
     <message>
         <location line="-8"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-14"/>
         <source>Twinkle</source>
         <translation>閃爍</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Snake</source>
         <translation>蛇形</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-1"/>
         <source>Radar</source>
         <translation>雷達</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+10"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+10"/>
         <source>Auto Ripple</source>
         <translation>自動漣漪</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Striation</source>
         <translation>條紋</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-8"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-8"/>
         <source>Aurora</source>
         <translation>極光</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+1"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+1"/>
         <source>Ripple</source>
         <translation>漣漪</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-2"/>
         <source>Reactive</source>
         <translation>觸發回應</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Cross</source>
         <translation>十字</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+152"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
         <location line="-151"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+3"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>煙火</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-4"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-4"/>
         <source>Speed Respond</source>
         <translation>速度回應</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+5"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+5"/>
         <source>Musical Rhythm</source>
         <translation>音樂律動</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="-7"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="-7"/>
         <source>Custom</source>
         <translation>自訂</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+14"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+14"/>
         <source>Collision</source>
         <translation>碰撞</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/sdk/colorinfodata.cpp" line="+2"/>
+        <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -1457,24 +1480,24 @@
     </message>
     <message>
         <location line="-514"/>
-        <location line="+601"/>
+        <location line="+604"/>
         <source>Left Click</source>
         <translation>左鍵點擊</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-581"/>
+        <location line="+588"/>
         <source>Center Click</source>
         <translation>中鍵點擊</translation>
     </message>
     <message>
-        <location line="-578"/>
-        <location line="+598"/>
+        <location line="-568"/>
+        <location line="+575"/>
         <source>Right Click</source>
         <translation>右鍵點擊</translation>
     </message>
     <message>
-        <location line="-566"/>
+        <location line="-543"/>
         <source>Please enter delay number</source>
         <translation>請輸入延遲數值</translation>
     </message>
@@ -1504,7 +1527,7 @@
         <translation>滑鼠</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+108"/>
         <source>Modify</source>
         <translation>修改</translation>
     </message>
@@ -1535,12 +1558,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+68"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>開始錄製</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+343"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>巨集名稱不可為空</translation>
     </message>
@@ -1552,12 +1575,12 @@
     <message>
         <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
         <location line="+56"/>
-        <location line="+140"/>
+        <location line="+151"/>
         <source>Please select a specific location first</source>
         <translation>請先選擇具體位置</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-197"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
         <location line="+11"/>
         <location line="+37"/>
@@ -1591,7 +1614,7 @@
         <translation>刪除失敗</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Please select a macro first</source>
         <translation>請先選擇一個巨集</translation>
     </message>
@@ -1606,7 +1629,7 @@
         <translation>清除巨集錄製成功</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+38"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>新增巨集失敗</translation>
@@ -1632,7 +1655,7 @@
         <translation>刪除巨集失敗</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Delete macro successful</source>
         <translation>刪除巨集成功</translation>
     </message>
@@ -1649,12 +1672,17 @@
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Export macro failed</source>
         <translation>匯出巨集失敗</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>匯出巨集失敗：%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Export macro successful</source>
         <translation>匯出巨集成功</translation>
     </message>
@@ -1675,7 +1703,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+10"/>
         <source>Import macro failed</source>
         <translation>匯入巨集失敗</translation>
@@ -1729,22 +1757,27 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+167"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>設定檔案已損毀並已重設；損毀的副本已保留為 %1</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</source>
+        <translation>部分設定無法讀取，已恢復為預設值（%1）；損壞的檔案已保存為 %2</translation>
+    </message>
+    <message>
+        <location line="+376"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Minimize(&amp;N)</source>
         <translation>最小化(&amp;N)</translation>
     </message>
@@ -1769,7 +1802,7 @@
         <translation>鍵盤服務啟動失敗</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+94"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>進階鍵檔案已損壞，已重新建立；損壞的副本保存為 %1</translation>
     </message>
@@ -1777,6 +1810,18 @@
         <location line="+2"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>巨集檔案已損壞，已重新建立；損壞的副本保存為 %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1
+The file %2 is left as it is, and changes to it are refused until it can be read.</source>
+        <translation>%1
+檔案 %2 保持原樣，在能夠讀取之前拒絕對其進行變更。</translation>
+    </message>
+    <message>
+        <location line="+350"/>
+        <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
+        <translation>Tidelumen 仍在執行：桌面沒有系統匣，因此關閉視窗會將其最小化。要結束，請在視窗中按 Alt+F4，或在設定中關閉「%1」後再關閉視窗。</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2095,11 @@
         <source>Reset current profile</source>
         <translation>重設目前設定檔</translation>
     </message>
+    <message>
+        <location line="+87"/>
+        <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
+        <translation>無法開啟此桌面的鍵盤設定（未找到 GNOME、KDE Plasma、Cinnamon、Xfce、MATE 或 LXQt）</translation>
+    </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
@@ -2187,8 +2237,8 @@
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+64"/>
-        <location line="+408"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
+        <location line="+413"/>
         <source>Senior Keys</source>
         <translation>進階按鍵</translation>
     </message>
@@ -2215,7 +2265,7 @@
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-405"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
         <source>Create</source>
         <translation>新增</translation>
     </message>
@@ -2321,13 +2371,13 @@
         <translation>組合鍵</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+374"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>進階按鍵數量已達上限</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+7"/>
         <location line="+34"/>
         <location line="+22"/>
         <source>Operate failed</source>
@@ -2376,7 +2426,7 @@
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+152"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -2424,6 +2474,7 @@
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
         <translation>關閉時縮小至系統匣</translation>
@@ -2446,12 +2497,12 @@
         <translation>應用程式</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+116"/>
         <source>Check Update</source>
         <translation>檢查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-124"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
@@ -2486,12 +2537,27 @@
         <translation>設定失敗</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>No upgradeable devices found</source>
         <translation>找不到可更新的裝置</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+7"/>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
+        <translation>本軟體是依據 GNU 通用公共授權條款第 3 版或更新版本（GPL-3.0-or-later）發布的自由軟體，不提供任何擔保。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Project page: %1</source>
+        <translation>專案首頁：%1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2599,7 +2665,7 @@
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+22"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 動作觸發點</translation>
     </message>
@@ -2609,7 +2675,7 @@
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+92"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
     </message>
@@ -2617,7 +2683,7 @@
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+116"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
         <source>Apply</source>
         <translation>套用</translation>
     </message>
@@ -2686,7 +2752,7 @@
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+64"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
@@ -2696,7 +2762,7 @@
         <translation>韌體更新期間，請勿拔除裝置！</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+226"/>
         <source>Update successful</source>
         <translation>更新成功</translation>
     </message>
@@ -2724,7 +2790,7 @@
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+24"/>
+        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2733,7 +2799,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+29"/>
+        <location filename="../src/app/main.cpp" line="-101"/>
         <source>Software exit</source>
         <translation>軟體結束</translation>
     </message>
@@ -3096,30 +3162,30 @@
         <translation>暫停側燈</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+93"/>
-        <location line="+556"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
+        <location line="+551"/>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-550"/>
+        <location line="+551"/>
         <source>Device not connected</source>
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location line="-555"/>
-        <location line="+556"/>
+        <location line="-549"/>
+        <location line="+551"/>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-331"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按鍵校正中，請稍候</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+137"/>
         <source>Key Custom</source>
         <translation>按鍵自訂</translation>
     </message>
@@ -3149,13 +3215,23 @@
         <translation>進階按鍵</translation>
     </message>
     <message>
-        <location line="+184"/>
-        <location line="+49"/>
+        <location line="+176"/>
+        <source>Supported keyboards: %1.</source>
+        <translation>支援的鍵盤：%1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
+        <translation>支援的鍵盤插入後會自動被找到。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+58"/>
         <source>All keys calibration in progress ...</source>
         <translation>全鍵校正中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+160"/>
+        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
         <source>The device is offline</source>
         <translation>裝置已離線</translation>
     </message>
@@ -3165,12 +3241,27 @@
         <translation>裝置已開啟</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-77"/>
+        <location line="+143"/>
+        <source>%1 cannot be opened: this account may not use the keyboard.</source>
+        <translation>無法開啟 %1：此帳戶無權使用該鍵盤。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule that allows it is installed: unplug the keyboard and plug it in again.</source>
+        <translation>允許存取的規則已安裝：請拔下鍵盤後重新插入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</source>
+        <translation>請安裝允許存取的規則：將 60-tidelumen.rules（位於原始碼的 packaging/ 中）複製到 /etc/udev/rules.d/，執行「sudo udevadm control --reload」，然後拔下鍵盤並重新插入。安裝套件會自動完成這些步驟。</translation>
+    </message>
+    <message>
+        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
         <source>Device not responding, please reconnect</source>
         <translation>裝置無回應，請重新連線</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+233"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
         <source>Cannot remapped</source>
         <translation>無法重新對應</translation>
     </message>
@@ -3200,7 +3291,7 @@
         <translation>點擊此按鍵可開啟或關閉連續觸發。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-323"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
         <source>The device has no atmosphere lamp</source>
         <translation>此裝置沒有氛圍燈</translation>
     </message>
@@ -3389,7 +3480,7 @@
 <context>
     <name>Ui_DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+426"/>
+        <location filename="../src/trigger/dtriggersettingpageform.cpp" line="+434"/>
         <source>DTriggerSettingPage</source>
         <translation>DTriggerSettingPage</translation>
     </message>
@@ -3515,6 +3606,11 @@
         <translation>更新</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Disconnected</source>
+        <translation>已中斷連線</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Complete</source>
         <translation>完成</translation>
@@ -3561,7 +3657,7 @@
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/macro/macromenutoolwidget.cpp" line="+13"/>
+        <location filename="../src/macro/macromenutoolwidget.cpp" line="+14"/>
         <source>Export</source>
         <translation>匯出</translation>
     </message>
@@ -3581,22 +3677,34 @@
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/outsidefile.cpp" line="+59"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
         <source>the file</source>
         <translation>該檔案</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-45"/>
+        <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 不是一般檔案</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>%1: the path is longer than the %2 bytes the system takes</source>
+        <translation>%1：路徑超過系統允許的 %2 位元組</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: the name is longer than the %2 bytes the system takes</source>
+        <translation>%1：名稱超過系統允許的 %2 位元組</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 is larger than %2 KB</source>
         <translation>%1 大於 %2 KB</translation>
     </message>

@@ -4,7 +4,10 @@
 #include "seniorkeyrecord.h"
 #include "ui_dseniorkeyeventlistitem.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::DSeniorKeyEventListItem>())
@@ -16,6 +19,8 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
                                                    "font-family:\"%2\";border:1px solid %1;"
                                                    "border-radius:6px;}")
                                         .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont));
+    ui->label_SeniorKey01->ensurePolished();
+    m_keyFont = ui->label_SeniorKey01->font();
 }
 
 DSeniorKeyEventListItem::~DSeniorKeyEventListItem() = default;
@@ -46,14 +51,63 @@ void DSeniorKeyEventListItem::setSeniorKeyInfoStu(SeniorKeyInfoStu record)
         return;
     }
     ui->label_Type->setText(seniorkey::fieldText(record.name));
+    m_shownKeys = shown;
     for (int i = 0; i < 4; ++i) {
         if (i >= shown) {
             keys[i]->hide();
+            m_keyTexts[i].clear();
             continue;
         }
         const bool unboundToggle = record.type == SeniorKeyTGL && record.tglFlag != 1;
-        keys[i]->setText(unboundToggle ? QString() : seniorkey::boundKeyText(texts[i], m_keyNameMap));
+        m_keyTexts[i] = unboundToggle ? QString() : seniorkey::boundKeyText(texts[i], m_keyNameMap);
     }
+    fitKeyLabels();
+}
+
+void DSeniorKeyEventListItem::fitKeyLabels()
+{
+    QLabel *const keys[4] = {ui->label_SeniorKey01, ui->label_SeniorKey02, ui->label_SeniorKey03,
+                             ui->label_SeniorKey04};
+    if (m_shownKeys == 0)
+        return;
+    const int kMinWidth = 60;
+    const int kPadding = 8; // the border and a little air on either side of the text
+    const qreal kSmallestPoint = 6;
+    const QMargins margins = ui->horizontalLayout_4->contentsMargins();
+    const int room = width() - ui->frame_Left->width() - ui->frame_Right->width() - margins.left() -
+                     margins.right() - 2 * ui->horizontalLayout_2->contentsMargins().left() -
+                     ui->horizontalLayout_4->spacing() * (m_shownKeys - 1);
+
+    // Each key as wide as its text; where the row has not room for all of them, a smaller size.
+    QFont font = m_keyFont;
+    int widths[4] = {};
+    for (;;) {
+        int total = 0;
+        const QFontMetrics metrics(font);
+        for (int i = 0; i < m_shownKeys; ++i) {
+            widths[i] = std::max(kMinWidth, metrics.horizontalAdvance(m_keyTexts[i]) + kPadding);
+            total += widths[i];
+        }
+        if (total <= room || font.pointSizeF() <= kSmallestPoint)
+            break;
+        font.setPointSizeF(std::max(kSmallestPoint, font.pointSizeF() - 0.5));
+    }
+    // The row's style sheet sets the size for every key; a smaller one goes on the key itself.
+    const QString sheet = font.pointSizeF() < m_keyFont.pointSizeF()
+                              ? QStringLiteral("font-size:%1pt;").arg(font.pointSizeF())
+                              : QString();
+    for (int i = 0; i < m_shownKeys; ++i) {
+        if (keys[i]->styleSheet() != sheet)
+            keys[i]->setStyleSheet(sheet);
+        keys[i]->setFixedWidth(widths[i]);
+        keys[i]->setText(m_keyTexts[i]);
+    }
+}
+
+void DSeniorKeyEventListItem::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitKeyLabels();
 }
 
 void DSeniorKeyEventListItem::setSelectedStyle(bool selected)

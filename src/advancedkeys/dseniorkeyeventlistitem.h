@@ -2,6 +2,7 @@
 
 #include "seniorkeyinfostu.h"
 
+#include <QFont>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -36,9 +37,16 @@ private slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Widens each shown key to its whole text; a row without room for them all sets them smaller.
+    void fitKeyLabels();
+
     std::unique_ptr<Ui::DSeniorKeyEventListItem> ui;
     SeniorKeyInfoStu m_record{};
     QMap<int, QString> m_keyNameMap;
+    QString m_keyTexts[4];
+    QFont m_keyFont;
+    int m_shownKeys = 0;
 };

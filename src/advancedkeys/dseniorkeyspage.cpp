@@ -12,6 +12,7 @@
 #include "myslider.h"
 #include "screenfit.h"
 #include "seniorkeyrecord.h"
+#include "themediconbuttons.h"
 #include "ui_dseniorkeyspage.h"
 
 #include <QButtonGroup>
@@ -90,9 +91,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     slider->setMinimum(15);
     slider->setValue(15);
     slider->setPressTolerance(11, 15);
-    slider->setPositionFromZero(false);
     connect(slider, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
-    connect(slider, &QSlider::sliderReleased, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
+    connect(slider, &MySlider::valueCommitted, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
     ui->label_HoldDuration->setText(QStringLiteral("150ms"));
 
     for (QToolButton *button : slotButtons)
@@ -139,11 +139,15 @@ DSeniorKeysPage::~DSeniorKeysPage()
     // The tips are windows of their own; they go with the dialog.
     for (const QPointer<ArrowWidget> &tip : m_explainTips)
         delete tip.data();
+    // A travel pop-up still open reports its end to this dialog; it goes while the dialog is whole.
+    qDeleteAll(findChildren<DStrokeConfigView *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void DSeniorKeysPage::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     const QString font = c.TextFont;
     QColor background = ThemeColors::toColor(c.AllBgColor);
     background.setAlpha(200);
@@ -446,13 +450,15 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     // Numbering from a list the store did not confirm could reuse a number that is taken.
     if (m_readFailed) {
         qWarning() << "[SeniorKeys] create refused: the store could not be read";
-        m_notice->showNotice(tr("Operate failed"), rect().center());
+        const QString why = DDataManager::storeRefusal(m_store.path().constData());
+        m_notice->showNotice(why.isEmpty() ? tr("Operate failed") : why, rect().center());
         return;
     }
     SeniorKeyInfoStu created{};
     if (!m_store.create(m_createType, m_seniorKeyMap.values(), boundIndexes(), &created)) {
         qDebug() << "Add faliled";
-        m_notice->showNotice(tr("Operate failed"), rect().center());
+        const QString why = DDataManager::storeRefusal(m_store.path().constData());
+        m_notice->showNotice(why.isEmpty() ? tr("Operate failed") : why, rect().center());
         if (m_store.recoverDamaged())
             loadSeniorKeyEventList();
         return;

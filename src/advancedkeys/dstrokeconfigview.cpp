@@ -2,6 +2,7 @@
 
 #include "cbnotice.h"
 #include "ddatamanager.h"
+#include "themediconbuttons.h"
 #include "ui_dstrokeconfigview.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     slider->setValue(1);
     slider->setPressTolerance(10, 4);
     connect(slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
-    connect(slider, &QSlider::sliderReleased, this, &DStrokeConfigView::onSliderStrokeViewReleased);
+    connect(slider, &MySlider::valueCommitted, this, &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(slider, &QSlider::sliderPressed, this, &DStrokeConfigView::onSliderStrokeViewPressed);
     ui->label_StrokeView->setText(QStringLiteral("1.0mm"));
 
@@ -48,6 +49,8 @@ void DStrokeConfigView::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(ThemeColors::css(c.TextDefaultColor)));
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     ui->frame_Title->setStyleSheet(
         QStringLiteral("#frame_Title{background-color:%1;border:none;border-bottom:3px solid %2;"
                        "border-top-left-radius:12px;border-top-right-radius:12px;}"

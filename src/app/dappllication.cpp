@@ -1,13 +1,16 @@
 #include "dappllication.h"
 
+#include "appversion.h"
 #include "ddatamanager.h"
 #include "dloginwidget.h"
 #include "dmainwidget.h"
 #include "qtlinguist.h"
+#include "settingskeys.h"
 
 #include <QAbstractSpinBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -118,11 +121,10 @@ bool DAppllication::setLanguage(int language)
 int DAppllication::storedLanguage(const QString &userConfigFolder)
 {
     if (QFileInfo(userConfigFolder).isDir()) {
-        const QSettings settings(userConfigFolder + QStringLiteral("/QuelmoConfig.ini"),
-                                 QSettings::IniFormat);
-        const int stored = settings.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
-        if (stored != -1)
-            return stored;
+        const QSettings settings(settingskeys::userFile(userConfigFolder), QSettings::IniFormat);
+        const QVariant stored = settingskeys::value(settings, settingskeys::Key::Language);
+        if (stored.isValid())
+            return stored.toInt();
     }
     return QtLinguist::systemLanguage();
 }
@@ -130,7 +132,7 @@ int DAppllication::storedLanguage(const QString &userConfigFolder)
 void DAppllication::initApp()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(appversion::text());
 
     DDataManager *data = DDataManager::getInstance();
     qDebug() << "------------------------- *** App Running *** ------------------------------";
@@ -139,14 +141,13 @@ void DAppllication::initApp()
     const int language = storedLanguage(folder);
     linguist();
 
-    const QString file = folder + QStringLiteral("/QuelmoConfig.ini");
-    m_settings = new QSettings(file, QSettings::IniFormat);
+    m_settings = new QSettings(settingskeys::userFile(folder), QSettings::IniFormat);
     linguist()->loadLanguage(language);
     // Stored when it is not there as it is: setting the same value again would rewrite (and sync)
     // the whole settings file at every start.
-    const QString languageKey = QStringLiteral("Language/selectLanguageIndex");
+    const QString languageKey = settingskeys::name(settingskeys::Key::Language);
     if (m_settings->value(languageKey).toString() != QString::number(language)) {
-        m_settings->setValue(languageKey, language);
+        settingskeys::setValue(*m_settings, settingskeys::Key::Language, language);
         m_settings->sync();
     }
 
@@ -170,14 +171,19 @@ void DAppllication::probeRunningInstance()
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (socket.waitForConnected(500)) {
-        m_running = true;
-        const QStringList args = arguments();
-        QTextStream stream(&socket);
-        stream << (args.size() > 1 ? args.last() : QString());
-        stream.flush();
-        socket.waitForBytesWritten(30000);
-    }
+    if (!socket.waitForConnected(500))
+        return;
+    const QStringList args = arguments();
+    QTextStream stream(&socket);
+    stream << (args.size() > 1 ? args.last() : QString());
+    stream.flush();
+    // A stopped or hung instance still accepts the connection and the bytes (the system does): it
+    // has answered only when it says it took them.
+    QElapsedTimer clock;
+    clock.start();
+    socket.waitForBytesWritten(kHandOverWaitMs);
+    const int left = kHandOverWaitMs - static_cast<int>(clock.elapsed());
+    m_running = left > 0 && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(left));
 }
 
 void DAppllication::startLocalServer()
@@ -214,9 +220,8 @@ void DAppllication::onLoginFinished(bool bok)
     m_frontWindow = m_mainWidget;
     qDebug() << "[Start-up] main window shown";
 
-    QSettings user(DDataManager::getInstance()->userConfigPath() + QStringLiteral("/QuelmoConfig.ini"),
-                   QSettings::IniFormat);
-    const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const QSettings user(DDataManager::getInstance()->userConfigFile(), QSettings::IniFormat);
+    const bool autoStart = settingskeys::value(user, settingskeys::Key::AutoStart).toBool();
     if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
         // Without a tray a hidden window could not be reached: it starts minimised instead.
         m_mainWidget->hideToTray();
@@ -233,6 +238,10 @@ void DAppllication::newLocalConnection()
     if (!socket)
         return;
     socket->waitForReadyRead(1000);
+    // The new instance ends quietly once it hears this; silence tells it this one hangs.
+    socket->write(kHandOverAnswer);
+    socket->flush();
+    socket->waitForBytesWritten(1000);
     delete socket;
 
     if (m_frontWindow) {
@@ -241,6 +250,12 @@ void DAppllication::newLocalConnection()
         m_frontWindow->setWindowState((m_frontWindow->windowState() & ~Qt::WindowMinimized) |
                                       Qt::WindowActive);
         m_frontWindow->show();
+        // Without a window manager a raised window covers its own open dialog, which blocks it:
+        // the dialog goes back on top.
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->raise();
+            modal->activateWindow();
+        }
         qDebug() << "[Single instance] another launch knocked, main window raised";
     }
 }
@@ -256,6 +271,13 @@ bool DAppllication::isSwallowedKeyPress(QObject *receiver, QEvent *event)
     // there would keep it from text fields too.
     if (receiver->isWindowType())
         return false;
+    // A completer's open list takes the keys for its text field (its focus proxy) and hands on
+    // what it does not use: it counts as that field.
+    if (auto *widget = qobject_cast<QWidget *>(receiver)) {
+        while (widget->focusProxy())
+            widget = widget->focusProxy();
+        receiver = widget;
+    }
     // Text fields need these keys to be usable at all.
     if (qobject_cast<QLineEdit *>(receiver) || qobject_cast<QTextEdit *>(receiver) ||
         qobject_cast<QPlainTextEdit *>(receiver) || qobject_cast<QAbstractSpinBox *>(receiver))

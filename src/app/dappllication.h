@@ -22,7 +22,11 @@ public:
 
     static DAppllication *instance();
 
+    // Another instance took this launch's knock and answered; it raises its window.
     bool isRunning() const { return m_running; }
+    // How long a new instance gives the running one to take its message and answer, and the answer.
+    static constexpr int kHandOverWaitMs = 30000;
+    static constexpr char kHandOverAnswer[] = "raised\n";
     // Invokable: the settings dialog, below this object in the build, asks for it by name.
     Q_INVOKABLE bool setLanguage(int language);
     QtLinguist *linguist();

@@ -1,7 +1,9 @@
 #include "ddatamanager.h"
 
+#include "appversion.h"
 #include "fixedtext.h"
 #include "outsidefile.h"
+#include "settingskeys.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,8 +19,16 @@
 #include <iterator>
 
 namespace {
-const char kDefaultConfigResource[] = ":/images/configDir/QuelmoDefaultConfig.ini";
 DDataManager *s_instance = nullptr;
+
+QString backupName(const QString &file)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = file + QStringLiteral(".broken-") + stamp;
+    for (int n = 1; QFileInfo::exists(backup); ++n)
+        backup = file + QStringLiteral(".broken-") + stamp + QLatin1Char('-') + QString::number(n);
+    return backup;
+}
 } // namespace
 
 DDataManager *DDataManager::getInstance()
@@ -42,25 +52,20 @@ DDataManager::DDataManager(QObject *parent)
     QDir().mkpath(m_userConfigPath);
     inspectUserSettings();
 
+    using settingskeys::Key;
     QSettings user(userConfigFile(), QSettings::IniFormat);
-    int themeIndex = 0;
-    if (user.contains(QStringLiteral("Theme/selectThemeIndex"))) {
-        themeIndex = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-    } else {
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
-    }
-    if (user.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
-        m_bgImageIsUsing = user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
-    } else {
-        user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
-    }
+    int themeIndex = settingskeys::value(user, Key::Theme).toInt();
+    if (!settingskeys::holds(user, Key::Theme))
+        settingskeys::setValue(user, Key::Theme, themeIndex);
+    m_bgImageIsUsing = settingskeys::value(user, Key::BackgroundImage).toBool();
+    if (!settingskeys::holds(user, Key::BackgroundImage))
+        settingskeys::setValue(user, Key::BackgroundImage, m_bgImageIsUsing);
 
-    QSettings defaults(QString::fromLatin1(kDefaultConfigResource), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    m_isUserConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
+    m_isUserConfig = settingskeys::value(*defaults, Key::UserConfigAllowed).toBool();
     if (!m_isUserConfig && themeIndex == 4) {
         themeIndex = 0;
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+        settingskeys::setValue(user, Key::Theme, 0);
     }
 
     m_useLocalFont = true;
@@ -68,22 +73,13 @@ DDataManager::DDataManager(QObject *parent)
     m_defaultFont.setFamily(QStringLiteral("Microsoft YaHei"));
     loadTheme(themeIndex);
 
-    m_appVersion =
-        defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
-    QString storedVersion;
-    if (user.contains(QStringLiteral("oldVersion/VersionInfo"))) {
-        storedVersion = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
-    } else {
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), m_appVersion);
-    }
-    if (m_appVersion == storedVersion) {
-        m_versionChanged = false;
-    } else {
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), m_appVersion);
-        m_versionChanged = true;
-    }
+    m_appVersion = appversion::text();
+    const QString storedVersion = settingskeys::value(user, Key::SeenVersion).toString();
+    m_versionChanged = m_appVersion != storedVersion;
+    if (m_versionChanged || !settingskeys::holds(user, Key::SeenVersion))
+        settingskeys::setValue(user, Key::SeenVersion, m_appVersion);
 
-    m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
+    m_lightSynchronize = settingskeys::value(*defaults, Key::LightSynchronize).toBool();
     m_deviceListEnabled = true;
     user.sync();
 }
@@ -92,44 +88,54 @@ DDataManager::~DDataManager() = default;
 
 QString DDataManager::userConfigFile() const
 {
-    return m_userConfigPath + QStringLiteral("/QuelmoConfig.ini");
+    return settingskeys::userFile(m_userConfigPath);
 }
 
 QString DDataManager::inspectUserSettings()
 {
     m_settingsWereDamaged = false;
     m_damagedSettingsBackup.clear();
+    m_unreadableSettings.clear();
     const QString file = userConfigFile();
     const QFileInfo info(file);
     if (!info.exists() && !info.isSymLink())
         return {};
     QString problem;
     QByteArray text;
+    // The values of the file that are settings, when the file is ours but holds some that are not.
+    QList<QPair<settingskeys::Key, QVariant>> kept;
     if (!outsidefile::read(file, outsidefile::Kind::SettingsFile, &text, &problem)) {
         // A FIFO, a device, a folder or a file larger than any settings file: read by nobody.
     } else if (text.isEmpty()) {
         problem = QStringLiteral("empty");
     } else {
-        // Every start writes these groups, so a file of ours holds at least one of them.
-        static const char *const kOurGroups[] = {"Language",  "Theme",          "ThemeBgImage", "oldVersion",
-                                                 "AutoStart", "MinimizeToTray", "CloseToTray"};
+        // Every start writes some of these keys, so a file of ours holds at least one of them.
         QSettings settings(file, QSettings::IniFormat);
-        const QStringList groups = settings.childGroups();
-        const bool ours = std::any_of(std::begin(kOurGroups), std::end(kOurGroups),
-                                      [&](const char *g) { return groups.contains(QLatin1String(g)); });
-        if (settings.status() != QSettings::NoError)
+        const QStringList keys = settings.allKeys();
+        const QList<settingskeys::Key> ourKeys = settingskeys::userKeys();
+        const bool ours = std::any_of(ourKeys.begin(), ourKeys.end(), [&](settingskeys::Key key) {
+            return keys.contains(settingskeys::name(key));
+        });
+        const settingskeys::Check check = settingskeys::check(settings);
+        if (settings.status() != QSettings::NoError) {
             problem = QStringLiteral("does not parse");
-        else if (!ours)
+        } else if (!ours) {
             problem = QStringLiteral("holds no settings of ours");
+        } else if (!check.clean()) {
+            // The rest is kept; what is no setting is never written back.
+            problem = QStringLiteral("unreadable: %1; unknown: %2")
+                          .arg(check.unreadable.join(QLatin1Char(' ')), check.unknown.join(QLatin1Char(' ')));
+            m_unreadableSettings = check.unreadable;
+            for (const settingskeys::Key key : ourKeys)
+                if (settingskeys::holds(settings, key))
+                    kept.append({key, settingskeys::value(settings, key)});
+        }
     }
     if (problem.isEmpty())
         return {};
 
     m_settingsWereDamaged = true;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString backup = file + QStringLiteral(".broken-") + stamp;
-    for (int n = 1; QFileInfo::exists(backup); ++n)
-        backup = file + QStringLiteral(".broken-") + stamp + QLatin1Char('-') + QString::number(n);
+    const QString backup = backupName(file);
     if (!QFile::rename(file, backup)) {
         qWarning("[Settings] %s is damaged (%s) and could not be moved aside", qUtf8Printable(file),
                  qUtf8Printable(problem));
@@ -137,6 +143,14 @@ QString DDataManager::inspectUserSettings()
     }
     qWarning("[Settings] %s is damaged (%s): moved aside to %s", qUtf8Printable(file),
              qUtf8Printable(problem), qUtf8Printable(backup));
+    if (!kept.isEmpty()) {
+        QSettings fresh(file, QSettings::IniFormat);
+        for (const auto &value : kept)
+            settingskeys::setValue(fresh, value.first, value.second);
+        fresh.sync();
+        if (fresh.status() != QSettings::NoError)
+            qWarning("[Settings] cannot write the readable settings back to %s", qUtf8Printable(file));
+    }
     m_damagedSettingsBackup = backup;
     return backup;
 }
@@ -195,7 +209,27 @@ userstores::Check DDataManager::ensureStoreUsable(const char *path, userstores::
     const QString file = QFile::decodeName(path);
     for (const QString &copy : check.copies)
         emit sigStoreFileReset(file, copy);
+    if (!check.refusal.isEmpty())
+        reportUnreadableStore(file, check.refusal);
+    else if (check.usable)
+        m_unreadableStores.removeAll(file);
     return check;
+}
+
+void DDataManager::reportUnreadableStore(const QString &file, const QString &why)
+{
+    if (m_unreadableStores.contains(file))
+        return;
+    m_unreadableStores.append(file);
+    emit sigStoreFileUnreadable(file, why);
+}
+
+QString DDataManager::storeRefusal(const char *path)
+{
+    QString why;
+    if (path && *path)
+        outsidefile::unreadable(QFile::decodeName(path), &why);
+    return why;
 }
 
 void DDataManager::setCurrentKey(int keyCode, const QString &name)

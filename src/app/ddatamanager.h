@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <climits>
 #include <memory>
 
 class KeyFunctionStore;
@@ -21,7 +23,8 @@ class DDataManager : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kPathBufferSize = 256;
+    // Any path the system takes; the stores are reached through C strings of at most this size.
+    static constexpr int kPathBufferSize = PATH_MAX;
 
     static DDataManager *getInstance();
 
@@ -36,10 +39,14 @@ public:
     // Looks at the settings file before anything reads or writes it (construction does): one that
     // exists but is empty, unreadable or holds none of the program's settings is moved aside as
     // "<file>.broken-<time>", so that a fresh one is written without taking the first-start
-    // defaults. Returns the backup's path, empty when the file was fine or missing.
+    // defaults. One that holds values its keys may not hold, or keys that are no settings, is
+    // moved aside too, and its readable settings alone are written back. Returns the backup's
+    // path, empty when the file was fine or missing.
     QString inspectUserSettings();
     // The backup of a damaged settings file, once (the window reports it); empty when none.
     QString takeDamagedSettingsBackup();
+    // The settings ("Group/key") whose stored values could not be read, when the rest was kept.
+    QStringList unreadableSettings() const { return m_unreadableSettings; }
     // True when the settings file was found damaged at start, so that it is no first start.
     bool settingsWereDamaged() const { return m_settingsWereDamaged; }
     QString applicationDirPath() const { return m_applicationDirPath; }
@@ -58,6 +65,11 @@ public:
     // Makes the macro or advanced-key store at `path` usable again when it is missing or damaged
     // (see userstores). Each damaged copy kept aside is announced once by sigStoreFileReset.
     userstores::Check ensureStoreUsable(const char *path, userstores::Kind kind);
+    // Tells of a store file that is there but cannot be read (`why` names it), once until it can be
+    // read again: sigStoreFileUnreadable.
+    void reportUnreadableStore(const QString &file, const QString &why);
+    // Why the store file at `path` cannot be read, when it is there but cannot be; empty otherwise.
+    static QString storeRefusal(const char *path);
 
     void setProfileIndex(int index) { m_profileIndex = index; }
     int profileIndex() const { return m_profileIndex; }
@@ -156,6 +168,7 @@ signals:
     void sigSeniorKeysListItemHaveChanged();
     // A damaged store file was kept as `copy` and `file` made anew.
     void sigStoreFileReset(const QString &file, const QString &copy);
+    void sigStoreFileUnreadable(const QString &file, const QString &why);
 
 private:
     static bool storePath(char *buffer, const char *path);
@@ -176,6 +189,8 @@ private:
     bool m_isUserConfig = false;
     bool m_settingsWereDamaged = false;
     QString m_damagedSettingsBackup;
+    QStringList m_unreadableSettings;
+    QStringList m_unreadableStores; // reported, not readable since
     bool m_bgImageIsUsing = false;
     bool m_versionChanged = false;
     bool m_lightSynchronize = false;

@@ -1,9 +1,13 @@
+#include "appversion.h"
+#include "commandline.h"
 #include "crashhandler.h"
 #include "customlightdefaults.h"
 #include "dappllication.h"
 #include "deviceprofilefiles.h"
+#include "dmainwidget.h"
 #include "memoryrelease.h"
 #include "qtlinguist.h"
+#include "terminationsignals.h"
 
 #include <QDebug>
 #include <QDir>
@@ -67,6 +71,19 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], "--crash-notice") == 0)
         return showCrashNotice(argc, argv);
 
+    // Help, the version and a mistyped option end here: no window, no lock, no file.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const commandline::Verdict verdict = commandline::check(arguments, appversion::text());
+        if (verdict.action != commandline::Action::Run) {
+            std::fputs(verdict.text.toLocal8Bit().constData(),
+                       verdict.action == commandline::Action::Error ? stderr : stdout);
+            return verdict.exitCode;
+        }
+    }
+
     // Global key capture and key injection need X11; in a Wayland session they work through
     // XWayland, so prefer it whenever an X display is there and no platform was chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -112,9 +129,31 @@ int main(int argc, char *argv[])
     if (app->isRunning())
         return 1;
     if (keyTaken) {
-        // The key is held but nobody answered: an instance that hangs. Never run a windowless loop.
+        // The key is held but nobody answered: an instance that hangs. Never run a windowless loop;
+        // say why nothing opens instead of ending silently.
         qWarning() << "[Single instance] another instance holds the key but does not answer; exiting";
+        static const char *const notAnswering =
+            QT_TRANSLATE_NOOP("DAppllication", "Tidelumen is already running but does not answer. End it or "
+                                               "wait for it, then start Tidelumen again.");
+        const QString message = QCoreApplication::translate("DAppllication", notAnswering);
+        std::fprintf(stderr, "tidelumen: %s\n", qUtf8Printable(message));
+        std::fflush(stderr);
+        QMessageBox::warning(nullptr, QStringLiteral("Tidelumen"), message);
         return 1;
     }
+    // Logout, `systemctl --user stop` and Ctrl+C end the program the way its Quit does: the
+    // keyboard gets its own light back, settings are written, the links closed, exit code 0.
+    TerminationSignals terminationSignals;
+    QObject::connect(
+        &terminationSignals, &TerminationSignals::sigTerminationRequested, app.get(), [&app](int signal) {
+            qDebug().noquote()
+                << QStringLiteral(
+                       "------------------------- *** App Exit (%1) *** ------------------------------ ")
+                       .arg(QLatin1String(TerminationSignals::name(signal)));
+            if (DMainWidget *window = app->mainWidget())
+                window->onQuitApp();
+            else
+                QCoreApplication::quit();
+        });
     return app->exec();
 }

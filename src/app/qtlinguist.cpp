@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QStandardPaths>
@@ -87,11 +88,69 @@ int QtLinguist::systemLanguage()
     return languageForLocale(QLocale::system());
 }
 
+QStringList QtLinguist::qtCatalogueLocales(int language)
+{
+    switch (language) {
+    case Zh_SM:
+        return {QStringLiteral("zh_CN")};
+    case Zh_TR:
+        return {QStringLiteral("zh_TW")};
+    case Japanese:
+        return {QStringLiteral("ja")};
+    case Korean:
+        return {QStringLiteral("ko")};
+    case Russian:
+        return {QStringLiteral("ru")};
+    case Arabic:
+        return {QStringLiteral("ar")};
+    case Spanish:
+        return {QStringLiteral("es")};
+    case Portugal:
+        // Qt ships Brazilian Portuguese only; its dialog words are the same in Portugal.
+        return {QStringLiteral("pt_PT"), QStringLiteral("pt"), QStringLiteral("pt_BR")};
+    case German:
+        return {QStringLiteral("de")};
+    case Italian:
+        return {QStringLiteral("it")};
+    case Polish:
+        return {QStringLiteral("pl")};
+    case French:
+        return {QStringLiteral("fr")};
+    case Ukrainian:
+        return {QStringLiteral("uk")};
+    case Czech:
+        return {QStringLiteral("cs")};
+    default:
+        return {};
+    }
+}
+
+void QtLinguist::loadQtTranslation(int language)
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    const QString dir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const QString &locale : qtCatalogueLocales(language)) {
+        if (m_qtTranslator.load(QStringLiteral("qtbase_") + locale, dir)) {
+            // Installed before the program's own catalogue, which is asked first.
+            QCoreApplication::installTranslator(&m_qtTranslator);
+            qCInfo(lcTranslation, "Loaded Qt's translation qtbase_%s", qUtf8Printable(locale));
+            return;
+        }
+    }
+    if (!qtCatalogueLocales(language).isEmpty())
+        qCWarning(lcTranslation,
+                  "No qtbase_%s.qm in %s (package qttranslations5-l10n); Qt's dialogs stay in English",
+                  qUtf8Printable(qtCatalogueLocales(language).constFirst()), qUtf8Printable(dir));
+}
+
 bool QtLinguist::loadLanguage(int language)
 {
     const auto it = m_languageFiles.constFind(language);
     if (it == m_languageFiles.constEnd())
         return false;
+    loadQtTranslation(language);
+    // Asked first: installed last.
+    QCoreApplication::removeTranslator(&m_translator);
     for (const QString &dir : qAsConst(m_searchDirs)) {
         const QString path = dir + QLatin1Char('/') + *it;
         if (!QFileInfo::exists(path))

@@ -44,8 +44,15 @@ public:
     QStringList searchDirs() const { return m_searchDirs; }
     static QStringList defaultSearchDirs();
 
+    // Qt's own catalogue names for `language` ("de", "zh_CN", ...), best first; empty for English.
+    static QStringList qtCatalogueLocales(int language);
+
 private:
+    // Qt's own texts (file dialogs, standard buttons) from the Qt installation's qtbase_*.qm.
+    void loadQtTranslation(int language);
+
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     QMap<int, QString> m_languageFiles;
     QStringList m_searchDirs;
 };

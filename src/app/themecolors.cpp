@@ -204,13 +204,32 @@ QString ThemeColors::css(const QString &components, int alpha)
 
 QString ThemeColors::thinScrollBarSheet(const ThemeColors &t)
 {
-    return QStringLiteral("QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
-                          "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
-                          "QScrollBar::handle:vertical:hover{background: %2;}"
-                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; "
-                          "border-radius: 3px;}")
+    return QStringLiteral(
+               "QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
+               "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
+               "QScrollBar::handle:vertical:hover{background: %2;}"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; "
+               "border-radius: 3px;}"
+               // A bar across is rare (a pane too narrow for a word), but never the desktop's.
+               "QScrollBar:horizontal{background: transparent; height: 4px; margin: 0px 3px 0px 3px;}"
+               "QScrollBar::handle:horizontal{background: %1; min-width: 20px; border-radius: 2px;}"
+               "QScrollBar::handle:horizontal:hover{background: %2;}"
+               "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal{width: 0px;}"
+               "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{background: %3; "
+               "border-radius: 3px;}")
         .arg(css(t.AllScrollBarColorDef), css(t.AllScrollBarColorHover), css(t.AllScrollBgColor));
+}
+
+QString ThemeColors::comboListSheet(const ThemeColors &t)
+{
+    return QStringLiteral("QComboBox QAbstractItemView{ outline: 0px; background-color: %1; color: %2; "
+                          "selection-background-color: %3; selection-color: %4; }"
+                          "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }")
+               .arg(css(t.DeviceRightBgColor, 255), css(t.TextDefaultColor), css(t.MacroListItemHoverColor),
+                    css(t.TextCheckedColor)) +
+           // A long list scrolls: its bar is the thin one, kept to the list (the sheet may be a page's).
+           thinScrollBarSheet(t).replace(QLatin1String("QScrollBar"), QLatin1String("QComboBox QScrollBar"));
 }
 
 namespace musicPalettes {

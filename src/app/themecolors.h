@@ -76,8 +76,11 @@ struct ThemeColors
     // it stands out from `background` by the WCAG contrast `ratio`; for fixed colours (a warning's
     // red) that must stay readable on every theme's background.
     static QColor readableOn(const QColor &colour, const QColor &background, double ratio);
-    // The thin themed vertical scroll bar of the lists and scroll areas (no arrow buttons).
+    // The thin themed scroll bars of the lists and scroll areas (no arrow buttons).
     static QString thinScrollBarSheet(const ThemeColors &t);
+    // The open list of every combo box, added to the combo box's own sheet: the list is a window of
+    // its own, so without it the desktop style's near-white shows under the combo box's text colour.
+    static QString comboListSheet(const ThemeColors &t);
 };
 
 // The two eleven-colour palettes of the music-rhythm effect.

@@ -24,7 +24,9 @@
 #include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "settingskeys.h"
 #include "textmovewidget.h"
+#include "themediconbuttons.h"
 #include "ui_ddevicepage.h"
 
 #include <QButtonGroup>
@@ -46,7 +48,6 @@ constexpr int kTabPerformance = 2;
 constexpr int kTabTrigger = 4;
 constexpr int kCustomLightType = 10;
 
-const QString kDefaultCompanyLink = QStringLiteral("https://tidelumen.example.org");
 const QString kLinkFont = QStringLiteral("Microsoft YaHei");
 
 // Theme colours are "r,g,b" texts; a page colour takes the first three fields and its own alpha.
@@ -69,7 +70,8 @@ QString linkText(const QString &link, const QString &colour)
 } // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()), profileXmlPath(new char[256]())
+    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()),
+      profileXmlPath(new char[DDataManager::kPathBufferSize]())
 {
     // The first listing, 200 ms from now, shows a card for every catalogue model: their pictures
     // decode meanwhile on worker threads.
@@ -88,16 +90,16 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->label_TipModels->setText(supportedModelsText());
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
-    QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink"), kDefaultCompanyLink).toString();
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
+    companyLink = settingskeys::value(*defaults, settingskeys::Key::CompanyLink).toString();
 
     ui->label_Url->setAlignment(Qt::AlignCenter);
     ui->label_Url->setText(linkText(companyLink, QStringLiteral("255,143,31")));
     ui->frame_Url->setVisible(
-        defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool());
+        settingskeys::value(*defaults, settingskeys::Key::MainPageCompanyLinkShown).toBool());
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
     ui->label_ElectricityNum->setBatteryLevel(60);
@@ -198,6 +200,8 @@ void DDevicePage::createSubPages()
     connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+            &DDevicePage::onEveryPageBackTip);
 
     triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
     ui->page_TriggerSetting->layout()->addWidget(triggerSettingPage);
@@ -273,6 +277,7 @@ void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
 {
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
             &DDevicePage::onCustomEventChangProfile);
+    connect(link, &DDeviceKeyboardLink::sigTextKeyNotPasted, this, &DDevicePage::onTextKeyNotPasted);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
     connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
@@ -696,6 +701,18 @@ void DDevicePage::showKeyTravelMax(int travelMax)
 
 // ---- Texts and theme ---------------------------------------------------------------------------
 
+QString DDevicePage::supportedModelsText()
+{
+    QStringList names;
+    for (const ModelInfo &model : ModelCatalogue::instance().models()) {
+        const QString name = model.productName.isEmpty() ? model.key : model.productName;
+        if (!names.contains(name))
+            names << name;
+    }
+    return QObject::tr("Supported keyboards: %1.").arg(names.join(QStringLiteral(", "))) + QLatin1Char('\n') +
+           QObject::tr("A supported keyboard is found by itself as soon as it is plugged in.");
+}
+
 void DDevicePage::retranslate()
 {
     ui->retranslateUi(this);
@@ -704,6 +721,7 @@ void DDevicePage::retranslate()
     ui->label_Url->setText(linkText(companyLink, c.TextCheckedColor));
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->label_TipModels->setText(supportedModelsText());
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     customKeysPage->retranslate();
@@ -751,6 +769,15 @@ void DDevicePage::applyOwnTheme()
         dragArea->setColor(drag.red(), drag.green(), drag.blue());
     }
 
+    // The tab row's pictures in the theme's text colour (the drawn grey vanishes on a light theme).
+    const std::pair<QToolButton *, const char *> tabPictures[] = {
+        {ui->toolButton_CustomKey, "customMadeDef"},    {ui->toolButton_TriggerSetting, "triggerSettingDef"},
+        {ui->toolButton_SeniorKey, "SeniorKeyDef"},     {ui->toolButton_LightConfig, "ledDef"},
+        {ui->toolButton_Performance, "performanceDef"}, {ui->toolButton_MacroDialog, "macroDef"}};
+    for (const auto &[button, picture] : tabPictures)
+        ThemedIconButtons::of(this)->apply(button,
+                                           QStringLiteral(":/images/%1.png").arg(QLatin1String(picture)), c);
+
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_MoveTip->setForeground(themeColor(c.TextCheckedColor, 255));
@@ -790,7 +817,6 @@ void DDevicePage::applyOwnTheme()
         QStringLiteral("QComboBox { background-color: %1; padding-left:5px ; border: 1px solid %2; "
                        "font: bold 10pt \"%5\"; color: %3; border-radius: 4px; } "
                        "QComboBox:hover { border: 1px solid %4; } "
-                       "QComboBox QAbstractItemView::item { height:40px; left:10px; } "
                        "QComboBox::down-arrow { border-image: url(:/images/publicIco/comboxDef.png); width: "
                        "10px; height: 10px; } "
                        "QComboBox::down-arrow:hover { border-image: url(:/images/publicIco/comboxDef.png); } "
@@ -798,13 +824,10 @@ void DDevicePage::applyOwnTheme()
                        "selection-background-color: rgb(255, 35, 76); } "
                        "QComboBox::drop-down { width:20px; padding-right:3px; background:transparent; "
                        "position: relative; "
-                       "top: 0px; right: 0px; } "
-                       "QComboBox QAbstractItemView { outline:0px; background-color: %6; color: %3; "
-                       "selection-background-color: %7; selection-color: %4; }")
+                       "top: 0px; right: 0px; } ")
             .arg(ThemeColors::css(c.DeviceRightBgColor), ThemeColors::css(c.DeviceBorderColor),
-                 ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor), c.TextFont,
-                 // The list is a window of its own: it needs an opaque background.
-                 ThemeColors::css(c.DeviceRightBgColor, 255), ThemeColors::css(c.MacroListItemHoverColor)));
+                 ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor), c.TextFont) +
+        ThemeColors::comboListSheet(c));
     ui->lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit { color: %2; font: bold 10pt \"%4\"; background-color: %1; "
                        "border: 1px solid %5; border-radius: 4px; } "
@@ -814,6 +837,8 @@ void DDevicePage::applyOwnTheme()
                  ThemeColors::css(c.TextCheckedColor), c.TextFont, ThemeColors::css(c.DeviceBorderColor)));
     ui->label_Tip->setStyleSheet(
         QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
+    ui->label_TipModels->setStyleSheet(
+        QStringLiteral("QLabel#label_TipModels{ color: %1;}").arg(ThemeColors::css(c.TextDefaultColor)));
     QFont tipFont = bold;
     tipFont.setPointSize(20);
     ui->label_Tip->setFont(tipFont);
@@ -828,10 +853,12 @@ void DDevicePage::applyOwnTheme()
     QFont titleFont = normal;
     titleFont.setPointSize(12);
     ui->label->setFont(titleFont);
+    // An explicit text-align has the style sheet lay out icon and text itself, mirrored right to
+    // left; the default drawing keeps the text against the left border there.
     ui->pushButton_Reset->setStyleSheet(
         QStringLiteral(
             "QPushButton { border-radius: 8px; border: 2px solid %1; background-color: %2; "
-            "color: %3; } "
+            "color: %3; text-align: center; } "
             "QPushButton:hover { background-color: %4; border: 2px solid %6; border-radius: 8px; } "
             "QPushButton:pressed { color: %6; background-color: %5; border: 2px solid %6; "
             "border-radius: 8px; }")

@@ -55,12 +55,22 @@ public:
     void stopLightEngine();
     // Stops the light engine and closes every keyboard link, joining its I/O thread.
     void closeAllLinks();
-    // A keyboard of this model and link is leaving for a firmware update: when one comes back it
-    // becomes the shown keyboard, whichever was shown meanwhile.
-    void showKeyboardWhenBack(const QString &modelKey, int linkType);
+    // The keyboard at `path` (of this model and link) is leaving for a firmware update: when it is
+    // the shown one, a keyboard of its model and link coming back becomes the shown keyboard again,
+    // whichever was shown meanwhile (behind a receiver, once it answers). Any other keyboard
+    // coming back is treated as any arrival.
+    void showKeyboardWhenBack(const QString &path, const QString &modelKey, int linkType);
+    // The keyboard that left for an update will not come back (the update failed): a later
+    // keyboard of its model is an arrival like any other.
+    void forgetReturningKeyboard();
     void setDeviceListVisible(bool visible);
     void clearDeviceCards();
     QPoint noticeAnchor() const;
+    // Under "Device not connected": the models the catalogue knows, and that plugging one in is
+    // enough.
+    static QString supportedModelsText();
+    // A keyboard refused for lack of permission: its name, and what the user can do about it.
+    static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled);
     void retranslate();
     void applyTheme();
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +108,8 @@ signals:
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHaveCheckUpgradeFirmwareNUC();
     void sigIntoOrRemoveHidOver();
+    // A keyboard arrived or left; the attached records (deviceRecordMapCopy) say what is there now.
+    void sigAttachedKeyboardsChanged();
 
 public slots:
     void onCurIndexChangedMainPage(int selIndex);
@@ -155,6 +167,8 @@ public slots:
     void on_comboBox_profileList_currentIndexChanged(QString text);
     void on_pushButton_Reset_clicked();
     void onCustomEventChangProfile(int changeProfileIndex);
+    // Told once per run: the user pressing a text key again sees the reason already.
+    void onTextKeyNotPasted();
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
     void onQN9080Recv0x0bCmd(int recvNum);
@@ -220,6 +234,9 @@ private:
     MainHidInterFace *currentHid = nullptr;
     keyboardButCustom *keyButtonGrid[6][22] = {};
     QString profileDir;
+    // Why a profile file of the shown keyboard cannot be read; the profile row's changes are
+    // refused with it. Empty when all can be read.
+    QString profileRefusal;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
     int customLightIndex = -1;
     QTimer *batteryTimer = nullptr;
@@ -250,6 +267,7 @@ public:
     ProfileOperations::Defaults profileDefaults() const;
     bool reportDamagedProfileFiles();
     bool recoverDamagedProfileFiles();
+    bool refuseUnreadableProfiles();
     void importCustomLightDefaults(int profileIndex, int schemeIndex);
     void saveCustomLightScheme();
 
@@ -334,6 +352,8 @@ private:
     // The keyboard away for a firmware update (model key, link type), shown again on its return.
     QString returningModel;
     int returningLink = -1;
+    QString returningPath; // a receiver back from an update, shown once its keyboard answers
+    bool textKeyNoticeShown = false;
     // Paths whose device was found gone while the system may still list them.
     QSet<QString> goneDevicePaths;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared

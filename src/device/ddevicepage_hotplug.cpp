@@ -106,6 +106,8 @@ bool DDevicePage::handleHotPlug(int code)
     if (code == kHotPlugRemoval)
         emit sigIntoOrRemoveHidOver();
     hotPlugBusy = false;
+    if (handled && (code == kHotPlugArrival || code == kHotPlugRemoval))
+        emit sigAttachedKeyboardsChanged();
     return handled && (code == kHotPlugArrival || code == kHotPlugRemoval);
 }
 
@@ -133,14 +135,16 @@ void DDevicePage::hotPlugArrival(const QMap<QString, hidStructInfoAll> &found)
     // The open waits for the keyboard and processes events: it may have gone again meanwhile.
     if (!attachedRecords.contains(path))
         return;
-    // A receiver is shown once its status says the keyboard answers; this is for the cable.
-    const bool returning = record.online == 1 && !returningModel.isEmpty() && returningModel == modelKey &&
-                           returningLink == record.linkType;
+    const bool returning =
+        !returningModel.isEmpty() && returningModel == modelKey && returningLink == record.linkType;
     if (returning) {
         returningModel.clear();
         returningLink = -1;
+        // A receiver is shown once its status says the keyboard answers (onDongleStatus).
+        if (record.linkType == 1)
+            returningPath = path;
     }
-    if (returning ||
+    if ((returning && record.online == 1) ||
         (record.linkType == 0 && (attachedRecords.size() == 1 || !cards->current() || !currentLink)))
         onHidItemMouseClicked(record);
     if (!cards->current() || !currentLink) {
@@ -186,10 +190,21 @@ void DDevicePage::hotPlugRemoval(const QMap<QString, hidStructInfoAll> &found)
         makeSuccessorCurrent();
 }
 
-void DDevicePage::showKeyboardWhenBack(const QString &modelKey, int linkType)
+void DDevicePage::showKeyboardWhenBack(const QString &path, const QString &modelKey, int linkType)
 {
+    forgetReturningKeyboard();
+    const DDeviceListItem *shown = cards->current();
+    if (!shown || !currentLink || utf8Of(shown->deviceRecord().hidPath) != path)
+        return;
     returningModel = modelKey;
     returningLink = linkType;
+}
+
+void DDevicePage::forgetReturningKeyboard()
+{
+    returningModel.clear();
+    returningLink = -1;
+    returningPath.clear();
 }
 
 void DDevicePage::makeSuccessorCurrent()

@@ -21,7 +21,9 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -41,6 +43,21 @@ template <std::size_t N> QString local8Of(const char (&field)[N])
     const std::string_view v = fixedtext::view(field);
     return QString::fromLocal8Bit(v.data(), static_cast<int>(v.size()));
 }
+
+// Where udev reads rules, and where a package or `cmake --install` beside this program puts ours.
+bool udevRuleInstalled()
+{
+    const QString name = QStringLiteral("/60-tidelumen.rules");
+    for (const QString &dir :
+         {QStringLiteral("/usr/lib/udev/rules.d"), QStringLiteral("/lib/udev/rules.d"),
+          QStringLiteral("/etc/udev/rules.d"),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/udev/rules.d")}) {
+        if (QFileInfo::exists(dir + name))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 DDevicePage::LinkCloser::~LinkCloser()
@@ -126,9 +143,18 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record)
 
     const int threadIndex = ++threadIndexCounter;
     link->openDevice(threadIndex, record);
-    // Without the permission the keyboard looks silent; the user is told why, once per run.
-    if (quelmosdk::takePermissionNotice())
-        notice->showNotice(QObject::tr(quelmosdk::kPermissionNotice), noticeAnchor());
+    // Without the permission the keyboard looks silent; the user is told why and what to do, once
+    // per run, in a box that stays until dismissed (a toast fades before the fix is read).
+    if (quelmosdk::takePermissionNotice()) {
+        const QString name =
+            utf8Of(record.productName).isEmpty() ? utf8Of(record.modelKey) : utf8Of(record.productName);
+        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr(quelmosdk::kPermissionNotice),
+                                    permissionNoticeText(name, udevRuleInstalled()), QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("permissionNoticeBox"));
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 
     if (!waitForLinkReady(link, path, kLinkReadyWaitMs)) {
         qCInfo(lcOpening, "%s went away while it was being opened", qUtf8Printable(path));
@@ -320,4 +346,19 @@ bool DDevicePage::refuseWhileDownloading()
         return false;
     notice->showNotice(DOnboardDownload::busyText(), noticeAnchor());
     return true;
+}
+
+QString DDevicePage::permissionNoticeText(const QString &keyboard, bool ruleInstalled)
+{
+    const QString what =
+        QObject::tr("%1 cannot be opened: this account may not use the keyboard.").arg(keyboard);
+    const QString fix =
+        ruleInstalled
+            ? QObject::tr("The rule that allows it is installed: unplug the keyboard and plug it in again.")
+            : QObject::tr(
+                  "Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) "
+                  "to /etc/udev/rules.d/, run \"sudo udevadm control --reload\", then unplug the "
+                  "keyboard and plug it in again. Installing the package does all of this.");
+    return QObject::tr(quelmosdk::kPermissionNotice) + QStringLiteral("\n\n") + what + QLatin1Char('\n') +
+           fix;
 }

@@ -17,6 +17,7 @@
 #include "keyboardbutcustom.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
+#include "outsidefile.h"
 #include "ui_ddevicepage.h"
 #include "xmlstore.h"
 
@@ -43,6 +44,7 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
 {
     Q_UNUSED(unused)
     profileLoaded = false;
+    profileRefusal.clear();
     const QString path = utf8Of(record.hidPath);
     DDeviceKeyboardLink *link = currentLink;
     if (link && !link->isReady() && !silentLinks.contains(link)) {
@@ -76,7 +78,7 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
         qCWarning(lcProfiles, "%s gave no usable serial number; its profiles are not loaded",
                   qUtf8Printable(path));
         profileDir.clear();
-        std::memset(profileXmlPath.get(), 0, 256);
+        std::memset(profileXmlPath.get(), 0, DDataManager::kPathBufferSize);
         // A keyboard refused for lack of permission has had its own notice.
         if (!link || link->openError() != HidOpenError::PermissionDenied)
             notice->showNotice(QObject::tr("Device not responding, please reconnect"), noticeAnchor());
@@ -88,7 +90,7 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
         dm->setMagneticProfileXmlPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, 2)).constData());
     const bool prepared =
         DeviceProfileFiles::prepare(folder, dm->isMagneticKeyboard(), [this](const char *newFile) {
-            fixedtext::copy(profileXmlPath.get(), 256, newFile);
+            fixedtext::copy(profileXmlPath.get(), DDataManager::kPathBufferSize, newFile);
             currentProfileIndex = 1;
             addDefaultLightConfig(1);
             addDefaultCustomLights(1);
@@ -99,6 +101,18 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
                            noticeAnchor());
     }
     reportDamagedProfileFiles();
+    // A file the user may not read, or no file at all, is left as it is; the window says which and
+    // why, once, and the profile row refuses changes with that reason.
+    for (int file = 0; file < (dm->isMagneticKeyboard() ? 3 : 2); ++file) {
+        const QString layer = DeviceProfileFiles::filePath(folder, file);
+        QString why;
+        if (!outsidefile::unreadable(layer, &why))
+            continue;
+        qCWarning(lcProfiles, "%s", qUtf8Printable(why));
+        dm->reportUnreadableStore(layer, why);
+        if (profileRefusal.isEmpty())
+            profileRefusal = why;
+    }
     // Profiles an older version left half-built get their missing default items.
     for (int file = 0; file < 2; ++file) {
         const QByteArray layer = QFile::encodeName(DeviceProfileFiles::filePath(folder, file));
@@ -107,7 +121,8 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
     }
 
     const QByteArray defaultFile = QFile::encodeName(DeviceProfileFiles::filePath(folder, 0));
-    if (!fixedtext::copyWhole(profileXmlPath.get(), 256, std::string_view(defaultFile.constData())))
+    if (!fixedtext::copyWhole(profileXmlPath.get(), DDataManager::kPathBufferSize,
+                              std::string_view(defaultFile.constData())))
         return;
     loadCurrentProfile();
     profileLoaded = true;
@@ -220,7 +235,7 @@ void DDevicePage::loadCurrentProfile()
     refreshProfileListAndKeyMarks();
 
     if (dm->isMagneticKeyboard() && currentLayer == 0) {
-        char magnetic[256] = {};
+        char magnetic[DDataManager::kPathBufferSize] = {};
         dm->copyMagneticProfileXmlPath(magnetic);
         QStringList codes;
         if (*magnetic)

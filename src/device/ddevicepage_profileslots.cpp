@@ -14,6 +14,7 @@
 #include "outsidefile.h"
 #include "profilenodeinfo.h"
 #include "ui_ddevicepage.h"
+#include "utf8limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,10 +98,18 @@ void DDevicePage::onCloseMenuWidow()
         popup->hide();
 }
 
+bool DDevicePage::refuseUnreadableProfiles()
+{
+    if (profileRefusal.isEmpty())
+        return false;
+    notice->showNotice(profileRefusal, noticeAnchor());
+    return true;
+}
+
 void DDevicePage::onProfileCreate()
 {
     const char *path = profileXmlPath.get();
-    if (!*path)
+    if (!*path || refuseUnreadableProfiles())
         return;
     const ProfileNodeList nodes = profilesOf(path);
     if (static_cast<int>(nodes.size()) >= kMaxProfiles) {
@@ -129,7 +138,7 @@ void DDevicePage::onProfileCreate()
 void DDevicePage::onProfileDelete()
 {
     const char *path = profileXmlPath.get();
-    if (!*path)
+    if (!*path || refuseUnreadableProfiles())
         return;
     if (profilesOf(path).size() <= 1) {
         notice->showNotice(tr("Need keep at least one profile"), noticeAnchor());
@@ -152,7 +161,7 @@ void DDevicePage::onProfileModifyName()
 {
     ProfileNodeInfo info{};
     const char *path = profileXmlPath.get();
-    if (!*path ||
+    if (!*path || refuseUnreadableProfiles() ||
         !CQuelmoXML_SelectProfileNodeInfo(path, QByteArray::number(currentProfileIndex).constData(), &info))
         return;
     QLineEdit *edit = ui->lineEdit_profileName;
@@ -163,6 +172,8 @@ void DDevicePage::onProfileModifyName()
             new QShortcut(QKeySequence(Qt::Key_Escape), edit, nullptr, nullptr, Qt::WidgetShortcut);
         cancel->setObjectName(QStringLiteral("shortcut_CancelRename"));
         connect(cancel, &QShortcut::activated, this, &DDevicePage::on_pushButton_Cancel_clicked);
+        // The profile store reads a name back into a field of fixed size.
+        Utf8LimitValidator::limit(edit, static_cast<int>(sizeof(ProfileNodeInfo::name)) - 1);
         // Room for a twelve-character name besides the frame and the padding.
         edit->ensurePolished();
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12 + 12);
@@ -192,6 +203,14 @@ void DDevicePage::on_pushButton_Save_clicked()
         return;
     }
     const char *path = profileXmlPath.get();
+    // Two profiles of one name could not be told apart in the list or the profile-switch keys.
+    for (const auto &node : profilesOf(path)) {
+        if (node.first != std::to_string(currentProfileIndex) &&
+            QString::fromStdString(node.second) == name) {
+            notice->showNotice(tr("Another profile is already named \"%1\"").arg(name), noticeAnchor());
+            return;
+        }
+    }
     if (!*path || !ProfileOperations::rename(path, currentProfileIndex, name.toUtf8())) {
         // The editor stays open with the text, so nothing typed is lost.
         notice->showNotice(tr("Modify profile info failed"), noticeAnchor());
@@ -253,9 +272,10 @@ void DDevicePage::onProfileExport()
     }
 
     const QString target = exportFilePath(folder, utf8Of(info.name));
-    char targetPath[256] = {};
-    bool ok = !target.isEmpty() &&
-              fixedtext::copyWhole(targetPath, sizeof targetPath, QFile::encodeName(target).toStdString());
+    const QByteArray targetBytes = QFile::encodeName(target);
+    const char *targetPath = targetBytes.constData();
+    QString why;
+    bool ok = !target.isEmpty() && outsidefile::pathFits(target, &why);
     if (ok) {
         const QFileInfo existing(target);
         if (existing.isSymLink() || existing.exists()) {
@@ -271,28 +291,33 @@ void DDevicePage::onProfileExport()
             ok = CQuelmoXML_CreateXMLFile(targetPath);
         }
     } else {
-        qCWarning(lcProfileRow, "No usable export file for profile \"%s\" in %s", info.name,
-                  qUtf8Printable(folder));
+        qCWarning(lcProfileRow, "No usable export file for profile \"%s\" in %s: %s", info.name,
+                  qUtf8Printable(folder), qUtf8Printable(why));
     }
     ok = ok && CQuelmoXML_ProFileExport(path, targetPath, index.constData(), 0);
-    notice->showNotice(ok ? tr("Export profile successful") : tr("Export profile failed"), noticeAnchor());
+    if (!why.isEmpty())
+        notice->showNotice(tr("Export profile failed: %1").arg(why), noticeAnchor());
+    else
+        notice->showNotice(ok ? tr("Export profile successful") : tr("Export profile failed"),
+                           noticeAnchor());
 }
 
 void DDevicePage::onProfileImport()
 {
+    const char *path = profileXmlPath.get();
+    if (!*path || refuseUnreadableProfiles())
+        return;
+    // Said before the file dialog opens: a file picked then could not be imported anyway.
+    if (static_cast<int>(profilesOf(path).size()) >= kMaxProfiles) {
+        notice->showNotice(tr("The number of profile has reached the maximum"), noticeAnchor());
+        return;
+    }
     const QString file = importFileChooser
                              ? importFileChooser()
                              : QFileDialog::getOpenFileName(this, tr("Open profile file"), desktopPath,
                                                             tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         notice->showNotice(tr("Please select import file first"), rect().center());
-        return;
-    }
-    const char *path = profileXmlPath.get();
-    if (!*path)
-        return;
-    if (static_cast<int>(profilesOf(path).size()) >= kMaxProfiles) {
-        notice->showNotice(tr("The number of profile has reached the maximum"), noticeAnchor());
         return;
     }
     // Whatever was picked (a FIFO, a device, a huge or hostile file) is refused here at once, with
@@ -305,13 +330,11 @@ void DDevicePage::onProfileImport()
         notice->showNotice(tr("Import profile failed: %1").arg(why), noticeAnchor());
         return;
     }
-    char sourcePath[256] = {};
-    bool ok = fixedtext::copyWhole(sourcePath, sizeof sourcePath, QFile::encodeName(file).toStdString());
-    if (ok) {
-        const ProfileNodeList nodes = profilesOf(sourcePath);
-        const std::string sourceIndex = nodes.empty() ? std::string("1") : nodes.back().first;
-        ok = ProfileOperations::import(path, sourcePath, sourceIndex.c_str(), profileDefaults());
-    }
+    const QByteArray sourcePath = QFile::encodeName(file);
+    const ProfileNodeList nodes = profilesOf(sourcePath.constData());
+    const std::string sourceIndex = nodes.empty() ? std::string("1") : nodes.back().first;
+    const bool ok =
+        ProfileOperations::import(path, sourcePath.constData(), sourceIndex.c_str(), profileDefaults());
     if (ok)
         refreshProfileListAndKeyMarks();
     else if (recoverDamagedProfileFiles())
@@ -348,6 +371,16 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
         switchToProfile(data.toInt());
 }
 
+void DDevicePage::onTextKeyNotPasted()
+{
+    if (textKeyNoticeShown)
+        return;
+    textKeyNoticeShown = true;
+    notice->showNotice(tr("The text of the key cannot be pasted: the keyboard layout has no Ctrl key, "
+                          "or there is no X server"),
+                       noticeAnchor());
+}
+
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!currentLink)
@@ -363,7 +396,8 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     if (pageIndex == currentLayer || refuseWhileDownloading())
         return;
     const QByteArray file = DeviceProfileFiles::layerFile(QByteArray(profileXmlPath.get()), pageIndex);
-    if (file.isEmpty() || !fixedtext::copyWhole(profileXmlPath.get(), 256, file.toStdString()))
+    if (file.isEmpty() ||
+        !fixedtext::copyWhole(profileXmlPath.get(), DDataManager::kPathBufferSize, file.toStdString()))
         return;
     currentLayer = pageIndex;
     loadCurrentProfile();
@@ -400,6 +434,8 @@ void DDevicePage::on_pushButton_Reset_clicked()
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    if (refuseUnreadableProfiles())
+        return;
     const char *path = profileXmlPath.get();
     const QByteArray index = QByteArray::number(currentProfileIndex);
     ProfileNodeInfo info{};
@@ -430,7 +466,7 @@ bool DDevicePage::keysUseMacro(const QString &macroIndex) const
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
     Q_UNUSED(strMacroName)
-    char macroFile[256] = {};
+    char macroFile[DDataManager::kPathBufferSize] = {};
     DDataManager::getInstance()->copyMacroXmlPath(macroFile);
     DeviceProfileFiles::refreshMacroCopies(profileXmlPath.get(), currentProfileIndex,
                                            strMacroIndex.toLatin1(), macroFile);

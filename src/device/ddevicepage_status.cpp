@@ -87,9 +87,20 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     QList<devicestatus::AttachedKeyboard> attached;
     for (auto it = attachedRecords.cbegin(); it != attachedRecords.cend(); ++it)
         attached.append({it.key(), it.value().linkType});
-    const devicestatus::DongleDecision d =
+    devicestatus::DongleDecision d =
         devicestatus::decideDongleStatus(is24GValid, strCurrentHidPath, card != nullptr, currentPath,
                                          attached, dongleStates, currentLink != nullptr);
+    // The shown keyboard back from its firmware update behind its receiver is shown again once it
+    // answers, as one on its cable is at its arrival.
+    if (is24GValid == 0 && !returningPath.isEmpty() && returningPath == strCurrentHidPath) {
+        returningPath.clear();
+        if (card && currentPath != strCurrentHidPath) {
+            d.openPath = strCurrentHidPath;
+            d.requery = true;
+            d.showKeyboardPage = true;
+            d.showNoKeyboardPage = false;
+        }
+    }
 
     if (card) {
         hidStructInfoAll record = attachedRecords.value(strCurrentHidPath, card->deviceRecord());

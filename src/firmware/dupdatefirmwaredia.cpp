@@ -1,11 +1,13 @@
 #include "dupdatefirmwaredia.h"
 
 #include "cbnotice.h"
+#include "cquelmohid.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "fixedtext.h"
 #include "formbuild.h"
 #include "textmovewidget.h"
+#include "themediconbuttons.h"
 #include "updatefirmwareinfoitem.h"
 
 #include <QCloseEvent>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -146,6 +149,7 @@ void DUpdateFirmwareDia::buildForm()
 void DUpdateFirmwareDia::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+    ThemedIconButtons::of(this)->apply(m_close, QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     m_notice->setFontPixelSize(16);
     m_notice->applyDialogTheme(c);
 
@@ -215,6 +219,31 @@ void DUpdateFirmwareDia::clearRows()
         if (QWidget *w = item->widget())
             w->deleteLater();
         delete item;
+    }
+}
+
+void DUpdateFirmwareDia::followAttached(const QMap<QString, hidStructInfoAll> &attached)
+{
+    // A boot loader left by an unfinished update is offered under its own path; it is no keyboard.
+    QStringList bootLoaders;
+    CQuelmoHid_GetBootLoaderPaths(&bootLoaders);
+    QSet<QString> taken;
+    for (const UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        taken.insert(row->hidPath());
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows)) {
+        if ((m_upgrading && row == m_activeRow) || attached.contains(row->hidPath()) ||
+            bootLoaders.contains(row->hidPath()))
+            continue;
+        QString back;
+        for (auto it = attached.cbegin(); it != attached.cend() && back.isEmpty(); ++it) {
+            const std::string_view model = fixedtext::view(it->modelKey);
+            if (!taken.contains(it.key()) && row->hidUsbOrDongle() == it->linkType &&
+                row->hidName() == QString::fromUtf8(model.data(), static_cast<int>(model.size())))
+                back = it.key();
+        }
+        if (!back.isEmpty())
+            taken.insert(back);
+        row->setGone(back.isEmpty(), back);
     }
 }
 

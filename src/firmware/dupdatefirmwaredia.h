@@ -39,6 +39,10 @@ public:
     // loadUpgradeItems, as it was then).
     void setLinkSource(std::function<QMap<QString, DDeviceKeyboardLink *>()> source);
     void clearRows();
+    // The keyboards attached now, by device path. A row whose keyboard is gone says so and offers
+    // no Update; it is offered again when a keyboard of its model and link is back (under a new
+    // path). The row being updated is left alone: its keyboard is in its boot loader.
+    void followAttached(const QMap<QString, hidStructInfoAll> &attached);
 
     // The back end's reports, on the GUI thread. Progress goes on only when it is above the
     // highest percentage of the running update.

@@ -62,7 +62,7 @@ void UpdateFirmwareInfoItem::setTexts()
     m_progressCaption->setText(tr("Update progress:"));
     m_currentCaption->setText(tr("Current version:"));
     m_newCaption->setText(tr("New version:"));
-    m_update->setText(tr("Update"));
+    m_update->setText(m_gone ? tr("Disconnected") : tr("Update"));
     m_complete->setText(tr("Complete"));
 }
 
@@ -214,7 +214,21 @@ MainHidInterFace *UpdateFirmwareInfoItem::hidInterface() const
 
 void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)
 {
-    m_update->setEnabled(enabled);
+    m_updateEnabled = enabled;
+    m_update->setEnabled(enabled && !m_gone);
+}
+
+void UpdateFirmwareInfoItem::setGone(bool gone, const QString &path)
+{
+    if (!gone && !path.isEmpty())
+        m_hidPath = path;
+    if (gone == m_gone)
+        return;
+    m_gone = gone;
+    // A link looked up before it went belongs to the old attachment.
+    m_hidInterface = nullptr;
+    setTexts();
+    setUpdateEnabled(m_updateEnabled);
 }
 
 void UpdateFirmwareInfoItem::setProgress(int percent)

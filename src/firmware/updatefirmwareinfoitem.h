@@ -33,6 +33,10 @@ public:
     void setDeviceInfo(hidStructInfoAll record, MainHidInterFace *hidInterface, QString serialNumber);
     void setLinkLookup(LinkLookup lookup) { m_lookup = std::move(lookup); }
     void setUpdateEnabled(bool enabled);
+    // The row's keyboard was unplugged (true): Update says "Disconnected" and cannot be pressed.
+    // Back (false), the row follows the keyboard's new device path.
+    void setGone(bool gone, const QString &path = QString());
+    bool isGone() const { return m_gone; }
     void setProgress(int percent);
     void showCompletePage();
     void showUpdatePage();
@@ -85,4 +89,6 @@ private:
     QString m_hidName;
     int m_hidUsbOrDongle = 0;
     bool m_started = false;
+    bool m_updateEnabled = true;
+    bool m_gone = false;
 };

@@ -41,7 +41,7 @@ void DChangProfilePage::applyTheme()
     ui->label_2->setStyleSheet(
         QStringLiteral("QLabel#label_2{ color: %1; %2 }")
             .arg(ThemeColors::css(c.TextDefaultColor), ThemeColors::cssFont(QFont::Bold, 11, c.TextFont)));
-    ui->comboBox_Profile->setStyleSheet(keypagestyle::comboSheet(c, ThemeColors::css(c.TextCheckedColor)));
+    ui->comboBox_Profile->setStyleSheet(keypagestyle::comboSheet(c));
 }
 
 void DChangProfilePage::loadCurrentKeyInfo()

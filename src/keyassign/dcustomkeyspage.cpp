@@ -12,6 +12,7 @@
 #include "keycatalogue.h"
 #include "keyfunctionitem.h"
 #include "keyselectframe.h"
+#include "themediconbuttons.h"
 #include "ui_dcustomkeyspage.h"
 #include "windowshookinterface.h"
 
@@ -154,12 +155,6 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent, const PageFactory &pageFactory
     m_typeGroup->setExclusive(true);
     for (const FunctionTab &t : qAsConst(m_tabs)) {
         m_typeGroup->addButton(t.button, t.tabId);
-        const char *image = specOf(t.tabId)->image;
-        t.button->setStyleSheet(
-            QStringLiteral("QToolButton{border:none;border-image:url(:/images/device/%1Def.png);}"
-                           "QToolButton:hover,QToolButton:pressed,QToolButton:checked{"
-                           "border-image:url(:/images/device/%1Sel.png);}")
-                .arg(QLatin1String(image)));
     }
     ui->toolButton_Default->setChecked(true);
     connect(m_typeGroup, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Key);
@@ -390,9 +385,11 @@ void DCustomKeysPage::applyTheme()
         QStringLiteral("QLabel#label_KeyChar{ color: %1; border: 3px solid %2; border-radius:8px; }")
             .arg(ThemeColors::css(c.TextCheckedColor), ThemeColors::css(c.DeviceBorderColor)));
     ui->label_KeyChar->setFont(font12);
+    // An explicit text-align has the style sheet lay out icon and text itself, mirrored right to
+    // left; the default drawing keeps the text against the left border there.
     ui->pushButton_Download->setStyleSheet(
         QStringLiteral("QPushButton{ border: 2px solid %1; background-color: %2; color: %3;"
-                       " border-radius:8px; }"
+                       " border-radius:8px; text-align: center; }"
                        "QPushButton:hover{ background-color: %2; border: 2px solid %4; }"
                        "QPushButton:pressed{ color: %4; background-color: %2;"
                        " border: 2px solid %4; }")
@@ -400,6 +397,12 @@ void DCustomKeysPage::applyTheme()
                  ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor)));
     ui->pushButton_Download->setFont(font12);
     fitKeyColumn();
+
+    // The type row's pictures in the theme's text colour (the drawn grey vanishes on a light theme).
+    for (const FunctionTab &t : qAsConst(m_tabs))
+        ThemedIconButtons::of(this)->apply(
+            t.button, QStringLiteral(":/images/device/%1Def.png").arg(QLatin1String(specOf(t.tabId)->image)),
+            c);
 
     for (const FunctionTab &t : qAsConst(m_tabs)) {
         if (t.page)

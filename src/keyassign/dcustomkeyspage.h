@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -150,7 +151,7 @@ private:
     QButtonGroup *m_layerGroup = nullptr;
     DKeyFunctionPage *m_currentPage = nullptr;
     bool m_programmaticSelection = false;
-    char m_profileXmlPath[256] = {};
+    char m_profileXmlPath[PATH_MAX] = {};
     int m_profileIndex = 1;
     bool m_downloading = false;
     QMovie *m_loading = nullptr;

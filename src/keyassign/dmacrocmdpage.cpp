@@ -54,7 +54,7 @@ void DMacroCmdPage::applyTheme()
     setStyleSheet(QStringLiteral("QLabel{ color: %1; font: bold 12pt \"%2\"; }")
                       .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont) +
                   keypagestyle::radioSheet(c) + keypagestyle::fieldSheet("QLineEdit", c));
-    ui->comboBox_Macro->setStyleSheet(keypagestyle::comboSheet(c, ThemeColors::css(c.TextCheckedColor)));
+    ui->comboBox_Macro->setStyleSheet(keypagestyle::comboSheet(c));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
             .arg(ThemeColors::css(c.DeviceRightBgColor)));

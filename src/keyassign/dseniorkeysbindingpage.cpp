@@ -42,7 +42,7 @@ void DSeniorKeysBindingPage::applyTheme()
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2{ color: %1; font: bold 12pt \"%2\"; }")
                                    .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont));
-    ui->comboBox_SeniorKeys->setStyleSheet(keypagestyle::comboSheet(c, QStringLiteral("rgb(255, 35, 76)")));
+    ui->comboBox_SeniorKeys->setStyleSheet(keypagestyle::comboSheet(c));
 }
 
 void DSeniorKeysBindingPage::loadCurrentKeyInfo()

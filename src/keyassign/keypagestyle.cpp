@@ -66,21 +66,20 @@ QString fieldSheet(const char *widgetClass, const ThemeColors &c)
              ThemeColors::css(c.TextCheckedColor));
 }
 
-QString comboSheet(const ThemeColors &c, const QString &selection)
+QString comboSheet(const ThemeColors &c)
 {
     return QStringLiteral(
                "QComboBox{ background-color: %1; padding-left: 5px; border: 1px solid %2;"
                " font: bold 10pt \"%3\"; color: %4; border-radius: 4px; }"
                "QComboBox:hover{ border: 1px solid %5; }"
-               "QComboBox QAbstractItemView{ outline: 0px; selection-background-color: %6; }"
-               "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }"
                "QComboBox::drop-down{ width: 20px; padding-right: 3px; background: transparent;"
                " border: none; }"
                "QComboBox::down-arrow{ border-image: url(:/images/publicIco/comboxDef.png); width: 14px;"
                " height: 14px; }"
                "QComboBox::down-arrow:on{ border-image: url(:/images/publicIco/comboxSel.png); }")
-        .arg(ThemeColors::css(c.DeviceRightBgColor), ThemeColors::css(c.DeviceBorderColor), c.TextFont,
-             ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor), selection);
+               .arg(ThemeColors::css(c.DeviceRightBgColor), ThemeColors::css(c.DeviceBorderColor), c.TextFont,
+                    ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor)) +
+           ThemeColors::comboListSheet(c);
 }
 
 QString scrollBarSheet(const ThemeColors &c)

@@ -42,29 +42,35 @@ inline __m128i over4(__m128i src, __m128i dst)
 }
 #endif
 
-// One colour over `n` pixels, as a solid fill or an image of that colour is blended (source over).
-inline void solidOver(quint32 *dst, int n, quint32 colour)
+// One colour over `n` pixels of `under`, written to `dst` (which may be `under`), as a solid fill
+// or an image of that colour is blended (source over).
+inline void solidOverFrom(quint32 *dst, const quint32 *under, int n, quint32 colour)
 {
-    if (colour == 0 || n <= 0)
+    if (n <= 0 || (colour == 0 && dst == under))
         return;
-    if (colour >= 0xff000000u) {
+    if (colour >= 0xff000000u || colour == 0) {
         for (int i = 0; i < n; ++i)
-            dst[i] = colour;
+            dst[i] = colour == 0 ? under[i] : colour;
         return;
     }
     const quint32 inverse = 255 - (colour >> 24);
     int i = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time: red and blue, then alpha and green, in 16-bit lanes.
     const __m128i c = _mm_set1_epi32(int(colour));
     const __m128i a = _mm_set1_epi16(short(inverse));
     for (; i + 4 <= n; i += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(under + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_add_epi32(c, byteMul4(d, a)));
     }
 #endif
     for (; i < n; ++i)
-        dst[i] = colour + byteMul(dst[i], inverse);
+        dst[i] = colour + byteMul(under[i], inverse);
+}
+
+// One colour over `n` pixels.
+inline void solidOver(quint32 *dst, int n, quint32 colour)
+{
+    solidOverFrom(dst, dst, n, colour);
 }
 
 // `src[i]` over `dst[i]` for the `n` (1, 2 or 4) pixels of a piece of a key's outline.

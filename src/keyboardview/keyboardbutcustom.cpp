@@ -350,11 +350,14 @@ bool keyboardButCustom::plainCap(int pixelRatio, KeyDraw &draw) const
 }
 
 void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, int pixelRatio,
-                                   const QRect &deviceClip, const KeyDraw &draw) const
+                                   const QRect &deviceClip, const KeyDraw &draw, const QImage *under,
+                                   const QPoint &underOrigin) const
 {
     const int r = pixelRatio;
     const QRect cap(deviceOrigin, QSize(m_width, m_height) * r);
-    const QRect clip = deviceClip & cap & target.rect();
+    QRect clip = deviceClip & cap & target.rect();
+    if (under)
+        clip &= under->rect().translated(underOrigin);
     if (clip.isEmpty())
         return;
     const int stride = target.bytesPerLine() / 4;
@@ -364,7 +367,23 @@ void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, i
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     const QRect fill = QRect(cap.topLeft() + inner.topLeft() * r, inner.size() * r) & clip;
     const quint32 colour = qPremultiply(draw.fill.rgba64()).toArgb32();
-    if (!fill.isEmpty()) {
+    if (under) {
+        // Row by row: the picture where only the outline lies, the fill over the picture elsewhere.
+        for (int y = clip.top(); y <= clip.bottom(); ++y) {
+            quint32 *dst = bits + y * stride;
+            // The picture's pixels from the clip's left edge on.
+            const auto *src = reinterpret_cast<const quint32 *>(under->constScanLine(y - underOrigin.y())) +
+                              (clip.left() - underOrigin.x());
+            const auto from = [&](int x) { return src + (x - clip.left()); };
+            if (fill.isEmpty() || y < fill.top() || y > fill.bottom()) {
+                std::copy(from(clip.left()), from(clip.right() + 1), dst + clip.left());
+                continue;
+            }
+            std::copy(from(clip.left()), from(fill.left()), dst + clip.left());
+            capblend::solidOverFrom(dst + fill.left(), from(fill.left()), fill.width(), colour);
+            std::copy(from(fill.right() + 1), from(clip.right() + 1), dst + fill.right() + 1);
+        }
+    } else if (!fill.isEmpty()) {
         for (int y = fill.top(); y <= fill.bottom(); ++y)
             capblend::solidOver(bits + y * stride + fill.left(), fill.width(), colour);
     }

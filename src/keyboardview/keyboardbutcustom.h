@@ -86,8 +86,11 @@ public:
     // Writes the cap of `draw` (from plainCap) over what `target` holds under the key, the key's
     // top left corner at `deviceOrigin`, touching only pixels inside `deviceClip`. `target` holds
     // 32-bit premultiplied pixels and shares them with no other image (writing would copy them).
+    // With `under` (opaque 32-bit pixels whose top left corner lies at `underOrigin` of the target),
+    // the cap is written over what `under` holds there instead, as if it had been copied first.
     void composeCap(QImage &target, const QPoint &deviceOrigin, int pixelRatio, const QRect &deviceClip,
-                    const KeyDraw &draw) const;
+                    const KeyDraw &draw, const QImage *under = nullptr,
+                    const QPoint &underOrigin = QPoint()) const;
 
     int keyCode() const { return m_look.keyCode; }
     QString text() const { return m_caption; }

@@ -18,13 +18,12 @@ keyLightLayer::keyLightLayer(keySelectFrame *keys, keyboardImageFrameItem *pictu
 void keyLightLayer::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QRect exposed = event->rect();
-    if (m_picture) {
-        const qreal ratio = devicePixelRatioF();
-        const QPixmap picture = m_picture->composedPicture();
-        p.drawPixmap(exposed.topLeft(), picture,
-                     QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+    const QPixmap picture = m_picture ? m_picture->composedPicture() : QPixmap();
+    if (m_keys) {
+        m_keys->paintLights(p, event->region(), picture);
+        return;
     }
-    if (m_keys)
-        m_keys->paintLights(p, exposed);
+    const qreal ratio = devicePixelRatioF();
+    for (const QRect &r : event->region())
+        p.drawPixmap(r.topLeft(), picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }

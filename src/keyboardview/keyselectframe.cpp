@@ -15,7 +15,9 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 keySelectFrame::keySelectFrame(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::keySelectFrame>()), m_tip(std::make_unique<KeyTipPopup>())
@@ -278,9 +280,23 @@ void keySelectFrame::clearCurrentKey()
     onCustomButMouseLeave();
 }
 
+namespace {
+
+// The union of `n` rectangles, halves first: adding them one by one to a region costs a pass over
+// the region for each one that does not extend its last band.
+QRegion unionOf(const QRect *rects, int n)
+{
+    if (n == 1)
+        return QRegion(rects[0]);
+    return unionOf(rects, n / 2).united(unionOf(rects + n / 2, n - n / 2));
+}
+
+} // namespace
+
 void keySelectFrame::areaChanged(const QRect &area)
 {
-    m_changedArea |= area;
+    if (!area.isEmpty())
+        m_changedArea.append(area);
     if (m_repaintPending || m_inFrame)
         return;
     m_repaintPending = true;
@@ -298,16 +314,21 @@ void keySelectFrame::endFrame()
     m_inFrame = false;
     if (m_changedArea.isEmpty())
         return;
-    // A repaint request queued before the frame then finds nothing left to do.
-    showLightsOn()->repaint(m_changedArea);
-    m_changedArea = QRect();
+    // Requested, not painted here: the frame is already paced by its tick, and a repaint forced
+    // now waits for the X server to take the last frame's pixels first. The request is delivered in
+    // the same pass of the event loop. A repaint request queued before the frame then finds
+    // nothing left to do.
+    showLightsOn()->update(unionOf(m_changedArea.constData(), m_changedArea.size()));
+    m_changedArea.clear();
 }
 
 void keySelectFrame::repaintChangedArea()
 {
     m_repaintPending = false;
-    showLightsOn()->update(m_changedArea);
-    m_changedArea = QRect();
+    if (m_changedArea.isEmpty())
+        return;
+    showLightsOn()->update(unionOf(m_changedArea.constData(), m_changedArea.size()));
+    m_changedArea.clear(); // keeps its room for the next frame
 }
 
 void keySelectFrame::setLightLayer(keyLightLayer *layer)
@@ -338,18 +359,25 @@ QWidget *keySelectFrame::showLightsOn()
 
 namespace {
 
-// Where plain lit caps can be written straight into the pixels the painter paints on: its device
-// is an image of 32-bit premultiplied pixels that nothing else shares, the layer lies on it at its
-// own pixel ratio, a whole one, and at a whole pixel offset, and it clips to one rectangle at most.
+// Where plain lit caps (and the picture under them) can be written straight into the pixels the
+// painter paints on: its device is an image of 32-bit premultiplied pixels that nothing else shares,
+// the layer lies on it at its own pixel ratio, a whole one, and at a whole pixel offset, and the
+// painter itself does not clip.
 struct DirectTarget
 {
     QImage *image = nullptr;
     QPoint offset; // of the layer's origin, in device pixels
     int ratio = 1;
-    QRect clip; // device pixels that may be written
+    QRegion clip; // device pixels that may be written: the exposed ones
 };
 
-DirectTarget directTarget(QPainter &p, const QRect &exposed, qreal layerRatio)
+// `area` (layer coordinates) in device pixels of a target at `offset` and whole `ratio`.
+QRect toDevice(const QRect &area, const QPoint &offset, int ratio)
+{
+    return QRect(offset + area.topLeft() * ratio, area.size() * ratio);
+}
+
+DirectTarget directTarget(QPainter &p, const QRegion &exposed, qreal layerRatio)
 {
     DirectTarget target;
     QPaintEngine *engine = p.paintEngine();
@@ -363,18 +391,37 @@ DirectTarget directTarget(QPainter &p, const QRect &exposed, qreal layerRatio)
     const QTransform t = p.deviceTransform();
     const int ratio = qRound(layerRatio);
     if (t.type() > QTransform::TxScale || ratio < 1 || layerRatio != ratio || t.m11() != ratio ||
-        t.m22() != ratio || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()))
-        return target;
-    const QRegion systemClip = engine->systemClip();
-    if (systemClip.rectCount() > 1 || p.hasClipping())
+        t.m22() != ratio || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()) || p.hasClipping())
         return target;
     target.offset = QPoint(qRound(t.dx()), qRound(t.dy()));
     target.ratio = ratio;
-    target.clip = QRect(target.offset + exposed.topLeft() * ratio, exposed.size() * ratio) & image->rect();
+    target.clip = QTransform::fromScale(ratio, ratio).map(exposed).translated(target.offset);
+    target.clip &= image->rect();
+    const QRegion systemClip = engine->systemClip();
     if (!systemClip.isEmpty())
-        target.clip &= systemClip.boundingRect();
+        target.clip &= systemClip;
     target.image = image;
     return target;
+}
+
+// Calls `f` with each rectangle of `region` that meets `area`. The rectangles of a region lie in
+// bands from top to bottom, so those above `area` are skipped without being looked at.
+template <typename F> void forEachRectMeeting(const QRegion &region, const QRect &area, F f)
+{
+    const QRect *end = region.end();
+    const QRect *at = std::lower_bound(region.begin(), end, area.top(),
+                                       [](const QRect &r, int top) { return r.bottom() < top; });
+    for (; at != end && at->top() <= area.bottom(); ++at) {
+        if (at->intersects(area))
+            f(*at & area, at - region.begin());
+    }
+}
+
+bool meets(const QRegion &region, const QRect &area)
+{
+    bool met = false;
+    forEachRectMeeting(region, area, [&](const QRect &, int) { met = true; });
+    return met;
 }
 
 } // namespace
@@ -382,17 +429,86 @@ DirectTarget directTarget(QPainter &p, const QRect &exposed, qreal layerRatio)
 void keySelectFrame::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    paintLights(p, event->rect());
+    paintLights(p, event->region());
 }
 
-void keySelectFrame::paintLights(QPainter &p, const QRect &exposed)
+const QVector<bool> &keySelectFrame::keysStandingAlone()
+{
+    const int keys = m_keyButtons.size();
+    const int places = keys + m_sideLightButtons.size();
+    bool same = m_placesSeen.size() == places;
+    for (int i = 0; same && i < places; ++i)
+        same = m_placesSeen[i] ==
+               (i < keys ? m_keyButtons[i]->geometry() : m_sideLightButtons[i - keys]->geometry());
+    if (same)
+        return m_keysStandingAlone;
+    m_placesSeen.resize(places);
+    for (int i = 0; i < places; ++i)
+        m_placesSeen[i] = i < keys ? m_keyButtons[i]->geometry() : m_sideLightButtons[i - keys]->geometry();
+    m_keysStandingAlone.fill(true, keys);
+    for (int i = 0; i < keys; ++i) {
+        for (int j = 0; j < places && m_keysStandingAlone[i]; ++j) {
+            if (j != i && m_placesSeen[i].intersects(m_placesSeen[j]))
+                m_keysStandingAlone[i] = false;
+        }
+    }
+    return m_keysStandingAlone;
+}
+
+void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background)
 {
     const qreal ratio = devicePixelRatioF();
+    DirectTarget direct = directTarget(p, exposed, ratio);
+    // The caps written straight into the pixels, and what each draws.
+    m_capDraws.resize(m_keyButtons.size());
+    m_plainCaps.fill(false, m_keyButtons.size());
+    for (int i = 0; direct.image && i < m_keyButtons.size(); ++i) {
+        const keyboardButCustom *key = m_keyButtons[i];
+        m_plainCaps[i] =
+            key->paintedOnCanvas() && !key->isHidden() && key->plainCap(direct.ratio, m_capDraws[i]);
+    }
+    // The picture under the exposed places only, not the rectangle around them. An opaque picture
+    // of the target's ratio is copied row by row, as the painter would copy it, and a cap that
+    // nothing else overlaps is written over the picture directly, without copying it first.
+    QImage picture = direct.image && !background.isNull() ? background.toImage() : QImage();
+    if (picture.format() != QImage::Format_RGB32 || picture.devicePixelRatio() != direct.ratio)
+        picture = QImage();
+    const QVector<bool> &alone = keysStandingAlone();
+    if (!picture.isNull()) {
+        // The exposed rectangles wholly under such caps: the caps write the picture there.
+        m_rectsUnderCaps.fill(false, direct.clip.rectCount());
+        for (int i = 0; i < m_keyButtons.size(); ++i) {
+            if (!m_plainCaps[i] || !alone[i])
+                continue;
+            forEachRectMeeting(direct.clip,
+                               toDevice(m_keyButtons[i]->geometry(), direct.offset, direct.ratio),
+                               [&](const QRect &part, int index) {
+                                   if (part == direct.clip.begin()[index])
+                                       m_rectsUnderCaps[index] = true;
+                               });
+        }
+        const int stride = direct.image->bytesPerLine() / 4;
+        auto *bits = reinterpret_cast<quint32 *>(direct.image->bits());
+        for (int index = 0; index < direct.clip.rectCount(); ++index) {
+            if (m_rectsUnderCaps[index])
+                continue;
+            const QRect &r = direct.clip.begin()[index];
+            // The layer's own pixels of this rectangle in the picture.
+            const QRect from = r.translated(-direct.offset) & picture.rect();
+            for (int y = from.top(); y <= from.bottom(); ++y)
+                std::memcpy(bits + (y + direct.offset.y()) * stride + from.left() + direct.offset.x(),
+                            picture.constScanLine(y) + from.left() * 4, size_t(from.width()) * 4);
+        }
+    } else if (!background.isNull()) {
+        for (const QRect &r : exposed)
+            p.drawPixmap(r.topLeft(), background,
+                         QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    }
     // In the order the children stack: side-light segments under the keys, later keys over earlier
     // ones.
     p.save();
     for (const sideLightButtonCustom *light : qAsConst(m_sideLightButtons)) {
-        if (!light->paintedOnCanvas() || light->isHidden() || !exposed.intersects(light->geometry()))
+        if (!light->paintedOnCanvas() || light->isHidden() || !meets(exposed, light->geometry()))
             continue;
         p.translate(light->pos());
         light->paintSegment(p);
@@ -401,16 +517,33 @@ void keySelectFrame::paintLights(QPainter &p, const QRect &exposed)
     p.restore();
     // A lit cap is one fill and an outline; a preview frame repaints them all. Written straight
     // into the pixels they cost a fraction of the painter's calls for each.
-    DirectTarget direct = directTarget(p, exposed, ratio);
-    for (keyboardButCustom *key : qAsConst(m_keyButtons)) {
-        if (!key->paintedOnCanvas() || key->isHidden() || !exposed.intersects(key->geometry()))
+    for (int i = 0; i < m_keyButtons.size(); ++i) {
+        keyboardButCustom *key = m_keyButtons[i];
+        if (!key->paintedOnCanvas() || key->isHidden())
             continue;
-        KeyDraw draw;
-        if (direct.image && key->plainCap(direct.ratio, draw)) {
-            key->composeCap(*direct.image, direct.offset + key->pos() * direct.ratio, direct.ratio,
-                            direct.clip, draw);
+        if (m_plainCaps[i]) {
+            const QPoint origin = direct.offset + key->pos() * direct.ratio;
+            const QImage *under = !picture.isNull() && alone[i] ? &picture : nullptr;
+            const QRect cap = toDevice(key->geometry(), direct.offset, direct.ratio);
+            // A cap wholly exposed is written in one go, even where the exposed region cuts it
+            // into pieces (its rectangles lie in bands): each piece would walk the whole outline.
+            qint64 exposedArea = 0;
+            forEachRectMeeting(direct.clip, cap, [&](const QRect &part, int) {
+                exposedArea += qint64(part.width()) * part.height();
+            });
+            if (exposedArea == qint64(cap.width()) * cap.height()) {
+                key->composeCap(*direct.image, origin, direct.ratio, cap, m_capDraws[i], under,
+                                direct.offset);
+                continue;
+            }
+            forEachRectMeeting(direct.clip, cap, [&](const QRect &part, int) {
+                key->composeCap(*direct.image, origin, direct.ratio, part, m_capDraws[i], under,
+                                direct.offset);
+            });
             continue;
         }
+        if (!meets(exposed, key->geometry()))
+            continue;
         p.translate(key->pos());
         if (key->isSpecialEnter()) {
             // The L-shaped Enter draws past its outline; the key would clip that to its shape.

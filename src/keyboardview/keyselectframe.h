@@ -7,7 +7,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QPointer>
+#include <QRegion>
+#include <QVector>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -77,8 +80,9 @@ public:
     // The layer above that shows the lights in the light look (see keyLightLayer).
     void setLightLayer(keyLightLayer *layer);
     // Paints the side-light segments and key caps painted on this canvas that lie in `exposed`
-    // (this layer's coordinates), over what the painter holds.
-    void paintLights(QPainter &p, const QRect &exposed);
+    // (this layer's coordinates), over what the painter holds, or over `background` (a picture of
+    // this layer's size and the painter's pixel ratio) when one is given.
+    void paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background = QPixmap());
 
 signals:
     void sigKeyboardAlreadyLoad();
@@ -97,6 +101,9 @@ private:
     // Shows the light layer while every key and segment is painted on this canvas, hides it
     // otherwise; returns the widget that shows the lights.
     QWidget *showLightsOn();
+    // For each key: whether no other key or segment overlaps it, so that its cap alone decides
+    // its pixels. Worked out again when a key or segment moved.
+    const QVector<bool> &keysStandingAlone();
     void discardButtons();
 
     std::unique_ptr<Ui::keySelectFrame> ui;
@@ -119,9 +126,17 @@ private:
     KeyButtonMatrix m_matrix{};
     QList<KeyPosInfoStu> m_keyRecords;
     // What changed since the last repaint request: the changes of one light frame become one
-    // repaint of the rectangle around them.
-    QRect m_changedArea;
+    // repaint of the places of the keys and segments that changed, not of the rectangle around
+    // them, so that a few keys lit far apart repaint only those keys.
+    QVector<QRect> m_changedArea;
     bool m_repaintPending = false;
     bool m_inFrame = false;
     QPointer<keyLightLayer> m_lightLayer;
+    QVector<QRect> m_placesSeen; // of the keys, then the segments
+    QVector<bool> m_keysStandingAlone;
+    // Per key, kept from frame to frame: whether its cap is written straight into the pixels, and
+    // what it draws.
+    QVector<bool> m_plainCaps;
+    QVector<KeyDraw> m_capDraws;
+    QVector<bool> m_rectsUnderCaps; // per rectangle of the exposed region
 };

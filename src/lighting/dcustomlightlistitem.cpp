@@ -2,7 +2,9 @@
 #include "ui_dcustomlightlistitem.h"
 
 #include "cquelmoxml.h"
+#include "customlightnode.h"
 #include "ddatamanager.h"
+#include "utf8limit.h"
 
 #include <QDebug>
 
@@ -12,6 +14,11 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     ui->setupUi(this);
     ui->pushButton_CustomOperate->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    // The profile keeps a scheme's name in a field of fixed size: a longer name is never typed.
+    Utf8LimitValidator::limit(ui->lineEdit_CustomItemName,
+                              static_cast<int>(sizeof(CustomLightNode::name)) - 1);
+    connect(ui->lineEdit_CustomItemName, &QLineEdit::returnPressed, this,
+            &DCustomLightListItem::on_pushButton_Save_clicked);
 }
 
 DCustomLightListItem::~DCustomLightListItem() = default;

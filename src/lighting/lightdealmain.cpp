@@ -100,7 +100,7 @@ void lightDealMain::loadLightConfigFromProfile()
 {
     fill(m_keyColors, QColor(0, 0, 0, 255));
     m_sideColors.fill(QColor(0, 0, 0, 255));
-    char path[256] = {};
+    char path[DDataManager::kPathBufferSize] = {};
     DDataManager::getInstance()->copyProfileXmlPath(path);
     const QByteArray index = QByteArray::number(DDataManager::getInstance()->profileIndex());
     for (int target : {lighttypes::kKeyboard, lighttypes::kSide}) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <climits>
 #include <memory>
 
 class ArrowWidget;
@@ -72,7 +73,7 @@ private:
     void buildRenamePage();
 
     std::unique_ptr<Ui::DMacroListItem> ui;
-    char macroXmlPath[256] = {};
+    char macroXmlPath[PATH_MAX] = {};
     QString macroName;
     QString macroIndex = QStringLiteral("-1");
     ArrowWidget *operateMenu = nullptr;

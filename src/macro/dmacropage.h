@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -135,6 +136,7 @@ private:
     std::function<bool(int)> boundIndexes() const;
     void moveSelectedEvent(int step);
     void showNoEvents();
+    void clearEventProperty();
     void takeEventTime(bool firstMayWaitNothing);
     void recordPress(const QString &type, const QString &codeName, int code);
     QList<MacroEventRecord> shownEvents() const;
@@ -143,7 +145,7 @@ private:
 
     std::unique_ptr<Ui::DMacroPage> ui;
     QString fileDialogDir;
-    char macroXmlPath[256] = {};
+    char macroXmlPath[PATH_MAX] = {};
     QVBoxLayout *macroListLayout = nullptr;
     QVBoxLayout *eventListLayout = nullptr;
     CbNotice *notice = nullptr;

@@ -291,6 +291,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     notifyMacroChanged(0);
     isEventSelected = false;
+    clearEventProperty();
     keyDownCount = std::max(0, keyDownCount - downs);
 }
 
@@ -322,6 +323,16 @@ void DMacroPage::showNoEvents()
     totalDelay = 0;
     showTotal();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+    clearEventProperty();
+}
+
+void DMacroPage::clearEventProperty()
+{
+    // With no event selected the panel shows none, rather than one that is gone.
+    ui->lineEdit_PressKey->clear();
+    ui->lineEdit_DelayNum->clear();
+    ui->radioButton_KeyboardEvent->setChecked(true);
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
 }
 
 void DMacroPage::moveSelectedEvent(int step)

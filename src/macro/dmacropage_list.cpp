@@ -35,7 +35,8 @@ void DMacroPage::on_pushButton_Add_clicked()
 {
     std::vector<MacroNode> nodes;
     if (!readMacroList(&nodes)) {
-        showToast(tr("Add macro failed"));
+        const QString why = DDataManager::storeRefusal(macroXmlPath);
+        showToast(why.isEmpty() ? tr("Add macro failed") : why);
         return;
     }
     const QByteArray index = QByteArray::number(macrofile::lowestFreeIndex(nodes, boundIndexes()));
@@ -123,6 +124,12 @@ QString DMacroPage::exportMacroTo(const QString &folder, const QString &index, c
         showToast(tr("Export macro failed"));
         return {};
     }
+    QString why;
+    if (!outsidefile::pathFits(path, &why)) {
+        qWarning() << "[Macro editor] cannot export to" << path << why;
+        showToast(tr("Export macro failed: %1").arg(why));
+        return {};
+    }
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(macrofile::write(index, name, events)) >= 0 && file.commit();
@@ -167,7 +174,8 @@ bool DMacroPage::importMacroFrom(const QString &filePath)
 
     std::vector<MacroNode> nodes;
     if (!readMacroList(&nodes)) {
-        showToast(tr("Import macro failed"));
+        const QString refusal = DDataManager::storeRefusal(macroXmlPath);
+        showToast(refusal.isEmpty() ? tr("Import macro failed") : refusal);
         return false;
     }
     const int newIndex = macrofile::nextImportIndex(nodes, boundIndexes());

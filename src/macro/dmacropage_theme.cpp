@@ -5,6 +5,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "macroeditorrules.h"
+#include "themediconbuttons.h"
 
 #include <QTimer>
 
@@ -58,6 +59,8 @@ QString textColour(const char *selector, const QString &colour)
 void DMacroPage::applyTheme()
 {
     const ThemeColors t = DDataManager::getInstance()->getThemeColors();
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), t);
     notice->setBackgroundColor(macroeditor::themeColor(t.AllBgColor, 200));
     notice->setTextColor(macroeditor::themeColor(t.TextCheckedColor, 255));
     QFont toastFont;

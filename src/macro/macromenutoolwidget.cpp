@@ -4,6 +4,7 @@
 #include "ddatamanager.h"
 
 #include <QEvent>
+#include <QPointer>
 
 macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::macroMenuToolWidget>())
@@ -30,6 +31,9 @@ macroMenuToolWidget::~macroMenuToolWidget() = default;
 bool macroMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
+        // An action may open a dialog whose event loop deletes this pop-up (its row reloaded);
+        // nothing here is touched after that.
+        const QPointer<macroMenuToolWidget> self(this);
         // The pop-up goes first, so the chosen action never runs under it.
         if (watched == ui->label_Export) {
             emit sigCloseMenuWidow();
@@ -41,6 +45,8 @@ bool macroMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
             emit sigCloseMenuWidow();
             emit sigMacroModifyNanme();
         }
+        if (!self)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

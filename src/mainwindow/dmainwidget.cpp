@@ -17,10 +17,13 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
+#include "keyinjector.h"
+#include "keylayout.h"
 #include "memoryrelease.h"
 #include "screenfit.h"
+#include "settingskeys.h"
 #include "simulatedbackend.h"
-#include "titlebuttons.h"
+#include "themediconbuttons.h"
 #include "ui_dmainwidget.h"
 
 #include <QAction>
@@ -40,6 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -62,8 +66,8 @@ QString threeStateSheet(const QString &base)
         .arg(base);
 }
 
-// A path in the local 8-bit form into a 256-byte SDK buffer; a path that does not fit is refused.
-bool storeLocalPath(char (&buffer)[256], const QString &path)
+// A path in the local 8-bit form into an SDK path buffer; a path that does not fit is refused.
+bool storeLocalPath(char (&buffer)[PATH_MAX], const QString &path)
 {
     const QByteArray local = QFile::encodeName(path);
     return fixedtext::copyWhole(buffer, sizeof buffer, std::string_view(local.constData(), local.size()));
@@ -91,7 +95,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     : QWidget(parent), ui(new Ui::DMainWidget), m_sdkInit(sdkInit)
 {
     ui->setupUi(this);
-    m_titleButtons = new TitleButtons(this);
+    m_titleButtons = new ThemedIconButtons(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     s_instance.store(this);
 
@@ -121,12 +125,11 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     m_listToggle->setStyleSheet(threeStateSheet(QStringLiteral(":/images/listCtrlHide")));
     connect(m_listToggle, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
-    QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
+    using settingskeys::Key;
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
     DDataManager *data = DDataManager::getInstance();
-    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
-    if (defaults.contains(QStringLiteral("CompanyName/ComName")))
-        m_title = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
+    data->setUseLocalFont(settingskeys::value(*defaults, Key::UseLocalFont).toBool());
+    m_title = settingskeys::value(*defaults, Key::CompanyName).toString();
 
     setWindowTitle(m_title);
     QFont titleFont = data->getFont(0);
@@ -137,37 +140,50 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
         QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/quelmoLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/quelmoLogo.png")));
 
-    m_userIniPath = data->userConfigPath() + QStringLiteral("/QuelmoConfig.ini");
+    m_userIniPath = data->userConfigFile();
     m_userSettings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     {
         QSettings local(m_userIniPath, QSettings::IniFormat);
         // The first-start defaults are for a first start only: after a damaged settings file the
         // user's choices are unknown, and start at login stays as its entry says.
         const bool firstStart = !data->settingsWereDamaged();
-        if (!local.contains(QStringLiteral("AutoStart/isAutoStart"))) {
+        if (!settingskeys::holds(local, Key::AutoStart)) {
             if (firstStart) {
-                m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), true);
+                settingskeys::setValue(*m_userSettings, Key::AutoStart, true);
                 QString error;
                 if (!autostart::setEnabled(true, &error))
                     qWarning() << "[Start-up] cannot write the autostart entry:" << error;
             } else {
-                m_userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), autostart::isEnabled());
+                settingskeys::setValue(*m_userSettings, Key::AutoStart, autostart::isEnabled());
             }
+        } else if (settingskeys::value(local, Key::AutoStart).toBool()) {
+            // The entry names the program started last with start at login on: one started from
+            // a clone must not keep starting after this one (the installed one) has run.
+            QString error;
+            if (autostart::claimEntry(&error))
+                qDebug() << "[Start-up] the autostart entry named another program; it now starts this one";
+            else if (!error.isEmpty())
+                qWarning() << "[Start-up] cannot rewrite the autostart entry:" << error;
         }
-        if (firstStart && !local.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
-            m_userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
-        if (firstStart && !local.contains(QStringLiteral("CloseToTray/isCloseToTray")))
-            m_userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
+        for (const Key key : {Key::MinimizeToTray, Key::CloseToTray})
+            if (firstStart && !settingskeys::holds(local, key))
+                settingskeys::setValue(*m_userSettings, key, true);
         m_userSettings->sync();
     }
     const QString damagedSettings = data->takeDamagedSettingsBackup();
     if (!damagedSettings.isEmpty()) {
+        const QStringList unreadable = data->unreadableSettings();
+        const QString copy = QDir::toNativeSeparators(damagedSettings);
         // After the window is up; a box that stays until dismissed, so that the path can be read.
-        QTimer::singleShot(0, this, [this, damagedSettings] {
+        QTimer::singleShot(0, this, [this, unreadable, copy] {
             auto *box = new QMessageBox(
                 QMessageBox::Warning, tr("Settings"),
-                tr("The settings file was damaged and has been reset; the damaged copy was kept as %1")
-                    .arg(QDir::toNativeSeparators(damagedSettings)),
+                unreadable.isEmpty()
+                    ? tr("The settings file was damaged and has been reset; the damaged copy was kept as %1")
+                          .arg(copy)
+                    : tr("Some settings could not be read and are back at their defaults (%1); the "
+                         "damaged file was kept as %2")
+                          .arg(unreadable.join(QStringLiteral(", ")), copy),
                 QMessageBox::Ok, this);
             box->setObjectName(QStringLiteral("settingsFileDamagedBox"));
             box->setTextFormat(Qt::PlainText);
@@ -179,14 +195,12 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     createTrayIcon();
     registerDeviceNotifications();
     connect(data, &DDataManager::sigStoreFileReset, this, &DMainWidget::reportStoreFileReset);
+    connect(data, &DDataManager::sigStoreFileUnreadable, this, &DMainWidget::reportStoreFileUnreadable);
     initSdk();
 
     // The theme is loaded and the window's own sheets set before the device page is built: the
     // page themes itself as it builds, once.
-    {
-        QSettings local(m_userIniPath, QSettings::IniFormat);
-        onChangAppTheme(local.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt());
-    }
+    onChangAppTheme(settingskeys::value(QSettings(m_userIniPath, QSettings::IniFormat), Key::Theme).toInt());
 
     // The device page comes after the SDK start-up, whatever its outcome, so it always exists.
     m_devicePage = new DDevicePage(ui->page_Device);
@@ -216,12 +230,21 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeFailed, this, [this] {
         if (m_updateDialog)
             m_updateDialog->reportFailure();
+        // It is not coming back from this update: when it turns up later it is any arrival. (A
+        // request refused while another update runs leaves that update's keyboard alone.)
+        if (!m_upgradeBackend->isBusy())
+            m_devicePage->forgetReturningKeyboard();
         // The keyboard may be left in its boot loader: it is offered as such.
         m_firmware->offerStuckKeyboards();
     });
     connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this,
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(m_devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
+    // The update offer follows keyboards unplugged and plugged in again while it is open.
+    connect(m_devicePage, &DDevicePage::sigAttachedKeyboardsChanged, this, [this] {
+        if (m_updateDialog)
+            m_updateDialog->followAttached(m_devicePage->deviceRecordMapCopy());
+    });
     connect(m_devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
 
     data->setMacroXmlPath(m_macroXmlPath);
@@ -284,6 +307,16 @@ void DMainWidget::releaseOverlayFor(const QObject *closing)
             if (closing) {
                 dialog->raise();
                 dialog->activateWindow();
+                // A dialog still on screen as it reports closing takes the focus with it when it
+                // goes: the window system hands it to the main window, which the dialog below
+                // blocks. Once the closing one is gone, the one below asks for it again.
+                const QPointer<QWidget> below = dialog;
+                QTimer::singleShot(0, dialog, [below] {
+                    if (below && below->isVisible()) {
+                        below->raise();
+                        below->activateWindow();
+                    }
+                });
             }
             return;
         }
@@ -362,9 +395,8 @@ void DMainWidget::onChangAppTheme(int index)
     data->loadTheme(theme);
     const ThemeColors c = data->getThemeColors();
 
-    QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    data->setUseLocalFont(defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+    data->setUseLocalFont(
+        settingskeys::value(*settingskeys::builtIn(), settingskeys::Key::UseLocalFont).toBool());
     QFont titleFont = data->getFont(0);
     titleFont.setPointSize(16);
     ui->label_AppName->setFont(titleFont);
@@ -506,8 +538,10 @@ void DMainWidget::returnFreedMemorySoon()
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
-    // The keyboard leaves the list while it is written; the user gets it back as the shown one.
-    m_devicePage->showKeyboardWhenBack(strHidName, hidUsbOrDongle);
+    // The keyboard leaves the list while it is written; the user gets it back as the shown one
+    // when it was the shown one. A request the back end refuses (one is running) changes nothing.
+    if (!m_upgradeBackend->isBusy())
+        m_devicePage->showKeyboardWhenBack(strHidPath, strHidName, hidUsbOrDongle);
     m_upgradeBackend->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
 }
 
@@ -542,15 +576,22 @@ void DMainWidget::setDeviceListVisible(bool visible)
     m_deviceListVisible = visible;
     if (m_devicePage)
         m_devicePage->setDeviceListVisible(visible);
-    m_listToggle->setStyleSheet(threeStateSheet(visible ? QStringLiteral(":/images/listCtrlHide")
-                                                        : QStringLiteral(":/images/listCtrlShow")));
     placeListToggleButton();
 }
 
 void DMainWidget::placeListToggleButton()
 {
+    // Right to left the list sits on the right: the handle goes with its inner edge and points the
+    // other way.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const bool pointsLeft = m_deviceListVisible != mirrored;
+    const QString sheet = threeStateSheet(pointsLeft ? QStringLiteral(":/images/listCtrlHide")
+                                                     : QStringLiteral(":/images/listCtrlShow"));
+    if (m_listToggle->styleSheet() != sheet)
+        m_listToggle->setStyleSheet(sheet);
     const int h = contentsRect().height();
-    m_listToggle->setGeometry(m_deviceListVisible ? 233 : 5, (h - 300) / 2, 10, 100);
+    const QRect place(m_deviceListVisible ? 233 : 5, (h - 300) / 2, 10, 100);
+    m_listToggle->setGeometry(QStyle::visualRect(layoutDirection(), rect(), place));
     m_listToggle->raise();
     update();
 }
@@ -784,6 +825,34 @@ void DMainWidget::initSdk()
             });
         // The simulated boot loader restarts the keyboard with the version of the image it got.
         sim->setImageVersionReader(&FirmwareCheck::binImageVersion);
+        // Keys the simulation presses are named as the layout files name them, and what the
+        // keyboard types reaches the X server as a real keyboard's keys do.
+        sim->setKeyList([](const ModelInfo &model) {
+            QVector<SimulatedBackend::NamedKey> keys;
+            QFile file(keylayout::resourcePath(model.key));
+            const std::optional<KeyLayout> layout =
+                file.open(QIODevice::ReadOnly) ? keylayout::parse(file.readAll()) : std::nullopt;
+            for (int row = 0; layout && row < kKeyRows; ++row) {
+                for (int column = 0; column < kKeyColumns; ++column) {
+                    const KeyLayoutKey &key = layout->keys[row][column];
+                    if (key.pos.code != 0)
+                        keys.append({key.caption, row * kKeyColumns + column, key.pos.code});
+                }
+            }
+            return keys;
+        });
+        // Opened at the first key, on the GUI thread: most runs never press one.
+        const auto keyboardInput = std::make_shared<std::unique_ptr<KeyInjector>>();
+        sim->setHostKeys([keyboardInput](uint8_t usage, bool down) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [keyboardInput, usage, down] {
+                    if (!*keyboardInput)
+                        *keyboardInput = KeyInjector::createSystem();
+                    (*keyboardInput)->sendKey(usage, down);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     loadUpgradeLibrary();
@@ -810,6 +879,26 @@ void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_storeResetBox = box;
+    // Found at start, it waits for the window to be up.
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &why)
+{
+    const QString line =
+        tr("%1\nThe file %2 is left as it is, and changes to it are refused until it can be read.")
+            .arg(why, QDir::toNativeSeparators(file));
+    // Files found together are told in one box.
+    if (m_storeUnreadableBox) {
+        m_storeUnreadableBox->setText(m_storeUnreadableBox->text() + QStringLiteral("\n\n") + line);
+        return;
+    }
+    QWidget *parent = QApplication::activeModalWidget();
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title, line, QMessageBox::Ok, parent ? parent : this);
+    box->setObjectName(QStringLiteral("storeFileUnreadableBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_storeUnreadableBox = box;
     // Found at start, it waits for the window to be up.
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
@@ -892,6 +981,8 @@ void DMainWidget::changeEvent(QEvent *event)
     // Maximised or restored by any means (the tray menu, the window manager) keeps the icon right.
     if (event->type() == QEvent::WindowStateChange)
         updateMaxButtonPictures();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        placeListToggleButton();
 }
 
 DMainWidget::ResizeDirection DMainWidget::zoneAt(const QRect &window, const QPoint &global)
@@ -1124,11 +1215,34 @@ void DMainWidget::paintEvent(QPaintEvent *event)
 void DMainWidget::on_pushButton_Close_clicked()
 {
     QSettings user(m_userIniPath, QSettings::IniFormat);
-    if (user.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool()) {
+    if (settingskeys::value(user, settingskeys::Key::CloseToTray).toBool()) {
+        if (!m_trayIcon && !settingskeys::value(user, settingskeys::Key::NoTrayNoticeShown).toBool()) {
+            tellOnceThatItKeepsRunning(user);
+            return;
+        }
         hideToTray();
         return;
     }
     qDebug().noquote()
         << "------------------------- *** App Exit (Normal) *** ------------------------------ ";
     quitApplication();
+}
+
+void DMainWidget::tellOnceThatItKeepsRunning(QSettings &user)
+{
+    // Without a tray the window only minimises, and the tray's Quit is not there: said once, in a
+    // box that stays until read; the window goes down when it is dismissed.
+    settingskeys::setValue(user, settingskeys::Key::NoTrayNoticeShown, true);
+    user.sync();
+    auto *box = new QMessageBox(
+        QMessageBox::Information, m_title,
+        tr("Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To "
+           "quit, press Alt+F4 in the window, or turn off \"%1\" in Settings and close it.")
+            .arg(QCoreApplication::translate("DSettingsDia", "Close startup to tray")),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("noTrayNoticeBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this] { hideToTray(); });
+    box->open();
 }

@@ -12,6 +12,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <atomic>
+#include <climits>
 #include <memory>
 
 class DUpdateFirmwareDia;
@@ -149,12 +150,15 @@ private:
     void initSdk();
     // Tells the user that a damaged macro or advanced-key file was reset, naming the kept copy.
     void reportStoreFileReset(const QString &file, const QString &copy);
+    void reportStoreFileUnreadable(const QString &file, const QString &why);
     void loadUpgradeLibrary();
     void registerDeviceNotifications();
     void createTrayMenu();
     void createTrayIcon();
     void retranslateTrayMenu();
     void quitApplication();
+    // The first close to a tray that is not there: tells the user how the program goes on.
+    void tellOnceThatItKeepsRunning(QSettings &user);
     // True (after telling the user) while a firmware update must not be interrupted.
     bool refuseToLeaveDuringUpdate();
     void shutDown();
@@ -182,7 +186,7 @@ private:
     std::unique_ptr<Ui::DMainWidget> ui;
     class DDevicePage *m_devicePage = nullptr;
     QPushButton *m_listToggle = nullptr;
-    class TitleButtons *m_titleButtons = nullptr;
+    class ThemedIconButtons *m_titleButtons = nullptr;
     bool m_deviceListVisible = true;
     QList<HidSupportInfoStu> m_supportList;
     QPoint m_dragOffset;
@@ -192,8 +196,8 @@ private:
     QRect m_pressGeometry;
     QPoint m_pressGlobal;
     QString m_title = QStringLiteral("CompanyName");
-    char m_macroXmlPath[256] = {};
-    char m_seniorKeyXmlPath[256] = {};
+    char m_macroXmlPath[PATH_MAX] = {};
+    char m_seniorKeyXmlPath[PATH_MAX] = {};
     QString m_userIniPath;
     std::unique_ptr<QSettings> m_userSettings;
     QString m_productName = QStringLiteral("HID");
@@ -206,6 +210,7 @@ private:
     QList<QPointer<QWidget>> m_openDialogs;
     QPointer<QWidget> m_macroPage;
     QPointer<QMessageBox> m_storeResetBox;
+    QPointer<QMessageBox> m_storeUnreadableBox;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minAction = nullptr;

@@ -1,10 +1,13 @@
 #include "dsettingsdia.h"
 
+#include "appversion.h"
 #include "autostart.h"
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "dfirwareinfoshow.h"
 #include "screenfit.h"
+#include "settingskeys.h"
+#include "themediconbuttons.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -19,9 +22,6 @@
 
 namespace {
 
-const char kDefaultIni[] = ":/images/configDir/QuelmoDefaultConfig.ini";
-const char kDefaultLink[] = "https://tidelumen.example.org";
-
 struct LanguageEntry
 {
     const char *name; // UTF-8
@@ -30,9 +30,9 @@ struct LanguageEntry
 
 // List order; the stored value is the language value the translation loader takes.
 const LanguageEntry kLanguages[] = {
-    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},     {"한국어", 5},   {"Русский", 6},
-    {"日本語", 4},   {"Español", 8},   {"Português", 9},    {"Deutsch", 10}, {"Italiano", 11},
-    {"Polski", 12},  {"Français", 13}, {"\u00a0عربي ،", 7}, {"Україна", 14}, {"Čeština", 15},
+    {"简体中文", 1}, {"English", 3},   {"繁體中文", 2},  {"한국어", 5},      {"Русский", 6},
+    {"日本語", 4},   {"Español", 8},   {"Português", 9}, {"Deutsch", 10},    {"Italiano", 11},
+    {"Polski", 12},  {"Français", 13}, {"العربية", 7},   {"Українська", 14}, {"Čeština", 15},
 };
 constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
 
@@ -115,12 +115,15 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     m_notice->setFontPixelSize(16);
 
     DDataManager *data = DDataManager::getInstance();
-    m_userIniPath = data->userConfigPath() + QStringLiteral("/QuelmoConfig.ini");
+    using settingskeys::Key;
+    m_userIniPath = data->userConfigFile();
     m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     const QSettings stored(m_userIniPath, QSettings::IniFormat);
 
-    ui->checkBox_AutoStart->setChecked(stored.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool());
-    ui->checkBox_Close->setChecked(stored.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
+    // What the session will do at login, whatever the settings file says: the entry may have been
+    // removed, or name a program that is gone.
+    ui->checkBox_AutoStart->setChecked(autostart::isEnabled());
+    ui->checkBox_Close->setChecked(settingskeys::value(stored, Key::CloseToTray).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
@@ -130,9 +133,9 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     m_languageNames = languageNames();
     ui->comboBox_Language->addItems(m_languageNames);
     fillThemeList();
-    ui->comboBox_Language->setCurrentIndex(
-        positionForIndex(stored.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt()));
-    m_themeIndex = stored.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    const QVariant language = settingskeys::value(stored, Key::Language);
+    ui->comboBox_Language->setCurrentIndex(positionForIndex(language.isValid() ? language.toInt() : -1));
+    m_themeIndex = settingskeys::value(stored, Key::Theme).toInt();
     selectCurrentTheme();
 
     ui->checkBox_UsingBgImage->setChecked(data->isBgImageUsing());
@@ -179,16 +182,13 @@ void DSettingsDia::selectCurrentTheme()
     ui->comboBox_Theme->setCurrentIndex(row >= 0 ? row : 0);
 }
 
-bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
+bool DSettingsDia::writeSetting(settingskeys::Key key, const QVariant &value)
 {
-    m_settings->beginGroup(group);
-    m_settings->setValue(key, value);
-    m_settings->endGroup();
+    settingskeys::setValue(*m_settings, key, value);
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError)
         return true;
-    qWarning().noquote() << "[Settings] cannot write" << group + QLatin1Char('/') + key << "to"
-                         << m_userIniPath;
+    qWarning().noquote() << "[Settings] cannot write" << settingskeys::name(key) << "to" << m_userIniPath;
     // The settings object keeps its first error; a fresh one reports the next write on its own.
     m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     return false;
@@ -212,7 +212,7 @@ void DSettingsDia::onCurIndexChanged(int selIndex)
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool on = ui->checkBox_AutoStart->isChecked();
-    bool written = writeSetting(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
+    bool written = writeSetting(settingskeys::Key::AutoStart, on);
     QString error;
     if (!autostart::setEnabled(on, &error)) {
         qWarning().noquote() << "[Settings] autostart entry:" << error;
@@ -225,14 +225,13 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    showWriteResult(writeSetting(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"),
-                                 ui->checkBox_Close->isChecked()));
+    showWriteResult(writeSetting(settingskeys::Key::CloseToTray, ui->checkBox_Close->isChecked()));
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &arg1)
 {
     const int index = languageIndexForText(arg1);
-    writeSetting(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), index);
+    writeSetting(settingskeys::Key::Language, index);
     if (!m_loadLanguage(index))
         return;
 
@@ -253,7 +252,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &arg1)
             break;
         }
     }
-    writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index);
+    writeSetting(settingskeys::Key::Theme, index);
     m_themeIndex = index;
     DDataManager::getInstance()->loadTheme(index);
     applyTheme();
@@ -263,7 +262,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(const QString &arg1)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    writeSetting(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on);
+    writeSetting(settingskeys::Key::BackgroundImage, on);
     DDataManager *data = DDataManager::getInstance();
     data->setBgImageUsing(on);
     data->loadTheme(m_themeIndex);
@@ -288,21 +287,28 @@ void DSettingsDia::showNoUpgradeableDevices()
 
 void DSettingsDia::loadAboutInfo()
 {
-    QSettings defaults(QString::fromLatin1(kDefaultIni), QSettings::IniFormat);
-    defaults.setIniCodec("UTF_8");
-    ui->label_AppVersion->setText(
-        defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString());
-    const QString company =
-        defaults.value(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName")).toString();
+    using settingskeys::Key;
+    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
+    ui->label_AppVersion->setText(tr("Version %1").arg(appversion::text()));
+    const QString company = settingskeys::value(*defaults, Key::CompanyName).toString();
     ui->label_AppName->setText(company);
-    QString copyright =
-        defaults.value(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright")).toString();
+    QString copyright = settingskeys::value(*defaults, Key::Copyright).toString();
     // The settings format cannot hold a bare comma in a value; the file writes it as "*".
     copyright.replace(QLatin1Char('*'), QLatin1Char(','));
     ui->label_Copyright->setText(copyright);
-    m_linkAddress =
-        defaults.value(QStringLiteral("CompanyLink/ComLink"), QString::fromLatin1(kDefaultLink)).toString();
-    const bool showLink = defaults.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool();
+    m_linkAddress = settingskeys::value(*defaults, Key::CompanyLink).toString();
+    const QString address = m_linkAddress.toHtmlEscaped();
+    ui->label_Licence->setText(
+        tr("Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); "
+           "it comes with no warranty.")
+            .toHtmlEscaped() +
+        QStringLiteral("<br>") +
+        tr("Project page: %1")
+            .toHtmlEscaped()
+            .arg(QStringLiteral("<a href=\"%1\" style=\"color:%2;\">%1</a>")
+                     .arg(address,
+                          ThemeColors::css(DDataManager::getInstance()->getThemeColors().TextCheckedColor))));
+    const bool showLink = settingskeys::value(*defaults, Key::CompanyLinkShown).toBool();
     ui->label_Link->setVisible(showLink);
     // Its frame goes with it, so no empty box is left on the page.
     ui->frame_Link->setVisible(showLink);
@@ -377,6 +383,8 @@ void DSettingsDia::applyTheme()
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     const QFont bold = DDataManager::getInstance()->getFont(0);
     auto font = [&](int points) { return ThemeColors::cssFont(QFont::Bold, points, c.TextFont); };
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
 
     m_notice->applyDialogTheme(c);
 
@@ -415,18 +423,14 @@ void DSettingsDia::applyTheme()
             "QComboBox{background-color:%3; padding-left:5px; border:1px solid %4; %2 color:%5; "
             "border-radius:4px;}"
             "QComboBox:hover{border:1px solid %1;}"
-            "QComboBox QAbstractItemView::item{height:40px; left:10px;}"
             "QComboBox::down-arrow{border-image:url(:/images/publicIco/comboxDef.png); width:10px; "
             "height:10px;}"
             "QComboBox::down-arrow:hover{border-image:url(:/images/publicIco/comboxDef.png);}"
             "QComboBox::down-arrow:on{border-image:url(:/images/publicIco/comboxSel.png);}"
-            // The open list is a window of its own: it is given the dialog's colours, or it would
-            // draw the combo box's text colour on the desktop style's near-white.
-            "QComboBox QAbstractItemView{background-color:%3; color:%5; selection-background-color:%6; "
-            "selection-color:%1; outline:0px;}"
             "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent; "
             "subcontrol-position:top right; top:0px; right:0px;}")
-            .arg(checked, font(10), controlBg, border, normal, selectedBg));
+            .arg(checked, font(10), controlBg, border, normal) +
+        ThemeColors::comboListSheet(c));
     const QString checkSheet =
         QStringLiteral("QCheckBox, QCheckBox:unchecked{color:%1; %2}"
                        "QCheckBox:checked{color:%3; %2}"
@@ -441,6 +445,8 @@ void DSettingsDia::applyTheme()
     ui->label_APP->setStyleSheet(QStringLiteral("QLabel#label_APP{color:%1; %2}").arg(checked, font(12)));
     ui->label_Copyright->setStyleSheet(
         QStringLiteral("QLabel#label_Copyright{color:%1; %2}").arg(checked, font(10)));
+    ui->label_Licence->setStyleSheet(
+        QStringLiteral("QLabel#label_Licence{color:%1; %2}").arg(checked, font(10)));
     ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel#label_AppVersion{color:%1;}").arg(checked));
     QFont versionFont = bold;
     versionFont.setPointSize(12);

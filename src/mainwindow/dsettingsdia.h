@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingskeys.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -73,7 +75,7 @@ private:
     void fillThemeList();
     void selectCurrentTheme();
     // Writes one key and makes sure it reached the file.
-    bool writeSetting(const QString &group, const QString &key, const QVariant &value);
+    bool writeSetting(settingskeys::Key key, const QVariant &value);
     void showWriteResult(bool written);
     void buildLinkText();
     void emitCloseOnce();

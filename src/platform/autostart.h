@@ -24,6 +24,14 @@ QString entryText();
 
 // Writes (atomically) or removes the entry. False with `error` set when that fails.
 bool setEnabled(bool enabled, QString *error = nullptr);
+// Whether the session starts the program at login: the entry is there, not hidden, and the
+// program its TryExec names is there to run.
 bool isEnabled();
+// The program the entry names (its TryExec, unescaped); empty without an entry.
+QString entryProgram();
+// Start-up, with start at login on: an entry written by another copy of the program (a build in
+// a clone, the installed one) is written anew for this one, so that the entry always names the
+// program last started. True when it was rewritten.
+bool claimEntry(QString *error = nullptr);
 
 } // namespace autostart

@@ -73,9 +73,105 @@ QString executablePath()
     return appImage.isEmpty() ? QCoreApplication::applicationFilePath() : appImage;
 }
 
+namespace {
+
+QString unescapeString(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == value.size()) {
+            out += c;
+            continue;
+        }
+        switch (value.at(++i).unicode()) {
+        case 's':
+            out += QLatin1Char(' ');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        default:
+            out += value.at(i);
+        }
+    }
+    return out;
+}
+
+// The value of `key` in the entry's [Desktop Entry] group; null when absent.
+QString entryValue(const QByteArray &text, const QString &key)
+{
+    bool inGroup = false;
+    for (const QByteArray &raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (inGroup && eq > 0 && line.left(eq).trimmed() == key)
+            return unescapeString(line.mid(eq + 1).trimmed());
+    }
+    return QString();
+}
+
+QByteArray entryBytes()
+{
+    QFile file(entryPath());
+    // An entry is a few lines; a larger file is read no further.
+    return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
+}
+
+} // namespace
+
+QString entryProgram()
+{
+    return entryValue(entryBytes(), QStringLiteral("TryExec"));
+}
+
+namespace {
+
+// Switched off in the session's own settings, which keep the file.
+bool switchedOff(const QByteArray &text)
+{
+    return entryValue(text, QStringLiteral("Hidden")) == QLatin1String("true") ||
+           entryValue(text, QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1String("false");
+}
+
+} // namespace
+
 bool isEnabled()
 {
-    return QFileInfo::exists(entryPath());
+    if (!QFileInfo::exists(entryPath()))
+        return false;
+    const QByteArray text = entryBytes();
+    if (switchedOff(text))
+        return false;
+    // The session skips an entry whose TryExec program is gone.
+    const QString program = entryValue(text, QStringLiteral("TryExec"));
+    if (program.isEmpty())
+        return true;
+    const QFileInfo info(program.contains(QLatin1Char('/')) ? program
+                                                            : QStandardPaths::findExecutable(program));
+    return info.isFile() && info.isExecutable();
+}
+
+bool claimEntry(QString *error)
+{
+    if (!QFileInfo::exists(entryPath()))
+        return false;
+    // One the user switched off in the session's settings stays off.
+    const QByteArray text = entryBytes();
+    if (switchedOff(text) || entryValue(text, QStringLiteral("TryExec")) == executablePath())
+        return false;
+    return setEnabled(true, error);
 }
 
 bool setEnabled(bool enabled, QString *error)

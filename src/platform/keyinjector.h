@@ -16,6 +16,10 @@ public:
     // when the layout has no key for Control_L or v.
     virtual bool pasteText(const QString &text) = 0;
 
+    // A physical key, named by its HID usage, goes down or up, as a keyboard's own key would
+    // (whatever the layout makes of it); false for a usage without a key here.
+    virtual bool sendKey(int hidUsage, bool down) = 0;
+
     // The platform's injector (XTest on X11 and XWayland).
     static std::unique_ptr<KeyInjector> createSystem();
 };

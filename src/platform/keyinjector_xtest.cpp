@@ -10,6 +10,29 @@
 
 namespace {
 
+// Linux input (evdev) key codes of the HID keyboard usages 0x00 to 0x67, as the kernel's HID driver
+// maps them; the X server's key code is the evdev code plus 8.
+constexpr unsigned char kEvdevOfUsage[] = {
+    0,  0,  0,  0,  30, 48, 46, 32, 18, 33,  34,  35,  23,  36,  37,  38,  50,  49,  24,  25,  16,
+    19, 31, 20, 22, 47, 17, 45, 21, 44, 2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  28,  1,
+    14, 15, 57, 12, 13, 26, 27, 43, 43, 39,  40,  41,  51,  52,  53,  58,  59,  60,  61,  62,  63,
+    64, 65, 66, 67, 68, 87, 88, 99, 70, 119, 110, 102, 104, 111, 107, 109, 106, 105, 108, 103, 69,
+    98, 55, 74, 78, 96, 79, 80, 81, 75, 76,  77,  71,  72,  73,  82,  83,  86,  127, 116, 117};
+// Left Ctrl, Shift, Alt, Meta, then the right ones (usages 0xe0 to 0xe7).
+constexpr unsigned char kEvdevOfModifier[] = {29, 42, 56, 125, 97, 54, 100, 126};
+
+int evdevOfUsage(int usage)
+{
+    if (usage >= 0 && usage < int(sizeof(kEvdevOfUsage)))
+        return kEvdevOfUsage[usage];
+    if (usage >= 0xe0 && usage <= 0xe7)
+        return kEvdevOfModifier[usage - 0xe0];
+    return 0;
+}
+
+constexpr int kEvdevToX = 8;
+constexpr int kUsKeyV = 47; // the evdev code of the key that is V on a US keyboard
+
 class XTestKeyInjector : public KeyInjector
 {
 public:
@@ -29,8 +52,13 @@ public:
     }
     ~XTestKeyInjector() override
     {
-        if (m_display)
-            XCloseDisplay(m_display);
+        if (!m_display)
+            return;
+        if (m_lent != 0) {
+            KeySym none = NoSymbol;
+            XChangeKeyboardMapping(m_display, m_lent, 1, &none, 1);
+        }
+        XCloseDisplay(m_display);
     }
 
     bool isAvailable() const override { return m_display != nullptr; }
@@ -42,7 +70,19 @@ public:
         // Ctrl+V as the current layout has it: on Dvorak, for example, V is not where it is on a US
         // keyboard, and the key there would send another shortcut.
         const KeyCode ctrl = keycodeOf(XK_Control_L);
-        const KeyCode v = keycodeOf(XK_v);
+        KeyCode v = keycodeOf(XK_v);
+        if (v == 0) {
+            // A layout without a Latin v (Russian, Greek, ...). A key code no key uses is given the
+            // v for the paste (toolkits that match shortcuts by keysym need one); without a spare
+            // code, Ctrl and the key where V sits on a US keyboard, which most programs take as
+            // their paste shortcut under such layouts.
+            v = lendKeysym(XK_v);
+            int first = 0;
+            int last = 0;
+            XDisplayKeycodes(m_display, &first, &last);
+            if (v == 0 && kUsKeyV + kEvdevToX >= first && kUsKeyV + kEvdevToX <= last)
+                v = static_cast<KeyCode>(kUsKeyV + kEvdevToX);
+        }
         if (ctrl == 0 || v == 0) {
             qWarning().noquote() << "[Key injection] the keyboard layout has no key for"
                                  << (ctrl == 0 ? "Control_L" : "v") << "- the text is not pasted";
@@ -60,32 +100,80 @@ public:
         return true;
     }
 
+    bool sendKey(int hidUsage, bool down) override
+    {
+        const int evdev = evdevOfUsage(hidUsage);
+        if (!m_display || evdev == 0)
+            return false;
+        XTestFakeKeyEvent(m_display, static_cast<unsigned>(evdev + kEvdevToX), down ? True : False,
+                          CurrentTime);
+        XFlush(m_display);
+        return true;
+    }
+
 private:
+    // Maps `keysym` onto a key code that has no symbol and returns it (0 when there is none). The
+    // code keeps it until the injector goes: a program busy for a while still reads the map with
+    // it when it comes to the key, and no physical key has that code.
+    KeyCode lendKeysym(KeySym keysym)
+    {
+        // Only called when no key gives it: a code lent before was taken back by a new layout.
+        m_lent = 0;
+        const KeyMap map(m_display);
+        for (int code = map.last; map.syms && code >= map.first && m_lent == 0; --code) {
+            bool empty = true;
+            for (int column = 0; column < map.perKey && empty; ++column)
+                empty = map.at(code, column) == NoSymbol;
+            if (empty)
+                m_lent = static_cast<KeyCode>(code);
+        }
+        if (m_lent == 0)
+            return 0;
+        XChangeKeyboardMapping(m_display, m_lent, 1, &keysym, 1);
+        XSync(m_display, False);
+        return m_lent;
+    }
+
+    KeyCode m_lent = 0;
+
     // The key that gives `keysym` in the server's key map of the moment, 0 when none does. Xlib's own
     // lookup keeps the map it read at first use and misses a layout changed since (setxkbmap, the
     // desktop's layout switch), so the map is read afresh; a paste is rare enough.
     KeyCode keycodeOf(KeySym keysym) const
     {
-        int first = 0;
-        int last = 0;
-        XDisplayKeycodes(m_display, &first, &last);
-        int perKey = 0;
-        KeySym *map = XGetKeyboardMapping(m_display, static_cast<KeyCode>(first), last - first + 1, &perKey);
-        if (!map)
-            return 0;
-        KeyCode found = 0;
+        const KeyMap map(m_display);
         // Column by column (the first group's plain level first), as Xlib's own lookup searches.
-        for (int column = 0; column < perKey && found == 0; ++column) {
-            for (int code = first; code <= last; ++code) {
-                if (map[(code - first) * perKey + column] == keysym) {
-                    found = static_cast<KeyCode>(code);
-                    break;
-                }
+        for (int column = 0; map.syms && column < map.perKey; ++column) {
+            for (int code = map.first; code <= map.last; ++code) {
+                if (map.at(code, column) == keysym)
+                    return static_cast<KeyCode>(code);
             }
         }
-        XFree(map);
-        return found;
+        return 0;
     }
+
+    // The server's key map as it is now: the symbols of every key code, `perKey` each.
+    struct KeyMap
+    {
+        explicit KeyMap(Display *display)
+        {
+            XDisplayKeycodes(display, &first, &last);
+            syms = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+        }
+        ~KeyMap()
+        {
+            if (syms)
+                XFree(syms);
+        }
+        KeyMap(const KeyMap &) = delete;
+        KeyMap &operator=(const KeyMap &) = delete;
+        KeySym at(int code, int column) const { return syms[(code - first) * perKey + column]; }
+
+        int first = 0;
+        int last = 0;
+        int perKey = 0;
+        KeySym *syms = nullptr;
+    };
 
     Display *m_display = nullptr;
 };

@@ -154,9 +154,12 @@ void DPerformancePage::on_pushButton_Restore_clicked()
 
 void DPerformancePage::on_pushButton_keyboardProperties_clicked()
 {
-    // Started detached: the page never waits for the settings window.
-    if (m_openKeyboardSettings)
-        m_openKeyboardSettings();
+    // Started detached: the page never waits for the settings window. Without a settings tool of a
+    // known desktop the click would otherwise do nothing at all.
+    if (m_openKeyboardSettings && !m_openKeyboardSettings())
+        emit sigSomeMessageTip_PerformancePage(
+            tr("No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, "
+               "Xfce, MATE or LXQt was found)"));
 }
 
 void DPerformancePage::on_checkBox_ProhibitSleep_clicked()
@@ -219,9 +222,12 @@ void DPerformancePage::applyTheme()
             .arg(text, background, border, checked, t.TextFont);
     ui->lineEdit_LightSleep->setStyleSheet(editStyle);
     ui->lineEdit_KeyboardSleep->setStyleSheet(editStyle);
+    // An explicit text-align has the style sheet lay out icon and text itself, mirrored right to
+    // left; the default drawing keeps the text against the left border there.
     const QString buttonStyle =
         QStringLiteral(
-            "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+            "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;"
+            "text-align: center;}"
             "QPushButton:hover{background-color: %2; border: 2px solid %4;}"
             "QPushButton:pressed{color: %4; background-color: %2; border: 2px solid %4;}"
             "QPushButton:disabled{color: %1;}")

@@ -37,6 +37,7 @@ signals:
     void sigResetoreCurrentProfile();
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void sigSomeMessageTip_PerformancePage(QString message);
 
 private slots:
     void on_checkBox_disableALT_TAB_clicked();

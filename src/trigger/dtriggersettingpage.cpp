@@ -497,14 +497,7 @@ void DTriggerSettingPage::applyTheme()
     ui->scrollArea->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{background: transparent;}"));
-    m_ScrollBarStyleSheet =
-        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: %2;}"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3;"
-                       "border-radius: 3px;}")
-            .arg(rgbOf(t.AllScrollBarColorDef), rgbOf(t.AllScrollBarColorHover), rgbOf(t.AllScrollBgColor));
+    m_ScrollBarStyleSheet = ThemeColors::thinScrollBarSheet(t);
     QTimer::singleShot(200, this, &DTriggerSettingPage::onScrollSheetSet);
 }
 

@@ -112,8 +112,9 @@ SliderRow sliderRow(QWidget *page, const SliderRowNames &n)
     QFrame *captionFrame = frameIn(r.top, n.captionFrame);
     QHBoxLayout *captionLayout = row(captionFrame, n.captionLayout, 6);
     r.caption = named<QLabel>(captionFrame, n.caption);
-    captionLayout->addWidget(r.caption);
-    captionLayout->addItem(hSpacer(115, 20));
+    // "Press(Trigger)/Release(Reset)" runs long in some languages: it breaks after the slash.
+    r.caption->setWordWrap(true);
+    captionLayout->addWidget(r.caption, 1);
     topLayout->addWidget(captionFrame);
     QFrame *sliderFrame = frameIn(r.top, n.sliderFrame);
     QHBoxLayout *sliderLayout = row(sliderFrame, n.sliderFrameLayout, 3);
@@ -175,7 +176,11 @@ void Ui_DTriggerSettingPage::setupUi(QWidget *page)
 
     // The travel column: the scale on its key picture, then the quick-trigger settings.
     frame_AAA = frameIn(frame_004, "frame_AAA");
-    frame_AAA->setFixedWidth(537);
+    // The column takes the width the window has to spare (up to a reading width), so that the
+    // settings' texts are laid out in lines a user can read rather than scrolled sideways.
+    frame_AAA->setMinimumWidth(537);
+    frame_AAA->setMaximumWidth(760);
+    frame_AAA->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QHBoxLayout *travel = row(frame_AAA, "horizontalLayout_3", 30, 37, 2, 0, 1);
     widget_TriggerKeyBg = named<QWidget>(frame_AAA, "widget_TriggerKeyBg");
     widget_TriggerKeyBg->setFixedSize(174, 220);
@@ -211,6 +216,8 @@ void Ui_DTriggerSettingPage::setupUi(QWidget *page)
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setLineWidth(0);
     scrollArea->setWidgetResizable(true);
+    // The texts wrap into the pane's width; it scrolls only down.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Made in the place it ends up: moved there later, its styled children would all be polished again.
     scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
@@ -245,7 +252,8 @@ void Ui_DTriggerSettingPage::setupUi(QWidget *page)
     contents->addWidget(frame_Bottom);
 
     stackedWidget = named<QStackedWidget>(scrollAreaWidgetContents, "stackedWidget");
-    stackedWidget->setMaximumHeight(105);
+    // As tall as its rows need (a wrapped caption takes a second line), never stretched.
+    stackedWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     stackedWidget->setStyleSheet(QString::fromUtf8(kSliderStyle));
     page_SecondClose = new QWidget(stackedWidget);
     page_SecondClose->setObjectName(QStringLiteral("page_SecondClose"));
@@ -321,7 +329,7 @@ void Ui_DTriggerSettingPage::setupUi(QWidget *page)
     scrollArea->setWidget(scrollAreaWidgetContents);
     scrollColumn->addWidget(scrollArea);
     travel->addWidget(frame_3);
-    columns->addWidget(frame_AAA);
+    columns->addWidget(frame_AAA, 1);
 
     // The command column: Apply, the hidden report-rate row, calibration.
     frame_BBB = frameIn(frame_004, "frame_BBB");
@@ -408,7 +416,7 @@ void Ui_DTriggerSettingPage::setupUi(QWidget *page)
     third->addWidget(pushButton_ResetSensitivity);
     third->addItem(vSpacer(20, 40));
     columns->addWidget(frame_CCC);
-    columns->addItem(hSpacer(353, 20));
+    columns->addItem(hSpacer(0, 20));
 
     horizontalSlider_PressReleaseJourney->setValue(10);
     horizontalSlider_PressJourney->setValue(10);

@@ -1,9 +1,17 @@
 #include "myslider.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
-MySlider::MySlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+#include <algorithm>
+
+MySlider::MySlider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+{
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit valueCommitted(value()); });
+}
 
 void MySlider::setPressTolerance(int left, int right)
 {
@@ -11,30 +19,37 @@ void MySlider::setPressTolerance(int left, int right)
     m_rightTolerance = right;
 }
 
-void MySlider::setPositionFromZero(bool fromZero)
+QRect MySlider::handleRect() const
 {
-    m_positionFromZero = fromZero;
-}
-
-int MySlider::pressAnchor() const
-{
-    // An empty range would divide by zero; the handle then sits at the left edge.
-    if (m_positionFromZero)
-        return maximum() == 0 ? 0 : (width() / maximum()) * value();
-    const int span = maximum() - minimum();
-    return span == 0 ? 0 : (width() / span) * (value() - minimum());
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
 }
 
 void MySlider::mousePressEvent(QMouseEvent *event)
 {
-    const int p = pressAnchor();
+    const QRect handle = handleRect();
     const int x = event->x();
-    if (x < p - m_leftTolerance || x > p + m_rightTolerance)
+    if (x < handle.left() - m_leftTolerance || x > handle.right() + m_rightTolerance)
         return;
-    // The standard handling starts a drag on the handle; a press beside it must not page.
+    // A press within the tolerance takes hold of the handle, as one on it does; the standard
+    // handling would page towards it instead.
+    const QPoint onHandle(std::clamp(x, handle.left(), handle.right()), handle.center().y());
+    QMouseEvent press(event->type(), QPointF(onHandle), event->windowPos(), event->screenPos(),
+                      event->button(), event->buttons(), event->modifiers(), event->source());
     const int keep = value();
-    QSlider::mousePressEvent(event);
+    QSlider::mousePressEvent(&press);
+    event->setAccepted(press.isAccepted());
+    // Other buttons may set the value where they press; a press alone never changes it.
     setValue(keep);
+}
+
+void MySlider::keyPressEvent(QKeyEvent *event)
+{
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    if (value() != before && !isSliderDown())
+        emit valueCommitted(value());
 }
 
 void MySlider::wheelEvent(QWheelEvent *event)

@@ -10,6 +10,7 @@
 #include "myslider.h"
 #include "seniorkeystore.h"
 #include "storefixture.h"
+#include "userclick.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -42,7 +44,9 @@ protected:
     {
         page = new DSeniorKeysPage;
         page->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return picker() != nullptr; }, 30000));
+        // The picker comes a moment after the dialog; its tiles can be clicked once it is shown.
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return picker() && picker()->isVisible(); }, testenv::kMustHappenMs));
     }
 
     template <typename T = QWidget> T *child(const char *name) const
@@ -87,7 +91,7 @@ protected:
     {
         for (DAllKeysItemKey *tile : picker()->findChildren<DAllKeysItemKey *>()) {
             if (tile->keyDec() == usage) {
-                tile->click();
+                EXPECT_TRUE(clickShown(tile));
                 return;
             }
         }
@@ -109,7 +113,7 @@ protected:
     {
         for (DSeniorKeyEventListItem *row : rows()) {
             if (row->seniorKeyInfoStu().index == index) {
-                QTest::mouseClick(row, Qt::LeftButton);
+                EXPECT_TRUE(clickShown(row));
                 return;
             }
         }
@@ -178,10 +182,10 @@ TEST_F(SeniorDialog, CreateMakesTheChosenKindAndKeepsTheLowestSelected)
     add(record(1, SeniorKeyDKS));
     add(record(2, SeniorKeyDKS));
     open();
-    QTest::mouseClick(child<QRadioButton>("radioButton_MT"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_MT")));
     // The kind choice is for the next creation; the shown record keeps its page.
     EXPECT_EQ(kindPage()->objectName(), QStringLiteral("page_DKS"));
-    QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
     EXPECT_EQ(toast(), QStringLiteral("Create senior keys successful"));
     EXPECT_EQ(rowIndexes(), (QList<int>{1, 2, 3}));
     EXPECT_EQ(page->currentSeniorKey().index, 1);
@@ -196,9 +200,9 @@ TEST_F(SeniorDialog, TheFortyFirstIsRefused)
     for (int i = 1; i <= 39; ++i)
         add(record(i, SeniorKeyTGL));
     open();
-    QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("40/40"));
-    QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
     EXPECT_EQ(toast(), QStringLiteral("The number of senior keys has reached the maximum"));
     QList<SeniorKeyInfoStu> all;
     ASSERT_TRUE(SeniorKeyStore::current().readAll(&all));
@@ -224,7 +228,7 @@ TEST_F(SeniorDialog, CreateAfterADamagedReadWorksAndAfterAFailedReadIsRefused)
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("<not a store"));
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
-    QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("1/40"));
     QList<SeniorKeyInfoStu> stored;
     ASSERT_TRUE(SeniorKeyStore::current().readAll(&stored));
@@ -236,8 +240,9 @@ TEST_F(SeniorDialog, CreateAfterADamagedReadWorksAndAfterAFailedReadIsRefused)
     XmlStore::instance().clearCache();
     open();
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
-    QTest::mouseClick(child<QPushButton>("pushButton_NewCreate"), Qt::LeftButton);
-    EXPECT_EQ(toast(), QStringLiteral("Operate failed"));
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
+    // Refused with the reason: the store is no file.
+    EXPECT_EQ(toast(), QStringLiteral("SeniorKeyConfig.xml is not a regular file"));
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(QDir(m_dir.path()).entryList({"SeniorKeyConfig.xml.broken-*"}, QDir::Files).size(), 1);
 }
@@ -257,7 +262,7 @@ TEST_F(SeniorDialog, DeletingTheOnlyRecordThenClosingReportsTheChangedListFirst)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(leftPage()->objectName(), QStringLiteral("page_EmptyTipAll"));
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
-    QTest::mouseClick(child<QPushButton>("pushButton_Close"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_Close")));
     EXPECT_EQ(order, (QStringList{QStringLiteral("list changed"), QStringLiteral("close")}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000)) << "the dialog deletes itself";
 }
@@ -290,10 +295,17 @@ TEST_F(SeniorDialog, DeletingARecordKeysStillUseAsksFirst)
         return rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_DeleteEvent"));
     };
     for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        QTest::mouseClick(removeButton(), Qt::LeftButton);
-        auto *box = page->findChild<QMessageBox *>(QStringLiteral("seniorKeyInUseBox"));
-        ASSERT_NE(box, nullptr);
-        box->button(answer)->click();
+        ASSERT_TRUE(clickShown(removeButton()));
+        // The box of the answer before may still wait for its deletion.
+        QMessageBox *box = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (auto *shown : page->findChildren<QMessageBox *>(QStringLiteral("seniorKeyInUseBox")))
+                    box = shown->isVisible() ? shown : box;
+                return box != nullptr;
+            },
+            testenv::kMustHappenMs));
+        ASSERT_TRUE(clickShown(box->button(answer)));
         QCoreApplication::processEvents();
         EXPECT_EQ(rows().size(), answer == QMessageBox::No ? 1 : 0);
     }
@@ -363,7 +375,7 @@ TEST_F(SeniorDialog, TheTravelPointPopupUpdatesTheLabelsAndItsOverlayGoesHowever
             EXPECT_TRUE(text("label_Stroke01").contains(QStringLiteral(">2.2mm</span>")));
             EXPECT_EQ(stored(1).stroke[3], 22);
             EXPECT_EQ(page->findChild<DDksShowWidget *>()->getSeniorKeyInfoStu().stroke[0], 22);
-            view->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+            ASSERT_TRUE(clickShown(view->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         } else {
             view->close();
         }
@@ -402,7 +414,7 @@ TEST_F(SeniorDialog, SingleKeyGoesIntoTheChosenSlotOfEachKind)
         QToolButton *target = nullptr;
         if (c.slot) {
             target = button(c.slot);
-            QTest::mouseClick(target, Qt::LeftButton);
+            ASSERT_TRUE(clickShown(target));
         } else {
             target = button(c.index == 2 ? "toolButton_HoldKey" : "toolButton_TglKey");
         }
@@ -428,7 +440,7 @@ TEST_F(SeniorDialog, ACombinationGrowsOnTheSlotAndIsStoredWhole)
 {
     add(record(1, SeniorKeyDKS));
     open();
-    QTest::mouseClick(child<QRadioButton>("radioButton_CombinationKeys"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_CombinationKeys")));
     QStringList shown;
     for (int usage : {224, 225, 226, 4}) {
         clickTile(usage);
@@ -441,17 +453,66 @@ TEST_F(SeniorDialog, ACombinationGrowsOnTheSlotAndIsStoredWhole)
               QStringLiteral("L_CTRL+L_SHIFT+A"));
 }
 
+// A combination bound to a new key shows whole within its frame in the list, however many keys
+// the row shows.
+TEST_F(SeniorDialog, AListRowShowsEachBoundKeyWholeWithinItsFrame)
+{
+    open();
+    const struct
+    {
+        const char *type;
+        const char *slot;
+        std::initializer_list<int> usages;
+        const char *text;
+    } cases[] = {
+        {"radioButton_TGL", "toolButton_TglKey", {224, 8}, "L_CTRL+E"},
+        {"radioButton_MT", "toolButton_HoldKey", {224, 225, 8}, "L_CTRL+L_SHIFT+E"},
+        {"radioButton_DKS", "toolButton_SeniorKey01", {224, 225, 4}, "L_CTRL+L_SHIFT+A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QTest::mouseClick(child<QRadioButton>(c.type), Qt::LeftButton);
+        child<QPushButton>("pushButton_NewCreate")->click();
+        ASSERT_TRUE(page->hasSelection());
+        const int index = page->currentSeniorKey().index;
+        QTest::mouseClick(button(c.slot), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>("radioButton_CombinationKeys"), Qt::LeftButton);
+        for (int usage : c.usages)
+            clickTile(usage);
+        QTest::mouseClick(child<QRadioButton>("radioButton_SingleKey"), Qt::LeftButton);
+        DSeniorKeyEventListItem *row = nullptr;
+        for (DSeniorKeyEventListItem *r : rows()) {
+            if (r->seniorKeyInfoStu().index == index)
+                row = r;
+        }
+        ASSERT_NE(row, nullptr);
+        auto *label = row->findChild<QLabel *>(QStringLiteral("label_SeniorKey01"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }, 30000));
+        EXPECT_EQ(label->text(), QLatin1String(c.text));
+        // The text stays clear of the label's 1 px border on either side, and the row keeps every
+        // key inside it.
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(textWidth, label->width() - 4) << "in " << label->width() << " px";
+        for (QLabel *key :
+             row->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_SeniorKey"))))
+            EXPECT_LE(key->mapTo(row, key->rect().bottomRight()).x(), row->width())
+                << key->objectName().toStdString();
+        row->grab().save(QStringLiteral(TL_SHOT_DIR "/advancedkeys-row-%1.png")
+                             .arg(QString::fromLatin1(c.type).toLower()));
+    }
+}
+
 TEST_F(SeniorDialog, AHalfBuiltCombinationNeverReachesAnotherSlotOrRecord)
 {
     add(record(1, SeniorKeyDKS, "5"));
     add(record(2, SeniorKeyDKS));
     open();
-    QTest::mouseClick(child<QRadioButton>("radioButton_CombinationKeys"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_CombinationKeys")));
 
     // Slot change: the started combination is dropped and slot 1 shows its key again.
     clickTile(224);
     EXPECT_EQ(text("toolButton_SeniorKey01"), QStringLiteral("L_CTRL"));
-    QTest::mouseClick(button("toolButton_SeniorKey02"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(button("toolButton_SeniorKey02")));
     EXPECT_EQ(text("toolButton_SeniorKey01"), QStringLiteral("B"));
     clickTile(4); // a key without a modifier first is ignored
     EXPECT_STREQ(stored(1).K2, "");
@@ -464,9 +525,9 @@ TEST_F(SeniorDialog, AHalfBuiltCombinationNeverReachesAnotherSlotOrRecord)
 
     // Mode change.
     clickTile(226);
-    QTest::mouseClick(child<QRadioButton>("radioButton_SingleKey"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_SingleKey")));
     EXPECT_EQ(text("toolButton_SeniorKey01"), QString());
-    QTest::mouseClick(child<QRadioButton>("radioButton_CombinationKeys"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_CombinationKeys")));
     clickTile(4);
     EXPECT_STREQ(stored(2).K1, "");
 }
@@ -475,7 +536,7 @@ TEST_F(SeniorDialog, AnUnknownKeyEndsTheCombinationAndTheSlotShowsWhatIsStored)
 {
     add(record(1, SeniorKeyDKS, "5"));
     open();
-    QTest::mouseClick(child<QRadioButton>("radioButton_CombinationKeys"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_CombinationKeys")));
     clickTile(230);
     EXPECT_EQ(text("toolButton_SeniorKey01"), QStringLiteral("R_ALT"));
     countWrites();
@@ -494,7 +555,7 @@ TEST_F(SeniorDialog, ARefusedChangeShowsWhatTheStoreKept)
     add(record(2, SeniorKeyMT));
     open();
     failWrites();
-    QTest::mouseClick(button("toolButton_SeniorKey02"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(button("toolButton_SeniorKey02")));
     clickTile(4);
     EXPECT_EQ(text("toolButton_SeniorKey02"), QString());
     EXPECT_EQ(toast(), QStringLiteral("Operate failed"));
@@ -560,9 +621,9 @@ TEST_F(SeniorDialog, AnotherRecordStartsOnItsFirstSlot)
     add(record(1, SeniorKeyDKS));
     add(record(2, SeniorKeyMT));
     open();
-    QTest::mouseClick(button("toolButton_SeniorKey03"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(button("toolButton_SeniorKey03")));
     selectRow(2);
-    QTest::mouseClick(button("toolButton_ClickKey"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(button("toolButton_ClickKey")));
     selectRow(1);
     EXPECT_TRUE(button("toolButton_SeniorKey01")->isChecked());
     clickTile(4);

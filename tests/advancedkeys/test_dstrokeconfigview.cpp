@@ -48,7 +48,7 @@ protected:
         SeniorStoreTest::TearDown();
     }
 
-    QPoint handle() const { return QPoint(slider->pressAnchor(), slider->height() / 2); }
+    QPoint handle() const { return slider->handleRect().center(); }
 
     // Drags the handle right, pixel by pixel, until the slider shows `value`; returns the texts seen.
     QStringList dragTo(int value)
@@ -114,9 +114,11 @@ TEST_F(StrokePopup, PressingTheHandleWithoutMovingStoresTheSameValueAgain)
 TEST_F(StrokePopup, PressesAwayFromTheHandleDoNothing)
 {
     QSignalSpy changed(view.data(), &DStrokeConfigView::sigTheDKSStrokeStuChanged);
-    for (int dx : {-11, -40, 5, 60}) {
-        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, handle() + QPoint(dx, 0));
-        EXPECT_EQ(slider->value(), 15) << dx;
+    // Measured from the drawn handle's edges: 10 px are allowed on its left, 4 on its right.
+    const QRect drawn = slider->handleRect();
+    for (int x : {drawn.left() - 11, drawn.left() - 40, drawn.right() + 5, drawn.right() + 60}) {
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, drawn.center().y()));
+        EXPECT_EQ(slider->value(), 15) << x;
     }
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(changed.count(), 0);

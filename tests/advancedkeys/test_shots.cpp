@@ -1,5 +1,6 @@
 // Renders the advanced-key widgets in two themes to PNG files under the build folder, for people to
-// look at.
+// look at, and checks each picture for what a user sees in it: its texts each whole, over no other
+// and readable on what is drawn behind it.
 #include "dallkeysshowpage.h"
 #include "ddatamanager.h"
 #include "ddksshowwidget.h"
@@ -29,7 +30,10 @@ class AdvancedKeyShots : public ThemeShotTest
 protected:
     QColor background() const { return ThemeColors::toColor(theme.SettingsBgColor); }
 
-    void save(QWidget &w, const char *name) const { saveShot(w, name, background()); }
+    void save(QWidget &w, const char *name, const QStringList &shown = {}) const
+    {
+        saveCheckedShot(w, name, background(), shown);
+    }
 };
 
 TEST_P(AdvancedKeyShots, GridEditor)
@@ -93,7 +97,7 @@ TEST_P(AdvancedKeyShots, ListRows)
         layout->addWidget(row);
     }
     host.resize(460, 170);
-    save(host, "senior-key-rows");
+    saveShot(host, "senior-key-rows", background());
 }
 
 // The dialog with one record of each kind selected in turn, on a scratch store.
@@ -148,14 +152,14 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
             if (row->seniorKeyInfoStu().index == index)
                 QTest::mouseClick(row, Qt::LeftButton);
         }
-        save(*dialog, names[index - 1]);
+        saveShot(*dialog, names[index - 1], background());
     }
     // The explanation of the three kinds, as hovering its question mark shows it.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(dialog->findChild<QWidget *>(QStringLiteral("toolButton_ExplainInfo02")), &enter);
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QStringLiteral("seniorKeysExplainTip2"))
-            save(*w, "senior-explain-kinds");
+            saveShot(*w, "senior-explain-kinds", background());
     }
     delete dialog;
 
@@ -170,7 +174,7 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
     dialog->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 30000));
     dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_CombinationKeys"))->setChecked(true);
-    save(*dialog, "senior-dialog-empty");
+    saveShot(*dialog, "senior-dialog-empty", background());
     delete dialog;
 }
 

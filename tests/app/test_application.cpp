@@ -1,7 +1,10 @@
 #include "dappllication.h"
+#include "launch.h"
 #include "qtlinguist.h"
 #include "testenv.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,52 +29,6 @@
 
 namespace {
 
-// One launch of the real program on the offscreen platform, with its output captured.
-class Launch
-{
-public:
-    explicit Launch(const QStringList &args = {},
-                    const QProcessEnvironment &base = QProcessEnvironment::systemEnvironment(),
-                    const QStringList &prefix = {})
-    {
-        QProcessEnvironment env = base;
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_LOGGING_RULES", "default.debug=true");
-        proc.setProcessEnvironment(env);
-        proc.setProcessChannelMode(QProcess::MergedChannels);
-        if (prefix.isEmpty())
-            proc.start(QStringLiteral(TL_EXECUTABLE), args);
-        else
-            proc.start(prefix.front(), prefix.mid(1) + QStringList{QStringLiteral(TL_EXECUTABLE)} + args);
-    }
-    ~Launch()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.kill();
-            proc.waitForFinished(5000);
-        }
-    }
-    // Waits until the output holds `text`.
-    bool waitFor(const QString &text, int ms = 60000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!output.contains(text)) {
-            if (t.elapsed() > ms)
-                return false;
-            proc.waitForReadyRead(100);
-            output += QString::fromLocal8Bit(proc.readAll());
-            if (proc.state() == QProcess::NotRunning) {
-                output += QString::fromLocal8Bit(proc.readAll());
-                return output.contains(text);
-            }
-        }
-        return true;
-    }
-    QProcess proc;
-    QString output;
-};
-
 TEST(SingleInstance, SecondLaunchHandsOverAndExitsWithOne)
 {
     Launch first;
@@ -79,7 +36,7 @@ TEST(SingleInstance, SecondLaunchHandsOverAndExitsWithOne)
 
     // The second launch ends by itself once it has handed over (how fast is the benchmark's
     // business); the wait only keeps a hang from stalling the suite.
-    Launch second({"--some", "last-arg"});
+    Launch second({"some", "last-arg"}); // an unknown option would be refused before the hand-over
     ASSERT_TRUE(second.proc.waitForFinished(60000)) << "the second launch did not exit";
     EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.proc.exitCode(), 1);
@@ -172,7 +129,7 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
         }
         Launch first({}, e, asVictim);
         ASSERT_TRUE(first.waitFor("main window shown")) << first.output.toStdString();
-        Launch second({"--some", "last-arg"}, e, asVictim);
+        Launch second({"some", "last-arg"}, e, asVictim);
         ASSERT_TRUE(second.proc.waitForFinished(10000));
         EXPECT_EQ(second.proc.exitCode(), 1);
         EXPECT_TRUE(first.waitFor("main window raised", 5000)) << first.output.toStdString();
@@ -190,7 +147,7 @@ TEST(Start, AutoUpPutsTheWindowAwayOnlyWithAutoStartAndExactCase)
         bool autoStart;
         const char *arg;
         bool hidden;
-    } rows[] = {{true, "--AutoUp", true}, {true, "--autoup", false}, {false, "--AutoUp", false}};
+    } rows[] = {{true, "--AutoUp", true}, {true, "autoup", false}, {false, "--AutoUp", false}};
     for (const auto &r : rows) {
         QDir().mkpath(QFileInfo(settings).path());
         QSettings(settings, QSettings::IniFormat).setValue("AutoStart/isAutoStart", r.autoStart);
@@ -281,6 +238,12 @@ TEST(KeySwallowing, SpaceReturnEnterReachOnlyTextEditors)
     QPlainTextEdit plain;
     QSpinBox spin;
     QWindow window;
+    // A file dialog's name field: while its completer's list is open, the list gets the keys.
+    QLineEdit named;
+    QCompleter completer(QStringList{QStringLiteral("my macros")});
+    named.setCompleter(&completer);
+    QLabel proxied;
+    proxied.setFocusProxy(&button);
     const struct
     {
         QObject *receiver;
@@ -288,11 +251,19 @@ TEST(KeySwallowing, SpaceReturnEnterReachOnlyTextEditors)
         QEvent::Type type;
         bool swallowed;
     } rows[] = {
-        {&button, Qt::Key_Space, QEvent::KeyPress, true}, {&button, Qt::Key_Return, QEvent::KeyPress, true},
-        {&label, Qt::Key_Enter, QEvent::KeyPress, true},  {&button, Qt::Key_Space, QEvent::KeyRelease, false},
-        {&button, Qt::Key_A, QEvent::KeyPress, false},    {&line, Qt::Key_Space, QEvent::KeyPress, false},
-        {&line, Qt::Key_Return, QEvent::KeyPress, false}, {&plain, Qt::Key_Return, QEvent::KeyPress, false},
-        {&spin, Qt::Key_Enter, QEvent::KeyPress, false},  {&window, Qt::Key_Space, QEvent::KeyPress, false},
+        {&button, Qt::Key_Space, QEvent::KeyPress, true},
+        {&button, Qt::Key_Return, QEvent::KeyPress, true},
+        {&label, Qt::Key_Enter, QEvent::KeyPress, true},
+        {&button, Qt::Key_Space, QEvent::KeyRelease, false},
+        {&button, Qt::Key_A, QEvent::KeyPress, false},
+        {&line, Qt::Key_Space, QEvent::KeyPress, false},
+        {&line, Qt::Key_Return, QEvent::KeyPress, false},
+        {&plain, Qt::Key_Return, QEvent::KeyPress, false},
+        {&spin, Qt::Key_Enter, QEvent::KeyPress, false},
+        {&window, Qt::Key_Space, QEvent::KeyPress, false},
+        {completer.popup(), Qt::Key_Space, QEvent::KeyPress, false},
+        {completer.popup(), Qt::Key_Return, QEvent::KeyPress, false},
+        {&proxied, Qt::Key_Space, QEvent::KeyPress, true},
     };
     for (const auto &r : rows) {
         QKeyEvent ev(r.type, r.key, Qt::NoModifier);

@@ -1,4 +1,6 @@
+#include "appversion.h"
 #include "ddatamanager.h"
+#include "settingskeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +31,8 @@ TEST_F(DataManagerStart, FirstStartWritesDefaultsAndCountsAsVersionChange)
     QSettings s(settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(s.value("Theme/selectThemeIndex").toString(), "0");
     EXPECT_EQ(s.value("ThemeBgImage/BgImageIsUsing").toString(), "false");
-    EXPECT_EQ(s.value("oldVersion/VersionInfo").toString(), "V_2.03.05");
-    EXPECT_EQ(dm.appVersion(), "V_2.03.05");
+    EXPECT_EQ(s.value("oldVersion/VersionInfo").toString(), appversion::text());
+    EXPECT_EQ(dm.appVersion(), appversion::text());
     EXPECT_EQ(dm.userConfigPath(), appData + "/UserConfig");
 }
 
@@ -68,6 +70,96 @@ TEST_F(DataManagerStart, UserThemeIndexFallsBackToBlackWhenNotAllowed)
     EXPECT_EQ(dm.themeIndex(), 0);
     EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 0);
     EXPECT_EQ(dm.getThemeColors().TextDefaultColor, "205,205,205");
+}
+
+// What each key of the settings may hold, as a file holds it: below, at and above a number's range,
+// the two flag words, and what QSettings makes of a hand-edited value (a list, nothing).
+TEST(SettingsKeys, ValuesOutsideAKeysRangeOrTypeAreNotSettings)
+{
+    using settingskeys::Key;
+    const struct
+    {
+        Key key;
+        QVariant stored;
+        bool valid;
+    } cases[] = {
+        {Key::Theme, "-1", false},
+        {Key::Theme, "0", true},
+        {Key::Theme, "4", true},
+        {Key::Theme, "5", false},
+        {Key::Theme, "banana", false},
+        {Key::Theme, "2x", false},
+        {Key::Language, "0", false},
+        {Key::Language, "1", true},
+        {Key::Language, "15", true},
+        {Key::Language, "16", false},
+        {Key::AutoStart, "true", true},
+        {Key::AutoStart, "false", true},
+        {Key::AutoStart, "maybe", false},
+        {Key::AutoStart, "", false},
+        {Key::CloseToTray, "TRUE", false},
+        {Key::SeenVersion, "V_2.03.05", true},
+        {Key::Theme, QStringList{"1", "2"}, false},
+        {Key::SeenVersion, QStringList{"V_2", "03"}, false},
+        {Key::Theme, QVariant(), false},
+        {Key::Theme, 3, true},
+        {Key::BackgroundImage, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(settingskeys::name(c.key).toStdString() + " = " + c.stored.toString().toStdString());
+        EXPECT_EQ(settingskeys::isValid(c.key, c.stored), c.valid);
+    }
+    // Every key reads as its type, and the built-in file holds what its table entry says.
+    const auto defaults = settingskeys::builtIn();
+    for (const Key key :
+         {Key::UserConfigAllowed, Key::LightSynchronize, Key::UseLocalFont, Key::CompanyName, Key::Copyright,
+          Key::CompanyLink, Key::CompanyLinkShown, Key::MainPageCompanyLinkShown}) {
+        SCOPED_TRACE(settingskeys::name(key).toStdString());
+        EXPECT_TRUE(settingskeys::holds(*defaults, key));
+    }
+    EXPECT_EQ(settingskeys::value(*defaults, Key::UseLocalFont), QVariant(true));
+}
+
+// A file of ours with values its keys may not hold, or keys that are no settings: the file is kept
+// aside, the readable settings alone are written back, and the unreadable ones are named.
+TEST_F(DataManagerStart, GarbledSettingsAreKeptAsideAndOnlyTheReadableOnesWrittenBack)
+{
+    QDir().mkpath(appData + "/UserConfig");
+    const QByteArray garbled = "[Language]\nselectLanguageIndex=10\n"
+                               "[Theme]\nselectThemeIndex=b\xc3\xa4nana\n"
+                               "[CloseToTray]\nisCloseToTray=true\nis%20Close%3DTray=junk\n"
+                               "[AutoStart]\nisAutoStart=perhaps\n"
+                               "[Gr\xc3\xbcn]\nx=1\n";
+    {
+        QFile f(settingsFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbled);
+    }
+    DDataManager dm;
+    EXPECT_TRUE(dm.settingsWereDamaged());
+    EXPECT_EQ(dm.unreadableSettings(), (QStringList{"Theme/selectThemeIndex", "AutoStart/isAutoStart"}));
+    const QString backup = dm.takeDamagedSettingsBackup();
+    ASSERT_FALSE(backup.isEmpty());
+    QFile kept(backup);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbled) << "the damaged file is kept as it was";
+
+    EXPECT_EQ(dm.themeIndex(), 0);
+    QSettings fresh(settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(fresh.value("Language/selectLanguageIndex").toString(), "10");
+    EXPECT_EQ(fresh.value("CloseToTray/isCloseToTray").toString(), "true");
+    EXPECT_EQ(fresh.value("Theme/selectThemeIndex").toString(), "0");
+    EXPECT_FALSE(fresh.contains("AutoStart/isAutoStart"));
+    QFile written(settingsFile());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    for (const char *junk : {"junk", "perhaps", "nana", "Gr", "%"})
+        EXPECT_FALSE(text.contains(junk)) << junk << " was written back:\n" << text.constData();
+
+    // The file is clean now: the next start keeps it as it is.
+    DDataManager again;
+    EXPECT_FALSE(again.settingsWereDamaged());
+    EXPECT_TRUE(again.unreadableSettings().isEmpty());
 }
 
 // A settings file that is not one of ours is kept aside, never read as settings nor overwritten.
@@ -158,11 +250,12 @@ TEST(DataManager, PathBuffersRefuseWhatDoesNotFit)
     dm.copyProfileXmlPath(out);
     EXPECT_STREQ(out, "/data/Profile1/appProfile_Default.xml");
 
-    const std::string tooLong(256, 'a');
+    // Any path the system takes fits; one longer than that is refused.
+    const std::string tooLong(DDataManager::kPathBufferSize, 'a');
     EXPECT_FALSE(dm.setProfileXmlPath(tooLong.c_str()));
     dm.copyProfileXmlPath(out);
     EXPECT_STREQ(out, "/data/Profile1/appProfile_Default.xml") << "a refused path leaves the old one";
-    const std::string fits(255, 'b');
+    const std::string fits(DDataManager::kPathBufferSize - 1, 'b');
     EXPECT_TRUE(dm.setMacroXmlPath(fits.c_str()));
     dm.copyMacroXmlPath(out);
     EXPECT_EQ(std::string(out), fits);

@@ -74,4 +74,28 @@ TEST(Linguist, MissingFileDropsThePreviousTranslation)
     EXPECT_FALSE(l.loadLanguage(10));
 }
 
+// Qt's own dialogs (the profile import and export file choosers) speak the chosen language too,
+// from Qt's catalogues, and go back to English with English; the program's own catalogue still
+// wins for its texts, such as the tray's restore action that the English catalogue words anew.
+TEST(Linguist, QtsOwnTextsFollowTheChosenLanguage)
+{
+    QtLinguist l({QStringLiteral(TL_TRANSLATION_DIR)});
+    const struct
+    {
+        int language;
+        const char *lookIn;
+        const char *cancel;
+    } rows[] = {
+        {QtLinguist::German, "Suchen in:", "Abbrechen"},
+        {QtLinguist::English, "Look in:", "Cancel"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.language);
+        ASSERT_TRUE(l.loadLanguage(r.language));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(r.lookIn));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(r.cancel));
+    }
+    EXPECT_EQ(QCoreApplication::translate("DMainWidget", "Revert(&R)"), "Restore(&R)");
+}
+
 } // namespace

@@ -5,6 +5,11 @@
 
 namespace testenv {
 
+// How long a test waits for what must happen (a window shown, a keyboard opened, a reply drawn)
+// before it fails: long enough for a loaded machine under the sanitizers. Waits that prove
+// something does not happen choose their own, short, time.
+constexpr int kMustHappenMs = 30000;
+
 // The scratch folder that stands in for HOME during this test binary's run.
 QString home();
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -259,6 +260,26 @@ inline QStringList layoutOverlaps(QWidget *root)
     return problems;
 }
 
+// Panes whose contents are wider than the pane: the user gets a bar to scroll sideways (or, with
+// the bar turned off, loses the right-hand side), where the texts should wrap into the width given.
+// Lists that scroll sideways by nature (rows of a table) are not panes of texts and are left out.
+inline QStringList paneOverflows(QWidget *root)
+{
+    QStringList problems;
+    for (QScrollArea *pane : root->findChildren<QScrollArea *>()) {
+        QWidget *contents = pane->widget();
+        if (!pane->isVisible() || pane->window() != root->window() || !contents || !contents->isVisible())
+            continue;
+        const int over = contents->width() - pane->viewport()->width();
+        if (over > 1)
+            problems << QStringLiteral("%1 is %2 px wider than its pane (%3 px): it scrolls sideways")
+                            .arg(describe(contents))
+                            .arg(over)
+                            .arg(pane->viewport()->width());
+    }
+    return problems;
+}
+
 // Whether one text fits: a line for each problem.
 inline QStringList fitProblems(const ShownText &t)
 {
@@ -299,7 +320,7 @@ inline QStringList windowFitProblems(QWidget *root)
     QStringList problems;
     for (const ShownText &t : qAsConst(shown))
         problems << fitProblems(t);
-    return problems + overlaps(shown) + layoutOverlaps(root);
+    return problems + overlaps(shown) + layoutOverlaps(root) + paneOverflows(root);
 }
 
 } // namespace textfit

@@ -4,8 +4,11 @@
 // magnetic one with advanced keys), each key type page with the virtual keyboard, the lighting,
 // trigger and performance tabs, the macro editor, the advanced-keys dialog, the settings dialog
 // with its language list and About page, the firmware information, the firmware update while it
-// runs, and the tray menu. Each view is handed to a visitor once it is shown and drawn.
+// runs, and the tray menu. Each view is handed to a visitor once it is shown and drawn, and then
+// every list it holds opened (each combo box with a choice) and every pane that holds more than
+// it shows scrolled to its end.
 #include "cbnotice.h"
+#include "dallkeysshowpage.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
@@ -30,6 +33,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -56,10 +61,92 @@ inline bool clickVisible(QWidget *parent, const char *name)
     return true;
 }
 
-// Lets the view settle (layouts, deferred theming) before it is handed on.
-inline void show(const Visit &visit, const QString &where, QWidget *shown)
+// What the walk has opened already: each combo box's list and each pane is looked into once, in
+// the first view that shows it.
+inline QSet<QString> &opened()
 {
-    QTest::qWait(150);
+    static QSet<QString> seen;
+    return seen;
+}
+
+inline QString pathOf(const QWidget *w)
+{
+    QStringList path;
+    for (const QObject *o = w; o; o = o->parent())
+        path.prepend(o->objectName().isEmpty() ? QLatin1String(o->metaObject()->className())
+                                               : o->objectName());
+    return path.join(QLatin1Char('/'));
+}
+
+inline void settled(const Visit &visit, const QString &where, QWidget *shown);
+
+// Every combo box of the view with a choice to make (two entries or more), opened with the mouse:
+// the list is handed on once for each stretch of entries scrolled into it, so that every entry is
+// looked at on its row.
+inline void comboLists(const Visit &visit, const QString &where, QWidget *shown)
+{
+    for (QComboBox *combo : shown->window()->findChildren<QComboBox *>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->count() < 2 ||
+            opened().contains(pathOf(combo)))
+            continue;
+        opened().insert(pathOf(combo));
+        const QString name = where + QStringLiteral(": list ") + combo->objectName();
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView *list = combo->view();
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000)) {
+            ADD_FAILURE() << name.toStdString() << " did not open";
+            continue;
+        }
+        QTest::qWait(150);
+        QAbstractItemModel *model = list->model();
+        int row = 0;
+        while (row < combo->count()) {
+            list->scrollTo(model->index(row, combo->modelColumn(), combo->rootModelIndex()),
+                           QAbstractItemView::PositionAtTop);
+            QCoreApplication::processEvents();
+            visit(row == 0 ? name : name + QStringLiteral(" from entry %1").arg(row + 1), list->window());
+            // The next stretch starts at the first entry not wholly in sight.
+            int next = row + 1;
+            while (next < combo->count()) {
+                const QRect r =
+                    list->visualRect(model->index(next, combo->modelColumn(), combo->rootModelIndex()));
+                if (r.top() < 0 || r.bottom() > list->viewport()->height())
+                    break;
+                ++next;
+            }
+            row = next;
+        }
+        combo->hidePopup();
+        QTest::qWait(50);
+    }
+}
+
+// Every pane of the view that holds more than it shows, scrolled to its far end and handed on.
+inline void scrolledPanes(const Visit &visit, const QString &where, QWidget *shown)
+{
+    for (QAbstractScrollArea *pane : shown->window()->findChildren<QAbstractScrollArea *>()) {
+        QScrollBar *down = pane->verticalScrollBar();
+        QScrollBar *across = pane->horizontalScrollBar();
+        if (!pane->isVisible() || pane->window() != shown->window() || opened().contains(pathOf(pane)) ||
+            (down->maximum() <= down->minimum() && across->maximum() <= across->minimum()))
+            continue;
+        opened().insert(pathOf(pane));
+        const int downWas = down->value(), acrossWas = across->value();
+        down->setValue(down->maximum());
+        across->setValue(across->isRightToLeft() ? across->minimum() : across->maximum());
+        QCoreApplication::processEvents();
+        settled(visit, where + QStringLiteral(": ") + pane->objectName() + QStringLiteral(" scrolled"),
+                shown);
+        down->setValue(downWas);
+        across->setValue(acrossWas);
+    }
+}
+
+// Lets the view settle (layouts, deferred theming) before it is handed on.
+inline void settled(const Visit &visit, const QString &where, QWidget *shown)
+{
+    // Some pages give their scroll bars their sheet 200 ms after being themed.
+    QTest::qWait(300);
     // A passing toast covers what lies under it; the user reads the page once it has gone.
     (void)QTest::qWaitFor(
         [shown] {
@@ -71,6 +158,14 @@ inline void show(const Visit &visit, const QString &where, QWidget *shown)
         },
         10000);
     visit(where, shown);
+}
+
+// The view handed on, then what it opens: its lists and its scrolled panes.
+inline void show(const Visit &visit, const QString &where, QWidget *shown)
+{
+    settled(visit, where, shown);
+    scrolledPanes(visit, where, shown);
+    comboLists(visit, where, shown);
 }
 
 inline void keyPages(DMainWidget &window, DDevicePage &page, const Visit &visit)
@@ -127,7 +222,8 @@ inline void macroEditor(DMainWidget &window, DDevicePage &page, const Visit &vis
     ASSERT_TRUE(clickVisible(&page, "toolButton_MacroDialog"));
     QPointer<DMacroPage> macros = window.findChild<DMacroPage *>();
     ASSERT_FALSE(macros.isNull());
-    // A macro in the list, made as the user makes one.
+    // Two macros in the list, made as the user makes them: the key page's macro list has a choice.
+    ASSERT_TRUE(clickVisible(macros, "pushButton_Add"));
     ASSERT_TRUE(clickVisible(macros, "pushButton_Add"));
     show(visit, QStringLiteral("macro editor"), macros->window());
     ASSERT_TRUE(clickVisible(macros, "pushButton_Close"));
@@ -139,10 +235,19 @@ inline void advancedKeys(DMainWidget &window, DDevicePage &page, const Visit &vi
     ASSERT_TRUE(clickVisible(&page, "toolButton_SeniorKey"));
     QPointer<DSeniorKeysPage> senior = window.findChild<DSeniorKeysPage *>();
     ASSERT_FALSE(senior.isNull());
+    // The key picker is built after the dialog opens; the user looks at it once it is there.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *picker = senior->findChild<DAllKeysShowPage *>();
+            return picker && picker->isVisible();
+        },
+        30000));
     show(visit, QStringLiteral("advanced keys"), senior->window());
     ASSERT_TRUE(clickVisible(senior, "radioButton_DKS"));
     ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
     show(visit, QStringLiteral("advanced keys, a new DKS key"), senior->window());
+    // A second one, so that the key page's advanced-key list has a choice.
+    ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
     ASSERT_TRUE(clickVisible(senior, "pushButton_Close"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return senior.isNull() || !senior->isVisible(); }, 5000));
 }
@@ -242,11 +347,13 @@ inline void walk(const Visit &visit)
             offer->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
             ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
         }
+        opened().clear();
         show(visit, QStringLiteral("main window"), &window);
-        keyPages(window, *page, visit);
-        tabs(window, *page, visit);
+        // Macros and advanced keys first: the key pages list them.
         macroEditor(window, *page, visit);
         advancedKeys(window, *page, visit);
+        keyPages(window, *page, visit);
+        tabs(window, *page, visit);
         trayMenu(window, visit);
         settingsAndFirmware(window, visit);
     }

@@ -71,7 +71,7 @@ protected:
         QStringList problems;
         for (const textfit::ShownText &t : qAsConst(shown))
             problems << textfit::fitProblems(t);
-        problems << textfit::overlaps(shown) << textfit::layoutOverlaps(&w);
+        problems << textfit::overlaps(shown) << textfit::layoutOverlaps(&w) << textfit::paneOverflows(&w);
         QStringList seen;
         for (const textfit::ShownText &t : qAsConst(shown)) {
             if (t.room < 0 || t.text.trimmed().isEmpty())
@@ -80,7 +80,11 @@ protected:
             // A disabled control may be drawn faint on purpose.
             if (!t.widget->isEnabled())
                 continue;
-            const QRect area(t.widget->mapTo(&w, QPoint(0, 0)), t.widget->size());
+            // Only the part its parents leave in sight is read (a key scrolled out of its pane is not).
+            const QRect seen = t.widget->visibleRegion().boundingRect();
+            if (seen.width() < 4 || seen.height() < 4 || seen.height() * 2 < t.widget->height())
+                continue;
+            const QRect area(t.widget->mapTo(&w, seen.topLeft()), seen.size());
             const contrastcheck::Reading r = contrastcheck::readText(
                 image, area, t.widget->palette().color(t.widget->foregroundRole()).rgb());
             if (r.ratio < contrastcheck::kText)

@@ -17,6 +17,7 @@
 #include "linkfixture.h"
 #include "mainhidinterface.h"
 #include "shownkeys.h"
+#include "testenv.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -285,8 +286,8 @@ TEST_F(OpeningPageTest, ReopeningAnUnchangedKeyboardLeavesItsProfileFilesAlone)
     // The program starts again with the same keyboard, its light as it was.
     newPage();
     page->onLoadDeviceList();
-    QTest::qWait(300);
-    ASSERT_NE(current(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current() != nullptr; }, testenv::kMustHappenMs));
+    QTest::qWait(300); // a rewrite, were there one, would come with the lighting tab's reload
     EXPECT_EQ(stamps(), before);
 }
 

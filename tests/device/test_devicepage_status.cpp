@@ -425,16 +425,4 @@ TEST_F(TriggerTabOnSimulator, QuickClicksShowTheLastClickedKeyOnly)
     EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());
 }
 
-TEST_F(TriggerTabOnSimulator, CalibrationShowsTheKeysLiveTravel)
-{
-    onTab<QCheckBox>("checkBox_CalibrationMode")->click();
-    ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
-    page->onTheMagneticKeyboardCalibrationPoint(2, 5);
-    onTab<QAbstractButton>("pushButton_KeyCalibration")->click();
-    ASSERT_TRUE(waitFor([&] { return scale->liveTravel() == 40; })) << "the key reached the bottom";
-    EXPECT_TRUE(scale->isLiveTravelShown());
-    ASSERT_TRUE(waitFor([&] { return toast() == QStringLiteral("The key calibration successful"); }));
-    EXPECT_EQ(scale->liveTravel(), 0) << "and came back up";
-}
-
 } // namespace

@@ -10,11 +10,14 @@
 #include "mainhidinterface.h"
 #include "pagefixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <cerrno>
@@ -192,15 +195,37 @@ TEST_F(KeyboardFlowTest, PermissionRefusalIsShownOnceInsteadOfSilence)
     auto kb = addKeyboard("TL87");
     kb->setOpenRefusal(HidOpenError::PermissionDenied);
     openPage();
-    EXPECT_EQ(noticeText(), quelmosdk::kPermissionNotice);
+    // A box that stays until dismissed, naming the keyboard and what to do about it.
+    auto *box = page->findChild<QMessageBox *>("permissionNoticeBox");
+    ASSERT_NE(box, nullptr) << "the refusal was not told";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().startsWith(quelmosdk::kPermissionNotice)) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("TL87")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("unplug the keyboard and plug it in again"))
+        << box->text().toStdString();
     EXPECT_EQ(devicepage::currentLink(*page)->openError(), HidOpenError::PermissionDenied);
+    box->button(QMessageBox::Ok)->click();
+    flushDeletes();
+    EXPECT_EQ(page->findChild<QMessageBox *>("permissionNoticeBox"), nullptr);
 
     auto other = addKeyboard("TL104");
     other->setOpenRefusal(HidOpenError::PermissionDenied);
-    page->findChild<CbNotice *>()->showNotice(QStringLiteral("-"));
     notify(DDevicePage::kHotPlugArrival);
     EXPECT_EQ(page->linkMapCopy().size(), 2);
-    EXPECT_EQ(noticeText(), "-") << "told once per run";
+    EXPECT_EQ(page->findChild<QMessageBox *>("permissionNoticeBox"), nullptr) << "told once per run";
+}
+
+// The fix the notice gives depends on whether the rule is where udev reads it.
+TEST(PermissionNotice, NamesTheKeyboardAndTheFix)
+{
+    const QString installed = DDevicePage::permissionNoticeText("TL87 Keyboard", true);
+    EXPECT_TRUE(installed.contains("TL87 Keyboard cannot be opened")) << installed.toStdString();
+    EXPECT_TRUE(installed.contains("unplug the keyboard and plug it in again"));
+    EXPECT_FALSE(installed.contains("/etc/udev/rules.d/"));
+    const QString missing = DDevicePage::permissionNoticeText("TL87 Keyboard", false);
+    EXPECT_TRUE(missing.contains("60-tidelumen.rules")) << missing.toStdString();
+    EXPECT_TRUE(missing.contains("/etc/udev/rules.d/"));
+    EXPECT_TRUE(missing.contains("sudo udevadm control --reload"));
 }
 
 TEST_F(KeyboardFlowTest, DeviceGoneWithoutRemovalEventIsRemovedOnce)

@@ -247,6 +247,48 @@ TEST_F(LinkParser, LightConfigIsStoredThenMirroredOnceArmed)
     EXPECT_EQ(changed[1], (QList<QVariant>{1, 2}));
 }
 
+TEST(LightConfigCheck, LevelsRunFromOneToStepsPlusOne)
+{
+    LightModeSupport modes;
+    modes.lightTypes = {0, 6};
+    modes.brightnessSteps = 4;
+    modes.speedSteps = 5;
+    struct Row
+    {
+        int brightness;
+        int speed;
+        bool valid;
+    };
+    const Row rows[] = {
+        {0, 3, false},                             // brightness below
+        {1, 3, true},  {4, 3, true}, {5, 3, true}, // brightness at the top step (the slider's right end)
+        {6, 3, false},                             // brightness above
+        {3, 0, false},                             // speed below
+        {3, 1, true},  {3, 6, true},               // speed at the top step
+        {3, 7, false},                             // speed above
+        {5, 6, true},
+    };
+    for (const Row &row : rows) {
+        colorInfoData c;
+        c.ledType = 6;
+        c.ledBrightness = row.brightness;
+        c.ledSpeed = row.speed;
+        EXPECT_EQ(DDeviceKeyboardLink::isLightConfigValid(c, modes), row.valid)
+            << "brightness " << row.brightness << " speed " << row.speed;
+    }
+    colorInfoData unlisted;
+    unlisted.ledType = 7;
+    unlisted.ledBrightness = unlisted.ledSpeed = 1;
+    EXPECT_FALSE(DDeviceKeyboardLink::isLightConfigValid(unlisted, modes));
+    // Without step counts only the type is checked.
+    LightModeSupport noSteps;
+    noSteps.lightTypes = {6};
+    colorInfoData high;
+    high.ledType = 6;
+    high.ledBrightness = high.ledSpeed = 200;
+    EXPECT_TRUE(DDeviceKeyboardLink::isLightConfigValid(high, noSteps));
+}
+
 TEST_F(LinkParser, LightConfigOutsideTheReportedListsIsNotMirrored)
 {
     giveLightLists();
@@ -254,8 +296,8 @@ TEST_F(LinkParser, LightConfigOutsideTheReportedListsIsNotMirrored)
     QSignalSpy changed(link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
     const std::vector<HidReport> refused = {
         withPayload(in::KeyboardLightConfig, {7, 0, 0}), // type 7 not offered
-        withPayload(in::KeyboardLightConfig, {6, 4, 0}), // brightness 5 of 4
-        withPayload(in::KeyboardLightConfig, {6, 0, 5}), // speed 6 of 5
+        withPayload(in::KeyboardLightConfig, {6, 5, 0}), // brightness 6 of 4 steps (1 to 5)
+        withPayload(in::KeyboardLightConfig, {6, 0, 6}), // speed 7 of 5 steps (1 to 6)
         withPayload(in::SideLightConfig, {4, 0, 0}),     // side type 4 not offered
         withPayload(in::KeyboardLightConfig, {0xff, 0xff, 0xff}),
     };

@@ -192,7 +192,10 @@ TEST_F(ProfileFilesTest, TwoKeyboardsOfOneModelUseTwoFolders)
 
 TEST_F(ProfileFilesTest, PathThatDoesNotFitIsRefused)
 {
-    const QString deep = root.path() + "/" + QString(240, 'd');
+    // Longer than any path the system takes (PATH_MAX), though each part is a valid name.
+    QString deep = root.path();
+    for (int i = 0; i < 21; ++i)
+        deep += "/" + QString(200, 'd');
     const QString folder = DeviceProfileFiles::keyboardFolder(deep, "TL87", "SN");
     QStringList created;
     EXPECT_FALSE(DeviceProfileFiles::prepare(folder, false, nullptr, &created));

@@ -117,6 +117,28 @@ TEST_F(PcKeyFunctions, TextKeyWithoutSyntheticInputDoesNothing)
     EXPECT_TRUE(injector->pasted.isEmpty());
 }
 
+// A text that cannot be pasted is reported (the page tells the user), and only then.
+TEST_F(PcKeyFunctions, TextThatCannotBePastedIsReported)
+{
+    items = {{0x04, {"6", "text"}}, {0x05, {"7", "2"}}};
+    const struct
+    {
+        const char *name;
+        bool available;
+        bool pasteWorks;
+        int reports;
+    } cases[] = {{"pasted", true, true, 0}, {"no X server", false, true, 1}, {"no Ctrl key", true, false, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        injector->available = c.available;
+        injector->pasteWorks = c.pasteWorks;
+        QSignalSpy notPasted(link.get(), &DDeviceKeyboardLink::sigTextKeyNotPasted);
+        press(0x04);
+        press(0x05); // another function is no text
+        EXPECT_EQ(notPasted.count(), c.reports);
+    }
+}
+
 // The real launcher with a path a shell would split or expand: exactly that file runs, nothing else.
 TEST(PcKeyLaunch, PathWithSpacesSemicolonAndSubstitutionStartsExactlyThatFile)
 {

@@ -13,9 +13,11 @@
 #include "pagefixture.h"
 #include "profilenodeinfo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,7 +25,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
+
+// Types `text` into `w` as a keyboard whose layout gives these characters would: one key event
+// each, carrying the character (QTest's own typing takes Latin-1 only).
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
 
 QStringList indicesOf(const char *path)
 {
@@ -237,6 +254,36 @@ TEST_F(ProfileTest, RenameSavesCancelsAndRefusesAnEmptyName)
     EXPECT_EQ(combo()->currentText(), QStringLiteral("Arbeit für Äpfel"));
 }
 
+// A typed name stops at what the store keeps of it; a name another profile has is refused with the
+// reason, and the editor stays open with what was typed.
+TEST_F(ProfileTest, RenameKeepsTheNameWithinTheStoreAndRefusesANameInUse)
+{
+    makeProfiles({"1", "2"});
+    auto *stack = child<QStackedWidget>("stackedWidget_2");
+    auto *edit = child<QLineEdit>("lineEdit_profileName");
+    page->onProfileModifyName();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    typeText(edit, QString(300, QChar(0x8a2d))); // 3 bytes each
+    EXPECT_EQ(edit->text(), QString(213, QChar(0x8a2d)));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(toast(), "Modify profile info successful");
+    EXPECT_EQ(nameOf(path, 1), QString(213, QChar(0x8a2d)));
+
+    page->onProfileModifyName();
+    edit->setText(QStringLiteral("P2"));
+    page->on_pushButton_Save_clicked();
+    EXPECT_EQ(toast(), "Another profile is already named \"P2\"");
+    EXPECT_EQ(stack->currentWidget()->objectName(), "page_ModifyName");
+    EXPECT_EQ(edit->text(), "P2");
+    EXPECT_EQ(nameOf(path, 1), QString(213, QChar(0x8a2d)));
+
+    // Its own name again is no conflict.
+    edit->setText(QString(213, QChar(0x8a2d)));
+    page->on_pushButton_Save_clicked();
+    EXPECT_EQ(toast(), "Modify profile info successful");
+}
+
 TEST(ProfileExportName, NeverLeavesTheFolder)
 {
     struct Case
@@ -338,10 +385,16 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
         EXPECT_EQ(bytesOf(file), c.content) << "a file chosen for import is never changed";
     }
 
+    // At the most profiles a keyboard holds, the user is told before any file is asked for.
     makeProfiles({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-    page->setImportFileChooser([&] { return QFile::decodeName(good); });
+    int asked = 0;
+    page->setImportFileChooser([&] {
+        ++asked;
+        return QFile::decodeName(good);
+    });
     page->onProfileImport();
     EXPECT_EQ(toast(), "The number of profile has reached the maximum");
+    EXPECT_EQ(asked, 0);
     EXPECT_EQ(indicesOf(path).size(), 10);
 }
 
@@ -399,6 +452,78 @@ TEST_F(ProfileTest, ExportedProfileImportsIntoAnotherKeyboard)
     EXPECT_STREQ(key.type, "3");
     EXPECT_STREQ(key.value, "5");
     EXPECT_EQ(indicesOf(first), QStringList{"1"}) << "the source keyboard keeps its profiles";
+}
+
+// A folder `bytes` long (at least) below `root`, made of parts of `part` repeated, each part well
+// under the longest name the system takes.
+QString deepFolder(const QString &root, const QString &part, int bytes)
+{
+    QString folder = root;
+    while (QFile::encodeName(folder).size() < bytes)
+        folder += QLatin1Char('/') + part.repeated(40 / QFile::encodeName(part).size() + 1);
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+// Import and export take any path the system takes, however long and in whatever script, and say
+// why when the system would not take it.
+TEST_F(ProfileTest, ImportAndExportTakeLongAndNonAsciiPathsAndSayWhyOneIsRefused)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    struct Case
+    {
+        const char *what;
+        const char *part;    // the folders' names
+        int folderBytes;     // how long the folder is
+        const char *name;    // the profile's name, which names the exported file
+        const char *refusal; // empty: works; else what the failure notice says after the file's name
+    };
+    const Case cases[] = {
+        {"300 bytes of ASCII", "folder", 300, "Work", ""},
+        {"300 bytes of German and Japanese", "Äpfel-設定", 300, "Büro 設定", ""},
+        {"close to the system's limit", "deep", 3900, "Work", ""},
+        {"past the system's limit", "deep", 4000,
+         "A rather long profile name that takes the path past the limit "
+         "of the file system by some way, which is refused with a reason",
+         ": the path is longer than the 4095 bytes the system takes"},
+        {"a file name longer than the system takes", "folder", 100,
+         "設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設"
+         "定設定"
+         "設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定",
+         ": the name is longer than the 255 bytes the system takes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = deepFolder(root.path(), QString::fromUtf8(c.part), c.folderBytes);
+        ASSERT_FALSE(folder.isEmpty());
+        CQuelmoXML_ModifyProfileNodeInfo(path, "1", c.name);
+        page->setExportFolderChooser([&] { return folder; });
+        page->onProfileExport();
+        const QString file = DDevicePage::exportFilePath(folder, QString::fromUtf8(c.name));
+        const QString fileName = QFileInfo(file).fileName();
+        if (*c.refusal) {
+            EXPECT_EQ(toast(),
+                      QStringLiteral("Export profile failed: ") + fileName + QLatin1String(c.refusal));
+            continue;
+        }
+        ASSERT_EQ(toast(), "Export profile successful");
+        EXPECT_EQ(indicesOf(QFile::encodeName(file)), QStringList{"1"});
+
+        page->setImportFileChooser([&] { return file; });
+        page->onProfileImport();
+        EXPECT_EQ(toast(), "Import profile successful");
+        EXPECT_EQ(indicesOf(path), (QStringList{"1", "2"}));
+        EXPECT_EQ(nameOf(path, 2), QString::fromUtf8(c.name));
+        makeProfiles({"1"});
+    }
+
+    // A path the system does not take at all is refused by name, with the system's reason.
+    const QString tooLong = root.path() + QStringLiteral("/x").repeated(2100) + QStringLiteral("/p.xml");
+    page->setImportFileChooser([&] { return tooLong; });
+    page->onProfileImport();
+    EXPECT_EQ(toast(), QStringLiteral("Import profile failed: p.xml cannot be opened: ") +
+                           QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+    EXPECT_EQ(indicesOf(path), QStringList{"1"});
 }
 
 TEST_F(ProfileTest, SwitchByListAndByKeyboardStoresTheIndex)

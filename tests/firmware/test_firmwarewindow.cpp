@@ -16,6 +16,7 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
+#include "userclick.h"
 
 #include <QApplication>
 #include <QDir>
@@ -189,14 +190,6 @@ DDeviceListItem *cardOf(DMainWidget &window, const char *modelKey)
     return nullptr;
 }
 
-// A click where the user can click: on a control that is shown.
-void clickShown(QWidget *button)
-{
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 QString shownProductName(DMainWidget &window)
 {
     auto *label = window.findChild<QLabel *>(QStringLiteral("label_ProductName"));
@@ -223,7 +216,8 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         // A first start offers the update by itself a moment after the list has loaded: dismissed,
         // so that the update under test is the user's own.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
-        clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(
+            clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
 
         DDeviceListItem *second = cardOf(window, "TL87");
@@ -232,11 +226,12 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(second->isSelected());
 
         // Settings, then its firmware check.
-        clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting")));
+        ASSERT_TRUE(clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))));
         QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
         ASSERT_FALSE(settings.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
-        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck")));
+        ASSERT_TRUE(
+            clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
@@ -248,7 +243,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_NE(row, nullptr);
         auto *oldVersion = row->findChild<QLabel *>(QStringLiteral("label_OldVer"));
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.00"));
-        clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
+        ASSERT_TRUE(clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
 
@@ -277,7 +272,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         QTest::qWait(300);
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
-        clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
 
         // The firmware information (a double click on the settings dialog's logo) names the new
@@ -310,7 +305,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         const QStringList tl87 = lines.filter(QStringLiteral("TL87"));
         ASSERT_EQ(tl87.size(), 1) << lines.join(" | ").toStdString();
         EXPECT_TRUE(tl87.first().contains(QStringLiteral("V1.00.10"))) << tl87.first().toStdString();
-        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
     }
     qunsetenv("TIDELUMEN_SIMULATE");
 }
@@ -406,14 +401,16 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
         QFile embedded(QStringLiteral(":/images/UpdateFirmwareFile/TL87.bin"));
         ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
         EXPECT_EQ(sim->bootLoader(*stuck)->receivedImage(), embedded.readAll());
+        // It is back as a keyboard with its card; it was not the keyboard shown (the boot loader
+        // was none), so the one shown stays.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                DDeviceListItem *card = cardOf(window, "TL87");
                 return !stuck->inBootLoader() &&
-                       page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) && card &&
-                       card->isSelected();
+                       page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) &&
+                       cardOf(window, "TL87");
             },
             30000));
+        EXPECT_TRUE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
         EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
@@ -479,4 +476,176 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     }
     qunsetenv("TIDELUMEN_SIMULATE");
+}
+
+namespace {
+
+std::shared_ptr<SimKeyboard> simulated(const char *modelKey, LinkType link = LinkType::Cable)
+{
+    for (const std::shared_ptr<SimKeyboard> &k :
+         HidDeviceManager::instance().simulatedBackend()->keyboards()) {
+        if (k->model().key == QLatin1String(modelKey) && k->linkType() == link)
+            return k;
+    }
+    return nullptr;
+}
+
+UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, const char *modelKey)
+{
+    for (UpdateFirmwareInfoItem *r : dialog->rows()) {
+        if (r->hidName() == QLatin1String(modelKey))
+            return r;
+    }
+    return nullptr;
+}
+
+// The main window with the keyboards TIDELUMEN_SIMULATE names, all listed, and the update offer a
+// first start opens by itself.
+struct OfferWindow
+{
+    explicit OfferWindow(const char *keyboards, int listed)
+    {
+        qputenv("TIDELUMEN_SIMULATE", keyboards);
+        window = std::make_unique<DMainWidget>();
+        window->resize(1280, 760);
+        window->show();
+        page = window->findChild<DDevicePage *>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == listed; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, 30000));
+        dialog = window->updateDialog();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    }
+    ~OfferWindow()
+    {
+        window.reset();
+        qunsetenv("TIDELUMEN_SIMULATE");
+    }
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+    QPointer<DUpdateFirmwareDia> dialog;
+};
+
+} // namespace
+
+// A keyboard unplugged while the offer is open: its row says so and offers no Update; plugged in
+// again, the row offers the update again and it works.
+TEST(FirmwareUpdateInTheProgram, TheOfferMarksAnUnpluggedKeyboardAndTakesItBack)
+{
+    OfferWindow offer("TL68HE,TL87", 2);
+    ASSERT_FALSE(offer.dialog.isNull());
+    UpdateFirmwareInfoItem *row = rowOf(offer.dialog, "TL87");
+    ASSERT_NE(row, nullptr);
+    auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
+    ASSERT_TRUE(update->isEnabled());
+    const std::shared_ptr<SimKeyboard> kb = simulated("TL87");
+
+    kb->unplug();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !update->isEnabled(); }, 30000));
+    EXPECT_EQ(update->text(), QStringLiteral("Disconnected"));
+    EXPECT_TRUE(update->isVisible());
+    EXPECT_TRUE(rowOf(offer.dialog, "TL68HE")
+                    ->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))
+                    ->isEnabled());
+    QTest::qWait(200);
+    offer.dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-offer-gone-row.png"));
+    QTest::mouseClick(update, Qt::LeftButton); // nothing happens on a disabled button
+    EXPECT_TRUE(offer.dialog->notice()->text().isEmpty() || !offer.dialog->notice()->isVisible());
+
+    kb->plug();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return update->isEnabled(); }, 30000));
+    EXPECT_EQ(update->text(), QStringLiteral("Update"));
+    EXPECT_EQ(row->hidPath(), QString::fromLatin1(kb->path()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+    QTest::mouseClick(update, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return offer.dialog->notice()->text() == QLatin1String("Update successful"); }, 60000))
+        << offer.dialog->notice()->text().toStdString();
+}
+
+// Which keyboard is shown after an update from the offer: the updated one only when it was the shown
+// one, behind its receiver as on its cable; and a keyboard of that model plugged in later (also
+// after an update it never came back from) does not take the view.
+TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown)
+{
+    struct Case
+    {
+        const char *name;
+        const char *keyboards;
+        const char *updated;
+        LinkType link;
+        bool showUpdated;      // the user looks at the updated keyboard when pressing Update
+        bool neverBack;        // unplugged on its way into its boot loader: the update fails
+        const char *shownThen; // the model shown at the end
+    };
+    const Case cases[] = {
+        {"the updated keyboard was shown", "TL68HE,TL87", "TL87", LinkType::Cable, true, false, "TL87"},
+        {"another cabled keyboard was shown", "TL68HE,TL87", "TL87", LinkType::Cable, false, false, "TL68HE"},
+        {"a receiver keyboard was shown and updated", "TL87,TL104:receiver", "TL104", LinkType::Receiver,
+         true, false, "TL104"},
+        {"a receiver keyboard was updated while another was shown", "TL87,TL104:receiver", "TL104",
+         LinkType::Receiver, false, false, "TL87"},
+        {"the keyboard never came back", "TL68HE,TL87", "TL87", LinkType::Cable, true, true, "TL68HE"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OfferWindow offer(c.keyboards, 2);
+        ASSERT_FALSE(offer.dialog.isNull());
+        const QString updatedName = QStringLiteral("Tidelumen ") + QLatin1String(c.updated);
+        const QString otherModel = QLatin1String(qstrcmp(c.updated, "TL87") == 0 ? "TL68HE" : "TL87");
+        // The user closes the offer, picks the keyboard to look at, and opens the check again.
+        clickShown(offer.dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.window->updateDialog() == nullptr; }, 30000));
+        const QString lookAt = c.showUpdated ? QLatin1String(c.updated) : otherModel;
+        DDeviceListItem *card = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (card = cardOf(*offer.window, lookAt.toLatin1().constData())); }, 30000));
+        QTest::mouseClick(card, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shownProductName(*offer.window) == QStringLiteral("Tidelumen ") + lookAt; }, 30000));
+        offer.window->onFirmwareUpgradeCheck();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.window->updateDialog() != nullptr; }, 30000));
+        QPointer<DUpdateFirmwareDia> dialog = offer.window->updateDialog();
+        UpdateFirmwareInfoItem *row = rowOf(dialog, c.updated);
+        ASSERT_NE(row, nullptr);
+        const std::shared_ptr<SimKeyboard> kb = simulated(c.updated, c.link);
+        ASSERT_TRUE(kb);
+        if (c.neverBack)
+            HidDeviceManager::instance().simulatedBackend()->bootLoader(*kb)->setDelays(
+                SimBootLoader::Ms(3000), SimBootLoader::Ms(300));
+        clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
+        if (c.neverBack) {
+            kb->unplug(); // the cable pulled before the keyboard restarts
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return dialog->notice()->text() == QLatin1String("Update failed"); }, 90000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 60000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !kb->inBootLoader() &&
+                           offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
+                },
+                30000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shownProductName(*offer.window) == QStringLiteral("Tidelumen ") + c.shownThen; },
+            30000))
+            << shownProductName(*offer.window).toStdString();
+
+        // Later the keyboard is plugged in (again): the one shown stays.
+        const QString shownBefore = shownProductName(*offer.window);
+        if (kb->isPlugged())
+            kb->unplug();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+        const QString shownWithout = shownProductName(*offer.window);
+        kb->plug();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+        QTest::qWait(300);
+        EXPECT_EQ(shownProductName(*offer.window), shownWithout)
+            << "before the unplug: " << shownBefore.toStdString();
+        EXPECT_NE(shownWithout, updatedName);
+    }
 }

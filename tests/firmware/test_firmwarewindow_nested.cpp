@@ -4,6 +4,7 @@
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
+#include "userclick.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -19,13 +20,6 @@ QWidget *overlayOf(DMainWidget &window)
 {
     // The dimming overlay is the window's one child of that name.
     return window.findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
-}
-
-void clickShown(QWidget *button)
-{
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace
@@ -44,23 +38,25 @@ TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused
         // A first start offers the update by itself a moment after the list has loaded: dismissed
         // first, so that the one under test is the user's.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
-        clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(
+            clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
         QWidget *overlay = overlayOf(window);
         ASSERT_NE(overlay, nullptr);
         EXPECT_FALSE(overlay->isVisible());
 
-        clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting")));
+        ASSERT_TRUE(clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))));
         QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
         ASSERT_FALSE(settings.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowActive(settings.data()));
         EXPECT_TRUE(overlay->isVisible());
 
-        clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck")));
+        ASSERT_TRUE(
+            clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
         QPointer<DUpdateFirmwareDia> update = window.updateDialog();
         ASSERT_FALSE(update.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(update.data()));
-        clickShown(update->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+        ASSERT_TRUE(clickShown(update->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return update.isNull(); }, 30000));
 
         // The settings dialog is still open over the dimmed window, and has the focus back.

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(AllKeysPicker, CompleteWhenConstructed)
     ASSERT_EQ(normal.size(), 46);
     EXPECT_EQ(normal.first()->keyDec(), 4);
     EXPECT_EQ(normal.at(26)->keyDec(), 98); // keypad 0 opens the digits
-    EXPECT_EQ(normal.at(26)->keyCharacter(), QStringLiteral("0"));
+    EXPECT_EQ(normal.at(26)->keyCharacter(), QStringLiteral("Num.0"));
     EXPECT_EQ(normal.at(36)->keyCharacter(), QStringLiteral("0)"));
     EXPECT_EQ(normal.last()->keyCharacter(), QStringLiteral("9("));
 
@@ -69,6 +70,28 @@ TEST(AllKeysPicker, CompleteWhenConstructed)
                                                             {"label_SpecialKeys", "Special Keys"}};
     for (const auto &[name, text] : titles)
         EXPECT_EQ(page.findChild<QLabel *>(QLatin1String(name))->text(), QLatin1String(text));
+}
+
+// A user picks a key by its label: no two tiles may read alike (the keypad digits once read as a
+// second digit row), and no key is offered twice.
+TEST(AllKeysPicker, EveryKeyIsListedOnceUnderItsOwnLabel)
+{
+    DAllKeysShowPage page;
+    QMap<QString, int> byLabel;
+    QSet<int> usages;
+    for (const char *group : {"widget_KeyCombination", "widget_NormalKeys", "widget_SpecialKeys"}) {
+        for (const DAllKeysItemKey *t : groupTiles(page, group)) {
+            EXPECT_FALSE(usages.contains(t->keyDec())) << "usage " << t->keyDec() << " twice";
+            usages.insert(t->keyDec());
+            const QString label = t->keyCharacter();
+            EXPECT_FALSE(byLabel.contains(label)) << "\"" << label.toStdString() << "\" names "
+                                                  << byLabel.value(label) << " and " << t->keyDec();
+            byLabel.insert(label, t->keyDec());
+        }
+    }
+    EXPECT_EQ(usages.size(), 111);
+    for (int usage = 89; usage <= 98; ++usage)
+        EXPECT_TRUE(page.keyNameMap().value(usage).startsWith(QLatin1String("Num."))) << usage;
 }
 
 TEST(AllKeysPicker, LabelsAreTheCataloguesOwnTexts)

@@ -37,7 +37,7 @@ TEST(CustomKeysPage, ProfilePathIsKeptOnlyWhenItFits)
     DCustomKeysPage page;
     page.setProfileXmlPath("/p/Profile1/appProfile_Default.xml");
     EXPECT_STREQ(page.profileXmlPath(), "/p/Profile1/appProfile_Default.xml");
-    const std::string tooLong(300, 'x');
+    const std::string tooLong(PATH_MAX, 'x'); // longer than any path the system takes
     page.setProfileXmlPath(tooLong.c_str());
     EXPECT_STREQ(page.profileXmlPath(), "/p/Profile1/appProfile_Default.xml");
 }

@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -594,6 +595,24 @@ TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
              lightEverySegment(v, 7);
              v.keyLayer()->keyButtonMap().value(8)->setHovered(true);
          }},
+        {"a frame relights one key, then two keys far apart and a segment", false, 1.0f,
+         [&](hidDeviceJoinFrame &v) {
+             v.setLightView(true);
+             lightEveryKey(v, 11);
+             v.keyLayer()->showSideLights(true);
+             lightEverySegment(v, 11);
+             onScreen(*v.window());
+             const QColor lit(40, 200, 90, 180);
+             v.keyLayer()->beginFrame();
+             key(v, 8)->setLightColor(lit);
+             v.keyLayer()->endFrame();
+             onScreen(*v.window());
+             v.keyLayer()->beginFrame();
+             key(v, 41)->setLightColor(lit);
+             key(v, 88)->setLightColor(lit.darker());
+             v.keyLayer()->sideLightButtons().first()->setColor(lit);
+             v.keyLayer()->endFrame();
+         }},
         {"zoom changes while the lights are shown", false, 1.0f,
          [](hidDeviceJoinFrame &v) {
              v.setLightView(true);
@@ -774,9 +793,10 @@ TEST_F(KeyLayerTest, LitKeysRepaintInOnePassOfTheLayer)
         EXPECT_EQ(k->paintedOnCanvas(), false) << "out of the light look every key paints itself";
 }
 
-// An animation's frame is painted as it ends, in one repaint, without waiting for another pass of
-// the event loop; a frame in which nothing changed paints nothing.
-TEST_F(KeyLayerTest, AFrameIsPaintedAsItEnds)
+// An animation's frame is painted in one repaint, asked for as the frame ends and made as the event
+// loop goes on, not forced while the frame ends (that would wait for the X server to take the last
+// frame's pixels); a frame in which nothing changed paints nothing.
+TEST_F(KeyLayerTest, AFrameIsPaintedOnceAfterItEnds)
 {
     hidDeviceJoinFrame view;
     view.buildKeyboardView(QStringLiteral("TL104"));
@@ -794,9 +814,11 @@ TEST_F(KeyLayerTest, AFrameIsPaintedAsItEnds)
     lightEveryKey(view, 1);
     EXPECT_EQ(counter.of(lights), 0) << "nothing is painted while the frame is being made";
     layer->endFrame();
-    EXPECT_EQ(counter.of(lights), 1);
+    EXPECT_EQ(counter.of(lights), 0) << "ending the frame does not force its repaint";
+    QApplication::processEvents();
+    EXPECT_EQ(counter.of(lights), 1) << "the next pass of the event loop paints the frame";
     const QImage shown = onScreen(view);
-    EXPECT_EQ(counter.of(lights), 1) << "nothing is left for the event loop";
+    EXPECT_EQ(counter.of(lights), 1) << "in one repaint";
 
     // What the frame showed is what the same colours show when painted by the event loop.
     lightEveryKey(view, 2);
@@ -809,6 +831,85 @@ TEST_F(KeyLayerTest, AFrameIsPaintedAsItEnds)
     layer->endFrame();
     onScreen(view);
     EXPECT_EQ(counter.of(lights), 0);
+}
+
+// A frame repaints the places of the keys and segments that changed, not the rectangle around
+// them: one key lit by a reactive effect repaints that key alone, keys far apart repaint each of
+// them and nothing between, a wave over every key leaves the gaps between the keys alone. (That
+// the picture stays as the keys paint themselves: LitCapsPaintedByTheLayerLookAsSelfPaintedKeys.)
+TEST_F(KeyLayerTest, AFrameRepaintsOnlyThePlacesThatChanged)
+{
+    struct RegionRecorder : QObject
+    {
+        QVector<QRegion> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.append(static_cast<QPaintEvent *>(event)->region());
+            return false;
+        }
+    };
+    hidDeviceJoinFrame view;
+    view.buildKeyboardView(QStringLiteral("TL104"));
+    keySelectFrame *layer = view.keyLayer();
+    view.setLightView(true);
+    layer->showSideLights(true);
+    lightEveryKey(view, 1);
+    lightEverySegment(view, 1);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    onScreen(view);
+    ASSERT_FALSE(layer->sideLightButtons().isEmpty());
+    sideLightButtonCustom *segment = layer->sideLightButtons().first();
+    auto key = [&](int code) { return layer->keyButtonMap().value(code); };
+    RegionRecorder recorder;
+    view.lightLayer()->installEventFilter(&recorder);
+
+    const struct
+    {
+        const char *name;
+        QVector<int> keyCodes; // the keys the frame recolours; empty: every key
+        bool segment;          // and the first side-light segment
+    } cases[] = {
+        {"one key (reactive)", {8}, false},
+        {"two keys at opposite corners", {41, 88}, false},
+        {"a key and a side-light segment", {44}, true},
+        {"every key (wave)", {}, false},
+    };
+    int frame = 2;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor lit = QColor::fromHsv(frame * 50 % 360, 200, 220, 180);
+        QRegion changed;
+        layer->beginFrame();
+        if (c.keyCodes.isEmpty()) {
+            lightEveryKey(view, frame);
+            for (keyboardButCustom *k : layer->keyButtons())
+                changed += k->geometry();
+        }
+        for (int code : c.keyCodes) {
+            ASSERT_NE(key(code), nullptr) << code;
+            key(code)->setLightColor(lit);
+            changed += key(code)->geometry();
+        }
+        if (c.segment) {
+            segment->setColor(lit);
+            changed += segment->geometry();
+        }
+        ++frame;
+        recorder.painted.clear();
+        layer->endFrame();
+        onScreen(view);
+        ASSERT_EQ(recorder.painted.size(), 1);
+        const QRegion painted = recorder.painted.first();
+        EXPECT_EQ(painted, changed & view.lightLayer()->rect())
+            << painted.rectCount() << " rectangles repainted, " << changed.rectCount() << " changed";
+        if (c.keyCodes.size() == 2) {
+            const QPoint between =
+                (key(c.keyCodes[0])->geometry().center() + key(c.keyCodes[1])->geometry().center()) / 2;
+            EXPECT_FALSE(painted.contains(between)) << "halfway between the two keys";
+        }
+    }
 }
 
 // The layers hide what is behind them: in the light look a light frame repaints the light layer,

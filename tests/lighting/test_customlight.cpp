@@ -12,9 +12,11 @@
 #include "xmlstore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,18 @@
 using namespace hidproto;
 
 namespace {
+
+// Types `text` into `w` as a keyboard whose layout gives these characters would: one key event
+// each, carrying the character (QTest's own typing takes Latin-1 only).
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
 
 struct Scheme
 {
@@ -464,6 +478,36 @@ TEST_F(CustomLightRowTest, Renaming)
         EXPECT_EQ(child<QLabel>("label_CustomItemName")->text(), c.name);
         EXPECT_EQ(item->customLightName(), c.name);
         EXPECT_EQ(stored("2"), c.name);
+    }
+}
+
+// Typed names stop at what the profile keeps (63 bytes: 21 CJK characters, 63 Latin ones), and
+// Return saves like the Save button.
+TEST_F(CustomLightRowTest, TypingStopsAtTheStoredSizeAndReturnSaves)
+{
+    const struct
+    {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {QString(30, QChar(0x5149)), QString(21, QChar(0x5149))},
+        {QString(70, QLatin1Char('n')), QString(63, QLatin1Char('n'))},
+        {QStringLiteral("Zwölf Räume"), QStringLiteral("Zwölf Räume")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        item->setCustomLightInfo("2", stored("2"), "UnUsing", -1);
+        QTest::mouseDClick(item.get(), Qt::LeftButton);
+        auto *field = child<QLineEdit>("lineEdit_CustomItemName");
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        typeText(field, c.typed);
+        EXPECT_EQ(field->text(), c.kept);
+        QSignalSpy success(item.get(), &DCustomLightListItem::sigModifyCustomLightItemNameSuccess);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(success.count(), 1);
+        EXPECT_EQ(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+        EXPECT_EQ(stored("2"), c.kept);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "paintcounter.h"
 #include "shownkeys.h"
 #include "sidelightbuttoncustom.h"
+#include "slidercustomwidget.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -111,6 +112,31 @@ TEST_F(LightingFlowTest, ChosenEffectReachesTheKeyboardAndSurvivesARestart)
                               shown.ledDirection),
               std::make_tuple(4, 0, 85, 255, 7));
     EXPECT_EQ(page->lightEngineObject()->keyboardLightConfig().ledType, 4);
+}
+
+// A keyboard set to its top brightness step (the slider's right end) is taken as it is on a new
+// computer: the page shows it and nothing rewrites the keyboard.
+TEST_F(LightingFlowTest, KeyboardAtItsTopBrightnessKeepsItOnAFreshStart)
+{
+    auto kb = addKeyboard("TL104");
+    const uint8_t top = kb->state().keyboardBrightnessSteps;
+    const uint8_t fastest = kb->state().keyboardSpeedSteps;
+    kb->update(
+        [&](SimKeyboardState &s) { s.keyboardLight = {0, top, fastest, 0, 200, 100, 0, 0, 0, 0, 1, 0}; });
+    ASSERT_NO_FATAL_FAILURE(openPageWithLink());
+    openLightingTab();
+    ASSERT_TRUE(waitFor([&] { return button("toolButton_Static")->isChecked(); }));
+    const colorInfoData shown = lights()->currentRecord();
+    EXPECT_EQ(std::make_tuple(shown.ledType, shown.ledBrightness, shown.ledSpeed, shown.color1Green),
+              std::make_tuple(0, top + 1, fastest + 1, 200));
+    auto *brightness = lights()->findChild<sliderCustomWidget *>(QStringLiteral("slider_Brightness"));
+    ASSERT_NE(brightness, nullptr);
+    EXPECT_EQ(brightness->handleX(), brightness->tickPositions().value(top)) << "the handle at the right end";
+    EXPECT_EQ(CQuelmoXML_SelectProFileMouseLightTypeUsingIndex(layerFile().constData(), "1", 0), 0);
+
+    EXPECT_TRUE(lightSets(*kb, out::KeyboardLight).isEmpty());
+    EXPECT_EQ(kb->state().keyboardLight[0], 0);
+    EXPECT_EQ(kb->state().keyboardLight[1], top);
 }
 
 TEST_F(LightingFlowTest, KeyboardWithoutSideLightOffersNoSwitch)

@@ -174,7 +174,10 @@ TEST(LightsPageLook, ScrollBarSheetReachesTheListAlsoWhenThemedWhileHidden)
         auto *list = page->findChild<QWidget *>(QStringLiteral("widget_4"));
         ASSERT_NE(list, nullptr);
         page->applyTheme();
-        QTest::qWait(400);
+        // The scroll bars' sheet follows from a timer.
+        (void)QTest::qWaitFor(
+            [&] { return list->styleSheet().contains(QStringLiteral("QScrollBar:vertical")); },
+            testenv::kMustHappenMs);
         if (!shownAtTheShot)
             page->show();
         EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("QScrollBar:vertical")))

@@ -12,6 +12,8 @@
 #include "macropageprobe.h"
 #include "macrostorefixture.h"
 
+#include "userclick.h"
+
 #include <QPointer>
 #include <QTest>
 
@@ -38,7 +40,10 @@ protected:
     {
         page = new DMacroPage;
         ASSERT_TRUE(page->setMacroXmlPath(store.path()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows().isEmpty(); }, 30000));
+        // Shown, so that its controls are clicked where a user clicks them.
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows().isEmpty(); }, testenv::kMustHappenMs));
     }
     QList<DMacroListItem *> macroRows() { return rowsOf<DMacroListItem>(page, "verticalLayout_17"); }
     QList<DCatchKeyAndMouseItem *> eventRows()

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -60,8 +61,20 @@ protected:
         ASSERT_TRUE(store.addEvents("1", events));
         open();
     }
-    void clickRow(int position) { QTest::mousePress(eventRows().at(position), Qt::LeftButton); }
-    void press(const char *button) { child<QPushButton>(page, button)->click(); }
+    void clickRow(int position)
+    {
+        // A row just added appears once the event loop runs.
+        ASSERT_TRUE(testui::usable(eventRows().at(position)));
+        QTest::mousePress(eventRows().at(position), Qt::LeftButton);
+    }
+    void press(const char *button) { ASSERT_TRUE(clickShown(child<QPushButton>(page, button))); }
+    // The user opens the row's menu and chooses Delete.
+    void deleteMacro(int position)
+    {
+        DMacroListItem *row = macroRows().at(position);
+        ASSERT_TRUE(clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"))));
+        ASSERT_TRUE(clickShown(row->findChild<QLabel *>(QStringLiteral("label_Delete"))));
+    }
     void captureKey(int vk) { tap(vk); }
     // The list on screen equals the stored macro, row for row.
     void expectListIsStore()
@@ -159,13 +172,13 @@ TEST_F(MacroEditing, DeletingTheShownMacroShowsTheFirstAndTheLastEmptiesTheEdito
     store.addMacro("2", "Two");
     open();
     QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
-    emit macroRows().at(0)->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("One"));
+    deleteMacro(0);
     flushDeletes();
     EXPECT_EQ(toast(), QStringLiteral("Delete macro successful"));
     EXPECT_EQ(page->currentIndex(), QStringLiteral("2"));
     EXPECT_TRUE(macroRows().at(0)->isSelected());
     EXPECT_EQ(changed.count(), 0);
-    emit macroRows().at(0)->sigDeleteMacro(QStringLiteral("2"), QStringLiteral("Two"));
+    deleteMacro(0);
     flushDeletes();
     EXPECT_TRUE(macroRows().isEmpty());
     EXPECT_EQ(currentPage(page), QStringLiteral("page_isEmpty"));
@@ -182,12 +195,12 @@ TEST_F(MacroEditing, AMacroKeysStillPlayIsDeletedOnlyAfterAskingAndItsIndexIsNot
     open();
     page->setMacroUseQuery([](const QString &index) { return index == QLatin1String("2"); });
     auto asked = answerNextMessageBox(QMessageBox::No);
-    emit macroRows().at(1)->sigDeleteMacro(QStringLiteral("2"), QStringLiteral("Bound"));
+    deleteMacro(1);
     EXPECT_TRUE(*asked);
     EXPECT_EQ(storedIndexes(store.path()).size(), 2u) << "No keeps the macro";
 
     asked = answerNextMessageBox(QMessageBox::Yes);
-    emit macroRows().at(1)->sigDeleteMacro(QStringLiteral("2"), QStringLiteral("Bound"));
+    deleteMacro(1);
     flushDeletes();
     EXPECT_TRUE(*asked);
     EXPECT_EQ(storedIndexes(store.path()), std::vector<std::string>{"1:One"});
@@ -197,7 +210,7 @@ TEST_F(MacroEditing, AMacroKeysStillPlayIsDeletedOnlyAfterAskingAndItsIndexIsNot
     EXPECT_EQ(storedIndexes(store.path()), (std::vector<std::string>{"1:One", "3:Macro3"}));
 
     asked = answerNextMessageBox(QMessageBox::Yes);
-    emit macroRows().at(0)->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("One"));
+    deleteMacro(0);
     EXPECT_FALSE(*asked) << "a macro no key plays goes without a question";
     QTest::qWait(10);
 }
@@ -309,6 +322,61 @@ TEST_F(MacroEditing, AnEventWithoutPartnerIsModifiedAloneAndDeletingRemovesEvery
     EXPECT_EQ(eventRows().size(), 1) << "all three events of mark 2 leave the list";
     expectListIsStore();
     EXPECT_EQ(changed.count(), 1);
+}
+
+// The Property panel shows the clicked event; once that pair is deleted with the row's delete
+// button it shows none, whichever kind it was.
+TEST_F(MacroEditing, DeletingTheClickedPairEmptiesThePropertyPanel)
+{
+    const struct
+    {
+        int row;
+        const char *page;
+    } cases[] = {{0, "page_1"}, {4, "page_2"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        store = MacroStoreFile(QStringLiteral("recording.xml"));
+        openCombo();
+        page->show();
+        clickRow(c.row);
+        auto *delay = child<QLineEdit>(page, "lineEdit_DelayNum");
+        auto *key = child<QLineEdit>(page, "lineEdit_PressKey");
+        auto *kind = child<QStackedWidget>(page, "stackedWidget_Property");
+        ASSERT_EQ(kind->currentWidget()->objectName(), QLatin1String(c.page));
+        ASSERT_FALSE(delay->text().isEmpty());
+        DCatchKeyAndMouseItem *row = eventRows().at(c.row);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        auto *remove = child<QPushButton>(row, "pushButton_Delete");
+        ASSERT_TRUE(remove->isVisible());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        flushDeletes();
+        ASSERT_EQ(eventRows().size(), 4);
+        expectListIsStore();
+        EXPECT_EQ(delay->text(), QString());
+        EXPECT_EQ(key->text(), QString());
+        EXPECT_EQ(kind->currentWidget()->objectName(), QStringLiteral("page_1"));
+        EXPECT_TRUE(child<QRadioButton>(page, "radioButton_KeyboardEvent")->isChecked());
+        delete page;
+    }
+}
+
+// A clicked mouse event shows its button in the Property panel, each choice with its whole label.
+TEST_F(MacroEditing, ThePropertyPanelShowsEveryMouseButtonWhole)
+{
+    openCombo();
+    page->show();
+    clickRow(4);
+    ASSERT_EQ(child<QStackedWidget>(page, "stackedWidget_Property")->currentWidget()->objectName(),
+              QStringLiteral("page_2"));
+    for (const char *name : {"radioButton_1left", "radioButton_2center", "radioButton_3right"}) {
+        auto *choice = child<QRadioButton>(page, name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isVisible(); }, 30000)) << name;
+        EXPECT_GE(choice->width(), choice->sizeHint().width())
+            << name << ": " << choice->text().toStdString() << " cut to " << choice->width() << " px";
+        EXPECT_LE(choice->mapTo(page, QPoint(choice->width(), 0)).x(), page->width()) << name;
+    }
+    page->grab().save(QStringLiteral(TL_SHOT_DIR "/macro-property-mouse.png"));
 }
 
 TEST_F(MacroEditing, ClearEmptiesTheMacroWhereItStandsUnderItsCurrentName)

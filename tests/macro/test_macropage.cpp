@@ -6,6 +6,7 @@
 #include "dmacropage.h"
 #include "macropageprobe.h"
 #include "macrostorefixture.h"
+#include "testenv.h"
 #include "textfit.h"
 
 #include <QButtonGroup>
@@ -360,7 +361,8 @@ TEST(MacroEditorStore, AnEmptyOrMissingStoreListsNothing)
     for (const char *path : {empty.path(), "/nonexistent/appMacro.xml"}) {
         DMacroPage page;
         ASSERT_TRUE(page.setMacroXmlPath(path));
-        QTest::qWait(300);
+        (void)QTest::qWaitFor([&] { return currentPage(&page) == QStringLiteral("page_isEmpty"); },
+                              testenv::kMustHappenMs);
         EXPECT_TRUE(rowsOf<DMacroListItem>(&page, "verticalLayout_17").isEmpty()) << path;
         EXPECT_EQ(currentPage(&page), QStringLiteral("page_isEmpty")) << path;
         EXPECT_TRUE(page.currentIndex().isEmpty());
@@ -372,7 +374,7 @@ TEST(MacroEditorStore, APathThatDoesNotFitIsRefused)
     MacroStoreFile store(QStringLiteral("long.xml"));
     ASSERT_TRUE(store.addMacro("1", "Macro1"));
     DMacroPage page;
-    const std::string tooLong = std::string(store.path()) + std::string(300, '/');
+    const std::string tooLong = std::string(store.path()) + std::string(PATH_MAX, '/');
     EXPECT_FALSE(page.setMacroXmlPath(tooLong.c_str()));
     QTest::qWait(300);
     EXPECT_TRUE(rowsOf<DMacroListItem>(&page, "verticalLayout_17").isEmpty());

@@ -225,8 +225,8 @@ TEST_F(MacroRow, CancelDropsTheTypedName)
 
 TEST_F(MacroRow, APathThatDoesNotFitIsRefusedNotCut)
 {
-    // A longer path cut at 255 bytes would name another file; the row refuses it instead.
-    const std::string longPath = std::string(store.path()) + "/" + std::string(300, 'x');
+    // A path longer than the system takes, cut to fit, would name another file; the row refuses it.
+    const std::string longPath = std::string(store.path()) + "/" + std::string(PATH_MAX, 'x');
     EXPECT_FALSE(row.setMacroXmlPath(longPath.c_str()));
     openEditor();
     child<QLineEdit>(&row, "lineEdit_MacroName")->setText(QStringLiteral("Renamed"));

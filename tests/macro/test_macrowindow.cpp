@@ -89,7 +89,7 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
     DDevicePage *devicePage = shown.devicePage;
     ASSERT_TRUE(shown.waitForLinks(2));
 
-    char path[256] = {};
+    char path[DDataManager::kPathBufferSize] = {};
     DDataManager::getInstance()->copyMacroXmlPath(path);
     ASSERT_NE(path[0], '\0');
     ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(path, "1", "Reload"));
@@ -140,7 +140,7 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     ASSERT_FALSE(editor.isNull());
     auto *notice = editor->findChild<CbNotice *>();
     ASSERT_NE(notice, nullptr);
-    char path[256] = {};
+    char path[DDataManager::kPathBufferSize] = {};
     DDataManager::getInstance()->copyMacroXmlPath(path);
     const auto storedMacros = [&] {
         std::vector<MacroNode> nodes;
@@ -184,7 +184,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
 {
     ShownWindow shown("TL68HE");
     ASSERT_TRUE(shown.waitForLinks(1));
-    char path[256] = {};
+    char path[DDataManager::kPathBufferSize] = {};
     DDataManager::getInstance()->copyMacroXmlPath(path);
     const auto stored = [&] {
         std::vector<MacroNode> nodes;

@@ -9,10 +9,13 @@
 //   download          Download once the keyboard has stopped answering, and the verdict shown
 //   choose-light      Radar on the keys and Collision on the side light, through the lighting tab
 //   show-light        the effects the lighting tab shows
+//   text-key <text>   F9 gets the text on the key tab and is downloaded; then the user types into an
+//                     editor window of their own, and what the simulated key presses put there
 #include "batteryitem.h"
 #include "cbnotice.h"
 #include "dappllication.h"
 #include "dcustomkeyspage.h"
+#include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
@@ -22,6 +25,8 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "hidreport.h"
+#include "keyboardbutcustom.h"
+#include "shownkeys.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 
@@ -29,7 +34,10 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -224,6 +232,71 @@ bool showLight(DMainWidget &window, DDevicePage &page)
     return true;
 }
 
+constexpr int kKeyF9 = 0x42;
+
+bool textKey(DMainWidget &window, DDevicePage &page, const QString &text)
+{
+    if (!waitUntilShown(page))
+        return false;
+    closeFirmwareOffer(window);
+    waitAtMost([&] { return !page.layerFilePath().isEmpty(); }, kWaitMs);
+    auto *keys = page.findChild<DCustomKeysPage *>();
+    keyboardButCustom *key = shownkeys::map().value(kKeyF9);
+    if (!keys || !key || !key->isVisible())
+        return false;
+    QTest::mouseClick(key, Qt::LeftButton);
+    if (!click(keys, "toolButton_Text"))
+        return false;
+    auto *editor = keys->findChild<QTextEdit *>(QStringLiteral("textEdit_keyText"));
+    waitAtMost([&] { return editor && editor->isVisible(); }, kWaitMs);
+    if (!editor || !editor->isVisible())
+        return false;
+    editor->setFocus();
+    editor->selectAll(); // a text the key had already is typed over
+    QTest::keyClicks(editor, text);
+    QWidget *textPage = editor->parentWidget();
+    while (textPage && textPage->objectName() != QLatin1String("DKeyWithTextPage"))
+        textPage = textPage->parentWidget();
+    if (!textPage || !click(textPage, "pushButton_OK") || !click(keys, "pushButton_Download"))
+        return false;
+    auto *notice = page.findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    waitAtMost(
+        [&] {
+            return notice && notice->isVisible() &&
+                   (notice->text() == DOnboardDownload::successText() ||
+                    notice->text() == DOnboardDownload::failureText());
+        },
+        kWaitMs);
+    say(QStringLiteral("verdict"), notice && notice->isVisible() ? notice->text() : QString());
+
+    // The user's own editor, in front and with the focus, where the key's text is to arrive.
+    QLineEdit typed;
+    typed.setWindowTitle(QStringLiteral("editor"));
+    typed.setGeometry(200, 700, 700, 40); // below the main window
+    typed.show();
+    typed.activateWindow();
+    typed.setFocus();
+    if (!QTest::qWaitForWindowActive(&typed, kWaitMs))
+        return false;
+    say(QStringLiteral("editor"), QStringLiteral("ready"));
+    // A paste inserts its whole text at once: the first change is one press of the key (later
+    // presses of the schedule may follow before this wait looks).
+    QString first;
+    QObject::connect(&typed, &QLineEdit::textChanged, &typed, [&first](const QString &now) {
+        if (first.isEmpty())
+            first = now;
+    });
+    waitAtMost([&] { return !first.isEmpty(); }, 2 * kWaitMs);
+    say(QStringLiteral("typed"), first);
+    // The screen as the user sees it then, when the test asks for it.
+    const QString shot = qEnvironmentVariable("TL_SHOT_FILE");
+    if (!shot.isEmpty() && typed.screen()) {
+        QTest::qWait(300); // the editor repaints with its text
+        typed.screen()->grabWindow(0).save(shot);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -253,6 +326,8 @@ int main(int argc, char **argv)
             ok = chooseLight(window, *page);
         else if (ok && scenario == QLatin1String("show-light"))
             ok = showLight(window, *page);
+        else if (ok && scenario == QLatin1String("text-key"))
+            ok = textKey(window, *page, argc > 2 ? QString::fromUtf8(argv[2]) : QString());
         else
             ok = false;
         say(QStringLiteral("scenario"), ok ? QStringLiteral("done") : QStringLiteral("broken off"));

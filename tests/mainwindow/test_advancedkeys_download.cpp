@@ -60,14 +60,12 @@ void clickRow(DSeniorKeysPage *dialog, int index)
 
 TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-    HidDeviceManager::instance().setBackend(nullptr);
+    SimulatedMainWindow sim("TL68HE");
+    ASSERT_TRUE(sim.open());
+    DMainWidget &window = sim.window();
+    DDevicePage *page = sim.page;
     {
-        DMainWidget window;
-        window.show();
-        DDevicePage *page = nullptr;
-        std::shared_ptr<SimOnboardMemory> memory;
-        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        const std::shared_ptr<SimOnboardMemory> memory = sim.memory;
 
         // The advanced-keys button of the tab row opens the dialog over the dimmed window.
         ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_SeniorKey")));
@@ -149,12 +147,7 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
             EXPECT_EQ(QByteArray(item.value), QByteArray::number(record));
         }
 
-        ASSERT_TRUE(clickShown(named<QAbstractButton>(keys, "pushButton_Download")));
-        auto *download = page->findChild<DOnboardDownload *>();
-        ASSERT_NE(download, nullptr);
-        QSignalSpy finished(download, &DOnboardDownload::sigDownloadFinished);
-        ASSERT_TRUE(finished.wait(30000) || finished.size() == 1);
-        EXPECT_TRUE(finished.first().at(0).toBool()) << finished.first().at(1).toString().toStdString();
+        ASSERT_TRUE(downloadFromKeyTab(page));
 
         // The keyboard holds both records, each as the download packs what the store holds, and
         // the two keys point at them.
@@ -174,6 +167,4 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         }
         EXPECT_NE(bound[0][0], bound[1][0]) << "one DKS and one mod-tap record";
     }
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
 }

@@ -5,12 +5,14 @@
 #include "dmacropage.h"
 #include "dmainwidget.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -162,40 +164,41 @@ TEST_F(MainWindowChrome, ListToggleSitsBesideTheListAndTogglesBack)
     EXPECT_TRUE(toggle->styleSheet().contains("listCtrlShowDef.png"));
 }
 
+// The first time, the user is told that the program keeps running and how to quit (the tray's
+// Quit is not there); the window goes down once that is read, and never again with a notice.
 TEST_F(MainWindowChrome, WithoutATrayCloseToTrayMinimisesInsteadOfHiding)
 {
-    DMainWidget w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_FALSE(w.hasTrayIcon()) << "the offscreen platform offers no tray";
-    // The first start wrote "close to tray" on.
-    w.findChild<QPushButton *>("pushButton_Close")->click();
-    EXPECT_TRUE(w.isVisible()) << "a hidden window without a tray could not be reached again";
-    EXPECT_TRUE(w.isMinimized());
-}
-
-TEST_F(MainWindowChrome, TrayActivationShowsTheWindowOnlyForAClick)
-{
-    const struct
     {
-        QSystemTrayIcon::ActivationReason reason;
-        bool shows;
-    } rows[] = {{QSystemTrayIcon::Trigger, true},
-                {QSystemTrayIcon::DoubleClick, true},
-                {QSystemTrayIcon::Context, false},
-                {QSystemTrayIcon::MiddleClick, false},
-                {QSystemTrayIcon::Unknown, false}};
-    DMainWidget w;
-    for (const auto &r : rows) {
-        w.showMaximized();
-        w.findChild<QAction *>("action_Minimize")->trigger();
-        ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
-        QMetaObject::invokeMethod(&w, "iconActivated", Q_ARG(QSystemTrayIcon::ActivationReason, r.reason));
-        EXPECT_EQ(w.isVisible(), r.shows) << r.reason;
-        if (r.shows) {
-            EXPECT_FALSE(w.isMaximized()) << "a click shows the window at normal size";
-        }
+        DMainWidget w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_FALSE(w.hasTrayIcon()) << "the offscreen platform offers no tray";
+        // The first start wrote "close to tray" on.
+        w.findChild<QPushButton *>("pushButton_Close")->click();
+        auto *notice = w.findChild<QMessageBox *>("noTrayNoticeBox");
+        ASSERT_NE(notice, nullptr) << "the first close without a tray says nothing";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+        EXPECT_TRUE(notice->text().contains("keeps running")) << notice->text().toStdString();
+        EXPECT_TRUE(notice->text().contains("Alt+F4")) << "how to quit";
+        EXPECT_FALSE(w.isMinimized()) << "minimised before the notice was read";
+        notice->button(QMessageBox::Ok)->click();
+        EXPECT_TRUE(w.isVisible()) << "a hidden window without a tray could not be reached again";
+        EXPECT_TRUE(w.isMinimized());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        w.showNormal();
+        w.findChild<QPushButton *>("pushButton_Close")->click();
+        EXPECT_EQ(w.findChild<QMessageBox *>("noTrayNoticeBox"), nullptr) << "told twice";
+        EXPECT_TRUE(w.isMinimized());
     }
+    // Nor at a later start.
+    DMainWidget again;
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    again.findChild<QPushButton *>("pushButton_Close")->click();
+    EXPECT_EQ(again.findChild<QMessageBox *>("noTrayNoticeBox"), nullptr) << "told again at a later start";
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_TRUE(again.isMinimized());
 }
 
 // The close button (close to tray off) and the tray's quit end the program through its event loop

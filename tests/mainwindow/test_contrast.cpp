@@ -3,13 +3,18 @@
 // (WCAG 2) between its background (the most frequent colour of its area) and its text (the colour
 // of its area that differs most from that background) is computed from the pixels drawn. On the
 // same pages no text is drawn in a weight thinner than normal (a style sheet's numeric weight is a
-// CSS one, so a Qt weight written there comes out thin).
+// CSS one, so a Qt weight written there comes out thin). The page walk also opens every list with a
+// choice and scrolls every pane to its end; on all of it no text is cut or lies over another, the
+// tab row's, key-type row's and close crosses' pictures stand out by 3:1, and no scroll bar is
+// left in the desktop's colours.
 #include "contrastcheck.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
 #include "dmainwidget.h"
 #include "hiddevicemanager.h"
+#include "testenv.h"
+#include "textfit.h"
 #include "themedviews.h"
 
 #include <QAbstractButton>
@@ -18,11 +23,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,9 +108,8 @@ TEST_P(ThemeContrast, TextIsReadableInTheWindowTheDropDownAndTheTitleBar)
         ASSERT_NE(combo, nullptr);
         combo->addItem(QStringLiteral("Second profile"));
         combo->showPopup();
-        QTest::qWait(300);
         QAbstractItemView *view = combo->view();
-        ASSERT_TRUE(view->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, testenv::kMustHappenMs));
         const QImage list = view->grab().toImage();
         list.save(QStringLiteral(TL_SHOT_DIR "/theme-%1-list.png").arg(theme));
         for (int row = 0; row < combo->count(); ++row) {
@@ -154,7 +161,9 @@ QList<TextArea> textAreas(QWidget *shown)
     // Only the part that is not clipped away by a parent (scrolled out, slid aside) is read.
     auto add = [&](QWidget *w, const QRect &local, const QString &what) {
         const QRect seen = local.intersected(w->visibleRegion().boundingRect());
-        if (seen.width() >= 4 && seen.height() >= 4)
+        // A sliver left at a scrolled pane's edge shows a border, not the text: it is read once
+        // scrolled into sight.
+        if (seen.width() >= 4 && seen.height() >= 4 && seen.height() * 2 >= local.height())
             out.append({what, QRect(w->mapTo(shown, seen.topLeft()), seen.size()),
                         w->palette().color(w->foregroundRole()).rgb()});
     };
@@ -222,6 +231,54 @@ QStringList dimAreas(QWidget *shown, const QImage &image)
     return out;
 }
 
+// Picture buttons a user finds the page's parts by: the tab row, the key-type row and each dialog's
+// close cross. Their shape must stand out from what is drawn behind it by 3:1 (non-text contrast).
+QStringList dimPictures(QWidget *shown, const QImage &image)
+{
+    static const QSet<QString> tabs = {
+        QStringLiteral("toolButton_CustomKey"),   QStringLiteral("toolButton_TriggerSetting"),
+        QStringLiteral("toolButton_SeniorKey"),   QStringLiteral("toolButton_LightConfig"),
+        QStringLiteral("toolButton_Performance"), QStringLiteral("toolButton_MacroDialog")};
+    QStringList out;
+    for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+        // A disabled button may be drawn faint on purpose (the close cross during an update).
+        if (!button->isVisibleTo(shown) || button->window() != shown->window() || !button->text().isEmpty() ||
+            !button->isEnabled())
+            continue;
+        // The key types are the checkable picture buttons of one group on the key page.
+        bool typeRow = false;
+        for (const QObject *o = button->parent(); o && !typeRow; o = o->parent())
+            typeRow = o->inherits("DCustomKeysPage") && button->group() && button->isCheckable();
+        if (!tabs.contains(button->objectName()) && !typeRow &&
+            button->objectName() != QLatin1String("pushButton_Close"))
+            continue;
+        const Reading r = read(image, QRect(button->mapTo(shown, QPoint(0, 0)), button->size()));
+        if (r.ratio < kIcon)
+            out << QStringLiteral("%1 picture: %2").arg(nameOf(button), describe(r));
+    }
+    return out;
+}
+
+// Scroll bars drawn by the desktop style (a white bar across a dark page): no sheet above them
+// gives their colours.
+QStringList unthemedScrollBars(QWidget *shown)
+{
+    QStringList out;
+    for (QScrollBar *bar : shown->window()->findChildren<QScrollBar *>()) {
+        if (!bar->isVisible() || bar->window() != shown->window())
+            continue;
+        bool themed = qApp->styleSheet().contains(QLatin1String("QScrollBar"));
+        for (const QWidget *w = bar; w && !themed; w = w->parentWidget())
+            themed = w->styleSheet().contains(QLatin1String("QScrollBar"));
+        if (!themed)
+            out << QStringLiteral("%1 %2: a scroll bar in the desktop's colours")
+                       .arg(nameOf(bar->parentWidget()), bar->orientation() == Qt::Horizontal
+                                                             ? QStringLiteral("across")
+                                                             : QStringLiteral("down"));
+    }
+    return out;
+}
+
 class PageContrast : public testing::TestWithParam<int>
 {
 };
@@ -237,9 +294,9 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
     const QString appDirWas = dm->applicationDirPath();
     dm->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
 
-    QStringList thin, dim, views;
+    QStringList thin, dim, cut, views;
     QSet<QString> thinSeen; // a widget is named once, in the first view that shows it
-    QSet<QString> dimSeen;
+    QSet<QString> dimSeen, cutSeen;
     themedviews::walk([&](const QString &where, QWidget *shown) {
         views << where;
         const QImage image = shown->grab().toImage();
@@ -251,9 +308,14 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
             if (!thinSeen.contains(f))
                 thinSeen.insert(f), thin << where + QStringLiteral(": ") + f;
         }
-        for (const QString &f : dimAreas(shown, image)) {
+        for (const QString &f :
+             dimAreas(shown, image) + dimPictures(shown, image) + unthemedScrollBars(shown)) {
             if (!dimSeen.contains(f))
                 dimSeen.insert(f), dim << where + QStringLiteral(": ") + f;
+        }
+        for (const QString &f : textfit::windowFitProblems(shown)) {
+            if (!cutSeen.contains(f))
+                cutSeen.insert(f), cut << where + QStringLiteral(": ") + f;
         }
     });
     dm->setApplicationDirPath(appDirWas);
@@ -264,6 +326,16 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
         EXPECT_TRUE(views.contains(QLatin1String(view))) << view << " was not reached";
     EXPECT_TRUE(thin.isEmpty()) << "drawn thin:\n" << thin.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dim.isEmpty()) << "too little contrast:\n" << dim.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << "texts cut or overlapping:\n" << cut.join(QLatin1Char('\n')).toStdString();
+    // Each list with a choice was opened: on the key pages the macros and the advanced keys (two of
+    // each made on the way), and the languages (the simulated keyboard has one profile).
+    for (const char *list : {"comboBox_Macro", "comboBox_SeniorKeys", "comboBox_Language"}) {
+        const bool opened = std::any_of(views.cbegin(), views.cend(), [list](const QString &v) {
+            return v.endsWith(QStringLiteral(": list ") + QLatin1String(list));
+        });
+        EXPECT_TRUE(opened) << "the list " << list << " was not opened; views:\n"
+                            << views.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PageContrast, testing::Range(0, 5));

@@ -1,6 +1,7 @@
 // A macro or advanced-key file damaged while the program runs: the next action that reads it keeps
 // the damaged copy, makes the file anew and goes on, and the user is told once, over the dialog in
 // use. Everything is reached the user's way through the main window.
+#include "cbnotice.h"
 #include "cquelmoxml.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
@@ -9,6 +10,7 @@
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "donboarddownload.h"
+#include "dprofilemenutoolwidget.h"
 #include "dseniorkeyspage.h"
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
@@ -21,8 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -278,4 +284,121 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
     }
     removeStores();
+}
+
+// A store the user may not read (mode 000, another owner's) or that is no file at all: at start the
+// window names each such file and why, once, in one box; nothing is moved or written over, and
+// the profile row, the macro editor and the advanced keys refuse changes with that same reason.
+// The tests run as root, whom mode 000 does not stop: a folder and a FIFO stand in for such files
+// (the reader refuses them as it refuses an unreadable file, with its own reason).
+TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
+{
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    HidDeviceManager::instance().setBackend(nullptr);
+    removeStores();
+    QString profileFile;
+    {
+        DMainWidget window;
+        window.show();
+        DDevicePage *page = nullptr;
+        std::shared_ptr<SimOnboardMemory> memory;
+        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        profileFile = page->layerFilePath();
+        ASSERT_FALSE(profileFile.isEmpty());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString macros = configFile("appMacro.xml");
+    const QString senior = configFile("SeniorKeyConfig.xml");
+    const auto putInPlace = [](const QString &file, bool fifo) {
+        QFile::remove(file);
+        return fifo ? ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0 : QDir().mkdir(file);
+    };
+    ASSERT_TRUE(putInPlace(macros, false));
+    ASSERT_TRUE(putInPlace(senior, true));
+    ASSERT_TRUE(putInPlace(profileFile, false));
+    const auto leftAsTheyWere = [&] {
+        return QFileInfo(macros).isDir() && QFileInfo(profileFile).isDir() && !QFileInfo(senior).isFile() &&
+               QFileInfo::exists(senior) && copiesOf(macros).isEmpty() && copiesOf(senior).isEmpty() &&
+               copiesOf(profileFile).isEmpty();
+    };
+
+    HidDeviceManager::instance().setBackend(nullptr);
+    {
+        DMainWidget window;
+        window.show();
+        DDevicePage *page = nullptr;
+        std::shared_ptr<SimOnboardMemory> memory;
+        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+
+        const auto boxes = [&] {
+            return window.findChildren<QMessageBox *>(QStringLiteral("storeFileUnreadableBox"));
+        };
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !boxes().isEmpty() && boxes().first()->isVisible(); }, 30000))
+            << "the user was not told";
+        // The profile file is found when the keyboard opens: it joins the box.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !boxes().isEmpty() &&
+                       boxes().first()->text().contains(QFileInfo(profileFile).fileName());
+            },
+            30000))
+            << boxes().first()->text().toStdString();
+        QTest::qWait(300); // a second box would have come by now
+        ASSERT_EQ(boxes().size(), 1);
+        QPointer<QMessageBox> box = boxes().first();
+        const QString text = box->text();
+        for (const QString &file : {macros, senior, profileFile}) {
+            const QString name = QFileInfo(file).fileName();
+            EXPECT_TRUE(text.contains(name + QStringLiteral(" is not a regular file"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
+        }
+        ASSERT_TRUE(clickShown(box->button(QMessageBox::Ok)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 30000));
+        const QString profileReason =
+            QFileInfo(profileFile).fileName() + QStringLiteral(" is not a regular file");
+
+        // The profile row: Create is refused with the reason.
+        auto *notice = page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(clickShown(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate"))));
+        auto *menu = page->findChild<DProfileMenuToolWidget *>();
+        ASSERT_NE(menu, nullptr);
+        auto *create = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+        ASSERT_NE(create, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return create->isVisible(); }, 5000));
+        QTest::mouseClick(create, Qt::LeftButton);
+        EXPECT_EQ(notice->text(), profileReason);
+
+        // The macro editor: Add is refused with the reason.
+        ASSERT_TRUE(clickShown(named<QToolButton>(page, "toolButton_MacroDialog")));
+        QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
+        ASSERT_FALSE(editor.isNull());
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Add")));
+        auto *editorNotice = editor->findChild<CbNotice *>();
+        ASSERT_NE(editorNotice, nullptr);
+        EXPECT_EQ(editorNotice->text(), QStringLiteral("appMacro.xml is not a regular file"));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull() || !editor->isVisible(); }, 30000));
+
+        // The advanced keys: a new key is refused with the reason.
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_SeniorKey")));
+        QPointer<DSeniorKeysPage> dialog = window.findChild<DSeniorKeysPage *>();
+        ASSERT_FALSE(dialog.isNull());
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
+        auto *dialogNotice = dialog->findChild<CbNotice *>();
+        ASSERT_NE(dialogNotice, nullptr);
+        EXPECT_EQ(dialogNotice->text(), QStringLiteral("SeniorKeyConfig.xml is not a regular file"));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
+
+        EXPECT_TRUE(leftAsTheyWere());
+        EXPECT_TRUE(boxes().isEmpty()) << "told twice";
+    }
+    EXPECT_TRUE(leftAsTheyWere());
+    QDir().rmdir(macros);
+    QFile::remove(senior);
+    QDir().rmdir(profileFile);
+    removeStores();
+    HidDeviceManager::instance().setBackend(nullptr);
 }

@@ -74,7 +74,8 @@ TEST(MainWindowKeyTypes, EachKindOfKeyboardShowsItsTypeButtons)
         EXPECT_GT(switchProfile->x(), shortcuts->x());
         EXPECT_EQ(switchProfile->y(), shortcuts->y());
         EXPECT_EQ(switchProfile->size(), shortcuts->size());
-        EXPECT_TRUE(switchProfile->styleSheet().contains(QStringLiteral("SwitchProfileDef.png")));
+        EXPECT_TRUE(
+            switchProfile->property("picture").toString().endsWith(QStringLiteral("SwitchProfileDef.png")));
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -103,7 +105,7 @@ QStringList textProblems(QWidget *root, int language)
                             .arg(t.what, textfit::describe(t.widget), t.text);
         problems << textfit::fitProblems(t);
     }
-    return problems + textfit::overlaps(shown) + textfit::layoutOverlaps(root);
+    return problems + textfit::overlaps(shown) + textfit::layoutOverlaps(root) + textfit::paneOverflows(root);
 }
 
 // Lets the layouts finish: a text that changes its height asks its parents again, one round each.
@@ -220,7 +222,10 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(settings.isNull());
 
-    // The window on each of its pages.
+    // The window on each of its pages, at the smallest size it opens in.
+    s_window->resize(1280, 715);
+    settle();
+    EXPECT_EQ(s_window->size(), QSize(1280, 715));
     for (const char *tab : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
                             "toolButton_TriggerSetting"}) {
         auto *button = s_page->findChild<QToolButton *>(QLatin1String(tab));
@@ -230,6 +235,24 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
         settle();
         problems << problemsIn(s_window, QLatin1String(tab));
     }
+    // The trigger tab with each of its modes chosen: quick trigger with one travel, then with
+    // separate travels for press and release; then back.
+    for (const char *mode : {"checkBox_QuickTrigger", "checkBox_SecondarySensitivity"}) {
+        auto *box = s_page->findChild<QCheckBox *>(QLatin1String(mode));
+        ASSERT_TRUE(box && box->isVisible() && !box->isChecked()) << mode;
+        QTest::mouseClick(
+            box, Qt::LeftButton, {},
+            QStyle::visualPos(box->layoutDirection(), box->rect(), QPoint(8, box->height() / 2)));
+        settle();
+        ASSERT_TRUE(box->isChecked()) << mode;
+        problems << problemsIn(s_window, QLatin1String(mode));
+    }
+    auto *quick = s_page->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
+    QTest::mouseClick(
+        quick, Qt::LeftButton, {},
+        QStyle::visualPos(quick->layoutDirection(), quick->rect(), QPoint(8, quick->height() / 2)));
+    settle();
+    EXPECT_FALSE(quick->isChecked());
     s_page->findChild<QToolButton *>(QStringLiteral("toolButton_CustomKey"))->click();
 
     // Every function page of the key assignment, for a chosen key.
@@ -287,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{QtLinguist::Spanish, "Español"}, LanguageCase{QtLinguist::Portugal, "Português"},
         LanguageCase{QtLinguist::German, "Deutsch"}, LanguageCase{QtLinguist::Italian, "Italiano"},
         LanguageCase{QtLinguist::Polish, "Polski"}, LanguageCase{QtLinguist::French, "Français"},
-        LanguageCase{QtLinguist::Arabic, "\u00a0عربي ،"}, LanguageCase{QtLinguist::Ukrainian, "Україна"},
+        LanguageCase{QtLinguist::Arabic, "العربية"}, LanguageCase{QtLinguist::Ukrainian, "Українська"},
         LanguageCase{QtLinguist::Czech, "Čeština"},
         // and back to left to right
         LanguageCase{QtLinguist::German, "Deutsch"}),

@@ -105,33 +105,18 @@ QList<QPair<uint8_t, SimKeyAction>> macroKeys(const SimOnboardMemory &memory)
     return keys;
 }
 
-bool download(DDevicePage *page, QString *message)
-{
-    named<QAbstractButton>(page->findChild<DCustomKeysPage *>(), "pushButton_Download")->click();
-    auto *download = page->findChild<DOnboardDownload *>();
-    if (!download)
-        return false;
-    QSignalSpy finished(download, &DOnboardDownload::sigDownloadFinished);
-    if (!finished.wait(30000) && finished.isEmpty())
-        return false;
-    *message = finished.first().at(1).toString();
-    return finished.first().at(0).toBool();
-}
-
 } // namespace
 
 TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPlays)
 {
     FakeInputHook::control() = {};
     InputHook::setFactory([] { return std::make_unique<FakeInputHook>(); });
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
-    HidDeviceManager::instance().setBackend(nullptr);
     {
-        DMainWidget window;
-        window.show();
-        DDevicePage *page = nullptr;
-        std::shared_ptr<SimOnboardMemory> memory;
-        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        SimulatedMainWindow sim("TL87");
+        ASSERT_TRUE(sim.open());
+        DMainWidget &window = sim.window();
+        DDevicePage *page = sim.page;
+        const std::shared_ptr<SimOnboardMemory> memory = sim.memory;
 
         // A new macro in the editor, chosen in the list.
         QPointer<DMacroPage> editor = openEditor(window, page);
@@ -192,8 +177,7 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         repeat->clear();
         QTest::keyClicks(repeat, QStringLiteral("3"));
 
-        QString message;
-        ASSERT_TRUE(download(page, &message)) << message.toStdString();
+        ASSERT_TRUE(downloadFromKeyTab(page));
 
         // The keyboard holds the macro for Q on the default layer: each event with the wait before
         // the next one, the last waiting for nothing.
@@ -228,7 +212,7 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
 
         memory->clear();
-        ASSERT_TRUE(download(page, &message)) << message.toStdString();
+        ASSERT_TRUE(downloadFromKeyTab(page));
         bound = macroKeys(*memory);
         ASSERT_EQ(bound.size(), 1);
         EXPECT_EQ(bound[0].second.entry[1], kKeyQ);
@@ -238,7 +222,5 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         EXPECT_EQ(bound[0].second.events, longer);
         EXPECT_EQ(bound[0].second.repeat, 3);
     }
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
     InputHook::setFactory({});
 }

@@ -72,6 +72,33 @@ TEST_F(MainWidgetStart, FirstStartWritesTheStartUpKeysAndTheAutostartEntryOnce)
     EXPECT_FALSE(autostart::isEnabled());
 }
 
+// With start at login on, an entry written by another copy of the program (a build in a clone
+// that is gone, or still there) is written anew for this one; one the user removed stays removed.
+TEST_F(MainWidgetStart, StartRewritesAnEntryNamingAnotherProgram)
+{
+    QSettings(ini(), QSettings::IniFormat).setValue("AutoStart/isAutoStart", true);
+    for (const char *other : {"/nonexistent/clone/build/tidelumen", "/bin/true"}) {
+        SCOPED_TRACE(other);
+        QDir().mkpath(QFileInfo(autostart::entryPath()).path());
+        {
+            QFile f(autostart::entryPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Tidelumen\nTryExec=%1\n"
+                                   "Exec=\"%1\" --AutoUp\n")
+                        .arg(QLatin1String(other))
+                        .toUtf8());
+        }
+        DMainWidget w;
+        EXPECT_EQ(autostart::entryProgram(), autostart::executablePath());
+        QFile entry(autostart::entryPath());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(entry.readAll()), autostart::entryText());
+    }
+    autostart::setEnabled(false);
+    DMainWidget again;
+    EXPECT_FALSE(QFile::exists(autostart::entryPath())) << "an entry the user removed came back";
+}
+
 // A damaged settings file is not a first start: start at login stays as its entry says, and the
 // window tells where the damaged copy went, once.
 TEST_F(MainWidgetStart, DamagedSettingsFileKeepsStartAtLoginAndIsReportedOnce)
@@ -105,6 +132,40 @@ TEST_F(MainWidgetStart, DamagedSettingsFileKeepsStartAtLoginAndIsReportedOnce)
         QCoreApplication::processEvents();
         EXPECT_EQ(again.findChild<QMessageBox *>("settingsFileDamagedBox"), nullptr) << "reported twice";
     }
+}
+
+// A settings file of ours with some values no setting may hold: the window names those settings
+// and the kept copy, once; the readable ones (start at login here) stay as they were.
+TEST_F(MainWidgetStart, GarbledSettingsAreNamedInTheWindowOnce)
+{
+    autostart::setEnabled(false);
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[AutoStart]\nisAutoStart=false\n[Theme]\nselectThemeIndex=9\n[MinimizeToTray]\nx%20y=1\n");
+    }
+    DDataManager::getInstance()->inspectUserSettings();
+    const QStringList kept = QDir(configDir).entryList({"QuelmoConfig.ini.broken-*"});
+    ASSERT_EQ(kept.size(), 1);
+    {
+        DMainWidget w;
+        QCoreApplication::processEvents();
+        auto *box = w.findChild<QMessageBox *>("settingsFileDamagedBox");
+        ASSERT_NE(box, nullptr) << "the user was not told";
+        EXPECT_TRUE(box->text().startsWith("Some settings could not be read and are back at their defaults "
+                                           "(Theme/selectThemeIndex); the damaged file was kept as"))
+            << box->text().toStdString();
+        EXPECT_TRUE(box->text().endsWith(kept.first()));
+        EXPECT_FALSE(autostart::isEnabled());
+        QSettings s(ini(), QSettings::IniFormat);
+        EXPECT_EQ(s.value("AutoStart/isAutoStart").toString(), "false");
+        EXPECT_FALSE(s.contains("MinimizeToTray/x y")) << "a key that is no setting was written back";
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DMainWidget again;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.findChild<QMessageBox *>("settingsFileDamagedBox"), nullptr) << "reported twice";
 }
 
 // What stands where the settings file belongs may be no settings file at all: it is moved aside
@@ -146,7 +207,7 @@ TEST_F(MainWidgetStart, OnlyTheMissingStoreFileIsCreated)
     EXPECT_EQ(check.readAll(), kept);
     EXPECT_TRUE(QFile::exists(configDir + "/SeniorKeyConfig.xml"));
 
-    char path[256];
+    char path[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->seniorKeyXmlPath(path);
     EXPECT_EQ(QString::fromLocal8Bit(path), configDir + "/SeniorKeyConfig.xml");
     DDataManager::getInstance()->copyMacroXmlPath(path);
@@ -307,7 +368,7 @@ TEST_F(MainWidgetStart, AFailedSdkStartStillCreatesThePageAndNothingElse)
     EXPECT_FALSE(
         s_log.contains("-------------------- *** [ Load JL dll Failed ] *** -----------------------"))
         << "the upgrade library is not even looked for";
-    char path[256];
+    char path[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->copyMacroXmlPath(path);
     EXPECT_STREQ(path, "");
 }
@@ -327,7 +388,7 @@ TEST_F(MainWidgetStart, AFailedSdkStartIsShownOnceAndStoresRefuseWrites)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first()->isVisible());
     EXPECT_EQ(boxes.first()->text(), "Keyboard service failed to start");
-    char macroPath[256];
+    char macroPath[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->copyMacroXmlPath(macroPath);
     EXPECT_FALSE(CQuelmoXML_CreateXMLFile(macroPath));
     EXPECT_FALSE(CQuelmoXML_CreateMacroXmlParentNode(macroPath, "1", "Macro 1"));

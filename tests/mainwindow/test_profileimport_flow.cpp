@@ -31,14 +31,10 @@ QStringList profilesIn(const QString &file)
 
 TEST(MainWindowProfileImport, WhatIsNoProfileFileIsRefusedAtOnceFromTheFileDialog)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
-    HidDeviceManager::instance().setBackend(nullptr);
     {
-        DMainWidget window;
-        window.show();
-        DDevicePage *page = nullptr;
-        std::shared_ptr<SimOnboardMemory> memory;
-        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        SimulatedMainWindow sim("TL87");
+        ASSERT_TRUE(sim.open());
+        DDevicePage *page = sim.page;
         const QString store = page->layerFilePath();
         ASSERT_FALSE(store.isEmpty());
         const QStringList before = profilesIn(store);
@@ -82,6 +78,4 @@ TEST(MainWindowProfileImport, WhatIsNoProfileFileIsRefusedAtOnceFromTheFileDialo
                       before.size());
         }
     }
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
 }

@@ -4,14 +4,17 @@
 //
 // The scale factor is read when the application starts, so the checks run in a child of this
 // test program on an X server of that size that the parent starts.
+#include "appversion.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "dseniorkeyspage.h"
 #include "dsettingsdia.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -61,14 +64,11 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
 
     // This version was run before: no firmware offer opens over the window while it is clicked.
     {
-        const QSettings defaults(QStringLiteral(":/images/configDir/QuelmoDefaultConfig.ini"),
-                                 QSettings::IniFormat);
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
         QDir().mkpath(folder);
         QSettings user(folder + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat);
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"),
-                      defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")));
+        user.setValue(QStringLiteral("oldVersion/VersionInfo"), appversion::text());
     }
     qputenv("TIDELUMEN_SIMULATE", "TL87");
     DMainWidget window;
@@ -151,6 +151,16 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
     // Close: out of the way (no tray here, so minimised).
     QTest::qWait(300);
     clickThroughX(display, screen, globalRect(button("pushButton_Close")).center());
+    // The first close without a tray says once that the program keeps running; its button is on
+    // the screen too.
+    QMessageBox *notice = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            notice = window.findChild<QMessageBox *>(QStringLiteral("noTrayNoticeBox"));
+            return notice && notice->isVisible();
+        },
+        30000));
+    clickThroughX(display, screen, globalRect(notice->button(QMessageBox::Ok)).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, 30000));
     qunsetenv("TIDELUMEN_SIMULATE");
     XCloseDisplay(display);

@@ -1,3 +1,4 @@
+#include "appversion.h"
 #include "autostart.h"
 #include "cbnotice.h"
 #include "ddatamanager.h"
@@ -63,7 +64,7 @@ TEST_F(SettingsDialog, StoredLanguageSelectsItsEntry)
         QVariant stored;
         const char *shown;
     } rows[] = {
-        {3, "English"},  {4, "日本語"},    {2, "繁體中文"},          {7, "\u00a0عربي ،"},
+        {3, "English"},  {4, "日本語"},    {2, "繁體中文"},          {7, "العربية"},
         {0, "简体中文"}, {16, "简体中文"}, {QVariant(), "简体中文"},
     };
     for (const auto &r : rows) {
@@ -120,14 +121,55 @@ TEST_F(SettingsDialog, OpensWithTheStoredChoicesWithoutWriting)
         s.setValue("Theme/selectThemeIndex", 4);
     }
     const QDateTime before = QFileInfo(userIni()).lastModified();
+    ASSERT_TRUE(autostart::setEnabled(true));
+    const QDateTime entryBefore = QFileInfo(autostart::entryPath()).lastModified();
     DSettingsDia d(nullptr, [](int) { return false; });
     EXPECT_TRUE(child<QCheckBox>(&d, "checkBox_AutoStart")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(&d, "checkBox_Close")->isChecked());
     EXPECT_EQ(child<QComboBox>(&d, "comboBox_Theme")->currentText(), "Dark") << "no user theme offered";
     EXPECT_EQ(child<QComboBox>(&d, "comboBox_Theme")->count(), 4);
-    EXPECT_FALSE(autostart::isEnabled()) << "ticking in code writes no entry";
+    EXPECT_EQ(QFileInfo(autostart::entryPath()).lastModified(), entryBefore)
+        << "ticking in code rewrites no entry";
+    autostart::setEnabled(false);
     EXPECT_EQ(QFileInfo(userIni()).lastModified(), before);
     EXPECT_EQ(child<QStackedWidget>(&d, "stackedWidget")->currentWidget()->objectName(), "page_Settings");
+}
+
+// Start at login shows what the session will do, not what the settings file says: an entry the
+// user removed, or one naming a program that is gone (a deleted clone), is off.
+TEST_F(SettingsDialog, AutoStartShowsTheEntrysRealState)
+{
+    QSettings(userIni(), QSettings::IniFormat).setValue("AutoStart/isAutoStart", true);
+    const struct
+    {
+        const char *what;
+        const char *entry; // null: no entry
+        bool shown;
+    } rows[] = {
+        {"no entry", nullptr, false},
+        {"entry naming a program that is gone",
+         "[Desktop Entry]\nType=Application\nName=Tidelumen\nTryExec=/nonexistent/tidelumen\n"
+         "Exec=\"/nonexistent/tidelumen\" --AutoUp\n",
+         false},
+        {"entry switched off in the session's settings",
+         "[Desktop Entry]\nType=Application\nName=Tidelumen\nExec=true\nHidden=true\n", false},
+        {"entry of this program", "", true},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        autostart::setEnabled(false);
+        if (r.entry && !*r.entry) {
+            ASSERT_TRUE(autostart::setEnabled(true));
+        } else if (r.entry) {
+            QDir().mkpath(QFileInfo(autostart::entryPath()).path());
+            QFile f(autostart::entryPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(r.entry);
+        }
+        DSettingsDia d(nullptr, [](int) { return false; });
+        EXPECT_EQ(child<QCheckBox>(&d, "checkBox_AutoStart")->isChecked(), r.shown);
+    }
+    autostart::setEnabled(false);
 }
 
 // The user turns start at login off and on again; the entry follows, with the quoted program.
@@ -273,11 +315,17 @@ TEST_F(SettingsDialog, AboutPageShowsTheShippedTexts)
     DSettingsDia d(nullptr, [](int) { return false; });
     d.show();
     child<QPushButton>(&d, "pushButton_About")->click();
-    EXPECT_EQ(child<QLabel>(&d, "label_AppVersion")->text(), "V_2.03.05");
+    // One version everywhere: the build's, as the package and the metadata give it.
+    EXPECT_EQ(child<QLabel>(&d, "label_AppVersion")->text(), "Version " + appversion::text());
     EXPECT_EQ(child<QLabel>(&d, "label_AppName")->text(), "Tidelumen");
     const QString copyright = child<QLabel>(&d, "label_Copyright")->text();
-    EXPECT_TRUE(copyright.contains("developers, all rights")) << "'*' is shown as ','";
-    EXPECT_FALSE(copyright.contains('*'));
+    EXPECT_EQ(copyright, "Copyright © 2026 The Tidelumen developers") << "as the package's copyright file";
+    // The licence the program is under, not "all rights reserved", and where the project lives.
+    const QString licence = child<QLabel>(&d, "label_Licence")->text();
+    EXPECT_TRUE(licence.contains("GPL-3.0-or-later")) << licence.toStdString();
+    EXPECT_TRUE(licence.contains("no warranty")) << licence.toStdString();
+    EXPECT_TRUE(licence.contains("href=\"https://tidelumen.example.org\"")) << licence.toStdString();
+    EXPECT_TRUE(child<QLabel>(&d, "label_Licence")->isVisible());
     EXPECT_FALSE(child<QLabel>(&d, "label_Link")->isVisible()) << "the shipped file hides the link row";
     EXPECT_TRUE(child<QLabel>(&d, "label_Link")->text().contains("Company|Tidelumen|"));
     EXPECT_FALSE(child<QFrame>(&d, "frame_15")->isVisible());

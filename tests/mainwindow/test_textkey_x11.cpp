@@ -1,7 +1,7 @@
 // A text key in the main window as the program starts, on a real X server whose keyboard layout is
 // not the US one: the user gives a key a text on the key tab, and when the simulated keyboard
 // reports the key, the text arrives in the window that has the focus, pasted with the Ctrl and V
-// of the layout in use.
+// of the layout in use (on a layout without a V, the key where a US keyboard has it).
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -39,7 +39,7 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
     {
         const char *layout;
         const char *variant;
-    } layouts[] = {{"fr", ""}, {"us", "dvorak"}};
+    } layouts[] = {{"fr", ""}, {"us", "dvorak"}, {"ru", ""}}; // ru: no Latin v at all
     // The X server is shared with the tests that follow.
     const auto usLayoutAgain = qScopeGuard([] { setLayout("us"); });
     qputenv("TIDELUMEN_SIMULATE", "TL87");

@@ -3,8 +3,12 @@
 // Also keeps pictures of the chrome in every theme.
 #include "ddatamanager.h"
 #include "dmainwidget.h"
+#include "testenv.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +78,16 @@ protected:
         QDir().mkpath(config);
     }
 
+    // Starts a tray host on the display and waits until it owns the tray.
+    static void startTray(QProcess &tray)
+    {
+        tray.start(QStringLiteral("trayer"),
+                   QStringList{"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                               "32", "--SetDockType", "true"});
+        ASSERT_TRUE(tray.waitForStarted(5000)) << "trayer is needed (scripts/deps.sh installs it)";
+        ASSERT_TRUE(QTest::qWaitFor([] { return hasTrayHost(s_display); }, testenv::kMustHappenMs));
+    }
+
     static void click(const QPoint &global)
     {
         XTestFakeMotionEvent(s_display, -1, global.x(), global.y(), CurrentTime);
@@ -113,6 +127,12 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 30000));
 
     w.findChild<QPushButton *>("pushButton_Close")->click();
+    // The first time, the user is told that the program keeps running; the window goes down once
+    // that is dismissed.
+    auto *notice = w.findChild<QMessageBox *>("noTrayNoticeBox");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    notice->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMinimized(); }, 30000));
     EXPECT_TRUE(w.isVisible()) << "without a tray a hidden window could not be reached";
 }
@@ -120,10 +140,7 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
 TEST_F(TrayX11, CloseToTrayAndBackThroughTheTrayIcon)
 {
     QProcess tray;
-    tray.start(QStringLiteral("trayer"), QStringList{"--edge", "top", "--align", "right", "--widthtype",
-                                                     "request", "--height", "32", "--SetDockType", "true"});
-    ASSERT_TRUE(tray.waitForStarted(5000)) << "trayer is needed (scripts/deps.sh installs it)";
-    ASSERT_TRUE(QTest::qWaitFor([] { return hasTrayHost(s_display); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(startTray(tray));
     {
         DMainWidget w;
         w.show();
@@ -150,6 +167,41 @@ TEST_F(TrayX11, CloseToTrayAndBackThroughTheTrayIcon)
         EXPECT_FALSE(w.isMinimized());
         ASSERT_GE(activated.size(), 1);
         EXPECT_EQ(activated.first(), int(QSystemTrayIcon::Trigger));
+    }
+    tray.terminate();
+    tray.waitForFinished(5000);
+}
+
+// What the tray reports decides: a click or a double click shows the window at normal size, the
+// context menu's and other activations leave it hidden.
+TEST_F(TrayX11, TrayActivationShowsTheWindowOnlyForAClick)
+{
+    QProcess tray;
+    ASSERT_NO_FATAL_FAILURE(startTray(tray));
+    const struct
+    {
+        QSystemTrayIcon::ActivationReason reason;
+        bool shows;
+    } rows[] = {{QSystemTrayIcon::Trigger, true},
+                {QSystemTrayIcon::DoubleClick, true},
+                {QSystemTrayIcon::Context, false},
+                {QSystemTrayIcon::MiddleClick, false},
+                {QSystemTrayIcon::Unknown, false}};
+    {
+        DMainWidget w;
+        ASSERT_TRUE(w.hasTrayIcon());
+        for (const auto &r : rows) {
+            w.showMaximized();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            w.findChild<QAction *>("action_Minimize")->trigger();
+            ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
+            // The tray host reports how the user activated the icon; XTEST cannot make each kind.
+            emit w.trayIcon()->activated(r.reason);
+            EXPECT_EQ(w.isVisible(), r.shows) << r.reason;
+            if (r.shows) {
+                EXPECT_FALSE(w.isMaximized()) << "a click shows the window at normal size";
+            }
+        }
     }
     tray.terminate();
     tray.waitForFinished(5000);

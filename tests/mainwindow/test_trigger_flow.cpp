@@ -10,6 +10,7 @@
 #include "dragshowarea.h"
 #include "dsensitivityshowwidget.h"
 #include "dtriggersettingpage.h"
+#include "hiddevicejoinframe.h"
 #include "hiddevicemanager.h"
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
@@ -17,6 +18,7 @@
 #include "simkeyboard.h"
 #include "simlinkhandlers.h"
 #include "simulatedbackend.h"
+#include "userclick.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -138,27 +140,32 @@ protected:
     void openTriggerTab()
     {
         ASSERT_TRUE(tab->isVisible());
-        QTest::mouseClick(tab, Qt::LeftButton);
+        ASSERT_TRUE(::clickShown(tab));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scale->isVisible(); }, 30000));
     }
-    // Clicks a control of the trigger tab; false when it is not on screen.
-    bool clickShown(const char *name)
+    // Clicks a control of the trigger tab where the user sees it.
+    ::testing::AssertionResult clickShown(const char *name)
     {
-        auto *w = trigger->findChild<QAbstractButton *>(QLatin1String(name));
-        if (!w || !w->isVisible())
-            return false;
-        QTest::mouseClick(w, Qt::LeftButton);
-        return true;
+        return ::clickShown(trigger->findChild<QAbstractButton *>(QLatin1String(name)));
     }
-    // A left click where the user sees the key: on whatever lies on top of it in the window.
-    void clickKey(keyboardButCustom *key)
+    // The user drags a band over the whole keyboard view.
+    void dragBandOverAllKeys()
     {
-        ASSERT_NE(key, nullptr);
-        ASSERT_TRUE(key->isVisible());
-        const QPoint at = key->mapTo(window.get(), key->rect().center());
-        QWidget *top = window->childAt(at);
-        ASSERT_NE(top, nullptr);
-        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(window.get(), at));
+        auto *area = page->findChild<dragShowArea *>();
+        ASSERT_NE(area, nullptr);
+        ASSERT_TRUE(testui::usable(area));
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
+    }
+    // The shown key at a matrix position.
+    keyboardButCustom *keyAt(int row, int column) const
+    {
+        for (keyboardButCustom *k : shownkeys::list()) {
+            if (k && k->indexX() == row && k->indexY() == column && k->isVisible())
+                return k;
+        }
+        return nullptr;
     }
     // The `n`th key of the keyboard view's `row` that the view shows.
     keyboardButCustom *shownKey(int row, int n) const
@@ -208,12 +215,7 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
     window->grab().save(QStringLiteral(TL_SHOT_DIR "/trig-late-travel-maximum.png"));
 
     // Apply now sends the marker's travel to the keys the user dragged a band over.
-    auto *area = page->findChild<dragShowArea *>();
-    ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(area->isVisible());
-    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
-    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
+    ASSERT_NO_FATAL_FAILURE(dragBandOverAllKeys());
     ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
     keyboardButCustom *key = shownKey(2, 3);
     ASSERT_NE(key, nullptr);
@@ -293,7 +295,7 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
         ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
         ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
         keyboardButCustom *key = shownKey(2, 3);
-        ASSERT_NO_FATAL_FAILURE(clickKey(key));
+        ASSERT_TRUE(clickKey(key));
         kb->send(simlink::liveTravel(static_cast<uint8_t>(key->indexX()), static_cast<uint8_t>(key->indexY()),
                                      25));
         ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled == 25; }, 30000))
@@ -323,7 +325,7 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
         if (c.click) {
             ASSERT_TRUE(clickShown(c.click));
         } else {
-            ASSERT_NO_FATAL_FAILURE(clickKey(shownKey(3, 4)));
+            ASSERT_TRUE(clickKey(shownKey(3, 4)));
         }
         EXPECT_EQ(lookAt(scale).filled, 0);
         QTest::qWait(100); // reports already on their way change nothing either
@@ -341,3 +343,20 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
 }
 
 } // namespace
+
+// A key calibrated alone: the scale follows its travel to the bottom and back.
+TEST_F(TriggerTabFlow, CalibrationShowsTheKeysLiveTravel)
+{
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
+    ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
+    ASSERT_TRUE(clickKey(keyAt(2, 5)));
+    ASSERT_TRUE(clickShown("pushButton_KeyCalibration"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scale->liveTravel() == 40; }, testenv::kMustHappenMs))
+        << "the key reached the bottom";
+    EXPECT_TRUE(scale->isLiveTravelShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast() == QStringLiteral("The key calibration successful"); },
+                                testenv::kMustHappenMs));
+    EXPECT_EQ(scale->liveTravel(), 0) << "and came back up";
+}

@@ -90,10 +90,12 @@ protected:
         checkShownWindows("main window");
 
         // The firmware offer opens by itself at a first start.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
-        QTest::qWait(100);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() && window.updateDialog()->isVisible(); },
+                            testenv::kMustHappenMs));
         checkShownWindows("firmware offer");
-        window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        ASSERT_TRUE(
+            clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
 
         // The settings dialog, its About page and the firmware information it opens.

@@ -4,6 +4,7 @@
 #include "dmainwidget.h"
 #include "hiddevicejoinframe.h"
 #include "hiddevicemanager.h"
+#include "simulatedwindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -15,45 +16,76 @@
 
 TEST(MainWindowZoom, ALargeKeyboardScrollsAtTheLargestZoom)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL104");
-    HidDeviceManager::instance().setBackend(nullptr);
-    DDataManager *dm = DDataManager::getInstance();
-    const QString appDirWas = dm->applicationDirPath();
-    dm->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
-    {
-        DMainWidget window;
-        window.resize(window.minimumSize());
-        window.show();
-        auto *page = window.findChild<DDevicePage *>();
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return page->findChild<hidDeviceJoinFrame *>() != nullptr; }, 30000));
-        auto *bigger = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreBig"));
-        ASSERT_NE(bigger, nullptr);
-        for (int i = 0; i < 12; ++i)
-            bigger->click();
-        EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("label_Multiple"))->text().toStdString(), "2.0");
-        QTest::qWait(100);
+    SimulatedMainWindow sim("TL104", QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
+    DMainWidget &window = sim.window();
+    window.resize(window.minimumSize());
+    ASSERT_TRUE(sim.open());
+    DDevicePage *page = sim.page;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->findChild<hidDeviceJoinFrame *>() != nullptr; },
+                                testenv::kMustHappenMs));
+    auto *bigger = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreBig"));
+    auto *factor = page->findChild<QLabel *>(QStringLiteral("label_Multiple"));
+    ASSERT_NE(factor, nullptr);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(clickShown(bigger));
+    EXPECT_EQ(factor->text().toStdString(), "2.0");
 
-        auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("scrollArea_KeyboardView"));
-        ASSERT_NE(scroll, nullptr) << "the keyboard view sits in a scroll area";
-        auto *space =
-            page->findChild<hidDeviceJoinFrame *>()->findChild<QWidget *>(QStringLiteral("frame_hidSpace"));
-        ASSERT_NE(space, nullptr);
-        const QSize viewport = scroll->viewport()->size();
-        ASSERT_GT(space->width(), viewport.width()) << "the test needs a keyboard wider than the frame";
-        // Scrolled to the end, the right edge of the keyboard comes into view.
-        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        QTest::qWait(50);
-        const QPoint bottomRight =
-            space->mapTo(scroll->viewport(), QPoint(space->width() - 1, space->height() - 1));
-        EXPECT_TRUE(scroll->viewport()->rect().contains(bottomRight))
-            << bottomRight.x() << "," << bottomRight.y() << " in " << viewport.width() << "x"
-            << viewport.height();
-        window.grab().save(QStringLiteral(TL_SHOT_DIR "/zoom-2.0-TL104-scrolled.png"));
-    }
-    dm->setApplicationDirPath(appDirWas);
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
+    auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("scrollArea_KeyboardView"));
+    ASSERT_NE(scroll, nullptr) << "the keyboard view sits in a scroll area";
+    auto *space =
+        page->findChild<hidDeviceJoinFrame *>()->findChild<QWidget *>(QStringLiteral("frame_hidSpace"));
+    ASSERT_NE(space, nullptr);
+    // The zoomed view is laid out once the event loop runs.
+    (void)QTest::qWaitFor([&] { return space->width() > scroll->viewport()->width(); },
+                          testenv::kMustHappenMs);
+    const QSize viewport = scroll->viewport()->size();
+    ASSERT_GT(space->width(), viewport.width()) << "the test needs a keyboard wider than the frame";
+    // Scrolled to the end, the right edge of the keyboard comes into view.
+    const auto bottomRight = [&] {
+        return space->mapTo(scroll->viewport(), QPoint(space->width() - 1, space->height() - 1));
+    };
+    // The user drags both scroll bars to their ends, again while the zoomed view is still laid out.
+    (void)QTest::qWaitFor(
+        [&] {
+            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            return scroll->viewport()->rect().contains(bottomRight());
+        },
+        testenv::kMustHappenMs);
+    EXPECT_TRUE(scroll->viewport()->rect().contains(bottomRight()))
+        << bottomRight().x() << "," << bottomRight().y() << " in " << viewport.width() << "x"
+        << viewport.height();
+    window.grab().save(QStringLiteral(TL_SHOT_DIR "/zoom-2.0-TL104-scrolled.png"));
+}
+
+// The zoom buttons step by 0.1 from 1.0 to 2.0 and the keyboard view follows; a click past either
+// end changes nothing.
+TEST(MainWindowZoom, StepsStopAtOneAndTwo)
+{
+    SimulatedMainWindow sim("TL104", QStringLiteral(TL_OUTPUT_DIR));
+    ASSERT_TRUE(sim.open());
+    DDevicePage *page = sim.page;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->findChild<hidDeviceJoinFrame *>() != nullptr; },
+                                testenv::kMustHappenMs));
+    auto *view = page->findChild<hidDeviceJoinFrame *>();
+    auto *bigger = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreBig"));
+    auto *smaller = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_MoreSmall"));
+    auto *factor = page->findChild<QLabel *>(QStringLiteral("label_Multiple"));
+    ASSERT_NE(factor, nullptr);
+    ASSERT_TRUE(clickShown(smaller));
+    EXPECT_EQ(factor->text(), QStringLiteral("1.0"));
+    EXPECT_FLOAT_EQ(view->scale(), 1.0f);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(clickShown(bigger));
+    EXPECT_EQ(factor->text(), QStringLiteral("2.0"));
+    EXPECT_NEAR(view->scale(), 2.0f, 1e-4);
+    ASSERT_TRUE(clickShown(bigger));
+    EXPECT_EQ(factor->text(), QStringLiteral("2.0"));
+    EXPECT_NEAR(view->scale(), 2.0f, 1e-4);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(clickShown(smaller));
+    EXPECT_EQ(factor->text(), QStringLiteral("1.0"));
+    ASSERT_TRUE(clickShown(smaller));
+    EXPECT_EQ(factor->text(), QStringLiteral("1.0"));
+    EXPECT_NEAR(view->scale(), 1.0f, 1e-4);
 }

@@ -1,6 +1,8 @@
 #include "autostart.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -74,6 +76,56 @@ TEST(Autostart, EntryIsWrittenAndRemoved)
 
     ASSERT_TRUE(autostart::setEnabled(false));
     EXPECT_FALSE(QFile::exists(autostart::entryPath()));
+}
+
+// Whether the session starts the program reads the entry itself; claiming rewrites only an entry
+// that names another program.
+TEST(Autostart, EnabledMeansTheSessionWillStartTheProgram)
+{
+    const struct
+    {
+        const char *what;
+        const char *text; // null: no entry
+        bool enabled;
+        bool claimed;
+    } rows[] = {
+        {"no entry", nullptr, false, false},
+        {"another program that is gone",
+         "[Desktop Entry]\nType=Application\nTryExec=/nonexistent/tidelumen\nExec=/nonexistent/tidelumen\n",
+         false, true},
+        {"another program that is there", "[Desktop Entry]\nType=Application\nTryExec=/bin/true\nExec=true\n",
+         true, true},
+        {"a path with an escaped space",
+         "[Desktop Entry]\nType=Application\nTryExec=\\s/nonexistent\nExec=x\n", false, true},
+        {"hidden", "[Desktop Entry]\nType=Application\nTryExec=/bin/true\nExec=true\nHidden=true\n", false,
+         false},
+        {"switched off for GNOME",
+         "[Desktop Entry]\nType=Application\nExec=true\nX-GNOME-Autostart-enabled=false\n", false, false},
+        {"TryExec in another group only",
+         "[Desktop Entry]\nType=Application\nExec=true\n[Desktop Action x]\nTryExec=/nonexistent\n", true,
+         true},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(autostart::setEnabled(false));
+        if (r.text) {
+            QDir().mkpath(QFileInfo(autostart::entryPath()).path());
+            QFile f(autostart::entryPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(r.text);
+        }
+        EXPECT_EQ(autostart::isEnabled(), r.enabled);
+        EXPECT_EQ(autostart::claimEntry(), r.claimed);
+        EXPECT_EQ(QFile::exists(autostart::entryPath()), r.text != nullptr);
+        if (r.claimed) {
+            EXPECT_EQ(autostart::entryProgram(), autostart::executablePath());
+            EXPECT_TRUE(autostart::isEnabled());
+        }
+    }
+    // The entry of this program is left as it is.
+    ASSERT_TRUE(autostart::setEnabled(true));
+    EXPECT_FALSE(autostart::claimEntry());
+    ASSERT_TRUE(autostart::setEnabled(false));
 }
 
 } // namespace

@@ -79,20 +79,20 @@ TEST_F(PasteTarget, PastesWithTheCurrentLayoutsCtrlAndV)
     }
 }
 
-TEST_F(PasteTarget, LayoutWithoutVRefusesThePasteAndLeavesTheClipboard)
+TEST_F(PasteTarget, LayoutWithoutLatinVStillPastes)
 {
-    QApplication::clipboard()->setText(QStringLiteral("the user's own clipboard"));
+    // A Russian-only layout has no key that types a Latin v: the paste lends a spare key code the
+    // v for Ctrl+V, as most programs take Ctrl+V by the key's symbol.
     ASSERT_TRUE(setLayout(QStringLiteral("ru")));
-    QTest::qWait(100);
+    QTest::qWait(100); // the window takes the new key map from the server's notice
     edit.clear();
-    EXPECT_FALSE(injector->pasteText(QStringLiteral("never typed")));
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "the user's own clipboard");
-    QTest::qWait(300);
-    EXPECT_EQ(edit.text().toStdString(), "");
+    ASSERT_TRUE(injector->pasteText(QStringLiteral("typed on ru")));
+    EXPECT_TRUE(arrives(QStringLiteral("typed on ru"))) << edit.text().toStdString();
 
     // Back on a layout with V, the same injector pastes again.
     ASSERT_TRUE(setLayout(QStringLiteral("us")));
     QTest::qWait(100);
+    edit.clear();
     ASSERT_TRUE(injector->pasteText(QStringLiteral("back")));
     EXPECT_TRUE(arrives(QStringLiteral("back"))) << edit.text().toStdString();
 }

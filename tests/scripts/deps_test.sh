@@ -60,6 +60,35 @@ status=$?
 check "gives up with a clear message" \
   $( ([ $status -ne 0 ] && grep -q 'still busy after 2 s.*held by process 4242' "$work/out") && echo 0 || echo 1)
 
+# Each task installs what it needs: running never pulls in the test tools, testing pulls in all.
+rm -f "$work/calls" "$work/locks"
+STATE=not-installed PATH="$work/bin:$PATH" "$deps" run >"$work/out" 2>&1
+check "run installs the build and no test tools" \
+  $( (grep -q ' install .*qtbase5-dev' "$work/calls" && ! grep -qE 'libgtest-dev|xvfb|lintian|clang' "$work/calls") && echo 0 || echo 1)
+rm -f "$work/calls"
+STATE=not-installed PATH="$work/bin:$PATH" "$deps" test >"$work/out" 2>&1
+check "test installs the build and the test tools" \
+  $( (grep -q ' install .*qtbase5-dev' "$work/calls" && grep -q 'libgtest-dev' "$work/calls" &&
+      grep -q 'xvfb' "$work/calls" && grep -q 'dpkg-dev' "$work/calls") && echo 0 || echo 1)
+PATH="$work/bin:$PATH" "$deps" everything >"$work/out" 2>&1
+check "an unknown task is refused" $( ([ $? -eq 2 ] && grep -q usage "$work/out") && echo 0 || echo 1)
+
+# apt-get's output shows while it runs: the stand-in waits, after its first line, until that line
+# has reached the terminal.
+cat >"$work/bin/apt-get" <<STUB
+#!/bin/sh
+echo "Setting up first-package"
+for _ in \$(seq 300); do [ -e "$work/seen" ] && exit 0; sleep 0.1; done
+exit 1
+STUB
+rm -f "$work/seen"
+STATE=not-installed PATH="$work/bin:$PATH" "$deps" >"$work/out" 2>&1 &
+deps_pid=$!
+for _ in $(seq 300); do grep -q 'Setting up first-package' "$work/out" 2>/dev/null && break; sleep 0.1; done
+grep -q 'Setting up first-package' "$work/out" && touch "$work/seen"
+wait $deps_pid
+check "apt-get's output shows as it comes" $([ $? -eq 0 ] && echo 0 || echo 1)
+
 # Any other failure of apt-get is passed on at once, with its words.
 cat >"$work/bin/apt-get" <<'STUB'
 #!/bin/sh

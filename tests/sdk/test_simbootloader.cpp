@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 class BootLoader : public SimulatedDevices
@@ -176,3 +178,53 @@ TEST_F(BootLoader, AnUnansweredReportTimesOutAndADroppedDeviceEndsTheUpload)
 }
 
 } // namespace
+
+// The cable pulled after the switch request and before the boot loader is there: the keyboard
+// never gets into its boot loader, and plugged in again it is the keyboard.
+TEST_F(BootLoader, AnUnplugBeforeTheBootLoaderArrivesCallsTheSwitchOff)
+{
+    using Ms = SimBootLoader::Ms;
+    const struct
+    {
+        const char *name;
+        int unplugAtMs; // -1: never
+        bool inBootLoader;
+    } cases[] = {
+        {"left alone", -1, true},
+        {"pulled before it left", 50, false},
+        {"pulled while it restarts", 400, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto kb = add(QStringLiteral("TL87"));
+        const std::shared_ptr<SimBootLoader> loader = sim->bootLoader(*kb);
+        loader->setDelays(Ms(200), Ms(600)); // leaves at 200 ms, boot loader at 800 ms
+        HidReport r{};
+        r[0] = 0x01;
+        r[1] = hidproto::out::EnterBootLoader;
+        ASSERT_GT(kb->write(r, kb->generation()), 0);
+        if (c.unplugAtMs >= 0) {
+            QThread::msleep(static_cast<unsigned long>(c.unplugAtMs));
+            kb->unplug();
+        }
+        // The back end's thread runs its calls in the order they fall due: once a call due after
+        // the boot loader's arrival has run, the boot loader has come or never will.
+        std::atomic<bool> after{false};
+        sim->schedule(Ms(900), [&after] { after = true; });
+        QElapsedTimer clock;
+        clock.start();
+        while (!after && clock.elapsed() < 60000)
+            QThread::msleep(10);
+        ASSERT_TRUE(after);
+        if (c.inBootLoader) {
+            EXPECT_TRUE(kb->isPlugged());
+            EXPECT_TRUE(kb->inBootLoader());
+            continue;
+        }
+        EXPECT_FALSE(kb->isPlugged());
+        EXPECT_FALSE(kb->inBootLoader());
+        kb->plug();
+        EXPECT_FALSE(kb->inBootLoader()) << "back as the keyboard";
+        EXPECT_EQ(kb->productId(), kb->model().link(LinkType::Cable)->productId);
+    }
+}

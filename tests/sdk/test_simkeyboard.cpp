@@ -489,4 +489,51 @@ TEST(SimTriggerStore, LightModesOutliveTheSimulatedKeyboard)
     EXPECT_EQ(third->state().sideLight, defaults.sideLight);
 }
 
+// The sleep times as well: what the host set is what the keyboard reports after a restart; a
+// query writes nothing and a file of another shape leaves the defaults.
+TEST(SimTriggerStore, SleepTimesOutliveTheSimulatedKeyboard)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("TL87.sleep"));
+    const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL87"));
+    ASSERT_TRUE(model);
+    auto make = [&] {
+        auto kb = std::make_unique<SimKeyboard>(*model, LinkType::Cable);
+        kb->update([&](SimKeyboardState &s) { s = simstartup::defaultState(*model, 1); });
+        simstartup::installHandlers(*kb);
+        simlink::installHandlers(*kb);
+        simtriggerstore::attachSleep(*kb, file);
+        kb->plug();
+        return kb;
+    };
+    auto settings = [](uint8_t sub, std::initializer_list<uint8_t> payload) {
+        HidReport r = hidproto::makeReport(hidproto::out::Settings);
+        r[hidproto::kSubByte] = sub;
+        std::copy(payload.begin(), payload.end(), r.begin() + 9);
+        return r;
+    };
+    const SimKeyboardState defaults = simstartup::defaultState(*model, 1);
+    {
+        auto kb = make();
+        ASSERT_EQ(kb->write(settings(2, {}), kb->generation()), 64);
+        EXPECT_FALSE(QFile::exists(file)) << "a query writes nothing";
+        // 900 s for the light, 3600 s for the keyboard, sleep prohibited.
+        ASSERT_EQ(kb->write(settings(1, {0x03, 0x84, 0x0e, 0x10, 1}), kb->generation()), 64);
+    }
+    auto again = make();
+    EXPECT_EQ(again->state().lightSleepSeconds, 900);
+    EXPECT_EQ(again->state().keyboardSleepSeconds, 3600);
+    EXPECT_EQ(again->state().prohibitSleep, 1);
+
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("garbage");
+    broken.close();
+    auto third = make();
+    EXPECT_EQ(third->state().lightSleepSeconds, defaults.lightSleepSeconds);
+    EXPECT_EQ(third->state().keyboardSleepSeconds, defaults.keyboardSleepSeconds);
+    EXPECT_EQ(third->state().prohibitSleep, defaults.prohibitSleep);
+}
+
 } // namespace

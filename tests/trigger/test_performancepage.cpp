@@ -154,10 +154,23 @@ TEST_F(PerformancePage, SleepRowsFollowModelAndProhibitState)
     EXPECT_TRUE(child<QWidget>("pushButton_Restore")->isHidden());
 }
 
-TEST_F(PerformancePage, KeyboardPropertiesStartsTheSettingsWithoutWaiting)
+TEST_F(PerformancePage, KeyboardPropertiesStartsTheSettingsWithoutWaitingOrSaysItCannot)
 {
+    QSignalSpy tip(&page, &DPerformancePage::sigSomeMessageTip_PerformancePage);
     QTest::mouseClick(child<QPushButton>("pushButton_keyboardProperties"), Qt::LeftButton);
     EXPECT_EQ(settingsOpened, 1);
+    EXPECT_TRUE(tip.isEmpty());
+
+    // A desktop without a settings tool the program knows: the user is told so.
+    page.setKeyboardSettingsOpener([this] {
+        ++settingsOpened;
+        return false;
+    });
+    QTest::mouseClick(child<QPushButton>("pushButton_keyboardProperties"), Qt::LeftButton);
+    EXPECT_EQ(settingsOpened, 2);
+    ASSERT_EQ(tip.size(), 1);
+    EXPECT_TRUE(
+        tip.first().first().toString().startsWith("No keyboard settings of this desktop could be opened"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "dsensitivityshowwidget.h"
 #include "dtriggersettingpage.h"
 #include "myslider.h"
+#include "testenv.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -98,7 +99,10 @@ TEST(TriggerPageLook, ScrollBarSheetReachesTheColumnAlsoWhenThemedWhileHidden)
         auto *column = page->findChild<QWidget *>(QStringLiteral("frame_3"));
         ASSERT_NE(column, nullptr);
         page->applyTheme();
-        QTest::qWait(400);
+        // The scroll bars' sheet follows from a timer.
+        (void)QTest::qWaitFor(
+            [&] { return column->styleSheet().contains(QStringLiteral("QScrollBar:vertical")); },
+            testenv::kMustHappenMs);
         if (!shownAtTheShot)
             page->show();
         EXPECT_TRUE(column->styleSheet().contains(QStringLiteral("QScrollBar:vertical")))

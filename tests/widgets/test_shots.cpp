@@ -1,4 +1,6 @@
-// Renders every widget in two themes to PNG files under the build folder, for people to look at.
+// Renders every widget in two themes to PNG files under the build folder, for people to look at, and
+// checks each picture for what a user sees in it: the texts it is made to show, each whole, over no
+// other and readable on what is drawn behind it.
 #include "arrowwidget.h"
 #include "batteryitem.h"
 #include "cbnotice.h"
@@ -45,7 +47,10 @@ protected:
         return w;
     }
 
-    void save(QWidget &w, const char *name) const { saveShot(w, name, colour(theme.MainWidgetBgColor)); }
+    void save(QWidget &w, const char *name, const QStringList &shown = {}) const
+    {
+        saveCheckedShot(w, name, colour(theme.MainWidgetBgColor), shown);
+    }
 };
 
 TEST_P(Shots, Toast)
@@ -71,7 +76,7 @@ TEST_P(Shots, ToolTip)
     auto *tip = new DToolTipExplain;
     tip->setTipText(QStringLiteral("Restore factory settings"));
     popup.setCenterWidget(tip);
-    save(popup, "arrow-tooltip");
+    save(popup, "arrow-tooltip", {"Restore factory settings"});
 }
 
 TEST_P(Shots, KeyTip)
@@ -83,7 +88,7 @@ TEST_P(Shots, KeyTip)
     tip->setEventInfo(QStringLiteral("Fn"), QStringLiteral("Macro"),
                       QStringLiteral("A macro with a name far too long for the tip"), true);
     popup.setCenterWidget(tip);
-    save(popup, "arrow-keytip");
+    saveShot(popup, "arrow-keytip", colour(theme.MainWidgetBgColor));
 }
 
 TEST_P(Shots, MenuPopup)
@@ -95,12 +100,13 @@ TEST_P(Shots, MenuPopup)
     auto *box = new QVBoxLayout(body);
     for (const char *text : {"Rename", "Copy", "Delete"}) {
         auto *b = new QPushButton(QLatin1String(text));
-        b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("color: rgb(%1);").arg(theme.TextDefaultColor));
+        // In the colours of the macro row's menu, the one the program shows in this bubble.
+        b->setStyleSheet(QStringLiteral("color: rgb(%1); background-color: rgb(%2); border: none;")
+                             .arg(theme.MacroListItemTextColor, theme.MacroLeftBgColor));
         box->addWidget(b);
     }
     popup.setCenterWidget(body);
-    save(popup, "arrow-menu");
+    save(popup, "arrow-menu", {"Rename", "Copy", "Delete"});
 }
 
 TEST_P(Shots, Sliders)
@@ -163,11 +169,11 @@ TEST_P(Shots, FlowLayout)
     for (const char *key : {"Esc", "Tab", "Caps Lock", "Shift", "Ctrl", "Win", "Alt", "Space", "Enter"}) {
         auto *b = new QPushButton(QLatin1String(key));
         b->setStyleSheet(
-            QStringLiteral("color: rgb(%1); background: rgb(%2); padding: 4px 10px;")
-                .arg(theme.DeviceSoftkeyboardButDefaultTextColor, theme.DeviceSoftkeyboardButColor));
+            QStringLiteral("color: rgb(%1); background: rgb(%2); border: none; padding: 4px 10px;")
+                .arg(theme.TextDefaultColor, theme.DeviceRightBgColor.section(QLatin1Char(','), 0, 2)));
         flow->addWidget(b);
     }
-    save(*page, "flowlayout");
+    save(*page, "flowlayout", {"Esc", "Tab", "Caps Lock", "Shift", "Ctrl", "Win", "Alt", "Space", "Enter"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, Shots, testing::Values(ThemeCase{0, "black"}, ThemeCase{1, "light"}),

@@ -16,10 +16,10 @@ struct PressCase
     int minimum;
     int maximum;
     int value;
-    bool fromZero;
     int left;
     int right;
-    int x;
+    int edge;   // -1: measured from the handle's left edge, +1: from its right edge
+    int beyond; // pixels beyond that edge
     bool handled;
 };
 
@@ -27,70 +27,112 @@ class MySliderPress : public testing::TestWithParam<PressCase>
 {
 };
 
-// A handled press reaches the standard slider, which either starts a drag or pages; both show as
-// signals. An ignored press leaves no trace at all.
-TEST_P(MySliderPress, OnlyPressesNearTheHandleCount)
+// A handled press takes hold of the handle, as a press on it does; an ignored press leaves no
+// trace at all. The window is measured from the handle as drawn, wherever the value puts it.
+TEST_P(MySliderPress, OnlyPressesNearTheDrawnHandleCount)
 {
     const PressCase &c = GetParam();
     MySlider slider;
     slider.setRange(c.minimum, c.maximum);
     slider.setValue(c.value);
-    slider.setPositionFromZero(c.fromZero);
     slider.setPressTolerance(c.left, c.right);
     slider.setFixedSize(300, 24);
     slider.show();
+    const QRect handle = slider.handleRect();
+    const int x = c.edge < 0 ? handle.left() - c.beyond : handle.right() + c.beyond;
+    ASSERT_GE(x, 0);
+    ASSERT_LT(x, slider.width());
     QSignalSpy pressed(&slider, &QAbstractSlider::sliderPressed);
     QSignalSpy action(&slider, &QAbstractSlider::actionTriggered);
     QSignalSpy changed(&slider, &QAbstractSlider::valueChanged);
-    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, 12));
-    const bool reached = pressed.count() + action.count() + changed.count() > 0;
-    EXPECT_EQ(reached, c.handled) << "x " << c.x;
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, 12));
+    EXPECT_EQ(slider.isSliderDown(), c.handled) << "x " << x;
+    EXPECT_EQ(action.count() + changed.count(), 0) << "a press never pages";
+    EXPECT_EQ(pressed.count(), c.handled ? 1 : 0);
     // Either way a press never moves the value by itself.
     EXPECT_EQ(slider.value(), c.value);
-    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, 12));
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, 12));
     EXPECT_EQ(slider.value(), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MySliderPress,
     testing::Values(
-        // Range 1..20 from zero: the handle is at (300 / 20) x 10 = 150; 10 left, 5 right.
-        PressCase{1, 20, 10, true, 10, 5, 139, false}, PressCase{1, 20, 10, true, 10, 5, 140, true},
-        PressCase{1, 20, 10, true, 10, 5, 150, true}, PressCase{1, 20, 10, true, 10, 5, 155, true},
-        PressCase{1, 20, 10, true, 10, 5, 156, false}, PressCase{1, 20, 10, true, 10, 5, 20, false},
-        // Range 15..100 not from zero: (300 / 85) x 0 = 0; 11 left, 15 right.
-        PressCase{15, 100, 15, false, 11, 15, 0, true}, PressCase{15, 100, 15, false, 11, 15, 15, true},
-        PressCase{15, 100, 15, false, 11, 15, 16, false},
-        // Range 1..36 from zero with tolerances 10 and 4: (300 / 36) x 18 = 144.
-        PressCase{1, 36, 18, true, 10, 4, 134, true}, PressCase{1, 36, 18, true, 10, 4, 148, true},
-        PressCase{1, 36, 18, true, 10, 4, 149, false}));
+        // Range 1..20 in the middle: 10 left, 5 right of the handle.
+        PressCase{1, 20, 10, 10, 5, -1, 10, true}, PressCase{1, 20, 10, 10, 5, -1, 11, false},
+        PressCase{1, 20, 10, 10, 5, +1, 5, true}, PressCase{1, 20, 10, 10, 5, +1, 6, false},
+        PressCase{1, 20, 10, 10, 5, -1, -3, true}, // on the handle itself
+        // Range 15..100 at its minimum: 15 right of the handle.
+        PressCase{15, 100, 15, 11, 15, +1, 15, true}, PressCase{15, 100, 15, 11, 15, +1, 16, false},
+        // Range 1..36 at its maximum, where the old integer anchor lay far left of the handle.
+        PressCase{1, 36, 36, 10, 4, -1, 10, true}, PressCase{1, 36, 36, 10, 4, -1, 11, false},
+        PressCase{1, 36, 30, 10, 4, +1, 4, true}, PressCase{1, 36, 30, 10, 4, +1, 5, false}));
 
-// An empty range must not divide by zero: the handle then counts as at the left edge.
+// An empty range must not divide by zero: the handle then sits at the left edge.
 TEST(MySlider, EmptyRangeAnchorsAtTheLeftEdge)
 {
-    for (bool fromZero : {true, false}) {
+    for (int at : {0, 5}) {
         MySlider slider;
         slider.setFixedSize(300, 24);
-        slider.setRange(fromZero ? 0 : 5, fromZero ? 0 : 5);
-        slider.setPositionFromZero(fromZero);
-        EXPECT_EQ(slider.pressAnchor(), 0);
+        slider.setRange(at, at);
         slider.show();
+        EXPECT_EQ(slider.handleRect().left(), 0);
         QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(3, 12));
         QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(3, 12));
         EXPECT_EQ(slider.value(), slider.minimum());
     }
 }
 
-TEST(MySlider, AnchorFollowsTheChosenFormula)
+// Every value of the travel range: a press on the middle of the handle as drawn takes hold of it.
+TEST(MySlider, ThePressFollowsTheHandleOverTheWholeRange)
 {
     MySlider slider;
     slider.setFixedSize(300, 24);
-    slider.setRange(15, 100);
-    slider.setValue(40);
-    EXPECT_EQ(slider.pressAnchor(), 3 * 40);
-    slider.setPositionFromZero(false);
-    EXPECT_EQ(slider.pressAnchor(), 3 * 25);
-    EXPECT_EQ(slider.orientation(), Qt::Horizontal);
+    slider.setRange(1, 36);
+    slider.setPressTolerance(10, 4);
+    slider.show();
+    for (int value = 1; value <= 36; ++value) {
+        slider.setValue(value);
+        const QPoint centre = slider.handleRect().center();
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_TRUE(slider.isSliderDown()) << "value " << value << " handle at " << centre.x();
+        QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_EQ(slider.value(), value);
+    }
+}
+
+// A value is committed once at a drag's release and at once for each key that moves the handle;
+// a key that cannot move it commits nothing.
+TEST(MySlider, KeysAndReleasesCommitTheValue)
+{
+    MySlider slider;
+    slider.setRange(1, 20);
+    slider.setValue(10);
+    QSignalSpy committed(&slider, &MySlider::valueCommitted);
+    const struct
+    {
+        Qt::Key key;
+        int value;
+        bool commits;
+    } keys[] = {{Qt::Key_Right, 11, true},    {Qt::Key_Left, 10, true}, {Qt::Key_PageUp, 20, true},
+                {Qt::Key_End, 20, false},     {Qt::Key_Home, 1, true},  {Qt::Key_Home, 1, false},
+                {Qt::Key_PageDown, 1, false}, {Qt::Key_Up, 2, true}};
+    for (const auto &k : keys) {
+        committed.clear();
+        QTest::keyClick(&slider, k.key);
+        EXPECT_EQ(slider.value(), k.value) << k.key;
+        ASSERT_EQ(committed.count(), k.commits ? 1 : 0) << k.key;
+        if (k.commits) {
+            EXPECT_EQ(committed.first().first().toInt(), k.value);
+        }
+    }
+    committed.clear();
+    slider.setSliderDown(true);
+    slider.setValue(7);
+    EXPECT_EQ(committed.count(), 0) << "not while the handle is held";
+    slider.setSliderDown(false);
+    ASSERT_EQ(committed.count(), 1);
+    EXPECT_EQ(committed.first().first().toInt(), 7);
 }
 
 // Exposes the style option so the test can find the handle the style draws.

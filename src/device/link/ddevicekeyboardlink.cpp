@@ -241,13 +241,12 @@ bool DDeviceKeyboardLink::isLightConfigValid(const colorInfoData &config, const 
 {
     if (!modes.lightTypes.contains(config.ledType))
         return false;
-    // A list without step counts gives no range to check against; the wire bytes still bound them.
-    if (modes.brightnessSteps > 0 &&
-        (config.ledBrightness < 1 || config.ledBrightness > modes.brightnessSteps))
-        return false;
-    if (modes.speedSteps > 0 && (config.ledSpeed < 1 || config.ledSpeed > modes.speedSteps))
-        return false;
-    return true;
+    // Levels are 1-based over steps + 1 positions (the slider's right end is steps + 1). A list
+    // without step counts gives no range to check against; the wire bytes still bound them.
+    const auto inRange = [](int level, int steps) {
+        return steps <= 0 || (level >= 1 && level <= steps + 1);
+    };
+    return inRange(config.ledBrightness, modes.brightnessSteps) && inRange(config.ledSpeed, modes.speedSteps);
 }
 
 void DDeviceKeyboardLink::onOpenHidSuccessful() {}

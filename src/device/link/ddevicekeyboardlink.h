@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -112,6 +113,9 @@ public slots:
 
 signals:
     void sigCustomEventChangProfile(int changeProfileIndex);
+    // A text key was pressed and its text could not be pasted (no X server, or no Ctrl key in the
+    // keyboard layout).
+    void sigTextKeyNotPasted();
     void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                              int is24GValid, QString strCurrentSN);
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
@@ -152,7 +156,7 @@ private:
     QString m_modelName;
     std::unique_ptr<MainHidInterFace> m_hid;
     std::unique_ptr<DDeviceHidCmdSend> m_cmdSend;
-    char m_profileXmlPath[256] = {};
+    char m_profileXmlPath[PATH_MAX] = {};
     int m_profileIndex = 1;
     bool m_ready = false;
     QString m_serialNumber;

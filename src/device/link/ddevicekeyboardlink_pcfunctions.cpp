@@ -52,10 +52,13 @@ void DDeviceKeyboardLink::runPcKeyFunction(const unsigned char *report)
             m_keyInjector = KeyInjector::createSystem();
         if (!m_keyInjector->isAvailable()) {
             qDebug() << "[PC key] text keys are unavailable: no X server for synthetic input";
+            emit sigTextKeyNotPasted();
             return;
         }
-        if (!m_keyInjector->pasteText(QString::fromUtf8(info.value)))
+        if (!m_keyInjector->pasteText(QString::fromUtf8(info.value))) {
             qDebug() << "[PC key] pasting the text of key" << report[kKeyCodeByte] << "failed";
+            emit sigTextKeyNotPasted();
+        }
         return;
     }
     case KeyOperateSwitchProfile:

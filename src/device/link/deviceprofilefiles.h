@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 
 // The folder and the profile files of one keyboard: <config>/<model key>/<serial number>/ holding
@@ -11,7 +12,7 @@
 class DeviceProfileFiles
 {
 public:
-    static constexpr int kPathBytes = 256;
+    static constexpr int kPathBytes = PATH_MAX;
 
     // The keyboard's folder, or an empty text when the serial number cannot name one (empty, too
     // long or with other characters than [0-9A-Za-z]): profiles never go into the model folder.

@@ -103,12 +103,18 @@ void SimBootLoader::onSwitch()
     const std::shared_ptr<SimScheduler> scheduler = m_scheduler.lock();
     if (!scheduler)
         return;
-    scheduler->after(leave, [weak = m_keyboard] {
-        if (const std::shared_ptr<SimKeyboard> kb = weak.lock())
-            kb->unplug();
+    // The keyboard restarts into its boot loader unless its cable is pulled meanwhile: then there is
+    // nothing to restart, and it comes back as the keyboard when plugged in again.
+    const auto unplugsAtLeave = std::make_shared<std::atomic<qint64>>(-1);
+    scheduler->after(leave, [weak = m_keyboard, unplugsAtLeave] {
+        const std::shared_ptr<SimKeyboard> kb = weak.lock();
+        if (!kb || !kb->isPlugged())
+            return; // pulled out before it left
+        kb->unplug();
+        unplugsAtLeave->store(static_cast<qint64>(kb->unplugCount()));
     });
     if (appear.count() >= 0)
-        enter(leave + appear);
+        enter(leave + appear, unplugsAtLeave);
 }
 
 void SimBootLoader::appearUnrequested()
@@ -123,16 +129,21 @@ void SimBootLoader::appearUnrequested()
     enter(Ms(0));
 }
 
-void SimBootLoader::enter(Ms after)
+void SimBootLoader::enter(Ms after, std::shared_ptr<std::atomic<qint64>> unplugsAtLeave)
 {
     const std::shared_ptr<SimScheduler> scheduler = m_scheduler.lock();
     if (!scheduler)
         return;
-    scheduler->after(after, [weak = weak_from_this()] {
+    scheduler->after(after, [weak = weak_from_this(), unplugsAtLeave] {
         const std::shared_ptr<SimBootLoader> self = weak.lock();
         const std::shared_ptr<SimKeyboard> kb = self ? self->m_keyboard.lock() : nullptr;
         if (!kb)
             return;
+        if (unplugsAtLeave && unplugsAtLeave->load() != static_cast<qint64>(kb->unplugCount())) {
+            qInfo("The simulated %s was unplugged on its way into its boot loader: the switch is off",
+                  qUtf8Printable(kb->model().key));
+            return;
+        }
         kb->unplug();
         self->switchOver(*kb);
         kb->plug();

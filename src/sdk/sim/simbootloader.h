@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -64,7 +65,10 @@ public:
 
 private:
     void onSwitch();
-    void enter(Ms after);
+    // Into the boot loader `after` from now. For a requested switch, `unplugsAtLeave` holds the
+    // keyboard's unplug count once it left (-1 while it has not): an unplug since, or before it
+    // left, calls the switch off.
+    void enter(Ms after, std::shared_ptr<std::atomic<qint64>> unplugsAtLeave = nullptr);
     void leave(Ms after, const QByteArray &image);
     void handle(SimKeyboard &keyboard, const HidReport &report);
     // Unplugged keyboard into the boot loader (caller plugs it); marks it in the state file.

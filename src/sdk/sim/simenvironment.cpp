@@ -24,7 +24,11 @@ struct EventName
 constexpr EventName kEventNames[] = {
     {"unplug", Event::Unplug}, {"plug", Event::Plug},       {"silent", Event::Silent},
     {"answer", Event::Answer}, {"offline", Event::Offline}, {"online", Event::Online},
+    {"press", Event::Press},   {"release", Event::Release}, {"tap", Event::Tap},
 };
+
+// How long a tap holds its key: long enough for any program to see a key that was down.
+constexpr std::chrono::milliseconds kTapHold{40};
 
 const char *nameOf(Event event)
 {
@@ -43,39 +47,74 @@ bool needsReceiver(Event event)
     return event == Event::Offline || event == Event::Online;
 }
 
+bool needsKey(Event event)
+{
+    return event == Event::Press || event == Event::Release || event == Event::Tap;
+}
+
+} // namespace
+
+namespace {
+
+// One entry; false when it is not <seconds>:<event>[:<key>]:<position>.
+bool parseEntry(const QString &entry, ScheduledEvent *out)
+{
+    const QStringList fields = entry.split(QLatin1Char(':'));
+    if (fields.size() < 3)
+        return false;
+    bool secondsOk = false;
+    bool positionOk = false;
+    const double seconds = fields.first().trimmed().toDouble(&secondsOk);
+    const int position = fields.last().trimmed().toInt(&positionOk);
+    // What lies between the event and the position is the key's name, colons and all.
+    const QString key = fields.mid(2, fields.size() - 3).join(QLatin1Char(':')).trimmed();
+    const EventName *name = nullptr;
+    for (const EventName &e : kEventNames) {
+        if (fields[1].trimmed().toLower() == QLatin1String(e.name))
+            name = &e;
+    }
+    if (!secondsOk || !std::isfinite(seconds) || seconds < 0 || seconds > kLatestSeconds || !name ||
+        !positionOk || position < 1 || key.isEmpty() == needsKey(name->event))
+        return false;
+    out->at = std::chrono::milliseconds(std::llround(seconds * 1000));
+    out->event = name->event;
+    out->position = position;
+    out->key = key;
+    return true;
+}
+
 } // namespace
 
 QVector<ScheduledEvent> parseEvents(const QByteArray &text)
 {
     QVector<ScheduledEvent> out;
-    for (const QByteArray &raw : text.split(';')) {
-        const QByteArray entry = raw.trimmed();
+    const QStringList pieces = QString::fromUtf8(text).split(QLatin1Char(';'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        QString entry = pieces[i].trimmed();
         if (entry.isEmpty())
             continue;
-        const QList<QByteArray> fields = entry.split(':');
-        bool secondsOk = false;
-        bool positionOk = false;
-        const double seconds = fields.size() == 3 ? fields[0].trimmed().toDouble(&secondsOk) : 0;
-        const int position = fields.size() == 3 ? fields[2].trimmed().toInt(&positionOk) : 0;
-        const EventName *name = nullptr;
-        if (fields.size() == 3) {
-            for (const EventName &e : kEventNames) {
-                if (fields[1].trimmed().toLower() == e.name)
-                    name = &e;
+        ScheduledEvent e;
+        bool ok = parseEntry(entry, &e);
+        // A ";" inside a key name ("; :") split an entry that only whole is one; a piece that starts
+        // with its seconds is an entry of its own.
+        QString joined = entry;
+        for (int next = i + 1; !ok && next < pieces.size(); ++next) {
+            const QString piece = pieces[next].trimmed();
+            if (!piece.isEmpty() && (piece.front().isDigit() || piece.front() == QLatin1Char('.')))
+                break;
+            joined += QLatin1Char(';') + pieces[next];
+            if (parseEntry(joined.trimmed(), &e)) {
+                ok = true;
+                i = next;
             }
         }
-        if (!secondsOk || !std::isfinite(seconds) || seconds < 0 || seconds > kLatestSeconds || !name ||
-            !positionOk || position < 1) {
+        if (!ok) {
             qCWarning(lcSim,
-                      "TIDELUMEN_SIMULATE_EVENTS: \"%s\" is not <seconds>:<event>:<keyboard position>; "
-                      "skipped",
-                      entry.constData());
+                      "TIDELUMEN_SIMULATE_EVENTS: \"%s\" is not <seconds>:<event>:<keyboard position> "
+                      "(<seconds>:<event>:<key>:<keyboard position> for press, release and tap); skipped",
+                      qUtf8Printable(entry));
             continue;
         }
-        ScheduledEvent e;
-        e.at = std::chrono::milliseconds(std::llround(seconds * 1000));
-        e.event = name->event;
-        e.position = position;
         out.append(e);
     }
     return out;
@@ -107,6 +146,11 @@ bool apply(SimKeyboard &keyboard, Event event)
         // The receiver tells the host at once, as it does when its keyboard drops off or returns.
         keyboard.sendStatus();
         break;
+    case Event::Press:
+    case Event::Release:
+    case Event::Tap:
+        qCWarning(lcSim, "A key event needs the key and the back end; %s is not done", nameOf(event));
+        return false;
     }
     return true;
 }
@@ -154,6 +198,7 @@ std::unique_ptr<SimulatedBackend> backendFromEnvironment()
             const QString base = stateDir + QLatin1Char('/') + key;
             simtriggerstore::attach(*kb, base + QStringLiteral(".keysettings"));
             simtriggerstore::attachLight(*kb, base + QStringLiteral(".light"));
+            simtriggerstore::attachSleep(*kb, base + QStringLiteral(".sleep"));
             backend->bootLoader(*kb)->keepStateIn(base + QStringLiteral(".bootloader"));
         }
         byPosition.last() = kb;
@@ -176,10 +221,16 @@ std::unique_ptr<SimulatedBackend> backendFromEnvironment()
                       e.position, nameOf(e.event));
             continue;
         }
-        backend->schedule(e.at, [kb, e] {
-            qCInfo(lcSim, "Simulated keyboard %d (%s): %s", e.position, qUtf8Printable(kb->model().key),
-                   nameOf(e.event));
-            apply(*kb, e.event);
+        SimulatedBackend *const sim = backend.get(); // its scheduled calls never outlive it
+        backend->schedule(e.at, [sim, kb, e] {
+            qCInfo(lcSim, "Simulated keyboard %d (%s): %s%s%s", e.position, qUtf8Printable(kb->model().key),
+                   nameOf(e.event), e.key.isEmpty() ? "" : " ", qUtf8Printable(e.key));
+            if (!needsKey(e.event)) {
+                apply(*kb, e.event);
+                return;
+            }
+            if (sim->pressKey(kb, e.key, e.event != Event::Release) && e.event == Event::Tap)
+                sim->schedule(kTapHold, [sim, kb, e] { sim->pressKey(kb, e.key, false); });
         });
     }
     return backend;

@@ -15,8 +15,12 @@ class SimulatedBackend;
 //   TIDELUMEN_SIMULATE=<model key>[:cable|:receiver][,...]  the keyboards, in this order; without a
 //       link word a keyboard is on its cable (or on its only link);
 //   TIDELUMEN_SIMULATE_STATE=<folder>  where they keep what a keyboard keeps across host restarts;
-//   TIDELUMEN_SIMULATE_EVENTS=<seconds>:<event>:<position>[;...]  what happens to them while the
-//       program runs; the position counts the keyboards of TIDELUMEN_SIMULATE from 1.
+//   TIDELUMEN_SIMULATE_EVENTS=<seconds>:<event>[:<key>]:<position>[;...]  what happens to them while
+//       the program runs; the position counts the keyboards of TIDELUMEN_SIMULATE from 1. The key
+//       events (press, release, tap) name a key as the model's layout file does ("A", "Esc",
+//       "Caps Lock", "; :"); "#<n>" after the name picks the n-th key of that name in layout
+//       order (the right Shift is "Shift#2"). An entry starts with its seconds, so a ";" inside a
+//       key name does not end it.
 namespace simenvironment {
 
 enum class Event
@@ -27,6 +31,9 @@ enum class Event
     Answer,  // answers again
     Offline, // behind its receiver: out of reach (asleep, switched off), the receiver stays
     Online,  // behind its receiver: reachable again
+    Press,   // the user presses a key and holds it
+    Release, // and lets it go
+    Tap,     // presses a key and lets it go at once
 };
 
 struct ScheduledEvent
@@ -34,6 +41,7 @@ struct ScheduledEvent
     std::chrono::milliseconds at{0}; // after the start
     Event event = Event::Unplug;
     int position = 0; // 1-based, in TIDELUMEN_SIMULATE
+    QString key;      // of Press, Release and Tap
 };
 
 // The entries of a TIDELUMEN_SIMULATE_EVENTS text, in the order given; a malformed entry is logged

@@ -120,11 +120,18 @@ void SimKeyboard::unplug()
         if (m_plugged)
             observer = m_plugObserver;
         m_plugged = false;
+        ++m_unplugs;
         m_outbox.clear();
         m_changed.notify_all();
     }
     if (observer)
         observer(*this, false);
+}
+
+quint64 SimKeyboard::unplugCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_unplugs;
 }
 
 bool SimKeyboard::isPlugged() const

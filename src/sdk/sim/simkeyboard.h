@@ -60,6 +60,9 @@ public:
     // Each plug gives a new device path; handles opened before an unplug stay dead.
     void plug();
     void unplug();
+    // How often unplug() was called, also on a keyboard already off the bus (a cable pulled while
+    // the keyboard restarts).
+    quint64 unplugCount() const;
     // Told after every plug (true) and unplug (false), outside the keyboard's lock, on the thread
     // that plugged. Used by the back end to report the change like a system device event.
     using PlugObserver = std::function<void(SimKeyboard &keyboard, bool plugged)>;
@@ -132,6 +135,7 @@ private:
     std::array<Handler, 256> m_handlers;
     SimKeyboardState m_state;
     bool m_plugged = false;
+    quint64 m_unplugs = 0;
     PlugObserver m_plugObserver;
     quint64 m_generation = 0;
     QByteArray m_path;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // What the simulated keyboard's firmware remembers. Tests read and change it through
@@ -53,6 +54,13 @@ struct SimKeyboardState
         return t;
     }();
     std::array<uint8_t, 22> selection{}; // column bitmap of the trigger tab's selection
+
+    // Keys the user holds down: the onboard entry each was pressed with (by key position), whether
+    // Fn is down, and the modifier bits and key usages of the key report.
+    std::map<int, std::array<uint8_t, 4>> heldKeys;
+    bool fnHeld = false;
+    uint8_t heldModifiers = 0;
+    std::vector<uint8_t> heldUsages;
 
     // Light streaming from the computer (0x16 on/off, 0x0e frames, 0x28 state reports).
     struct LightStream

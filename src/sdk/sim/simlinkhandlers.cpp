@@ -2,11 +2,15 @@
 
 #include "simkeyboard.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace simlink {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSimLink, "tidelumen.sdk.simulation")
 
 using namespace hidproto;
 
@@ -178,7 +182,13 @@ void onAccepted(SimKeyboard &, const HidReport &) {}
 void onStreamingState(SimKeyboard &kb, const HidReport &in)
 {
     SimKeyboardState::LightStream &s = kb.stateLocked().stream;
-    s.synchronised = in[kPayload] == 1;
+    const bool on = in[kPayload] == 1;
+    // Logged when it changes: whoever watches a simulated run (a test of the whole program) sees
+    // whether the keyboard was handed back its own light.
+    if (on != s.synchronised || s.syncReports == 0)
+        qCInfo(lcSimLink, "simulated %s: light synchronise %s", qUtf8Printable(kb.model().key),
+               on ? "on" : "off");
+    s.synchronised = on;
     ++s.syncReports;
 }
 

@@ -50,6 +50,15 @@ QByteArray lightBytes(const SimKeyboardState &s)
     return bytesOf(s.keyboardLight) + bytesOf(s.sideLight);
 }
 
+// Big-endian as on the wire: light seconds, keyboard seconds, the prohibit-sleep switch.
+QByteArray sleepBytes(const SimKeyboardState &s)
+{
+    const char bytes[] = {char(s.lightSleepSeconds >> 8), char(s.lightSleepSeconds & 0xff),
+                          char(s.keyboardSleepSeconds >> 8), char(s.keyboardSleepSeconds & 0xff),
+                          char(s.prohibitSleep)};
+    return QByteArray(bytes, int(sizeof bytes));
+}
+
 // Wraps the handler of `command` so that a change of what `bytes` reads is written to `file`.
 void saveAfter(SimKeyboard &keyboard, uint8_t command, const QString &file,
                QByteArray (*bytes)(const SimKeyboardState &))
@@ -90,6 +99,20 @@ void attachLight(SimKeyboard &keyboard, const QString &file)
     }
     for (uint8_t command : {hidproto::out::KeyboardLight, hidproto::out::SideLight})
         saveAfter(keyboard, command, file, lightBytes);
+}
+
+void attachSleep(SimKeyboard &keyboard, const QString &file)
+{
+    const QByteArray bytes = load(file, 5);
+    if (!bytes.isEmpty()) {
+        const auto byte = [&](int i) { return static_cast<uint8_t>(bytes.at(i)); };
+        keyboard.update([&](SimKeyboardState &s) {
+            s.lightSleepSeconds = static_cast<uint16_t>(byte(0) << 8 | byte(1));
+            s.keyboardSleepSeconds = static_cast<uint16_t>(byte(2) << 8 | byte(3));
+            s.prohibitSleep = byte(4);
+        });
+    }
+    saveAfter(keyboard, hidproto::out::Settings, file, sleepBytes);
 }
 
 } // namespace simtriggerstore

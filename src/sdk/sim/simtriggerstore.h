@@ -12,5 +12,7 @@ namespace simtriggerstore {
 void attach(SimKeyboard &keyboard, const QString &file);
 // The light modes of the keys and of the side light.
 void attachLight(SimKeyboard &keyboard, const QString &file);
+// The sleep times and the prohibit-sleep switch.
+void attachSleep(SimKeyboard &keyboard, const QString &file);
 
 } // namespace simtriggerstore

@@ -7,9 +7,58 @@
 #include "simscheduler.h"
 #include "simstartuphandlers.h"
 
+#include <QLoggingCategory>
+
+#include <algorithm>
+
 namespace {
 
 constexpr uint16_t kSimulatedUsagePage = 0xFF60;
+
+Q_LOGGING_CATEGORY(lcKeys, "tidelumen.sdk.simulation")
+
+// Onboard key entries (action code first) as the download writes them.
+constexpr uint8_t kActionKey = 0x00;
+constexpr uint8_t kActionFn = 0x01;
+constexpr uint8_t kActionMacro = 0x10;
+constexpr uint8_t kActionCombination = 0x13;
+constexpr uint8_t kActionComputer = 0x16;
+constexpr uint8_t kLayerDefault = 0;
+constexpr uint8_t kLayerFn = 2;
+constexpr int kFnCode = -10;
+constexpr uint8_t kFirstModifier = 0xe0;
+constexpr uint8_t kLastModifier = 0xe7;
+constexpr std::size_t kReportKeys = 6;
+constexpr uint8_t kMacroDown = 0x10;
+constexpr uint8_t kMacroMouse = 0x01;
+
+// What a key does before anything was downloaded: it is itself (Fn is Fn).
+std::array<uint8_t, 4> factoryEntry(int code)
+{
+    if (code == kFnCode)
+        return {kActionFn, 0, 0, 0};
+    return {kActionKey, static_cast<uint8_t>(std::clamp(code, 0, 255)), 0, 0};
+}
+
+// The key report (modifier bits, reserved, six usages) with `usage` going down or up; false when it
+// did not change (a seventh key, a key let go that was not down).
+bool holdUsage(SimKeyboardState &s, uint8_t usage, bool down)
+{
+    if (usage >= kFirstModifier && usage <= kLastModifier) {
+        const uint8_t bit = static_cast<uint8_t>(1u << (usage - kFirstModifier));
+        const uint8_t before = s.heldModifiers;
+        s.heldModifiers = static_cast<uint8_t>(down ? before | bit : before & ~bit);
+        return s.heldModifiers != before;
+    }
+    const auto at = std::find(s.heldUsages.begin(), s.heldUsages.end(), usage);
+    if (down == (at != s.heldUsages.end()) || (down && s.heldUsages.size() >= kReportKeys))
+        return false;
+    if (down)
+        s.heldUsages.push_back(usage);
+    else
+        s.heldUsages.erase(at);
+    return true;
+}
 
 class SimChannel : public HidChannel
 {
@@ -132,6 +181,150 @@ std::shared_ptr<SimKeyboard> SimulatedBackend::keyboardAt(const QByteArray &path
             return kb;
     }
     return nullptr;
+}
+
+void SimulatedBackend::setKeyList(KeyList list)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keyList = std::move(list);
+}
+
+const SimulatedBackend::NamedKey *SimulatedBackend::findKey(const QVector<NamedKey> &keys,
+                                                            const QString &name)
+{
+    QString wanted = name.trimmed();
+    int nth = 1;
+    const int hash = wanted.lastIndexOf(QLatin1Char('#'));
+    if (hash > 0) {
+        bool ok = false;
+        const int n = wanted.mid(hash + 1).toInt(&ok);
+        if (ok) {
+            if (n < 1)
+                return nullptr;
+            nth = n;
+            wanted = wanted.left(hash).trimmed();
+        }
+    }
+    for (const NamedKey &key : keys) {
+        if (key.name.compare(wanted, Qt::CaseInsensitive) == 0 && --nth == 0)
+            return &key;
+    }
+    return nullptr;
+}
+
+void SimulatedBackend::setHostKeys(HostKeys keys)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hostKeys = std::move(keys);
+}
+
+bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, const QString &name, bool down)
+{
+    KeyList list;
+    HostKeys host;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        list = m_keyList;
+        host = m_hostKeys;
+    }
+    const QVector<NamedKey> keys = list ? list(keyboard->model()) : QVector<NamedKey>();
+    const NamedKey *found = findKey(keys, name);
+    if (!found || found->index < 0) {
+        qCWarning(lcKeys, "The %s has no key \"%s\"", qUtf8Printable(keyboard->model().key),
+                  qUtf8Printable(name));
+        return false;
+    }
+    const NamedKey at = *found;
+    const std::shared_ptr<SimOnboardMemory> memory = onboardMemory(*keyboard);
+
+    // A key goes up with what it went down with, even when Fn was let go in between.
+    std::array<uint8_t, 4> entry = factoryEntry(at.code);
+    uint8_t layer = kLayerDefault;
+    bool repeated = false;
+    keyboard->update([&](SimKeyboardState &s) {
+        const auto held = s.heldKeys.find(at.index);
+        if (!down) {
+            repeated = held == s.heldKeys.end();
+            if (!repeated) {
+                entry = held->second;
+                s.heldKeys.erase(held);
+            }
+            return;
+        }
+        repeated = held != s.heldKeys.end();
+        layer = s.fnHeld ? kLayerFn : kLayerDefault;
+        if (memory) {
+            const QVector<std::array<uint8_t, 4>> entries = memory->layerEntries(layer);
+            if (at.index < entries.size())
+                entry = entries[at.index];
+        }
+        if (!repeated)
+            s.heldKeys[at.index] = entry;
+    });
+    if (repeated)
+        return true; // already down, or already up
+
+    const auto usage = [keyboard, host](uint8_t code, bool keyDown) {
+        if (code == 0)
+            return;
+        bool changed = false;
+        SimKeyboardState after;
+        keyboard->update([&](SimKeyboardState &s) {
+            changed = holdUsage(s, code, keyDown);
+            after = s;
+        });
+        if (!changed)
+            return;
+        uint8_t report[8] = {after.heldModifiers};
+        std::copy(after.heldUsages.begin(), after.heldUsages.end(), report + 2);
+        keyboard->send(simlink::keyReport(report));
+        if (host)
+            host(code, keyDown);
+    };
+
+    switch (entry[0]) {
+    case kActionKey:
+        usage(entry[1], down);
+        break;
+    case kActionFn:
+        keyboard->update([&](SimKeyboardState &s) { s.fnHeld = down; });
+        break;
+    case kActionCombination:
+        if (down) {
+            for (int i = 1; i <= 3; ++i)
+                usage(entry[static_cast<std::size_t>(i)], true);
+        } else {
+            for (int i = 3; i >= 1; --i)
+                usage(entry[static_cast<std::size_t>(i)], false);
+        }
+        break;
+    case kActionComputer:
+        keyboard->send(simlink::pcFunctionKey(entry[3], down));
+        break;
+    case kActionMacro: {
+        if (!down || !memory)
+            break;
+        const QVector<SimKeyAction> actions = memory->decodeLayer(layer);
+        if (at.index >= actions.size() || !actions[at.index].hasMacro) {
+            qCWarning(lcKeys, "The %s holds no macro for key \"%s\"", qUtf8Printable(keyboard->model().key),
+                      qUtf8Printable(name));
+            break;
+        }
+        // Played once, each event after the delay of the one before, as the keyboard plays it.
+        std::chrono::milliseconds due{0};
+        for (const SimMacroEvent &e : actions[at.index].events) {
+            if (!(e.flags & kMacroMouse))
+                schedule(due, [usage, e] { usage(e.code, (e.flags & kMacroDown) != 0); });
+            due += std::chrono::milliseconds(std::max(e.delay, 1));
+        }
+        break;
+    }
+    default:
+        qCInfo(lcKeys, "Key \"%s\" of the %s: action 0x%02x is not simulated", qUtf8Printable(name),
+               qUtf8Printable(keyboard->model().key), entry[0]);
+        break;
+    }
+    return true;
 }
 
 void SimulatedBackend::schedule(std::chrono::milliseconds delay, std::function<void()> call)

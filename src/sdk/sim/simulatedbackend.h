@@ -43,6 +43,31 @@ public:
         std::function<void(const QByteArray &path, uint16_t vendorId, uint16_t productId, bool plugged)>;
     void setPlugObserver(PlugObserver observer);
 
+    // --- the user at the keyboard
+    // A key of a layout: its name as the layout file gives it, its place in the layout's key order
+    // (six rows of 22, row by row) and the code the layout gives it.
+    struct NamedKey
+    {
+        QString name;
+        int index = -1;
+        int code = 0;
+    };
+    // The keys of a model's layout, in layout order; the program gives this, since it reads the
+    // layout files.
+    using KeyList = std::function<QVector<NamedKey>(const ModelInfo &model)>;
+    void setKeyList(KeyList list);
+    // The key `name` names among `keys`: the name compared without regard to letter case, and
+    // "#<n>" after it picking the n-th key of that name (the first without it). Null when none.
+    static const NamedKey *findKey(const QVector<NamedKey> &keys, const QString &name);
+    // The keyboard's own keyboard interface: what the computer's input system gets from it (a HID
+    // key usage going down or up). Called on the back end's thread.
+    using HostKeys = std::function<void(uint8_t usage, bool down)>;
+    void setHostKeys(HostKeys keys);
+    // The user presses (`down`) or lets go of the key `name` of `keyboard`: the keyboard reports
+    // what its onboard assignment (the last download, else the key itself) makes of it. False,
+    // and logged, for a key its layout does not have.
+    bool pressKey(const std::shared_ptr<SimKeyboard> &keyboard, const QString &name, bool down);
+
     // Runs `call` on the back end's own thread `delay` from now (what happens to the keyboards while
     // the program runs); dropped when the back end goes first.
     void schedule(std::chrono::milliseconds delay, std::function<void()> call);
@@ -65,6 +90,8 @@ private:
     QVector<std::shared_ptr<SimOnboardMemory>> m_memories; // one per keyboard, same order
     QVector<std::shared_ptr<SimBootLoader>> m_bootLoaders; // one per keyboard, same order
     std::function<QString(const QByteArray &)> m_versionReader;
+    KeyList m_keyList;
+    HostKeys m_hostKeys;
     const std::shared_ptr<SimScheduler> m_scheduler;
     quint64 m_made = 0;
 };

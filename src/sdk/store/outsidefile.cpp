@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -18,7 +19,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("OutsideFile", text);
+    return QCoreApplication::translate("outsidefile", text); // the context lupdate gives the namespace
 }
 
 struct KindLimits
@@ -114,6 +115,53 @@ ReadFailure readRegular(const QByteArray &localPath, qint64 maxBytes, QByteArray
     if (info)
         *info = st;
     return ReadFailure::None;
+}
+
+bool unreadable(const QString &path, QString *why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    QString refusal;
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        refusal = tr("%1 cannot be opened: %2")
+                      .arg(displayName(path), QString::fromLocal8Bit(std::strerror(errno)));
+    } else {
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            refusal = tr("%1 is not a regular file").arg(displayName(path));
+        ::close(fd);
+    }
+    if (refusal.isEmpty())
+        return false;
+    if (why)
+        *why = refusal;
+    return true;
+}
+
+bool pathFits(const QString &path, QString *error)
+{
+    const QByteArray local = QFile::encodeName(path);
+    QString why;
+    if (local.size() >= PATH_MAX) {
+        why = tr("%1: the path is longer than the %2 bytes the system takes")
+                  .arg(displayName(path))
+                  .arg(PATH_MAX - 1);
+    } else {
+        for (const QByteArray &part : local.split('/')) {
+            if (part.size() > NAME_MAX) {
+                why = tr("%1: the name is longer than the %2 bytes the system takes")
+                          .arg(displayName(path))
+                          .arg(NAME_MAX);
+                break;
+            }
+        }
+    }
+    if (why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 bool read(const QString &path, Kind kind, QByteArray *data, QString *error)

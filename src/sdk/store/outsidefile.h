@@ -58,6 +58,16 @@ ReadFailure readRegular(const QByteArray &localPath, qint64 maxBytes, QByteArray
 // read, is no regular file or is larger than the kind allows.
 bool read(const QString &path, Kind kind, QByteArray *data, QString *error);
 
+// True when something stands at `path` that cannot be read as a file: it cannot be opened (no
+// permission, another owner's) or is no regular file. `why` then says so, naming the file
+// (translated). False for a missing file and for one that can be read; nothing is read either way.
+bool unreadable(const QString &path, QString *why);
+
+// Whether the system takes `path` as a file name: at most PATH_MAX - 1 bytes in the local 8-bit
+// form, and no part of it longer than NAME_MAX bytes. False with a message naming the file
+// (translated) when it does not.
+bool pathFits(const QString &path, QString *error);
+
 // Checks a parsed XML document against the limits of `kind`; stops at the first excess. The
 // message names `fileName`.
 bool checkXml(const pugi::xml_document &doc, Kind kind, const QString &fileName, QString *error);

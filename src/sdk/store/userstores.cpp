@@ -1,6 +1,7 @@
 #include "userstores.h"
 
 #include "cquelmoxml.h"
+#include "outsidefile.h"
 #include "storetransaction.h"
 #include "xmlstore.h"
 
@@ -21,7 +22,8 @@ Check ensureUsable(const char *path, Kind kind)
     // (no permission, not a regular file) stays where it is, and so does the failure.
     const bool readable = store.document(path, XmlStore::ForWrite) != nullptr;
     if (!readable && QFileInfo::exists(file)) {
-        qWarning() << "[Stores]" << file << "cannot be read and is left as it is";
+        outsidefile::unreadable(file, &out.refusal);
+        qWarning() << "[Stores]" << file << "cannot be read and is left as it is:" << out.refusal;
         out.copies = store.takeBackupsOf(file);
         return out;
     }

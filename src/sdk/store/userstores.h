@@ -19,6 +19,9 @@ struct Check
     bool usable = false;
     // Damaged files kept aside since the last check of this file, oldest first.
     QStringList copies;
+    // Why the file cannot be read (translated, naming it), when it is there but cannot be: it is
+    // then left as it is.
+    QString refusal;
 };
 
 Check ensureUsable(const char *path, Kind kind);

@@ -1,4 +1,6 @@
-#include "titlebuttons.h"
+#include "themediconbuttons.h"
+
+#include "themecolors.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -11,6 +13,7 @@ namespace {
 
 const char kNormalIcon[] = "tidelumenNormalIcon";
 const char kHoverIcon[] = "tidelumenHoverIcon";
+const char kWatched[] = "tidelumenIconWatched";
 
 // The shape at `size` in `colour`. Scaled down, a thin stroke is left with no pixel fully covered
 // and would show as a faint grey; its coverage is stretched so the densest pixels are opaque.
@@ -35,10 +38,10 @@ QIcon tinted(const QImage &shape, const QSize &size, const QColor &colour)
 
 } // namespace
 
-TitleButtons::TitleButtons(QObject *parent) : QObject(parent) {}
+ThemedIconButtons::ThemedIconButtons(QObject *parent) : QObject(parent) {}
 
-void TitleButtons::apply(QAbstractButton *button, const QString &picture, const QColor &normal,
-                         const QColor &hover)
+void ThemedIconButtons::apply(QAbstractButton *button, const QString &picture, const QColor &normal,
+                              const QColor &hover)
 {
     const QImage shape(picture);
     if (shape.isNull())
@@ -47,31 +50,51 @@ void TitleButtons::apply(QAbstractButton *button, const QString &picture, const 
     button->setProperty("picture", picture);
     button->setProperty(kNormalIcon, tinted(shape, size, normal));
     button->setProperty(kHoverIcon, tinted(shape, size, hover));
-    button->setStyleSheet(QStringLiteral("QPushButton{border: none; background: transparent;}"));
+    button->setStyleSheet(QStringLiteral("%1{border: none; background: transparent;}")
+                              .arg(QLatin1String(button->metaObject()->className())));
     button->setIconSize(size);
-    button->setIcon(button->property(button->underMouse() ? kHoverIcon : kNormalIcon).value<QIcon>());
-    button->removeEventFilter(this);
-    button->installEventFilter(this);
+    showState(button, button->underMouse() || button->isDown() || button->isChecked());
+    if (!button->property(kWatched).toBool()) {
+        button->setProperty(kWatched, true);
+        button->installEventFilter(this);
+        // A button checked by its group (another one clicked) leaves the highlight.
+        connect(button, &QAbstractButton::toggled, this,
+                [button](bool on) { showState(button, on || button->underMouse()); });
+    }
 }
 
-bool TitleButtons::eventFilter(QObject *watched, QEvent *event)
+void ThemedIconButtons::apply(QAbstractButton *button, const QString &picture, const ThemeColors &theme)
+{
+    apply(button, picture, ThemeColors::toColor(theme.TextDefaultColor),
+          ThemeColors::toColor(theme.TextCheckedColor));
+}
+
+ThemedIconButtons *ThemedIconButtons::of(QWidget *owner)
+{
+    auto *icons = owner->findChild<ThemedIconButtons *>(QString(), Qt::FindDirectChildrenOnly);
+    return icons ? icons : new ThemedIconButtons(owner);
+}
+
+void ThemedIconButtons::showState(QAbstractButton *button, bool highlighted)
+{
+    button->setIcon(button->property(highlighted ? kHoverIcon : kNormalIcon).value<QIcon>());
+}
+
+bool ThemedIconButtons::eventFilter(QObject *watched, QEvent *event)
 {
     auto *button = qobject_cast<QAbstractButton *>(watched);
     if (!button)
         return false;
-    const char *which = nullptr;
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseButtonPress:
-        which = kHoverIcon;
+        showState(button, true);
         break;
     case QEvent::Leave:
-        which = kNormalIcon;
+        showState(button, button->isChecked());
         break;
     default:
         break;
     }
-    if (which)
-        button->setIcon(button->property(which).value<QIcon>());
     return false;
 }

@@ -1,0 +1,100 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+
+namespace commandline {
+
+namespace {
+
+// The options QGuiApplication and QApplication read from the command line themselves, with and
+// without a value; Qt takes them with one dash or two.
+const char *const kQtValueOptions[] = {"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "qwindowtitle",
+                                       "qwindowicon",
+                                       "display",
+                                       "geometry",
+                                       "title",
+                                       "name",
+                                       "icon",
+                                       "style",
+                                       "stylesheet",
+                                       "session",
+                                       "qmljsdebugger",
+                                       "visual",
+                                       "ncols",
+                                       "cmap",
+                                       "graphicssystem"};
+const char *const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+} // namespace
+
+QString usage()
+{
+    // Command-line text stays in English, like the option names and Qt's own command-line texts.
+    return QStringLiteral(
+        "Usage: tidelumen [options]\n"
+        "Configurator for gaming keyboards with magnetic switches.\n"
+        "\n"
+        "Options:\n"
+        "  --AutoUp       Start in the tray (minimised where there is no tray), as the\n"
+        "                 start-at-login entry does; any argument containing \"AutoUp\" counts.\n"
+        "  -h, --help     Show this help and exit.\n"
+        "  -v, --version  Show the version and exit.\n"
+        "Qt's own options (-platform, -style, -reverse, ...) are taken as Qt documents them.\n"
+        "\n"
+        "Environment:\n"
+        "  TIDELUMEN_SIMULATE         Model keys, separated by commas (TL68HE,TL87,TL104;\n"
+        "                             \":receiver\" after a key for its 2.4 GHz receiver): simulated\n"
+        "                             keyboards instead of the real ones.\n"
+        "  TIDELUMEN_SIMULATE_EVENTS  <seconds>:<event>:<keyboard> entries separated by\n"
+        "                             semicolons; events unplug, plug, silent, answer, offline,\n"
+        "                             online.\n"
+        "  TIDELUMEN_SIMULATE_STATE   A folder where the simulated keyboards keep their settings\n"
+        "                             between starts.\n"
+        "\n"
+        "Files: settings in ~/.local/share/tidelumen/UserConfig/, the start-at-login entry in\n"
+        "~/.config/autostart/tidelumen.desktop; the log goes to standard error.\n");
+}
+
+Verdict check(const QStringList &arguments, const QString &version)
+{
+    QCommandLineParser parser;
+    // Qt's options come with one dash ("-platform xcb"); so does the short help "-h".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(versionOption);
+    for (const char *name : kQtValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : kQtFlagOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    QStringList rest;
+    for (const QString &argument : arguments) {
+        if (!argument.contains(QLatin1String("AutoUp")))
+            rest << argument;
+    }
+    if (rest.isEmpty())
+        rest << QStringLiteral("tidelumen");
+
+    Verdict verdict;
+    if (!parser.parse(rest)) {
+        verdict.action = Action::Error;
+        verdict.text = QStringLiteral("tidelumen: %1\n\n").arg(parser.errorText()) + usage();
+        verdict.exitCode = 1;
+    } else if (parser.isSet(help)) {
+        verdict.action = Action::Help;
+        verdict.text = usage();
+    } else if (parser.isSet(versionOption)) {
+        verdict.action = Action::Version;
+        verdict.text = QStringLiteral("tidelumen %1\n").arg(version);
+    }
+    return verdict;
+}
+
+} // namespace commandline

@@ -1,0 +1,184 @@
+// The program as started from a terminal, a session or a service manager: its command line, and
+// the signals that end it.
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+namespace {
+
+// One start of the real program with a home and a runtime folder of its own, so that whatever it
+// writes (settings, the login entry, the single-instance lock) can be listed afterwards.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const QStringList &args, const QString &keyboards = QString())
+    {
+        ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TIDELUMEN_SIMULATE",
+                                 "TIDELUMEN_SIMULATE_EVENTS", "TIDELUMEN_SIMULATE_STATE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("LC_ALL", "C.UTF-8");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_LOGGING_RULES", "default.debug=true");
+        if (!keyboards.isEmpty())
+            env.insert("TIDELUMEN_SIMULATE", keyboards);
+        proc.setProcessEnvironment(env);
+        proc.start(QStringLiteral(TL_EXECUTABLE), args);
+    }
+    ~ProgramRun()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(5000);
+        }
+    }
+    // Waits until the log (standard error) holds `text`.
+    bool waitForLog(const QString &text, int ms = 120000)
+    {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            err += QString::fromLocal8Bit(proc.readAllStandardError());
+            if (err.contains(text))
+                return true;
+            if (proc.state() == QProcess::NotRunning || t.elapsed() > ms)
+                return false;
+            proc.waitForReadyRead(100);
+        }
+    }
+    bool finish(int ms = 120000)
+    {
+        const bool ended = proc.state() == QProcess::NotRunning || proc.waitForFinished(ms);
+        out += QString::fromLocal8Bit(proc.readAllStandardOutput());
+        err += QString::fromLocal8Bit(proc.readAllStandardError());
+        return ended;
+    }
+    // Every file and folder the run left in its home and runtime folder.
+    QStringList written() const
+    {
+        QStringList found;
+        for (const QTemporaryDir *dir : {&home, &runtime}) {
+            QDirIterator it(dir->path(),
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                found << it.next();
+        }
+        return found;
+    }
+    std::string dump() const
+    {
+        return (QStringLiteral("stdout:\n") + out + QStringLiteral("\nstderr:\n") + err.right(6000))
+            .toStdString();
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QProcess proc;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+// Help, the version and a mistyped option answer on the terminal and end without a window, the
+// single-instance lock or a file; an argument holding "AutoUp" and Qt's own options still start
+// the program.
+TEST(CommandLine, OptionsAnswerOrStartWithoutWritingWhenTheyAnswer)
+{
+    const QString version = QStringLiteral("tidelumen " TL_VERSION "\n");
+    struct Row
+    {
+        QStringList args;
+        int exitCode; // -1: the program starts and shows its window
+        const char *stdoutHas;
+        const char *stderrHas;
+    };
+    const Row rows[] = {
+        {{"--help"}, 0, "Usage: tidelumen", nullptr},
+        {{"-h"}, 0, "TIDELUMEN_SIMULATE_STATE", nullptr},
+        {{"--version"}, 0, nullptr, nullptr},
+        {{"-v"}, 0, nullptr, nullptr},
+        {{"-platform", "offscreen", "--version"}, 0, nullptr, nullptr},
+        {{"--AutoUp", "--help"}, 0, "--AutoUp", nullptr},
+        {{"--no-such-option"}, 1, nullptr, "Unknown option 'no-such-option'"},
+        {{"-x"}, 1, nullptr, "Unknown option 'x'"},
+        {{"--help", "--bogus"}, 1, nullptr, "Usage: tidelumen"},
+        {{"--AutoUp"}, -1, nullptr, nullptr},
+        {{"-startAutoUpNow"}, -1, nullptr, nullptr},
+        {{"-platform", "offscreen", "-style", "fusion", "-reverse"}, -1, nullptr, nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        ProgramRun run(row.args);
+        if (row.exitCode == -1) {
+            EXPECT_TRUE(run.waitForLog("main window shown")) << run.dump();
+            EXPECT_FALSE(run.written().isEmpty()) << "a start writes its settings";
+            continue;
+        }
+        ASSERT_TRUE(run.finish()) << run.dump();
+        EXPECT_EQ(run.proc.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.proc.exitCode(), row.exitCode) << run.dump();
+        EXPECT_EQ(run.written(), QStringList()) << run.dump();
+        EXPECT_FALSE(run.err.contains("main window shown")) << run.dump();
+        if (row.args.contains("--version") || row.args.contains("-v")) {
+            EXPECT_EQ(run.out, version) << run.dump();
+        }
+        if (row.stdoutHas) {
+            EXPECT_TRUE(run.out.contains(QLatin1String(row.stdoutHas))) << run.dump();
+        }
+        if (row.stderrHas) {
+            EXPECT_TRUE(run.err.contains(QLatin1String(row.stderrHas))) << run.dump();
+            EXPECT_TRUE(run.err.contains("Usage: tidelumen")) << "the usage follows the error";
+            EXPECT_TRUE(run.out.isEmpty()) << run.dump();
+        }
+    }
+}
+
+// Logout (SIGHUP), `systemctl --user stop` (SIGTERM) and Ctrl+C (SIGINT) end the program the
+// way Quit does: the keyboard is handed back its own light, the settings are written whole and
+// the exit code is 0.
+TEST(CommandLine, TerminationSignalsEndTheProgramLikeQuit)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        ProgramRun run({}, QStringLiteral("TL87"));
+        ASSERT_TRUE(run.waitForLog("simulated TL87: light synchronise on")) << run.dump();
+        ASSERT_TRUE(run.waitForLog("main window shown")) << run.dump();
+        ::kill(static_cast<pid_t>(run.proc.processId()), signal);
+        ASSERT_TRUE(run.finish()) << run.dump();
+        EXPECT_EQ(run.proc.exitStatus(), QProcess::NormalExit) << run.dump();
+        EXPECT_EQ(run.proc.exitCode(), 0) << run.dump();
+        const int on = run.err.lastIndexOf("simulated TL87: light synchronise on");
+        const int off = run.err.lastIndexOf("simulated TL87: light synchronise off");
+        EXPECT_GT(off, on) << "the keyboard was left in the program's light\n" << run.dump();
+        EXPECT_TRUE(run.err.contains("App Exit")) << run.dump();
+
+        const QString file = run.home.path() + "/.local/share/tidelumen/UserConfig/QuelmoConfig.ini";
+        QSettings settings(file, QSettings::IniFormat);
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+        EXPECT_TRUE(settings.contains("Language/selectLanguageIndex")) << run.dump();
+        EXPECT_TRUE(settings.contains("AutoStart/isAutoStart")) << run.dump();
+        EXPECT_TRUE(settings.contains("CloseToTray/isCloseToTray")) << run.dump();
+        // Nothing half written beside it.
+        const QStringList beside = QDir(QFileInfo(file).path()).entryList(QDir::Files);
+        for (const QString &name : beside)
+            EXPECT_FALSE(name.contains(".lock") || name.contains(".tmp")) << name.toStdString();
+        // The single-instance lock went with the program.
+        EXPECT_TRUE(QDir(run.runtime.path())
+                        .entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)
+                        .filter(".lock")
+                        .isEmpty());
+    }
+}
