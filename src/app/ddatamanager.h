@@ -14,8 +14,6 @@
 #include <climits>
 #include <memory>
 
-class keyboardButCustom;
-class keySelectFrame;
 class KeyFunctionStore;
 
 // Process-wide shared state and signal bus between pages that do not know each other.
@@ -89,13 +87,6 @@ public:
     QMap<int, QString> keyNameMap() const { return m_keyNameMap; }
     void setVkToHidMap(const QMap<int, int> &map) { m_vkToHidMap = map; }
     QMap<int, int> vkToHidMap() const { return m_vkToHidMap; }
-    void setKeyButtonMap(const QMap<int, keyboardButCustom *> &map) { m_keyButtonMap = map; }
-    QMap<int, keyboardButCustom *> keyButtonMap() const { return m_keyButtonMap; }
-    void setKeyButtonList(const QList<keyboardButCustom *> &list) { m_keyButtonList = list; }
-    QList<keyboardButCustom *> keyButtonList() const { return m_keyButtonList; }
-
-    void setKeySelectFrame(class keySelectFrame *frame) { m_keySelectFrame = frame; }
-    class keySelectFrame *keySelectFrame() const { return m_keySelectFrame; }
     void setHidDeviceType(int type) { m_hidDeviceType = type; }
     int hidDeviceType() const { return m_hidDeviceType; }
     void setSpecialEnterKey(bool on) { m_specialEnterKey = on; }
@@ -205,9 +196,6 @@ private:
     bool m_lightSynchronize = false;
     QMap<int, QString> m_keyNameMap;
     QMap<int, int> m_vkToHidMap;
-    QMap<int, keyboardButCustom *> m_keyButtonMap;
-    QList<keyboardButCustom *> m_keyButtonList;
-    class keySelectFrame *m_keySelectFrame = nullptr;
     int m_hidDeviceType = 1;
     int m_currentKeyCode = -1;
     QString m_currentKeyName;

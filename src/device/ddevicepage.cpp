@@ -20,6 +20,7 @@
 #include "keyboardlinkdownloadport.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
+#include "magneticcalibration.h"
 #include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
@@ -204,6 +205,12 @@ void DDevicePage::createSubPages()
 
     triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
     ui->page_TriggerSetting->layout()->addWidget(triggerSettingPage);
+    magnetic = new MagneticCalibration(
+        [this] {
+            return MagneticCalibration::Targets{currentHid, currentLink, keyboardView, dragArea};
+        },
+        triggerSettingPage, ui->widget_MoveTip, this);
+    connect(magnetic, &MagneticCalibration::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
             &DDevicePage::onMagnetsKeysApplyConfig);
     connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
@@ -222,11 +229,34 @@ void DDevicePage::createSubPages()
             &DDevicePage::onEveryPageBackTip);
 }
 
+keySelectFrame *DDevicePage::keyLayer() const
+{
+    return keyboardView ? keyboardView->keyLayer() : nullptr;
+}
+
+QList<keyboardButCustom *> DDevicePage::keyButtons() const
+{
+    return keyLayer() ? keyLayer()->keyButtons() : QList<keyboardButCustom *>();
+}
+
+QMap<int, keyboardButCustom *> DDevicePage::keyButtonMap() const
+{
+    return keyLayer() ? keyLayer()->keyButtonMap() : QMap<int, keyboardButCustom *>();
+}
+
+// The tab pages reach the keys through the view's key layer, which the view makes when it is built.
+void DDevicePage::shareKeyLayer()
+{
+    customKeysPage->setKeyLayer(keyLayer());
+    lightsConfigPage->setKeyLayer(keyLayer());
+}
+
 void DDevicePage::installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *drag)
 {
     keyboardView = view;
     dragArea = drag;
     zoom = 1.0f;
+    shareKeyLayer();
     if (keyboardView) {
         keyboardView->setSelectionOverlay(dragArea);
         connect(keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
@@ -276,10 +306,62 @@ void DDevicePage::connectDeviceCard(DDeviceListItem *card)
     connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, &DDevicePage::onHidItemMouseClicked);
 }
 
+QPoint DDevicePage::calibrationKey() const
+{
+    return magnetic->key();
+}
+
 void DDevicePage::setCalibrationKey(int x, int y)
 {
-    calibrationKeyX = x;
-    calibrationKeyY = y;
+    magnetic->setKey(x, y);
+}
+
+// The magnetic settings and the calibration are MagneticCalibration's work.
+void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
+{
+    magnetic->applyActuation(selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
+                             strengthNum_QuickTrigger_R);
+}
+void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
+{
+    magnetic->restoreDefaultSensitivity();
+}
+void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
+{
+    magnetic->queryKeyTrigger(indexX, indexY);
+}
+void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
+{
+    magnetic->setAntiShake(KeyAntiShakeNum);
+}
+void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
+{
+    magnetic->setReportRate(rateOfReturnNumDel);
+}
+void DDevicePage::onCalibrationMode(int selMode)
+{
+    magnetic->setCalibrationMode(selMode);
+}
+void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
+{
+    magnetic->pickKey(keyPointX, keyPointY);
+}
+void DDevicePage::onKeyCalibrationStartRuning()
+{
+    magnetic->calibrateKey();
+}
+void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
+{
+    magnetic->keyCalibrated(keyCalibrationStatus);
+}
+void DDevicePage::onAllKeysCalibrationMode(int selMode)
+{
+    magnetic->setAllKeysMode(selMode);
+}
+void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
+{
+    magnetic->allKeysStatus(keyCalibrationStatus);
 }
 
 void DDevicePage::stopLightEngine()
@@ -322,12 +404,11 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     currentKbLightType = -1;
     currentTabId = selIndex;
 
-    keySelectFrame *keys = dm->keySelectFrame();
+    keySelectFrame *keys = keyLayer();
     if (keys)
         keys->setKeysCustomLightMode(false);
 
-    calibrationKeyX = -1;
-    calibrationKeyY = -1;
+    magnetic->setKey(-1, -1);
 
     // Before a keyboard view exists there are no layers to arrange.
     if (selIndex == kTabLights) {
@@ -353,7 +434,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             dragArea->setActive(true);
         if (keys)
             keys->setKeysHoverHighlight(true);
-        for (keyboardButCustom *key : dm->keyButtonList()) {
+        for (keyboardButCustom *key : keyButtons()) {
             key->setLightColorShown(false);
             key->setLightColor(QColor(0, 0, 0, 0));
         }
@@ -660,7 +741,7 @@ void DDevicePage::applyTheme()
     DDataManager *dm = DDataManager::getInstance();
     const ThemeColors c = dm->getThemeColors();
     const QColor theme = themeColor(c.TextCheckedColor, 255);
-    for (keyboardButCustom *key : dm->keyButtonList()) {
+    for (keyboardButCustom *key : keyButtons()) {
         key->applyThemeColours(QColor(220, 40, 45, 255), theme);
         key->setLightColorShown(true);
     }
@@ -816,7 +897,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     // while it waits for the keyboard.
     DDataManager *dm = DDataManager::getInstance();
     DownloadSnapshot snapshot;
-    for (keyboardButCustom *key : dm->keyButtonList())
+    for (keyboardButCustom *key : keyButtons())
         snapshot.keyCodes.append(key ? key->keyCode() : 0);
     snapshot.profileDir = profileDir;
     char seniorPath[DDataManager::kPathBufferSize] = {};

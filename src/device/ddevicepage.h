@@ -32,11 +32,13 @@ class DOnboardDownload;
 class DPerformancePage;
 class DToolTipExplain;
 class DTriggerSettingPage;
+class MagneticCalibration;
 class MainHidInterFace;
 class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+class keySelectFrame;
 class lightDealMain;
 
 // The main content of the program window: the device list at the left, and at the right either the
@@ -80,13 +82,18 @@ protected:
 public:
     // Entry points of the keyboard opening and view building.
     void installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *drag);
+    // The keys of the view on show (the view owns them); none before a view exists.
+    keySelectFrame *keyLayer() const;
+    QList<keyboardButCustom *> keyButtons() const;
+    QMap<int, keyboardButCustom *> keyButtonMap() const;
+    void shareKeyLayer();
     void connectLinkSignals(DDeviceKeyboardLink *link);
     void connectDeviceCard(DDeviceListItem *card);
     void setCurrentHid(MainHidInterFace *hid) { currentHid = hid; }
 
     int currentKeyboardLightType() const { return currentKbLightType; }
     void setCurrentKeyboardLightType(int type) { currentKbLightType = type; }
-    QPoint calibrationKey() const { return QPoint(calibrationKeyX, calibrationKeyY); }
+    QPoint calibrationKey() const;
     void setCalibrationKey(int x, int y);
     lightDealMain *lightEngineObject() const { return lightEngine.get(); }
 
@@ -234,9 +241,7 @@ private:
     int customLightIndex = -1;
     QTimer *batteryTimer = nullptr;
     int batteryStep = 0;
-    int calibrationKeyX = -1;
-    int calibrationKeyY = -1;
-    QList<QPoint> allKeysCalibrationList;
+    MagneticCalibration *magnetic = nullptr;
 
     // One tab-tip pop-up, reused for every hover.
     std::unique_ptr<ArrowWidget> tabTip;

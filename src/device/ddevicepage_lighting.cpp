@@ -101,7 +101,7 @@ void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
 
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data)
 {
-    keySelectFrame *keys = DDataManager::getInstance()->keySelectFrame();
+    keySelectFrame *keys = keyLayer();
     customKeysPage->setInteractLightHook(isInteractiveLightType(data.ledType), 0);
     // A change the keyboard reports while the trigger tab is shown leaves that tab's key selection
     // alone.
@@ -183,7 +183,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     lightsConfigPage->updateLightConfigFromHid(hidType, ledType);
-    keySelectFrame *keys = DDataManager::getInstance()->keySelectFrame();
+    keySelectFrame *keys = keyLayer();
     if (hidType == 0) {
         if (currentTabId != 4) {
             if (keyboardView)
@@ -206,7 +206,7 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
             keyboardView->selectKeysInRect(0, 0, 0, 0);
         if (dragArea)
             dragArea->setActive(true);
-        if (keySelectFrame *keys = DDataManager::getInstance()->keySelectFrame())
+        if (keySelectFrame *keys = keyLayer())
             keys->setKeysHoverHighlight(true);
     }
     lightsConfigPage->updateCustomLightFromHid(hidType, ledType, usingCustomIndex);

@@ -248,9 +248,6 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     ui->label_Multiple->setText(QString::number(static_cast<double>(zoom), 'f', 1));
 
     // Nothing may keep pointing at the buttons of the view about to be deleted.
-    dm->setKeyButtonMap({});
-    dm->setKeyButtonList({});
-    dm->setKeySelectFrame(nullptr);
     for (auto &row : lightEngine->keyGrid)
         std::fill(std::begin(row), std::end(row), nullptr);
     lightEngine->sideButtons.clear();
@@ -288,6 +285,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
 
     view->setWindowFlag(Qt::WindowStaysOnTopHint);
     view->buildKeyboardView(record);
+    shareKeyLayer();
 
     auto *stack = new QStackedLayout(viewContainer);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -296,7 +294,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     stack->addWidget(drag);
     scroll->setWidget(viewContainer);
 
-    const QList<keyboardButCustom *> buttons = dm->keyButtonList();
+    const QList<keyboardButCustom *> buttons = keyButtons();
     if (buttons.size() == 6 * 22) {
         for (int n = 0; n < buttons.size(); ++n)
             keyButtonGrid[n / 22][n % 22] = buttons[n];

@@ -240,7 +240,7 @@ void DDevicePage::loadCurrentProfile()
         QStringList codes;
         if (*magnetic)
             CQuelmoXML_ProFileKeyInfoSelectAll(magnetic, "1", &codes);
-        const QMap<int, keyboardButCustom *> buttons = dm->keyButtonMap();
+        const QMap<int, keyboardButCustom *> buttons = keyButtonMap();
         const QColor heavy = DDataManager::heavyPressKeyColor();
         for (const QString &code : qAsConst(codes)) {
             if (keyboardButCustom *button = buttons.value(code.toInt())) {
@@ -276,7 +276,7 @@ void DDevicePage::refreshProfileListAndKeyMarks()
     QColor colour(0, 0, 0, 255);
     if (rgb.size() == 3)
         colour = QColor(rgb[0].trimmed().toInt(), rgb[1].trimmed().toInt(), rgb[2].trimmed().toInt(), 255);
-    const QMap<int, keyboardButCustom *> buttons = dm->keyButtonMap();
+    const QMap<int, keyboardButCustom *> buttons = keyButtonMap();
     for (keyboardButCustom *button : buttons) {
         button->setAssignedColorTranslucent(colour);
         button->setAssignedColor(colour);
@@ -296,7 +296,7 @@ void DDevicePage::startLightEngine()
     for (int row = 0; row < 6; ++row)
         std::copy(std::begin(keyButtonGrid[row]), std::end(keyButtonGrid[row]),
                   std::begin(lightEngine->keyGrid[row]));
-    keySelectFrame *keys = DDataManager::getInstance()->keySelectFrame();
+    keySelectFrame *keys = keyLayer();
     lightEngine->sideButtons = keys ? keys->sideLightButtons() : QList<sideLightButtonCustom *>();
     lightEngine->initMusicalRhythm(currentRecord.keyCount, 11, 30.0, 930.0);
     lightEngine->loadLightConfigFromProfile();

@@ -494,7 +494,7 @@ void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
 void DCustomKeysPage::recolourKey(int keyDec, bool afterReset)
 {
     DDataManager *dm = DDataManager::getInstance();
-    keyboardButCustom *button = dm->keyButtonMap().value(keyDec);
+    keyboardButCustom *button = m_keys ? m_keys->keyButtonMap().value(keyDec) : nullptr;
     if (!button)
         return;
     const bool heavy = hasHeavyPressItem(keyDec);
@@ -537,12 +537,17 @@ void DCustomKeysPage::stopDownloadAnimation()
     ui->label_Loading->hide();
 }
 
+void DCustomKeysPage::setKeyLayer(keySelectFrame *keys)
+{
+    m_keys = keys;
+}
+
 void DCustomKeysPage::resetPage(int layer)
 {
     DDataManager *dm = DDataManager::getInstance();
     ui->toolButton_SideLightAbout->setVisible(dm->hasSideLight());
-    for (keyboardButCustom *key : dm->keyButtonList()) {
-        if (key)
+    if (m_keys) {
+        for (keyboardButCustom *key : m_keys->keyButtons())
             key->setLightColorShown(false);
     }
     // The downloading flag stays: only the end of the download clears it, so that a tab change
@@ -557,8 +562,8 @@ void DCustomKeysPage::resetPage(int layer)
 
     ui->label_KeyChar->setText(tr("NULL"));
     dm->resetCurrentKey();
-    if (class keySelectFrame *keys = dm->keySelectFrame())
-        keys->forgetCurrentKey();
+    if (m_keys)
+        m_keys->forgetCurrentKey();
     tab(TabDefault)->page->clearKeyInfo();
 }
 
@@ -742,7 +747,7 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
     if (m_hookMode == WindowsHookInterface::kModeInteractLight) {
         if (usage == vkToHid.cend())
             return;
-        if (keyboardButCustom *button = dm->keyButtonMap().value(*usage))
+        if (keyboardButCustom *button = m_keys ? m_keys->keyButtonMap().value(*usage) : nullptr)
             emit sigInteractLightsPointXY(button->indexX(), button->indexY());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <climits>
@@ -18,6 +19,7 @@ class QButtonGroup;
 class QMovie;
 class QToolButton;
 class WindowsHookInterface;
+class keySelectFrame;
 
 // The key-assignment tab page: the type buttons, the stack of key-function pages, the selected
 // key with its layer buttons and the Download button. It opens the page of the selected key's item,
@@ -59,6 +61,8 @@ public:
     void retranslate();
     void applyTheme();
     void resetPage(int layer);
+    // The keys of the keyboard view on show; the device page sets them with each new view.
+    void setKeyLayer(keySelectFrame *keys);
     void setProfileIndex(int index) { m_profileIndex = index; }
     int profileIndex() const { return m_profileIndex; }
     void setProfileXmlPath(const char *path);
@@ -103,6 +107,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    QPointer<keySelectFrame> m_keys;
     struct FunctionTab
     {
         int tabId;

@@ -28,25 +28,10 @@ keySelectFrame::keySelectFrame(QWidget *parent)
             &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);
 }
 
-keySelectFrame::~keySelectFrame()
-{
-    // Whoever deletes the view, the data manager must not keep pointers to its buttons.
-    unpublish();
-}
-
-void keySelectFrame::unpublish()
-{
-    DDataManager *dm = DDataManager::getInstance();
-    if (dm->keySelectFrame() != this)
-        return;
-    dm->setKeyButtonMap({});
-    dm->setKeyButtonList({});
-    dm->setKeySelectFrame(nullptr);
-}
+keySelectFrame::~keySelectFrame() = default;
 
 void keySelectFrame::discardButtons()
 {
-    unpublish();
     forgetCurrentKey();
     m_tip->hide();
     m_tipKey = nullptr;
@@ -157,9 +142,6 @@ bool keySelectFrame::loadKeyboardText(const QByteArray &text)
         }
     }
 
-    dm->setKeyButtonMap(m_keyMap);
-    dm->setKeyButtonList(m_keyButtons);
-    dm->setKeySelectFrame(this);
     emit sigKeyboardAlreadyLoad();
 
     for (const auto &row : m_matrix) {

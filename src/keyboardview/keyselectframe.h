@@ -97,7 +97,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void unpublish();
     void repaintChangedArea();
     // Shows the light layer while every key and segment is painted on this canvas, hides it
     // otherwise; returns the widget that shows the lights.

@@ -7,6 +7,7 @@
 #include "ddatamanager.h"
 #include "dtooltipexplain.h"
 #include "keyboardbutcustom.h"
+#include "keyselectframe.h"
 #include "lightconfigreport.h"
 #include "lightcontrolrules.h"
 #include "mainhidinterface.h"
@@ -521,9 +522,19 @@ void DLightsConfigPage::checkOnly(QButtonGroup *group, int id)
     group->setExclusive(true);
 }
 
+void DLightsConfigPage::setKeyLayer(keySelectFrame *keys)
+{
+    m_keys = keys;
+}
+
+QList<keyboardButCustom *> DLightsConfigPage::shownKeys() const
+{
+    return m_keys ? m_keys->keyButtons() : QList<keyboardButCustom *>();
+}
+
 void DLightsConfigPage::showKeyboardLightPage()
 {
-    for (keyboardButCustom *b : DDataManager::getInstance()->keyButtonList()) {
+    for (keyboardButCustom *b : shownKeys()) {
         if (b)
             b->setLightColorShown(true);
     }

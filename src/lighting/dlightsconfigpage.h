@@ -22,6 +22,8 @@ class QLineEdit;
 class SVColorArea;
 class SheetWhenShown;
 class sliderCustomWidget;
+class keySelectFrame;
+class keyboardButCustom;
 
 namespace Ui {
 class DLightsConfigPage;
@@ -41,6 +43,8 @@ public:
     void retranslate();
     void applyTheme();
     void showKeyboardLightPage();
+    // The keys of the keyboard view on show; the device page sets them with each new view.
+    void setKeyLayer(keySelectFrame *keys);
     void setProfileIndex(int index) { m_profileIndex = index; }
     int profileIndex() const { return m_profileIndex; }
     void setProfileXmlPath(const char *path);
@@ -109,6 +113,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QList<keyboardButCustom *> shownKeys() const;
+    QPointer<keySelectFrame> m_keys;
     void setPictureSheets();
     QByteArray indexText() const;
     void setCodeTexts();

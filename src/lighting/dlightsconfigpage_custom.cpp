@@ -196,7 +196,7 @@ void DLightsConfigPage::sendCustomLightColors(int slot)
     // The scheme's own colours, not the shown ones: those are dimmed by the computer's brightness
     // (and the keyboard dims again).
     customlightreport::KeyColours colours;
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> keys = shownKeys();
     for (int k = 0; k < customlightreport::kKeys; ++k) {
         const keyboardButCustom *key = k < keys.size() ? keys.at(k) : nullptr;
         colours[k] = key && key->customLightColor().isValid() ? key->customLightColor() : QColor(0, 0, 0);

@@ -20,6 +20,7 @@
 #include "dupdatefirmwaredia.h"
 #include "hiddevicemanager.h"
 #include "keyboardbutcustom.h"
+#include "shownkeys.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
@@ -215,7 +216,7 @@ inline void keyPages(DMainWidget &window, DDevicePage &page, const Visit &visit)
     ASSERT_TRUE(clickVisible(&page, "toolButton_CustomKey"));
     // The key being given a function: C.
     constexpr int kKeyC = 0x06;
-    auto *key = DDataManager::getInstance()->keyButtonMap().value(kKeyC);
+    auto *key = shownkeys::map().value(kKeyC);
     ASSERT_NE(key, nullptr);
     ASSERT_TRUE(key->isVisible());
     QTest::mouseClick(key, Qt::LeftButton);

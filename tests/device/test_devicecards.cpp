@@ -6,6 +6,7 @@
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
 #include "keyboardbutcustom.h"
+#include "keyselectframe.h"
 #include "textmovewidget.h"
 
 #include <QComboBox>
@@ -258,13 +259,13 @@ TEST_F(ThemeTest, ThemeReachesKeysAndDragColourOnlyWithAView)
 {
     DDevicePage page;
     page.applyTheme(); // no view: nothing to colour, nothing to crash on
-    EXPECT_TRUE(DDataManager::getInstance()->keyButtonList().isEmpty());
+    EXPECT_TRUE(page.keyButtons().isEmpty());
 
     hidDeviceJoinFrame view;
     view.buildKeyboardView(QStringLiteral("TL87"));
     dragShowArea drag;
     page.installKeyboardView(&view, &drag);
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> keys = view.keyLayer()->keyButtons();
     ASSERT_FALSE(keys.isEmpty());
     for (keyboardButCustom *k : keys)
         k->applyThemeColours(Qt::black, Qt::black);

@@ -213,9 +213,9 @@ TEST_F(DevicePageTest, TabSwitchTable)
 TEST_F(DevicePageTest, TabSwitchArrangesTheViewLayers)
 {
     openView();
-    keySelectFrame *keys = DDataManager::getInstance()->keySelectFrame();
+    keySelectFrame *keys = view->keyLayer();
     ASSERT_NE(keys, nullptr);
-    const QList<keyboardButCustom *> buttons = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> buttons = keys->keyButtons();
     ASSERT_FALSE(buttons.isEmpty());
 
     page->onCurIndexChangedMainPage(4);

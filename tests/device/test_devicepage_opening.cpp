@@ -16,6 +16,7 @@
 #include "lightdealmain.h"
 #include "linkfixture.h"
 #include "mainhidinterface.h"
+#include "shownkeys.h"
 #include "testenv.h"
 
 #include <QComboBox>
@@ -154,7 +155,7 @@ TEST_F(OpeningPageTest, FirstCabledKeyboardIsShownWithItsProfile)
     EXPECT_TRUE(profileFilesOf("TL87").isEmpty()); // not shown, so not prepared
     EXPECT_TRUE(engine()->isEffectThreadsRunning());
     EXPECT_TRUE(engine()->isPreviewEnabled());
-    EXPECT_EQ(engine()->keyGrid[2][2], DDataManager::getInstance()->keyButtonList().value(2 * 22 + 2));
+    EXPECT_EQ(engine()->keyGrid[2][2], shownkeys::list().value(2 * 22 + 2));
 }
 
 TEST_F(OpeningPageTest, ReceiverOnlyOpensALinkButShowsNoView)

@@ -10,6 +10,7 @@
 #include "keyboardbutcustom.h"
 #include "keyfunctionitem.h"
 #include "pagefixture.h"
+#include "shownkeys.h"
 #include "simdownloadhandlers.h"
 #include "softkeyboardbutcustom.h"
 
@@ -60,7 +61,7 @@ TEST_F(KeyAssignFlow, APageFirstOpenedLaterFollowsTheOpeningAndItsKeyReachesTheK
     EXPECT_EQ(keys->findChild<DKeyFunctionPage *>(QStringLiteral("DChangeKeyPage")), nullptr)
         << "the Remap page is built when its tab is first opened";
 
-    keyboardButCustom *keyA = DDataManager::getInstance()->keyButtonMap().value(kUsageA);
+    keyboardButCustom *keyA = shownkeys::map().value(kUsageA);
     ASSERT_NE(keyA, nullptr);
     keyA->click();
     ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), kUsageA);
@@ -96,7 +97,7 @@ TEST_F(KeyAssignFlow, APageFirstOpenedLaterFollowsTheOpeningAndItsKeyReachesTheK
     QSignalSpy finished(download, &DOnboardDownload::sigDownloadFinished);
     ASSERT_TRUE(finished.wait(30000) || !finished.isEmpty());
     ASSERT_TRUE(finished.first().at(0).toBool()) << finished.first().at(1).toString().toStdString();
-    const int place = DDataManager::getInstance()->keyButtonList().indexOf(keyA);
+    const int place = shownkeys::list().indexOf(keyA);
     const QVector<SimKeyAction> layer = memory->decodeLayer(0);
     ASSERT_GE(place, 0);
     ASSERT_LT(place, layer.size());

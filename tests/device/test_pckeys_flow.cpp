@@ -10,6 +10,7 @@
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
 #include "pagefixture.h"
+#include "shownkeys.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -50,7 +51,7 @@ protected:
     // A click on the key in the keyboard view, then on the type button.
     void bind(int keyCode, const char *typeButton)
     {
-        keyboardButCustom *key = DDataManager::getInstance()->keyButtonMap().value(keyCode);
+        keyboardButCustom *key = shownkeys::map().value(keyCode);
         ASSERT_NE(key, nullptr) << keyCode;
         key->click();
         ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), keyCode);

@@ -3,6 +3,8 @@
 #include "keyboardbutcustom.h"
 #include "keycapture.h"
 #include "keyfunctionitem.h"
+#include "keyselectframe.h"
+#include "layoutfixture.h"
 #include "windowshookinterface.h"
 #include "xmlstore.h"
 
@@ -57,19 +59,22 @@ protected:
         tips = std::make_unique<QSignalSpy>(page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
 
         // Key A at row 3, place 1 on the keyboard view; Home has no button.
-        keyA = std::make_unique<keyboardButCustom>();
-        keyA->setKeyInfo(kUsageA, QStringLiteral("A"));
-        keyA->setIndex(3, 1);
-        dm->setKeyButtonMap({{kUsageA, keyA.get()}});
-        dm->setKeyButtonList({nullptr, keyA.get(), nullptr});
+        const int type = dm->hidDeviceType();
+        keys = std::make_unique<keySelectFrame>();
+        ASSERT_TRUE(keys->loadKeyboardText(
+            makeLayout(standardKeyboardObject(0), {{4, 1, 55, 150, 37, 38, kUsageA, "A"}})));
+        dm->setHidDeviceType(type);
+        keyA = keys->keyButtonMap().value(kUsageA);
+        ASSERT_NE(keyA, nullptr);
+        ASSERT_EQ(keyA->indexX(), 3);
+        ASSERT_EQ(keyA->indexY(), 1);
+        page->setKeyLayer(keys.get());
     }
 
     void TearDown() override
     {
         page.reset();
         DDataManager *dm = DDataManager::getInstance();
-        dm->setKeyButtonMap({});
-        dm->setKeyButtonList({});
         dm->setVkToHidMap({});
         XmlStore::instance().setWriterForTesting({});
         InputHook::setFactory({});
@@ -110,7 +115,8 @@ protected:
     std::map<int, RecordingPage *> pages;
     std::unique_ptr<DCustomKeysPage> page;
     std::unique_ptr<QSignalSpy> tips;
-    std::unique_ptr<keyboardButCustom> keyA;
+    std::unique_ptr<keySelectFrame> keys;
+    keyboardButCustom *keyA = nullptr;
 };
 
 TEST_F(HostPage, SelectingAKeyOpensTheTabOfItsItemType)

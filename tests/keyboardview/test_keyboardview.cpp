@@ -83,17 +83,16 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-TEST_F(KeyLayerTest, ShippedModelPublishesAFullMatrixBeforeThemeColours)
+TEST_F(KeyLayerTest, ShippedModelAnnouncesAFullMatrixBeforeThemeColours)
 {
     keySelectFrame layer;
     int loads = 0;
     QObject::connect(&layer, &keySelectFrame::sigKeyboardAlreadyLoad, &layer, [&] {
         ++loads;
-        EXPECT_EQ(dm()->keyButtonList().size(), kKeySlots);
-        EXPECT_EQ(dm()->keyButtonMap(), layer.keyButtonMap());
-        EXPECT_EQ(dm()->keySelectFrame(), &layer);
+        ASSERT_EQ(layer.keyButtons().size(), kKeySlots);
+        EXPECT_EQ(layer.keyButtonMap().value(4)->keyCode(), 4);
         // Slots of this signal still see the constructor colours.
-        EXPECT_EQ(dm()->keyButtonList().first()->lookState().hoverBorder, QColor(255, 49, 53, 255));
+        EXPECT_EQ(layer.keyButtons().first()->lookState().hoverBorder, QColor(255, 49, 53, 255));
     });
     ASSERT_TRUE(layer.loadKeyboardInfo(QStringLiteral("TL87")));
     EXPECT_EQ(loads, 1);
@@ -157,11 +156,11 @@ TEST_F(KeyLayerTest, EveryShippedModelLoads)
     }
 }
 
-TEST_F(KeyLayerTest, FailedLoadsLeaveNoDanglingPointers)
+TEST_F(KeyLayerTest, FailedLoadsBuildNoKeys)
 {
     auto first = std::make_unique<keySelectFrame>();
     ASSERT_TRUE(first->loadKeyboardInfo(QStringLiteral("TL68HE")));
-    const QList<keyboardButCustom *> published = dm()->keyButtonList();
+    const QList<keyboardButCustom *> shown = first->keyButtons();
 
     for (const QByteArray &bad : {QByteArray("{ \"Keyboard\": "), QByteArray("garbage")}) {
         keySelectFrame other;
@@ -169,24 +168,17 @@ TEST_F(KeyLayerTest, FailedLoadsLeaveNoDanglingPointers)
         EXPECT_FALSE(other.loadKeyboardText(bad));
         EXPECT_EQ(loaded.count(), 0);
         EXPECT_TRUE(other.keyButtons().isEmpty());
-        EXPECT_EQ(dm()->keyButtonList(), published); // the live view stays published
+        EXPECT_EQ(first->keyButtons(), shown); // the view on show keeps its keys
     }
     {
         keySelectFrame noModel;
         QSignalSpy loaded(&noModel, &keySelectFrame::sigKeyboardAlreadyLoad);
         EXPECT_FALSE(noModel.loadKeyboardInfo(QStringLiteral("NoSuchBoard")));
         EXPECT_EQ(loaded.count(), 0);
-        EXPECT_EQ(dm()->keySelectFrame(), first.get());
+        EXPECT_TRUE(noModel.keyButtons().isEmpty());
+        EXPECT_TRUE(noModel.keyButtonMap().isEmpty());
+        EXPECT_EQ(first->keyButtons(), shown);
     }
-
-    first.reset(); // the device page replaces the view
-    EXPECT_TRUE(dm()->keyButtonList().isEmpty());
-    EXPECT_TRUE(dm()->keyButtonMap().isEmpty());
-    EXPECT_EQ(dm()->keySelectFrame(), nullptr);
-
-    keySelectFrame next;
-    EXPECT_FALSE(next.loadKeyboardInfo(QStringLiteral("NoSuchBoard")));
-    EXPECT_TRUE(dm()->keyButtonList().isEmpty());
 }
 
 TEST_F(KeyLayerTest, BrokenRowsStillGiveAllSlots)
@@ -199,7 +191,6 @@ TEST_F(KeyLayerTest, BrokenRowsStillGiveAllSlots)
     for (const auto &row : layer.keyButtonMatrix())
         for (keyboardButCustom *key : row)
             ASSERT_NE(key, nullptr);
-    EXPECT_EQ(dm()->keyButtonList().size(), kKeySlots);
     EXPECT_NE(keyOf(&layer, 4), nullptr);
 }
 

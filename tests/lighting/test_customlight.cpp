@@ -5,6 +5,8 @@
 #include "ddatamanager.h"
 #include "dlightsconfigpage.h"
 #include "keyboardbutcustom.h"
+#include "keyselectframe.h"
+#include "layoutfixture.h"
 #include "recordinghid.h"
 #include "testenv.h"
 #include "xmlstore.h"
@@ -72,20 +74,18 @@ public:
         ASSERT_TRUE(dm->setProfileXmlPath(profile.constData()));
         dm->setProfileIndex(1);
         hid.sent.clear();
-        keys.clear();
-        for (int k = 0; k < customlightreport::kKeys; ++k) {
-            keys.push_back(std::make_unique<keyboardButCustom>());
-            keys.back()->setIndex(k / 22, k % 22);
-        }
-        QList<keyboardButCustom *> list;
-        for (const auto &k : keys)
-            list.append(k.get());
-        dm->setKeyButtonList(list);
+        // A keyboard view of all-empty slots: every place of the report has a button.
+        const int type = dm->hidDeviceType();
+        layer = std::make_unique<keySelectFrame>();
+        ASSERT_TRUE(layer->loadKeyboardText(makeLayout(standardKeyboardObject(0), {})));
+        dm->setHidDeviceType(type);
+        keys = layer->keyButtons();
+        ASSERT_EQ(keys.size(), customlightreport::kKeys);
     }
     void TearDown() override
     {
         page.reset();
-        DDataManager::getInstance()->setKeyButtonList({});
+        layer.reset();
     }
 
     void addSchemes(const QList<Scheme> &schemes)
@@ -97,6 +97,7 @@ public:
     void openPage()
     {
         page = std::make_unique<DLightsConfigPage>();
+        page->setKeyLayer(layer.get());
         page->setProfileIndex(1);
         page->setProfileXmlPath(profile.constData());
         page->setHidInterface(&hid);
@@ -173,7 +174,8 @@ public:
 
     QByteArray profile;
     RecordingHid hid;
-    std::vector<std::unique_ptr<keyboardButCustom>> keys;
+    std::unique_ptr<keySelectFrame> layer;
+    QList<keyboardButCustom *> keys;
     std::unique_ptr<DLightsConfigPage> page;
     std::unique_ptr<QSignalSpy> changed;
     std::unique_ptr<QSignalSpy> tips;

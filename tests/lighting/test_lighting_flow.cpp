@@ -15,6 +15,7 @@
 #include "mainhidinterface.h"
 #include "musictestpcm.h"
 #include "paintcounter.h"
+#include "shownkeys.h"
 #include "sidelightbuttoncustom.h"
 #include "slidercustomwidget.h"
 
@@ -172,7 +173,7 @@ TEST_F(LightingFlowTest, PaintedSchemeReachesTheKeyboardAsEightReports)
     auto *view = page->findChild<hidDeviceJoinFrame *>();
     ASSERT_NE(area, nullptr);
     ASSERT_NE(view, nullptr);
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> keys = shownkeys::list();
     ASSERT_EQ(keys.size(), 132);
     auto key = [&](int row, int column) { return keys.at(row * 22 + column); };
     auto at = [&](keyboardButCustom *k, QPoint offset) {
@@ -249,7 +250,7 @@ TEST_F(LightingFlowTest, ReceiverKeyboardGetsTheShownSchemeInItsOwnSlot)
     auto kb = addKeyboard("TL104", LinkType::Receiver);
     ASSERT_NO_FATAL_FAILURE(openPageWithLink());
     openLightingTab();
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> keys = shownkeys::list();
     ASSERT_EQ(keys.size(), 132);
     auto schemeOnKeys = [&] {
         std::vector<uint8_t> rgb;
@@ -299,7 +300,7 @@ TEST_F(LightingFlowTest, PreviewAnimatesTheKeysOnlyForAnimatedEffects)
     ASSERT_NO_FATAL_FAILURE(openPageWithLink());
     openLightingTab();
     lightDealMain *engine = page->lightEngineObject();
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> keys = shownkeys::list();
     ASSERT_EQ(keys.size(), 132);
     auto shown = [&] { return lightColours(keys); };
 
@@ -358,7 +359,7 @@ TEST_F(LightingFlowTest, EveryAnimatedKeyEffectMovesInThePreview)
     ASSERT_NO_FATAL_FAILURE(openPageWithLink());
     openLightingTab();
     lightDealMain *engine = page->lightEngineObject();
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> keys = shownkeys::list();
     auto shown = [&] { return lightColours(keys); };
     auto anyLit = [&] {
         for (keyboardButCustom *k : keys) {
@@ -433,7 +434,7 @@ TEST_F(LightingFlowTest, WavePreviewRepaintsTheLightLayerOncePerFrame)
     ASSERT_NO_FATAL_FAILURE(openPageWithLink());
     openLightingTab();
     lightDealMain *engine = page->lightEngineObject();
-    keySelectFrame *layer = DDataManager::getInstance()->keySelectFrame();
+    keySelectFrame *layer = shownkeys::layer();
     ASSERT_NE(layer, nullptr);
     const QList<keyboardButCustom *> keys = layer->keyButtons();
     button("toolButton_Wave")->click();
@@ -502,7 +503,7 @@ TEST_F(MusicFlowTest, ToneLightsItsColumnsOnTheKeysAndOtherEffectsStopTheCapture
     openLightingTab();
     lightDealMain *engine = page->lightEngineObject();
     ASSERT_NE(capture, nullptr);
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+    const QList<keyboardButCustom *> keys = shownkeys::list();
     ASSERT_EQ(keys.size(), 132);
     // The rows of a column whose key button shows light.
     auto litRows = [&](int column) {

@@ -33,6 +33,7 @@
 #include "hiddevicemanager.h"
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
+#include "shownkeys.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 
@@ -273,7 +274,7 @@ DCustomKeysPage *chooseF9Function(DMainWidget &window, DDevicePage &page, const 
     closeFirmwareOffer(window);
     waitAtMost([&] { return !page.layerFilePath().isEmpty(); }, kWaitMs);
     auto *keys = page.findChild<DCustomKeysPage *>();
-    keyboardButCustom *key = DDataManager::getInstance()->keyButtonMap().value(kKeyF9);
+    keyboardButCustom *key = shownkeys::map().value(kKeyF9);
     if (!keys || !key || !key->isVisible())
         return nullptr;
     QTest::mouseClick(key, Qt::LeftButton);

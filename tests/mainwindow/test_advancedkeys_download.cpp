@@ -16,6 +16,7 @@
 #include "keyboardbutcustom.h"
 #include "keyfunctionitem.h"
 #include "seniorkeystore.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 
 #include <QAbstractButton>
@@ -134,7 +135,7 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         ASSERT_NE(keys, nullptr);
         for (const auto &[usage, record] : {std::pair{4, 1}, std::pair{5, 2}}) {
             SCOPED_TRACE(usage);
-            ASSERT_TRUE(clickShown(DDataManager::getInstance()->keyButtonMap().value(usage)));
+            ASSERT_TRUE(clickShown(shownkeys::map().value(usage)));
             ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), usage);
             ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_SeniorKeys")));
             auto *list = named<QComboBox>(keys, "comboBox_SeniorKeys");

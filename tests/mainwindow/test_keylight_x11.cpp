@@ -10,6 +10,7 @@
 #include "hiddevicemanager.h"
 #include "keyboardbutcustom.h"
 #include "lightdealmain.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 
 #include <QImage>
@@ -55,9 +56,9 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
         ASSERT_NE(lights, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, 30000));
         lightDealMain *engine = page->lightEngineObject();
-        keyboardButCustom *keyA = DDataManager::getInstance()->keyButtonMap().value(kUsageA);
+        keyboardButCustom *keyA = shownkeys::map().value(kUsageA);
         ASSERT_NE(keyA, nullptr);
-        const QList<keyboardButCustom *> keys = DDataManager::getInstance()->keyButtonList();
+        const QList<keyboardButCustom *> keys = shownkeys::list();
         auto litKeys = [&] {
             int lit = 0;
             for (keyboardButCustom *k : keys)

@@ -12,6 +12,7 @@
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
 #include "keyfunctionitem.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 
 #include <QComboBox>
@@ -94,7 +95,6 @@ TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
     auto *switchProfile = named<QToolButton>(keys, "toolButton_SwitchProfile");
     auto *functions = named<QStackedWidget>(keys, "stackedWidget_Customize");
     auto *bindPage = named<QWidget>(keys, "page_SeniorKeysBind");
-    DDataManager *dm = DDataManager::getInstance();
 
     // The user clicks the card of `model` and waits for its keyboard view.
     auto show = [&](const char *model) {
@@ -114,7 +114,7 @@ TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 DDeviceKeyboardLink *link = devicepage::currentLink(*page);
-                keyboardButCustom *keyA = dm->keyButtonMap().value(0x04);
+                keyboardButCustom *keyA = shownkeys::map().value(0x04);
                 return link && link->isReady() && devicepage::currentCard(*page) == card && keyA &&
                        keyA->isVisible() && keys->isVisible();
             },
@@ -136,7 +136,7 @@ TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
         EXPECT_FALSE(seniorKeys->isChecked());
         if (step.advancedKeys) {
             // The Senior Keys page of a selected key is left open for the next keyboard.
-            ASSERT_TRUE(clickShown(dm->keyButtonMap().value(0x04)));
+            ASSERT_TRUE(clickShown(shownkeys::map().value(0x04)));
             ASSERT_TRUE(clickShown(seniorKeys));
             EXPECT_EQ(functions->currentWidget(), bindPage);
         }
@@ -168,7 +168,7 @@ TEST(MainWindowKeyTypes, AKeyGivenAProfileSwitchSwitchesWhenTheKeyboardReportsIt
     ASSERT_EQ(dm->profileIndex(), 1);
 
     // C gets a switch to the second profile.
-    ASSERT_TRUE(clickShown(dm->keyButtonMap().value(kKeyC)));
+    ASSERT_TRUE(clickShown(shownkeys::map().value(kKeyC)));
     ASSERT_EQ(dm->currentKeyCode(), kKeyC);
     ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_SwitchProfile")));
     keys->grab().save(QStringLiteral(TL_SHOT_DIR "/keytypes-switch-profile.png"));
@@ -258,7 +258,7 @@ TEST(MainWindowKeyTypes, TheLayerButtonsShowTheLayerInUse)
 
         // A key disabled now is disabled on the layer the buttons show, and only there.
         ASSERT_FALSE(itemOn(0, key) || itemOn(1, key));
-        ASSERT_TRUE(clickShown(dm->keyButtonMap().value(key)));
+        ASSERT_TRUE(clickShown(shownkeys::map().value(key)));
         ASSERT_EQ(dm->currentKeyCode(), key);
         ASSERT_TRUE(clickShown(named<QAbstractButton>(keys, "toolButton_Disable")));
         auto *disablePage = named<QWidget>(keys, "DKeyDisablePage");

@@ -11,6 +11,7 @@
 #include "dupdatefirmwaredia.h"
 #include "keyboardbutcustom.h"
 #include "qtlinguist.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 #include "textfit.h"
 
@@ -255,7 +256,7 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
     s_page->findChild<QToolButton *>(QStringLiteral("toolButton_CustomKey"))->click();
 
     // Every function page of the key assignment, for a chosen key.
-    const auto keyButtons = DDataManager::getInstance()->keyButtonMap();
+    const auto keyButtons = shownkeys::map();
     ASSERT_FALSE(keyButtons.isEmpty());
     keyboardButCustom *shownKey = nullptr;
     for (keyboardButCustom *key : keyButtons) {

@@ -13,6 +13,7 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "keyboardbutcustom.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 
 #include <QAbstractButton>
@@ -159,7 +160,7 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
 
         // Q plays the macro three times.
-        keyboardButCustom *q = DDataManager::getInstance()->keyButtonMap().value(kKeyQ);
+        keyboardButCustom *q = shownkeys::map().value(kKeyQ);
         ASSERT_NE(q, nullptr);
         q->click();
         ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), kKeyQ);

@@ -14,6 +14,7 @@
 #include "keyboardbutcustom.h"
 #include "myslider.h"
 #include "seniorkeystore.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 
 #include <QLabel>
@@ -251,7 +252,7 @@ TEST_P(SliderFlow, TheDrawnHandleDragsAndTheValueIsKept)
         slider = named<MySlider>(trigger, c.slider);
         // The user drags a band over the keyboard and applies; the keyboard keeps the travel.
         keyboardButCustom *key = nullptr;
-        for (keyboardButCustom *k : DDataManager::getInstance()->keyButtonList()) {
+        for (keyboardButCustom *k : shownkeys::list()) {
             if (k && k->indexX() == 2 && k->isVisible() && !key)
                 key = k;
         }

@@ -9,6 +9,7 @@
 #include "hiddevicemanager.h"
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 
 #include <QLineEdit>
@@ -57,7 +58,7 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
 
         // A gets a text on the key tab.
         const QString text = QStringLiteral("Seen at eight, vivid volts");
-        ASSERT_TRUE(clickShown(dm->keyButtonMap().value(kKeyA)));
+        ASSERT_TRUE(clickShown(shownkeys::map().value(kKeyA)));
         ASSERT_EQ(dm->currentKeyCode(), kKeyA);
         ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_Text")));
         auto *textPage = named<QWidget>(keys, "DKeyWithTextPage");

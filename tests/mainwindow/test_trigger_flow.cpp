@@ -14,6 +14,7 @@
 #include "hiddevicemanager.h"
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
+#include "shownkeys.h"
 #include "simkeyboard.h"
 #include "simlinkhandlers.h"
 #include "simulatedbackend.h"
@@ -160,7 +161,7 @@ protected:
     // The shown key at a matrix position.
     keyboardButCustom *keyAt(int row, int column) const
     {
-        for (keyboardButCustom *k : DDataManager::getInstance()->keyButtonList()) {
+        for (keyboardButCustom *k : shownkeys::list()) {
             if (k && k->indexX() == row && k->indexY() == column && k->isVisible())
                 return k;
         }
@@ -169,7 +170,7 @@ protected:
     // The `n`th key of the keyboard view's `row` that the view shows.
     keyboardButCustom *shownKey(int row, int n) const
     {
-        for (keyboardButCustom *k : DDataManager::getInstance()->keyButtonList()) {
+        for (keyboardButCustom *k : shownkeys::list()) {
             if (k && k->indexX() == row && k->isVisible() && n-- == 0)
                 return k;
         }

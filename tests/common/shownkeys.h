@@ -1,0 +1,48 @@
+#pragma once
+
+// The keys of the keyboard view a window shows, reached the way a user sees them: through the
+// view on screen, which owns its keys.
+#include "hiddevicejoinframe.h"
+#include "keyboardbutcustom.h"
+#include "keyselectframe.h"
+
+#include <QApplication>
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+namespace shownkeys {
+
+// The key layer of the keyboard view on show; while none is on screen (a page on top of it for a
+// moment), the built one, whose keys the caller waits to see; null without a view.
+inline keySelectFrame *layer()
+{
+    hidDeviceJoinFrame *inWindow = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QList<hidDeviceJoinFrame *> views = top->findChildren<hidDeviceJoinFrame *>();
+        if (auto *own = qobject_cast<hidDeviceJoinFrame *>(top))
+            views.prepend(own);
+        for (hidDeviceJoinFrame *view : views) {
+
+            if (view->isVisible())
+                return view->keyLayer();
+            if (!inWindow && view->keyLayer())
+                inWindow = view;
+        }
+    }
+    return inWindow ? inWindow->keyLayer() : nullptr;
+}
+
+inline QMap<int, keyboardButCustom *> map()
+{
+    keySelectFrame *keys = layer();
+    return keys ? keys->keyButtonMap() : QMap<int, keyboardButCustom *>();
+}
+
+inline QList<keyboardButCustom *> list()
+{
+    keySelectFrame *keys = layer();
+    return keys ? keys->keyButtons() : QList<keyboardButCustom *>();
+}
+
+} // namespace shownkeys
