@@ -157,7 +157,12 @@ void BM_PreviewWholeProgramCpu(benchmark::State &state)
     runEvents(1000);
     const bool pressing = state.range(0) == 2;
     RepaintCounter frames;
-    if (QWidget *layer = DDataManager::getInstance()->keySelectFrame()) {
+    QWidget *layer = nullptr;
+    for (keySelectFrame *frame : s_window->findChildren<keySelectFrame *>()) {
+        if (frame->isVisible())
+            layer = frame; // the key layer of the view on show
+    }
+    if (layer) {
         layer->installEventFilter(&frames);
         if (keyLightLayer *lights = layer->parentWidget()->findChild<keyLightLayer *>())
             lights->installEventFilter(&frames);

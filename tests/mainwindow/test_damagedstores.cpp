@@ -17,6 +17,7 @@
 #include "keyboardbutcustom.h"
 #include "macrofile.h"
 #include "seniorkeystore.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 
 #include <QAbstractButton>
@@ -409,7 +410,7 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
             {"a text given to a key on the key tab",
              [&] {
                  ASSERT_TRUE(clickShown(named<QToolButton>(page, "toolButton_CustomKey")));
-                 ASSERT_TRUE(clickKey(DDataManager::getInstance()->keyButtonMap().value(0x04))); // A
+                 ASSERT_TRUE(clickKey(shownkeys::map().value(0x04))); // A
                  ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_Text")));
                  auto *text = named<QTextEdit>(keys, "textEdit_keyText");
                  ASSERT_TRUE(testui::usable(text));
