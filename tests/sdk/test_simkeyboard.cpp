@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -436,6 +437,27 @@ TEST(SimTriggerStore, KeySettingsOutliveTheSimulatedKeyboard)
     EXPECT_EQ(third.state().keyTriggers[2 * 22 + 4], SimKeyboardState::kDefaultTrigger);
 }
 
+enum class Handlers
+{
+    StartUp,
+    StartUpAndLink
+};
+
+// A simulated keyboard of `model` in its start-up state, with what `keep` attaches to keep its
+// settings in a file, plugged in: what the program finds at a start.
+std::unique_ptr<SimKeyboard> keptKeyboard(const ModelInfo &model, Handlers handlers,
+                                          const std::function<void(SimKeyboard &)> &keep)
+{
+    auto kb = std::make_unique<SimKeyboard>(model, LinkType::Cable);
+    kb->update([&](SimKeyboardState &s) { s = simstartup::defaultState(model, 1); });
+    simstartup::installHandlers(*kb);
+    if (handlers == Handlers::StartUpAndLink)
+        simlink::installHandlers(*kb);
+    keep(*kb);
+    kb->plug();
+    return kb;
+}
+
 // The light modes too: what the host set on the keys and the side light is there after a restart;
 // a query changes nothing and a file of another shape leaves the model's defaults.
 TEST(SimTriggerStore, LightModesOutliveTheSimulatedKeyboard)
@@ -446,12 +468,8 @@ TEST(SimTriggerStore, LightModesOutliveTheSimulatedKeyboard)
     const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL87"));
     ASSERT_TRUE(model);
     auto make = [&] {
-        auto kb = std::make_unique<SimKeyboard>(*model, LinkType::Cable);
-        kb->update([&](SimKeyboardState &s) { s = simstartup::defaultState(*model, 1); });
-        simstartup::installHandlers(*kb);
-        simtriggerstore::attachLight(*kb, file);
-        kb->plug();
-        return kb;
+        return keptKeyboard(*model, Handlers::StartUp,
+                            [&](SimKeyboard &kb) { simtriggerstore::attachLight(kb, file); });
     };
     const SimKeyboardState defaults = simstartup::defaultState(*model, 1);
     auto set = [](uint8_t cmd, std::initializer_list<uint8_t> light) {
@@ -499,13 +517,8 @@ TEST(SimTriggerStore, SleepTimesOutliveTheSimulatedKeyboard)
     const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL87"));
     ASSERT_TRUE(model);
     auto make = [&] {
-        auto kb = std::make_unique<SimKeyboard>(*model, LinkType::Cable);
-        kb->update([&](SimKeyboardState &s) { s = simstartup::defaultState(*model, 1); });
-        simstartup::installHandlers(*kb);
-        simlink::installHandlers(*kb);
-        simtriggerstore::attachSleep(*kb, file);
-        kb->plug();
-        return kb;
+        return keptKeyboard(*model, Handlers::StartUpAndLink,
+                            [&](SimKeyboard &kb) { simtriggerstore::attachSleep(kb, file); });
     };
     auto settings = [](uint8_t sub, std::initializer_list<uint8_t> payload) {
         HidReport r = hidproto::makeReport(hidproto::out::Settings);
