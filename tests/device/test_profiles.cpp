@@ -1,17 +1,26 @@
-// The profile row of the device page: create, delete, rename, export, import, switch, layer
-// switch, restore and the refresh of bound macro copies, against simulated keyboards.
+// The profile row of the device page as the user works it in the program's window: create,
+// delete, rename, export and import from the profile menu, the profile list, the layer buttons and
+// Reset, a profile-switch key reported by the keyboard, a second keyboard plugged in, and the
+// refresh of bound macro copies; the outcome read in the notices, the list and the files.
 #include "arrowwidget.h"
 #include "cbnotice.h"
+#include "cquelmoxml.h"
 #include "customlightdefaults.h"
+#include "dcatchkeyandmouseitem.h"
 #include "dcustomkeyspage.h"
+#include "ddevicelistitem.h"
+#include "dmacrolistitem.h"
+#include "dmacropage.h"
 #include "donboarddownload.h"
 #include "dprofilemenutoolwidget.h"
 #include "hidreport.h"
 #include "hostilefiles.h"
 #include "keyoperateinfo.h"
 #include "macroeventrecord.h"
-#include "pagefixture.h"
+#include "modelcatalogue.h"
 #include "profilenodeinfo.h"
+#include "simulatedwindow.h"
+#include "xmlstore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,51 +120,208 @@ QStringList codesOfCopy(const char *path, int profile, const char *macro)
 
 } // namespace
 
-class ProfileTest : public PageFixture
+// The program's window over one simulated TL87, started afresh for each test with the keyboard's
+// profile folders empty; the user works its profile row.
+class ProfileTest : public ::testing::Test
 {
 protected:
+    // The profile menu's entries.
+    static constexpr const char *kCreate = "label_CreateNew";
+    static constexpr const char *kDelete = "label_Delete";
+    static constexpr const char *kExport = "label_Export";
+    static constexpr const char *kImport = "label_Import";
+    static constexpr const char *kRename = "label_ModifyNanme";
+
     void SetUp() override
     {
-        PageFixture::SetUp();
-        keyboard = addKeyboard("TL87");
-        openPage();
-        ASSERT_FALSE(page->layerFilePath().isEmpty()) << "the keyboard's profiles were not loaded";
+        // Simulated serial numbers repeat from test to test: so would their profile folders.
+        const QDir config(DDataManager::getInstance()->userConfigPath());
+        for (const QString &model : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(config.filePath(model)).removeRecursively();
+        QFile::remove(config.filePath(QStringLiteral("appMacro.xml")));
+        XmlStore::instance().clearCache();
+        ASSERT_NO_FATAL_FAILURE(start());
         path = layerFile();
         ASSERT_EQ(indicesOf(path), QStringList{"1"});
         ASSERT_EQ(DDataManager::getInstance()->profileIndex(), 1);
     }
 
-    // Leaves the layer file with exactly the given indices (Profile1 is the seed), in this order.
-    void makeProfiles(const QStringList &indices)
+    void TearDown() override { stop(); }
+
+    // Starts the program and waits until it has opened the keyboard and, unless `profiles` is
+    // false, loaded its profiles.
+    void start(bool profiles = true)
     {
-        for (const QString &i : indicesOf(path))
-            CQuelmoXML_DeleteProFileSelectedNode(path, i.toLatin1().constData());
-        for (const QString &i : indices)
-            ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(path, i.toLatin1().constData(),
-                                                              ("P" + i).toLatin1().constData(), 0));
-        ASSERT_EQ(indicesOf(path), indices);
-        CQuelmoXML_ModifyXMLFileProfileIndex(path, indices.first().toInt());
-        page->loadCurrentProfile();
+        sim = std::make_unique<SimulatedMainWindow>("TL87");
+        ASSERT_TRUE(sim->open());
+        page = sim->page;
+        keyboard = sim->backend()->keyboards().first();
+        if (profiles) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return !page->layerFilePath().isEmpty(); }, testenv::kMustHappenMs))
+                << "the keyboard's profiles were not loaded";
+        }
     }
 
-    // Profiles 1 and 2, a macro store whose macro 3 plays A and B, and key 41 of profile 1 on both
-    // layers bound to it with an older copy ("OLD"). The FN layer's file comes back in `fn`.
+    // Quits the program: its files are then as it leaves them.
+    void stop()
+    {
+        page = nullptr;
+        keyboard.reset();
+        sim.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    QByteArray layerFile() const { return QFile::encodeName(page->layerFilePath()); }
+
+    // The user opens the profile row's menu and clicks `entry` in it.
+    ::testing::AssertionResult fromMenu(const char *entry)
+    {
+        ::testing::AssertionResult opened = clickShown(named<QPushButton>(page, "pushButton_ProfileOperate"));
+        if (!opened)
+            return opened;
+        auto *menu = page->findChild<DProfileMenuToolWidget *>();
+        if (!menu)
+            return ::testing::AssertionFailure() << "no profile menu";
+        return clickShown(named<QLabel>(menu, entry));
+    }
+
+    // The user picks the profile of `index` in the profile list.
+    ::testing::AssertionResult pick(int index)
+    {
+        QComboBox *list = combo();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->itemData(row).toInt() == index)
+                return pickShown(list, row);
+        }
+        return ::testing::AssertionFailure() << "profile " << index << " is not listed";
+    }
+
+    // The user renames the current profile: Modify Name in the menu, the name typed over the old
+    // one, and Save.
+    ::testing::AssertionResult renameTo(const QString &name)
+    {
+        ::testing::AssertionResult ok = fromMenu(kRename);
+        if (!ok)
+            return ok;
+        auto *edit = child<QLineEdit>("lineEdit_profileName");
+        ok = testui::usable(edit);
+        if (!ok)
+            return ok;
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, name);
+        return clickShown(child<QPushButton>("pushButton_Save"));
+    }
+
+    // Leaves the profiles `indices` (ascending, from 1) made with the menu's Create and Delete from
+    // what there is, the first of them current. Create only adds after the last index, so the last
+    // of `indices` is at least the last there is or Delete can reach the rest.
+    void makeProfiles(const QStringList &indices)
+    {
+        const int last = indices.last().toInt();
+        while (indicesOf(path).last().toInt() < last)
+            ASSERT_TRUE(fromMenu(kCreate));
+        for (const QString &i : indicesOf(path)) {
+            if (indices.contains(i))
+                continue;
+            ASSERT_TRUE(pick(i.toInt()));
+            ASSERT_TRUE(fromMenu(kDelete));
+        }
+        ASSERT_EQ(indicesOf(path), indices);
+        if (DDataManager::getInstance()->profileIndex() != indices.first().toInt()) {
+            ASSERT_TRUE(pick(indices.first().toInt()));
+        }
+    }
+
+    // The user clicks the key tab's layer button: 0 the default layer, 1 the FN layer.
+    ::testing::AssertionResult showLayer(int layer)
+    {
+        auto *keys = page->findChild<DCustomKeysPage *>();
+        return clickShown(
+            named<QAbstractButton>(keys, layer == 0 ? "pushButton_DefaultLayer" : "pushButton_FnLayer"));
+    }
+
+    // The keyboard reports a press of the key of `code`, as it does for a key the program acts on.
+    void pressOnKeyboard(int code)
+    {
+        HidReport report = hidproto::makeReport(hidproto::in::PcFunctionKey);
+        report[9] = uint8_t(code);
+        report[10] = 1;
+        keyboard->send(report);
+    }
+
+    // The program's macros 3 ("Three") and 4 ("Four") each play A and B, there are profiles 1
+    // and 2, and key 41 of profile 1 is bound to macro 3 on both layers with an older copy
+    // ("OLD"). The FN layer's file comes back in `fn`.
     void bindMacroInBothLayers(QByteArray *fn)
     {
-        macros = QFile::encodeName(macroFolder.filePath("appMacro.xml"));
-        ASSERT_TRUE(CQuelmoXML_CreateXMLFile(macros));
+        char store[DDataManager::kPathBufferSize] = {};
+        DDataManager::getInstance()->copyMacroXmlPath(store);
+        const QByteArray macros = store;
+        ASSERT_FALSE(macros.isEmpty());
         ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(macros, "3", "Three"));
         ASSERT_TRUE(CQuelmoXML_AddKeyOrMouseEventItem(macros, events({"A", "B"}), "3"));
-        ASSERT_TRUE(DDataManager::getInstance()->setMacroXmlPath(macros.constData()));
+        ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(macros, "4", "Four"));
+        ASSERT_TRUE(CQuelmoXML_AddKeyOrMouseEventItem(macros, events({"A", "B"}), "4"));
 
-        makeProfiles({"1", "2"});
-        page->onDefaultLayerAndFnLayerSwitch(1);
+        ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2"}));
+        ASSERT_TRUE(showLayer(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layerFile() != path; }, testenv::kMustHappenMs));
         *fn = layerFile();
-        page->onDefaultLayerAndFnLayerSwitch(0);
+        ASSERT_TRUE(showLayer(0));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layerFile() == path; }, testenv::kMustHappenMs));
         for (const QByteArray &file : {path, *fn}) {
             ASSERT_TRUE(bindKey(file, 1, "41", "1", "3"));
             ASSERT_TRUE(CQuelmoXML_AddProFileBindMacroItem(file, "1", events({"OLD"}), "3", "Macro3"));
         }
+    }
+
+    // The user opens the macro editor with the device page's macro button.
+    QPointer<DMacroPage> openMacroEditor()
+    {
+        if (!clickShown(named<QAbstractButton>(page, "toolButton_MacroDialog")))
+            return nullptr;
+        QPointer<DMacroPage> editor;
+        (void)QTest::qWaitFor([&] { return (editor = sim->window().findChild<DMacroPage *>()) != nullptr; },
+                              testenv::kMustHappenMs);
+        return editor;
+    }
+
+    // In the macro editor the user clicks the macro named `name`, then its second event and Move Up.
+    static ::testing::AssertionResult moveSecondEventUp(DMacroPage *editor, const QString &name)
+    {
+        DMacroListItem *macro = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (DMacroListItem *item : editor->findChildren<DMacroListItem *>()) {
+                    if (item->name() == name)
+                        macro = item;
+                }
+                return macro != nullptr;
+            },
+            testenv::kMustHappenMs);
+        ::testing::AssertionResult ok = clickShown(macro);
+        if (!ok)
+            return ok;
+        DCatchKeyAndMouseItem *second = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                second = nullptr;
+                if (editor->currentName() != name)
+                    return false;
+                for (DCatchKeyAndMouseItem *row : editor->findChildren<DCatchKeyAndMouseItem *>()) {
+                    if (row->isVisible() && row->mark() == QLatin1String("2"))
+                        second = row;
+                }
+                return second != nullptr;
+            },
+            testenv::kMustHappenMs);
+        ok = clickShown(second);
+        if (!ok)
+            return ok;
+        return clickShown(named<QAbstractButton>(editor, "pushButton_MoveUp"));
     }
 
     QString toast() const
@@ -165,9 +334,8 @@ protected:
     }
     QComboBox *combo() const { return child<QComboBox>("comboBox_profileList"); }
 
-    QTemporaryDir macroFolder;
-    QByteArray macros;
-
+    std::unique_ptr<SimulatedMainWindow> sim;
+    DDevicePage *page = nullptr;
     std::shared_ptr<SimKeyboard> keyboard;
     QByteArray path;
 };
@@ -182,21 +350,18 @@ TEST_F(ProfileTest, CreateTakesTheIndexAfterTheLastAndKeepsTheCurrentProfile)
         QString toast;
     };
     const QStringList ten = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    // In this order each case's profiles are made from the last case's with Create and Delete.
     const std::vector<Case> cases = {
         {"1, 2, 5", {"1", "2", "5"}, {"1", "2", "5", "6"}, "Create profile successful"},
         {"1, 2", {"1", "2"}, {"1", "2", "3"}, "Create profile successful"},
         {"nine", ten.mid(0, 9), ten, "Create profile successful"},
         {"ten", ten, ten, "The number of profile has reached the maximum"},
-        {"the next index is taken",
-         {"1", "4", "3"},
-         {"1", "4", "3"},
-         "Create failed, the index node is already existence, please checked"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        makeProfiles(c.before);
+        ASSERT_NO_FATAL_FAILURE(makeProfiles(c.before));
         const int current = DDataManager::getInstance()->profileIndex();
-        page->onProfileCreate();
+        ASSERT_TRUE(fromMenu(kCreate));
         EXPECT_EQ(indicesOf(path), c.after);
         EXPECT_EQ(toast(), c.toast);
         EXPECT_EQ(DDataManager::getInstance()->profileIndex(), current);
@@ -207,18 +372,35 @@ TEST_F(ProfileTest, CreateTakesTheIndexAfterTheLastAndKeepsTheCurrentProfile)
             EXPECT_EQ(nameOf(path, made), QStringLiteral("Profile%1").arg(made));
         }
     }
+
+    // The index after the last is taken: an order the menu never makes, in a file the program
+    // finds at start.
+    stop();
+    for (const QString &i : indicesOf(path))
+        CQuelmoXML_DeleteProFileSelectedNode(path, i.toLatin1().constData());
+    for (const char *i : {"1", "4", "3"})
+        ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(path, i, (QByteArray("P") + i).constData(), 0));
+    ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(path, 1));
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_EQ(indicesOf(path), (QStringList{"1", "4", "3"}));
+    ASSERT_TRUE(fromMenu(kCreate));
+    EXPECT_EQ(indicesOf(path), (QStringList{"1", "4", "3"}));
+    EXPECT_EQ(toast(), "Create failed, the index node is already existence, please checked");
+    EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 1);
+    EXPECT_EQ(combo()->currentData().toInt(), 1);
+    EXPECT_EQ(combo()->count(), 3);
 }
 
 TEST_F(ProfileTest, DeleteKeepsOneAndMakesTheFirstRemainingCurrent)
 {
-    page->onProfileDelete();
+    ASSERT_TRUE(fromMenu(kDelete));
     EXPECT_EQ(toast(), "Need keep at least one profile");
     EXPECT_EQ(indicesOf(path), QStringList{"1"});
 
-    makeProfiles({"1", "2", "3"});
-    combo()->setCurrentIndex(1); // the user picks profile 2
+    ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2", "3"}));
+    ASSERT_TRUE(pick(2));
     ASSERT_EQ(DDataManager::getInstance()->profileIndex(), 2);
-    page->onProfileDelete();
+    ASSERT_TRUE(fromMenu(kDelete));
     EXPECT_EQ(toast(), "Delete profile successful");
     EXPECT_EQ(indicesOf(path), (QStringList{"1", "3"}));
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 1);
@@ -230,24 +412,24 @@ TEST_F(ProfileTest, RenameSavesCancelsAndRefusesAnEmptyName)
 {
     auto *stack = child<QStackedWidget>("stackedWidget_2");
     auto *edit = child<QLineEdit>("lineEdit_profileName");
-    page->onProfileModifyName();
+    ASSERT_TRUE(fromMenu(kRename));
     EXPECT_EQ(stack->currentWidget()->objectName(), "page_ModifyName");
     EXPECT_EQ(edit->text(), "Profile1");
 
-    edit->clear();
-    page->on_pushButton_Save_clicked();
+    ASSERT_TRUE(testui::usable(edit));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_Save")));
     EXPECT_EQ(toast(), "Profile name can't empty");
     EXPECT_EQ(stack->currentWidget()->objectName(), "page_ModifyName");
 
-    edit->setText(QStringLiteral("Arbeit für Äpfel"));
-    page->on_pushButton_Cancel_clicked();
+    typeText(edit, QStringLiteral("Arbeit für Äpfel"));
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_Cancel")));
     EXPECT_EQ(stack->currentWidget()->objectName(), "page_ProfileList");
     EXPECT_EQ(nameOf(path, 1), "Profile1");
     EXPECT_TRUE(edit->text().isEmpty());
 
-    page->onProfileModifyName();
-    edit->setText(QStringLiteral("Arbeit für Äpfel"));
-    page->on_pushButton_Save_clicked();
+    ASSERT_TRUE(renameTo(QStringLiteral("Arbeit für Äpfel")));
     EXPECT_EQ(toast(), "Modify profile info successful");
     EXPECT_EQ(stack->currentWidget()->objectName(), "page_ProfileList");
     EXPECT_EQ(nameOf(path, 1), QStringLiteral("Arbeit für Äpfel"));
@@ -258,11 +440,16 @@ TEST_F(ProfileTest, RenameSavesCancelsAndRefusesAnEmptyName)
 // reason, and the editor stays open with what was typed.
 TEST_F(ProfileTest, RenameKeepsTheNameWithinTheStoreAndRefusesANameInUse)
 {
-    makeProfiles({"1", "2"});
+    ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2"}));
+    ASSERT_TRUE(pick(2));
+    ASSERT_TRUE(renameTo(QStringLiteral("P2")));
+    ASSERT_TRUE(pick(1));
+
     auto *stack = child<QStackedWidget>("stackedWidget_2");
     auto *edit = child<QLineEdit>("lineEdit_profileName");
-    page->onProfileModifyName();
-    edit->selectAll();
+    ASSERT_TRUE(fromMenu(kRename));
+    ASSERT_TRUE(testui::usable(edit));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     typeText(edit, QString(300, QChar(0x8a2d))); // 3 bytes each
     EXPECT_EQ(edit->text(), QString(213, QChar(0x8a2d)));
@@ -270,17 +457,16 @@ TEST_F(ProfileTest, RenameKeepsTheNameWithinTheStoreAndRefusesANameInUse)
     EXPECT_EQ(toast(), "Modify profile info successful");
     EXPECT_EQ(nameOf(path, 1), QString(213, QChar(0x8a2d)));
 
-    page->onProfileModifyName();
-    edit->setText(QStringLiteral("P2"));
-    page->on_pushButton_Save_clicked();
+    ASSERT_TRUE(renameTo(QStringLiteral("P2")));
     EXPECT_EQ(toast(), "Another profile is already named \"P2\"");
     EXPECT_EQ(stack->currentWidget()->objectName(), "page_ModifyName");
     EXPECT_EQ(edit->text(), "P2");
     EXPECT_EQ(nameOf(path, 1), QString(213, QChar(0x8a2d)));
 
     // Its own name again is no conflict.
-    edit->setText(QString(213, QChar(0x8a2d)));
-    page->on_pushButton_Save_clicked();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typeText(edit, QString(213, QChar(0x8a2d)));
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_Save")));
     EXPECT_EQ(toast(), "Modify profile info successful");
 }
 
@@ -311,24 +497,24 @@ TEST_F(ProfileTest, ExportWritesTheProfileAndLeavesForeignFilesAlone)
 {
     QTemporaryDir folder;
     page->setExportFolderChooser([] { return QString(); });
-    page->onProfileExport();
+    ASSERT_TRUE(fromMenu(kExport));
     EXPECT_EQ(toast(), "Please select save directory first");
 
     page->setExportFolderChooser([&] { return folder.path(); });
-    CQuelmoXML_ModifyProfileNodeInfo(path, "1", "../Work");
-    page->onProfileExport();
+    ASSERT_TRUE(renameTo(QStringLiteral("../Work")));
+    ASSERT_TRUE(fromMenu(kExport));
     EXPECT_EQ(toast(), "Export profile successful");
     const QString file = folder.filePath("_._Work.xml");
     EXPECT_EQ(indicesOf(QFile::encodeName(file)), QStringList{"1"});
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder.path()).dir().filePath("Work.xml")));
 
     // Exporting again into the same store file works; a foreign file of that name stays as it is.
-    page->onProfileExport();
+    ASSERT_TRUE(fromMenu(kExport));
     EXPECT_EQ(toast(), "Export profile successful");
-    CQuelmoXML_ModifyProfileNodeInfo(path, "1", "Notes");
+    ASSERT_TRUE(renameTo(QStringLiteral("Notes")));
     const QString notes = folder.filePath("Notes.xml");
     ASSERT_TRUE(writeFile(notes, "my own notes\n"));
-    page->onProfileExport();
+    ASSERT_TRUE(fromMenu(kExport));
     EXPECT_EQ(toast(), "Export profile failed");
     EXPECT_EQ(bytesOf(notes), QByteArray("my own notes\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
@@ -338,7 +524,7 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
 {
     QTemporaryDir folder;
     page->setImportFileChooser([] { return QString(); });
-    page->onProfileImport();
+    ASSERT_TRUE(fromMenu(kImport));
     EXPECT_EQ(toast(), "Please select import file first");
 
     // A file of ours whose last profile is index 4: that one is imported.
@@ -347,7 +533,7 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
     CQuelmoXML_CreateProFileXmlParentNode(good.constData(), "2", "Second", 0);
     CQuelmoXML_CreateProFileXmlParentNode(good.constData(), "4", "Fourth", 0);
     page->setImportFileChooser([&] { return QFile::decodeName(good); });
-    page->onProfileImport();
+    ASSERT_TRUE(fromMenu(kImport));
     EXPECT_EQ(toast(), "Import profile successful");
     EXPECT_EQ(indicesOf(path), (QStringList{"1", "2"}));
     EXPECT_EQ(nameOf(path, 2), "Fourth");
@@ -378,7 +564,7 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
         ASSERT_TRUE(writeFile(file, c.content));
         const QByteArray before = bytesOf(page->layerFilePath());
         page->setImportFileChooser([&] { return file; });
-        page->onProfileImport();
+        ASSERT_TRUE(fromMenu(kImport));
         EXPECT_TRUE(toast().startsWith("Import profile failed")) << toast().toStdString();
         EXPECT_EQ(bytesOf(page->layerFilePath()), before);
         EXPECT_EQ(indicesOf(path), (QStringList{"1", "2"}));
@@ -386,13 +572,13 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
     }
 
     // At the most profiles a keyboard holds, the user is told before any file is asked for.
-    makeProfiles({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     int asked = 0;
     page->setImportFileChooser([&] {
         ++asked;
         return QFile::decodeName(good);
     });
-    page->onProfileImport();
+    ASSERT_TRUE(fromMenu(kImport));
     EXPECT_EQ(toast(), "The number of profile has reached the maximum");
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(indicesOf(path).size(), 10);
@@ -415,7 +601,7 @@ TEST_F(ProfileTest, ImportRefusesWhatIsNoProfileFileAtOnceNamingIt)
         page->setImportFileChooser([&] { return file; });
         {
             hostilefiles::Watchdog dog(std::string("importing a profile from a ") + hostilefiles::nameOf(c));
-            page->onProfileImport();
+            ASSERT_TRUE(fromMenu(kImport));
         }
         EXPECT_TRUE(toast().startsWith(QStringLiteral("Import profile failed: ") + name))
             << toast().toStdString();
@@ -427,23 +613,28 @@ TEST_F(ProfileTest, ImportRefusesWhatIsNoProfileFileAtOnceNamingIt)
 
 TEST_F(ProfileTest, ExportedProfileImportsIntoAnotherKeyboard)
 {
-    auto second = addKeyboard("TL87");
-    page.reset();
-    openPage();
     const QByteArray first = layerFile();
-    CQuelmoXML_ModifyProfileNodeInfo(first, "1", "Travel");
+    ASSERT_TRUE(renameTo(QStringLiteral("Travel")));
     ASSERT_TRUE(bindKey(first, 1, "41", "3", "5"));
 
     QTemporaryDir folder;
     page->setExportFolderChooser([&] { return folder.path(); });
-    page->onProfileExport();
+    ASSERT_TRUE(fromMenu(kExport));
     ASSERT_EQ(toast(), "Export profile successful");
 
-    page->onHidItemMouseClicked(page->deviceRecordMapCopy().value(QString::fromLatin1(second->path())));
+    // A second keyboard of the same model is plugged in, and the user clicks its card.
+    const std::shared_ptr<SimKeyboard> second =
+        sim->backend()->addKeyboard(*ModelCatalogue::instance().find(QStringLiteral("TL87")));
+    DDeviceListItem *card = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (card = devicepage::card(*page, QString::fromLatin1(second->path()))) != nullptr; },
+        testenv::kMustHappenMs));
+    ASSERT_TRUE(clickShown(card));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !layerFile().isEmpty() && layerFile() != first; },
+                                testenv::kMustHappenMs));
     const QByteArray other = layerFile();
-    ASSERT_NE(other, first);
     page->setImportFileChooser([&] { return folder.filePath("Travel.xml"); });
-    page->onProfileImport();
+    ASSERT_TRUE(fromMenu(kImport));
     EXPECT_EQ(toast(), "Import profile successful");
     ASSERT_EQ(indicesOf(other), (QStringList{"1", "2"}));
     EXPECT_EQ(nameOf(other, 2), "Travel");
@@ -496,9 +687,9 @@ TEST_F(ProfileTest, ImportAndExportTakeLongAndNonAsciiPathsAndSayWhyOneIsRefused
         SCOPED_TRACE(c.what);
         const QString folder = deepFolder(root.path(), QString::fromUtf8(c.part), c.folderBytes);
         ASSERT_FALSE(folder.isEmpty());
-        CQuelmoXML_ModifyProfileNodeInfo(path, "1", c.name);
+        ASSERT_TRUE(renameTo(QString::fromUtf8(c.name)));
         page->setExportFolderChooser([&] { return folder; });
-        page->onProfileExport();
+        ASSERT_TRUE(fromMenu(kExport));
         const QString file = DDevicePage::exportFilePath(folder, QString::fromUtf8(c.name));
         const QString fileName = QFileInfo(file).fileName();
         if (*c.refusal) {
@@ -510,17 +701,17 @@ TEST_F(ProfileTest, ImportAndExportTakeLongAndNonAsciiPathsAndSayWhyOneIsRefused
         EXPECT_EQ(indicesOf(QFile::encodeName(file)), QStringList{"1"});
 
         page->setImportFileChooser([&] { return file; });
-        page->onProfileImport();
+        ASSERT_TRUE(fromMenu(kImport));
         EXPECT_EQ(toast(), "Import profile successful");
         EXPECT_EQ(indicesOf(path), (QStringList{"1", "2"}));
         EXPECT_EQ(nameOf(path, 2), QString::fromUtf8(c.name));
-        makeProfiles({"1"});
+        ASSERT_NO_FATAL_FAILURE(makeProfiles({"1"}));
     }
 
     // A path the system does not take at all is refused by name, with the system's reason.
     const QString tooLong = root.path() + QStringLiteral("/x").repeated(2100) + QStringLiteral("/p.xml");
     page->setImportFileChooser([&] { return tooLong; });
-    page->onProfileImport();
+    ASSERT_TRUE(fromMenu(kImport));
     EXPECT_EQ(toast(), QStringLiteral("Import profile failed: p.xml cannot be opened: ") +
                            QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
     EXPECT_EQ(indicesOf(path), QStringList{"1"});
@@ -528,64 +719,76 @@ TEST_F(ProfileTest, ImportAndExportTakeLongAndNonAsciiPathsAndSayWhyOneIsRefused
 
 TEST_F(ProfileTest, SwitchByListAndByKeyboardStoresTheIndex)
 {
-    makeProfiles({"1", "2", "3"});
-    combo()->setCurrentIndex(2);
+    ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2", "3"}));
+    ASSERT_TRUE(pick(3));
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 3);
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 3);
 
-    page->onCustomEventChangProfile(2);
-    EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
+    // Key 6 of profile 3 switches to profile 2; of profile 2, to a profile 7 the file does not hold.
+    ASSERT_TRUE(bindKey(path, 3, "6", "7", "2"));
+    ASSERT_TRUE(bindKey(path, 2, "6", "7", "7"));
+    DDeviceKeyboardLink *link = devicepage::currentLink(*page);
+    ASSERT_NE(link, nullptr);
+    QSignalSpy asked(link, &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    pressOnKeyboard(6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DDataManager::getInstance()->profileIndex() == 2; },
+                                testenv::kMustHappenMs));
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 2);
     EXPECT_EQ(combo()->currentData().toInt(), 2);
 
     // A request for a profile the file does not hold changes nothing.
-    page->onCustomEventChangProfile(7);
+    pressOnKeyboard(6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, testenv::kMustHappenMs));
+    EXPECT_EQ(asked.at(1).at(0).toInt(), 7);
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 2);
+    EXPECT_EQ(combo()->currentData().toInt(), 2);
 }
 
 TEST_F(ProfileTest, LayerSwitchLoadsEachFilesOwnProfile)
 {
     const QByteArray defaultFile = path;
-    page->onDefaultLayerAndFnLayerSwitch(1);
+    ASSERT_TRUE(showLayer(1));
     EXPECT_TRUE(page->layerFilePath().endsWith("/appProfile_FN.xml"));
     const QByteArray fn = layerFile();
-    CQuelmoXML_CreateProFileXmlParentNode(fn, "2", "Fn two", 0);
-    page->refreshProfileListAndKeyMarks();
-    combo()->setCurrentIndex(1);
+    ASSERT_TRUE(fromMenu(kCreate));
+    ASSERT_TRUE(pick(2));
+    ASSERT_TRUE(renameTo(QStringLiteral("Fn two")));
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
 
-    page->onDefaultLayerAndFnLayerSwitch(1); // the layer already shown
+    ASSERT_TRUE(showLayer(1)); // the layer already shown
     EXPECT_EQ(layerFile(), fn);
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
 
-    page->onDefaultLayerAndFnLayerSwitch(0);
+    ASSERT_TRUE(showLayer(0));
     EXPECT_EQ(layerFile(), defaultFile);
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 1);
-    page->onProfileCreate(); // works on the shown file only
+    ASSERT_TRUE(fromMenu(kCreate)); // works on the shown file only
     EXPECT_EQ(indicesOf(defaultFile), (QStringList{"1", "2"}));
     EXPECT_EQ(indicesOf(fn), (QStringList{"1", "2"}));
     EXPECT_EQ(nameOf(fn, 2), "Fn two");
 
-    page->onDefaultLayerAndFnLayerSwitch(1);
+    ASSERT_TRUE(showLayer(1));
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
 }
 
 TEST_F(ProfileTest, RestoreEmptiesTheProfileAndResetsTheKeyboard)
 {
-    CQuelmoXML_ModifyProfileNodeInfo(path, "1", "Mine");
+    ASSERT_TRUE(renameTo(QStringLiteral("Mine")));
     ASSERT_TRUE(bindKey(path, 1, "41", "3", "5"));
-    page->onDefaultLayerAndFnLayerSwitch(1);
+    ASSERT_TRUE(showLayer(1));
     const QByteArray fn = layerFile();
+    ASSERT_NE(fn, path);
     ASSERT_TRUE(bindKey(fn, 1, "41", "3", "6"));
-    page->onDefaultLayerAndFnLayerSwitch(0);
+    ASSERT_TRUE(showLayer(0));
 
     int asked = 0;
     page->setResetConfirmation([&] {
         ++asked;
         return false;
     });
-    page->on_pushButton_Reset_clicked();
+    auto *reset = child<QPushButton>("pushButton_Reset");
+    ASSERT_TRUE(clickShown(reset));
     KeyOperateInfo key{};
     EXPECT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(path, "1", "41", &key)) << "No keeps the profile";
 
@@ -594,7 +797,7 @@ TEST_F(ProfileTest, RestoreEmptiesTheProfileAndResetsTheKeyboard)
         ++asked;
         return true;
     });
-    page->on_pushButton_Reset_clicked();
+    ASSERT_TRUE(clickShown(reset));
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(toast(), "Operate successful");
     EXPECT_FALSE(CQuelmoXML_SelectProFileKeyOperateInfo(path, "1", "41", &key));
@@ -604,7 +807,8 @@ TEST_F(ProfileTest, RestoreEmptiesTheProfileAndResetsTheKeyboard)
     EXPECT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(fn, "1", "41", &key))
         << "the other layer is untouched";
 
-    ASSERT_TRUE(waitFor([&] { return keyboard->receivedCount(hidproto::out::Settings) >= 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard->receivedCount(hidproto::out::Settings) >= 2; },
+                                testenv::kMustHappenMs));
     QList<int> subs;
     for (const HidReport &r : keyboard->received()) {
         if (r[1] == hidproto::out::Settings)
@@ -620,16 +824,17 @@ TEST_F(ProfileTest, MacroCopiesAreRefreshedInTheCurrentProfileOfBothLayers)
     ASSERT_TRUE(bindKey(path, 2, "42", "1", "3"));
     ASSERT_TRUE(CQuelmoXML_AddProFileBindMacroItem(path, "2", events({"OLD"}), "3", "Macro3"));
 
-    emit page->sigMacroListHaveChangedSendToDevice("3", "Three");
-    EXPECT_EQ(codesOfCopy(path, 1, "3"), (QStringList{"A", "B"}));
-    EXPECT_EQ(codesOfCopy(fn, 1, "3"), (QStringList{"A", "B"}));
+    QPointer<DMacroPage> editor = openMacroEditor();
+    ASSERT_FALSE(editor.isNull());
+    ASSERT_TRUE(moveSecondEventUp(editor, QStringLiteral("Three")));
+    EXPECT_EQ(codesOfCopy(path, 1, "3"), (QStringList{"B", "A"}));
+    EXPECT_EQ(codesOfCopy(fn, 1, "3"), (QStringList{"B", "A"}));
     EXPECT_EQ(codesOfCopy(path, 2, "3"), QStringList{"OLD"})
         << "a profile that is not current keeps its copy";
 
-    // A macro no key of the current profile uses changes nothing.
+    // A change to a macro no key of the current profile uses changes nothing.
     const QByteArray before = bytesOf(page->layerFilePath());
-    ASSERT_TRUE(CQuelmoXML_CreateMacroXmlParentNode(macros, "4", "Four"));
-    emit page->sigMacroListHaveChangedSendToDevice("4", "Four");
+    ASSERT_TRUE(moveSecondEventUp(editor, QStringLiteral("Four")));
     EXPECT_EQ(bytesOf(page->layerFilePath()), before);
 }
 
@@ -637,24 +842,28 @@ TEST_F(ProfileTest, AFailedMacroCopyRefreshKeepsTheOldCopy)
 {
     QByteArray fn;
     ASSERT_NO_FATAL_FAILURE(bindMacroInBothLayers(&fn));
+    QPointer<DMacroPage> editor = openMacroEditor();
+    ASSERT_FALSE(editor.isNull());
 
-    // The disk fills up after one more file write.
-    int writes = 0;
-    XmlStore::instance().setWriterForTesting([&writes](QIODevice &device, const QByteArray &data) -> qint64 {
-        return ++writes == 1 ? device.write(data) : -1;
+    // The disk is full by the time the FN layer's copy is written.
+    const QString fnFile = QFile::decodeName(fn);
+    XmlStore::instance().setWriterForTesting([&fnFile](QIODevice &device, const QByteArray &data) -> qint64 {
+        auto *file = qobject_cast<QFileDevice *>(&device);
+        return file && file->fileName() == fnFile ? -1 : device.write(data);
     });
-    emit page->sigMacroListHaveChangedSendToDevice("3", "Three");
+    const bool moved = moveSecondEventUp(editor, QStringLiteral("Three"));
     XmlStore::instance().setWriterForTesting({});
+    ASSERT_TRUE(moved);
 
-    EXPECT_EQ(codesOfCopy(path, 1, "3"), (QStringList{"A", "B"}));
+    EXPECT_EQ(codesOfCopy(path, 1, "3"), (QStringList{"B", "A"}));
     EXPECT_EQ(codesOfCopy(fn, 1, "3"), QStringList{"OLD"}) << "a key keeps playing the copy it had";
 }
 
 TEST_F(ProfileTest, MenuClosesBeforeTheChosenOperationRuns)
 {
-    makeProfiles({"1", "2"});
-    page->show();
-    page->on_pushButton_ProfileOperate_clicked();
+    ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2"}));
+    auto *operate = child<QPushButton>("pushButton_ProfileOperate");
+    ASSERT_TRUE(clickShown(operate));
     DProfileMenuToolWidget *menu = page->findChild<DProfileMenuToolWidget *>();
     ASSERT_NE(menu, nullptr);
     auto *popup = qobject_cast<ArrowWidget *>(menu->window());
@@ -663,47 +872,46 @@ TEST_F(ProfileTest, MenuClosesBeforeTheChosenOperationRuns)
     EXPECT_EQ(popup->size(), QSize(160, 180));
 
     bool hiddenFirst = false;
-    QObject::connect(menu, &DProfileMenuToolWidget::sigProfileDelete, page.get(),
+    QObject::connect(menu, &DProfileMenuToolWidget::sigProfileDelete, page,
                      [&] { hiddenFirst = !popup->isVisible(); });
-    auto *label = menu->findChild<QLabel *>("label_Delete");
-    ASSERT_NE(label, nullptr);
-    QTest::mouseRelease(label, Qt::RightButton);
+    ASSERT_TRUE(clickShown(named<QLabel>(menu, "label_Delete")));
     EXPECT_TRUE(hiddenFirst);
     EXPECT_EQ(indicesOf(path), QStringList{"2"});
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
 
-    page->on_pushButton_ProfileOperate_clicked();
+    ASSERT_TRUE(clickShown(operate));
     EXPECT_EQ(page->findChild<DProfileMenuToolWidget *>(), menu) << "one menu, shown again";
     EXPECT_EQ(menu->window(), popup);
     EXPECT_TRUE(popup->isVisible());
 }
 
-namespace {
-
 TEST_F(ProfileTest, ProfileAndLayerStayPutWhileADownloadRuns)
 {
-    makeProfiles({"1", "2"});
+    ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2"}));
     ASSERT_TRUE(page->layerFilePath().endsWith("appProfile_Default.xml"));
-    page->findChild<DCustomKeysPage *>()->on_pushButton_Download_clicked();
+    // A keyboard slow to answer keeps the download running while the user tries both.
+    keyboard->setReplyDelay(std::chrono::milliseconds(20));
+    ASSERT_TRUE(
+        clickShown(named<QAbstractButton>(page->findChild<DCustomKeysPage *>(), "pushButton_Download")));
     auto *download = page->findChild<DOnboardDownload *>();
     ASSERT_NE(download, nullptr);
     ASSERT_TRUE(download->isRunning());
 
-    combo()->setCurrentIndex(1);
+    ASSERT_TRUE(pick(2));
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 1);
     EXPECT_EQ(combo()->currentIndex(), 0) << "the combo box shows the profile still in use";
     EXPECT_EQ(toast(), DOnboardDownload::busyText());
-    page->onDefaultLayerAndFnLayerSwitch(1);
+    ASSERT_TRUE(showLayer(1));
     EXPECT_TRUE(page->layerFilePath().endsWith("appProfile_Default.xml"));
+    ASSERT_TRUE(download->isRunning()) << "the download ended before the user's tries were refused";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 30000));
-    combo()->setCurrentIndex(1);
+    keyboard->setReplyDelay(std::chrono::milliseconds(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, testenv::kMustHappenMs));
+    ASSERT_TRUE(pick(2));
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
-    page->onDefaultLayerAndFnLayerSwitch(1);
+    ASSERT_TRUE(showLayer(1));
     EXPECT_TRUE(page->layerFilePath().endsWith("appProfile_FN.xml"));
 }
-
-} // namespace
 
 // A damaged profile file: found at start, or found by a write while the program runs. Either way
 // it is kept aside, the user is told where, and fresh profiles are usable at once. A file that
@@ -728,17 +936,18 @@ TEST_F(ProfileTest, DamagedFileIsKeptAsideReportedAndReplacedAtOnce)
         SCOPED_TRACE(c.what);
         const bool whileRunning = c.whileRunning;
         if (!whileRunning)
-            page.reset();
+            stop();
         ASSERT_TRUE(writeFile(file, c.content));
         XmlStore::instance().clearCache();
         if (whileRunning)
-            page->onProfileCreate();
+            ASSERT_TRUE(fromMenu(kCreate));
         else
-            openPage();
+            ASSERT_NO_FATAL_FAILURE(start());
         const QStringList backups = QDir(folder).entryList({"appProfile_Default.xml.broken-*"}, QDir::Files);
         ASSERT_FALSE(backups.isEmpty()) << "the damaged copy was not kept";
-        auto *box = page->findChild<QMessageBox *>("profileFileDamagedBox");
+        QPointer<QMessageBox> box = page->findChild<QMessageBox *>("profileFileDamagedBox");
         ASSERT_NE(box, nullptr) << "the user was not told";
+        ASSERT_TRUE(testui::usable(box)) << "the user was not shown it";
         EXPECT_TRUE(box->text().startsWith(
             "The profile file was damaged and has been reset; the damaged copy was kept as"))
             << box->text().toStdString();
@@ -746,11 +955,11 @@ TEST_F(ProfileTest, DamagedFileIsKeptAsideReportedAndReplacedAtOnce)
         QFile copy(folder + "/" + backups.first());
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         EXPECT_EQ(copy.readAll(), c.content);
-        box->close();
-        flushDeletes();
+        ASSERT_TRUE(clickShown(box->button(QMessageBox::Ok)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, testenv::kMustHappenMs));
         EXPECT_EQ(combo()->count(), 1);
         path = layerFile();
-        page->onProfileCreate();
+        ASSERT_TRUE(fromMenu(kCreate));
         EXPECT_EQ(indicesOf(path), (QStringList{"1", "2"}));
         for (const QString &b : backups)
             QFile::remove(folder + "/" + b);
@@ -761,10 +970,10 @@ TEST_F(ProfileTest, DamagedFileIsKeptAsideReportedAndReplacedAtOnce)
 // interrupted create left a profile without its light defaults. The next start repairs both.
 TEST_F(ProfileTest, LoadRepairsAMissingCurrentProfileAndMissingDefaults)
 {
-    page.reset();
+    stop();
     ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(path, "2", "Half built", 0));
     ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(path, 3));
-    openPage();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 1);
     XmlStore::instance().clearCache();
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 1) << "the fallback is stored";
@@ -773,19 +982,21 @@ TEST_F(ProfileTest, LoadRepairsAMissingCurrentProfileAndMissingDefaults)
     QList<CustomLightNode> schemes;
     CQuelmoXML_SelectProFileCustomLightAllNodes(path, "2", &schemes);
     EXPECT_EQ(schemes.size(), CustomLightDefaults::kSchemeCount);
-    page->onProfileDelete();
+    ASSERT_TRUE(fromMenu(kDelete));
     EXPECT_EQ(toast(), "Delete profile successful");
 }
 
 // A profile folder that cannot be made is said so, rather than shown as an empty list.
 TEST_F(ProfileTest, AnUncreatableProfileFolderIsReported)
 {
-    page.reset();
+    stop();
     const QString modelFolder = QFileInfo(QFileInfo(QString::fromLocal8Bit(path)).path()).path();
     ASSERT_TRUE(QDir(modelFolder).removeRecursively());
     ASSERT_TRUE(writeFile(modelFolder, "a file where the folder belongs"));
     XmlStore::instance().clearCache();
-    openPage();
-    EXPECT_TRUE(toast().contains("cannot be created")) << toast().toStdString();
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return toast().contains("cannot be created"); }, testenv::kMustHappenMs))
+        << toast().toStdString();
     QFile::remove(modelFolder);
 }
