@@ -19,6 +19,7 @@
 #include "macroeventrecord.h"
 #include "modelcatalogue.h"
 #include "profilenodeinfo.h"
+#include "shownkeys.h"
 #include "simulatedwindow.h"
 #include "xmlstore.h"
 
@@ -82,12 +83,6 @@ bool writeFile(const QString &file, const QByteArray &data)
 {
     QFile f(file);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-bool bindKey(const char *path, int profile, const char *keyCode, const char *type, const char *value)
-{
-    return CQuelmoXML_AddProFileMacroWithKeyInfoItem(path, QByteArray::number(profile).constData(), keyCode,
-                                                     "K", type, "1", "1", value);
 }
 
 QList<MacroEventRecord> events(std::initializer_list<const char *> codes)
@@ -243,6 +238,44 @@ protected:
             named<QAbstractButton>(keys, layer == 0 ? "pushButton_DefaultLayer" : "pushButton_FnLayer"));
     }
 
+    // The user clicks the key of `code` on the keyboard view, then the key tab's `type` button;
+    // the key's function page comes back.
+    ::testing::AssertionResult chooseKeyFunction(int code, const char *type, QWidget **functionPage)
+    {
+        auto *keys = page->findChild<DCustomKeysPage *>();
+        ::testing::AssertionResult ok = clickKey(shownkeys::map().value(code));
+        if (ok)
+            ok = clickShown(named<QAbstractButton>(keys, type));
+        if (!ok)
+            return ok;
+        auto *pages = named<QStackedWidget>(keys, "stackedWidget_Customize");
+        *functionPage = pages ? pages->currentWidget() : nullptr;
+        if (!*functionPage)
+            return ::testing::AssertionFailure() << "no function page for " << type;
+        return ok;
+    }
+
+    // The user gives the key of `code` the multimedia function `option` (a radio button's name).
+    ::testing::AssertionResult giveMultimedia(int code, const char *option)
+    {
+        QWidget *functions = nullptr;
+        ::testing::AssertionResult ok = chooseKeyFunction(code, "toolButton_Multimedia", &functions);
+        return ok ? clickShown(named<QAbstractButton>(functions, option)) : ok;
+    }
+
+    // The user gives the key of `code` a switch to the profile of `index`.
+    ::testing::AssertionResult giveProfileSwitch(int code, int index)
+    {
+        QWidget *functions = nullptr;
+        ::testing::AssertionResult ok = chooseKeyFunction(code, "toolButton_SwitchProfile", &functions);
+        if (!ok)
+            return ok;
+        auto *profiles = named<QComboBox>(functions, "comboBox_Profile");
+        const int row = profiles ? profiles->findData(QString::number(index)) : -1;
+        return row < 0 ? ::testing::AssertionFailure() << "profile " << index << " is not offered"
+                       : pickShown(profiles, row);
+    }
+
     // The keyboard reports a press of the key of `code`, as it does for a key the program acts on.
     void pressOnKeyboard(int code)
     {
@@ -252,9 +285,22 @@ protected:
         keyboard->send(report);
     }
 
+    // The user gives the key of `code` the macro of `index`: the key keeps a copy of its events.
+    ::testing::AssertionResult giveMacro(int code, const QString &index)
+    {
+        QWidget *functions = nullptr;
+        ::testing::AssertionResult ok = chooseKeyFunction(code, "toolButton_Macro", &functions);
+        if (!ok)
+            return ok;
+        auto *macroList = named<QComboBox>(functions, "comboBox_Macro");
+        const int row = macroList ? macroList->findData(index) : -1;
+        return row < 0 ? ::testing::AssertionFailure() << "macro " << index.toStdString() << " is not offered"
+                       : pickShown(macroList, row);
+    }
+
     // The program's macros 3 ("Three") and 4 ("Four") each play A and B, there are profiles 1
-    // and 2, and key 41 of profile 1 is bound to macro 3 on both layers with an older copy
-    // ("OLD"). The FN layer's file comes back in `fn`.
+    // and 2, and the user gives key 41 of profile 1 macro 3 on both layers. The FN layer's file
+    // comes back in `fn`.
     void bindMacroInBothLayers(QByteArray *fn)
     {
         char store[DDataManager::kPathBufferSize] = {};
@@ -267,15 +313,15 @@ protected:
         ASSERT_TRUE(CQuelmoXML_AddKeyOrMouseEventItem(macros, events({"A", "B"}), "4"));
 
         ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2"}));
+        ASSERT_TRUE(giveMacro(41, QStringLiteral("3")));
         ASSERT_TRUE(showLayer(1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return layerFile() != path; }, testenv::kMustHappenMs));
         *fn = layerFile();
+        ASSERT_NE(*fn, path);
+        ASSERT_TRUE(giveMacro(41, QStringLiteral("3")));
         ASSERT_TRUE(showLayer(0));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return layerFile() == path; }, testenv::kMustHappenMs));
-        for (const QByteArray &file : {path, *fn}) {
-            ASSERT_TRUE(bindKey(file, 1, "41", "1", "3"));
-            ASSERT_TRUE(CQuelmoXML_AddProFileBindMacroItem(file, "1", events({"OLD"}), "3", "Macro3"));
-        }
+        ASSERT_EQ(layerFile(), path);
+        for (const QByteArray &file : {path, *fn})
+            ASSERT_EQ(codesOfCopy(file, 1, "3"), (QStringList{"A", "B"}));
     }
 
     // The user opens the macro editor with the device page's macro button.
@@ -615,7 +661,7 @@ TEST_F(ProfileTest, ExportedProfileImportsIntoAnotherKeyboard)
 {
     const QByteArray first = layerFile();
     ASSERT_TRUE(renameTo(QStringLiteral("Travel")));
-    ASSERT_TRUE(bindKey(first, 1, "41", "3", "5"));
+    ASSERT_TRUE(giveMultimedia(41, "radioButton_previous"));
 
     QTemporaryDir folder;
     page->setExportFolderChooser([&] { return folder.path(); });
@@ -720,13 +766,14 @@ TEST_F(ProfileTest, ImportAndExportTakeLongAndNonAsciiPathsAndSayWhyOneIsRefused
 TEST_F(ProfileTest, SwitchByListAndByKeyboardStoresTheIndex)
 {
     ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2", "3"}));
+    // Key 6 switches from profile 2 to 3 and from 3 to 2.
+    ASSERT_TRUE(pick(2));
+    ASSERT_TRUE(giveProfileSwitch(6, 3));
     ASSERT_TRUE(pick(3));
+    ASSERT_TRUE(giveProfileSwitch(6, 2));
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 3);
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 3);
 
-    // Key 6 of profile 3 switches to profile 2; of profile 2, to a profile 7 the file does not hold.
-    ASSERT_TRUE(bindKey(path, 3, "6", "7", "2"));
-    ASSERT_TRUE(bindKey(path, 2, "6", "7", "7"));
     DDeviceKeyboardLink *link = devicepage::currentLink(*page);
     ASSERT_NE(link, nullptr);
     QSignalSpy asked(link, &DDeviceKeyboardLink::sigCustomEventChangProfile);
@@ -736,10 +783,13 @@ TEST_F(ProfileTest, SwitchByListAndByKeyboardStoresTheIndex)
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 2);
     EXPECT_EQ(combo()->currentData().toInt(), 2);
 
-    // A request for a profile the file does not hold changes nothing.
+    // A request for a profile the file no longer holds changes nothing.
+    ASSERT_TRUE(pick(3));
+    ASSERT_TRUE(fromMenu(kDelete));
+    ASSERT_TRUE(pick(2));
     pressOnKeyboard(6);
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 2; }, testenv::kMustHappenMs));
-    EXPECT_EQ(asked.at(1).at(0).toInt(), 7);
+    EXPECT_EQ(asked.at(1).at(0).toInt(), 3);
     EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 2);
     EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 2);
     EXPECT_EQ(combo()->currentData().toInt(), 2);
@@ -775,11 +825,11 @@ TEST_F(ProfileTest, LayerSwitchLoadsEachFilesOwnProfile)
 TEST_F(ProfileTest, RestoreEmptiesTheProfileAndResetsTheKeyboard)
 {
     ASSERT_TRUE(renameTo(QStringLiteral("Mine")));
-    ASSERT_TRUE(bindKey(path, 1, "41", "3", "5"));
+    ASSERT_TRUE(giveMultimedia(41, "radioButton_previous"));
     ASSERT_TRUE(showLayer(1));
     const QByteArray fn = layerFile();
     ASSERT_NE(fn, path);
-    ASSERT_TRUE(bindKey(fn, 1, "41", "3", "6"));
+    ASSERT_TRUE(giveMultimedia(41, "radioButton_videoStop"));
     ASSERT_TRUE(showLayer(0));
 
     int asked = 0;
@@ -821,15 +871,16 @@ TEST_F(ProfileTest, MacroCopiesAreRefreshedInTheCurrentProfileOfBothLayers)
 {
     QByteArray fn;
     ASSERT_NO_FATAL_FAILURE(bindMacroInBothLayers(&fn));
-    ASSERT_TRUE(bindKey(path, 2, "42", "1", "3"));
-    ASSERT_TRUE(CQuelmoXML_AddProFileBindMacroItem(path, "2", events({"OLD"}), "3", "Macro3"));
+    ASSERT_TRUE(pick(2));
+    ASSERT_TRUE(giveMacro(42, QStringLiteral("3")));
+    ASSERT_TRUE(pick(1));
 
     QPointer<DMacroPage> editor = openMacroEditor();
     ASSERT_FALSE(editor.isNull());
     ASSERT_TRUE(moveSecondEventUp(editor, QStringLiteral("Three")));
     EXPECT_EQ(codesOfCopy(path, 1, "3"), (QStringList{"B", "A"}));
     EXPECT_EQ(codesOfCopy(fn, 1, "3"), (QStringList{"B", "A"}));
-    EXPECT_EQ(codesOfCopy(path, 2, "3"), QStringList{"OLD"})
+    EXPECT_EQ(codesOfCopy(path, 2, "3"), (QStringList{"A", "B"}))
         << "a profile that is not current keeps its copy";
 
     // A change to a macro no key of the current profile uses changes nothing.
@@ -856,7 +907,7 @@ TEST_F(ProfileTest, AFailedMacroCopyRefreshKeepsTheOldCopy)
     ASSERT_TRUE(moved);
 
     EXPECT_EQ(codesOfCopy(path, 1, "3"), (QStringList{"B", "A"}));
-    EXPECT_EQ(codesOfCopy(fn, 1, "3"), QStringList{"OLD"}) << "a key keeps playing the copy it had";
+    EXPECT_EQ(codesOfCopy(fn, 1, "3"), (QStringList{"A", "B"})) << "a key keeps playing the copy it had";
 }
 
 TEST_F(ProfileTest, MenuClosesBeforeTheChosenOperationRuns)
@@ -890,7 +941,7 @@ TEST_F(ProfileTest, ProfileAndLayerStayPutWhileADownloadRuns)
     ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2"}));
     ASSERT_TRUE(page->layerFilePath().endsWith("appProfile_Default.xml"));
     // A keyboard slow to answer keeps the download running while the user tries both.
-    keyboard->setReplyDelay(std::chrono::milliseconds(20));
+    keyboard->setReplyDelay(std::chrono::milliseconds(200));
     ASSERT_TRUE(
         clickShown(named<QAbstractButton>(page->findChild<DCustomKeysPage *>(), "pushButton_Download")));
     auto *download = page->findChild<DOnboardDownload *>();
