@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -274,6 +276,36 @@ protected:
         const int row = profiles ? profiles->findData(QString::number(index)) : -1;
         return row < 0 ? ::testing::AssertionFailure() << "profile " << index << " is not offered"
                        : pickShown(profiles, row);
+    }
+
+    // The user answers the next question the program asks in a message box with the button
+    // `answer`; `asked` counts the questions answered.
+    void answerNextQuestion(const QString &answer, int *asked)
+    {
+        auto *poll = new QTimer(page);
+        poll->setInterval(10);
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(poll, &QTimer::timeout, page, [poll, waited, answer, asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                if (waited.elapsed() > testenv::kMustHappenMs) {
+                    ADD_FAILURE() << "no question was asked";
+                    poll->deleteLater();
+                }
+                return;
+            }
+            poll->deleteLater();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer) {
+                    ++*asked;
+                    EXPECT_TRUE(clickShown(button));
+                    return;
+                }
+            }
+            ADD_FAILURE() << "the question has no button " << answer.toStdString();
+        });
+        poll->start();
     }
 
     // The keyboard reports a press of the key of `code`, as it does for a key the program acts on.
@@ -833,20 +865,15 @@ TEST_F(ProfileTest, RestoreEmptiesTheProfileAndResetsTheKeyboard)
     ASSERT_TRUE(showLayer(0));
 
     int asked = 0;
-    page->setResetConfirmation([&] {
-        ++asked;
-        return false;
-    });
     auto *reset = child<QPushButton>("pushButton_Reset");
+    answerNextQuestion(QStringLiteral("No"), &asked);
     ASSERT_TRUE(clickShown(reset));
+    EXPECT_EQ(asked, 1);
     KeyOperateInfo key{};
     EXPECT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(path, "1", "41", &key)) << "No keeps the profile";
 
     keyboard->clearLog();
-    page->setResetConfirmation([&] {
-        ++asked;
-        return true;
-    });
+    answerNextQuestion(QStringLiteral("Yes"), &asked);
     ASSERT_TRUE(clickShown(reset));
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(toast(), "Operate successful");
