@@ -42,6 +42,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,28 @@ QStringList codesOfCopy(const char *path, int profile, const char *macro)
     return out;
 }
 
+// The notices a page shows, in the order they come up: a notice shown again with the text it
+// had is new all the same.
+class NoticeLog : public QObject
+{
+public:
+    explicit NoticeLog(CbNotice *notice) : m_notice(notice) { notice->installEventFilter(this); }
+
+    // The notices shown since the last call.
+    QStringList take() { return std::exchange(m_shown, {}); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_notice && event->type() == QEvent::Show)
+            m_shown << m_notice->text();
+        return false;
+    }
+
+private:
+    CbNotice *m_notice;
+    QStringList m_shown;
+};
+
 } // namespace
 
 // The program's window over one simulated TL87, started afresh for each test with the keyboard's
@@ -153,6 +176,8 @@ protected:
         ASSERT_TRUE(sim->open());
         page = sim->page;
         keyboard = sim->backend()->keyboards().first();
+        notices =
+            std::make_unique<NoticeLog>(page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly));
         if (profiles) {
             ASSERT_TRUE(
                 QTest::qWaitFor([this] { return !page->layerFilePath().isEmpty(); }, testenv::kMustHappenMs))
@@ -163,6 +188,7 @@ protected:
     // Quits the program: its files are then as it leaves them.
     void stop()
     {
+        notices.reset();
         page = nullptr;
         keyboard.reset();
         sim.reset();
@@ -414,6 +440,7 @@ protected:
 
     std::unique_ptr<SimulatedMainWindow> sim;
     DDevicePage *page = nullptr;
+    std::unique_ptr<NoticeLog> notices;
     std::shared_ptr<SimKeyboard> keyboard;
     QByteArray path;
 };
@@ -439,9 +466,10 @@ TEST_F(ProfileTest, CreateTakesTheIndexAfterTheLastAndKeepsTheCurrentProfile)
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(makeProfiles(c.before));
         const int current = DDataManager::getInstance()->profileIndex();
+        notices->take();
         ASSERT_TRUE(fromMenu(kCreate));
         EXPECT_EQ(indicesOf(path), c.after);
-        EXPECT_EQ(toast(), c.toast);
+        EXPECT_EQ(notices->take(), QStringList{c.toast});
         EXPECT_EQ(DDataManager::getInstance()->profileIndex(), current);
         EXPECT_EQ(combo()->currentData().toInt(), current);
         EXPECT_EQ(combo()->count(), c.after.size());
@@ -531,8 +559,9 @@ TEST_F(ProfileTest, RenameKeepsTheNameWithinTheStoreAndRefusesANameInUse)
     QTest::keyClick(edit, Qt::Key_Delete);
     typeText(edit, QString(300, QChar(0x8a2d))); // 3 bytes each
     EXPECT_EQ(edit->text(), QString(213, QChar(0x8a2d)));
+    notices->take();
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(toast(), "Modify profile info successful");
+    EXPECT_EQ(notices->take(), QStringList{"Modify profile info successful"});
     EXPECT_EQ(nameOf(path, 1), QString(213, QChar(0x8a2d)));
 
     ASSERT_TRUE(renameTo(QStringLiteral("P2")));
@@ -587,8 +616,9 @@ TEST_F(ProfileTest, ExportWritesTheProfileAndLeavesForeignFilesAlone)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder.path()).dir().filePath("Work.xml")));
 
     // Exporting again into the same store file works; a foreign file of that name stays as it is.
+    notices->take();
     ASSERT_TRUE(fromMenu(kExport));
-    EXPECT_EQ(toast(), "Export profile successful");
+    EXPECT_EQ(notices->take(), QStringList{"Export profile successful"});
     ASSERT_TRUE(renameTo(QStringLiteral("Notes")));
     const QString notes = folder.filePath("Notes.xml");
     ASSERT_TRUE(writeFile(notes, "my own notes\n"));
