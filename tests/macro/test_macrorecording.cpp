@@ -64,6 +64,8 @@ TEST_F(MacroRecording, TheDelayedFirstLoadNeverMovesARecordingToAnotherMacro)
     ASSERT_TRUE(page->setMacroXmlPath(store.path()));
     page->loadMacroList();
     ASSERT_EQ(macroRows().size(), 2);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
     QTest::mouseClick(macroRows().at(1), Qt::LeftButton);
     ASSERT_EQ(page->currentIndex(), QStringLiteral("2"));
     page->toggleRecording();
