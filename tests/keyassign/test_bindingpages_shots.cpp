@@ -64,8 +64,9 @@ TEST_P(BindingPageShots, EachPageWithAStoredItem)
         ASSERT_TRUE(
             keyfunctionitem::save(layer, 4, QStringLiteral("A"), p.type, p.repeat, p.playMode, p.value));
         dm->setCurrentKey(4, QStringLiteral("A"));
-        host.findChild<QToolButton *>(QLatin1String(p.typeButton))->click();
         host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(p.typeButton))));
         QTest::qWait(250); // the scroll bars' sheet follows the theme a moment later
         saveCheckedShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor), p.shown);
     }
