@@ -7,6 +7,7 @@
 #include "customlightitem.h"
 #include "dcustomlightlistitem.h"
 #include "dragshowarea.h"
+#include "fakeinputhook.h"
 #include "fakesoundcardcapture.h"
 #include "hiddevicejoinframe.h"
 #include "keyboardbutcustom.h"
@@ -18,6 +19,7 @@
 #include "shownkeys.h"
 #include "sidelightbuttoncustom.h"
 #include "slidercustomwidget.h"
+#include "wininputmap.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -34,6 +36,42 @@ namespace {
 class LightingFlowTest : public PageFixture
 {
 protected:
+    // Keys pressed on the simulated keyboard type on this computer: what the keyboard types reaches
+    // the key capture the page starts for effects that answer presses, as the system's hook hands
+    // it over. The keyboard names its keys as the shown keyboard view does.
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        FakeInputHook::control() = {};
+        InputHook::setFactory([] { return std::make_unique<FakeInputHook>(); });
+        m_backend->setKeyList([](const ModelInfo &) {
+            QVector<SimulatedBackend::NamedKey> keys;
+            for (keyboardButCustom *k : shownkeys::list())
+                keys.append({k->text(), k->indexX() * 22 + k->indexY(), k->keyCode()});
+            return keys;
+        });
+        m_backend->setHostKeys([](uint8_t usage, bool down) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [usage, down] {
+                    const int vk = DDataManager::getInstance()->vkToHidMap().key(usage, -1);
+                    if (FakeInputHook *hook = FakeInputHook::current(); hook && vk >= 0)
+                        hook->key(vk, 0, down ? 0 : WinInputMap::kFlagUp);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    void TearDown() override
+    {
+        PageFixture::TearDown();
+        InputHook::setFactory({});
+    }
+    // The user presses and lets go of `key` on the keyboard `kb`.
+    void tap(const std::shared_ptr<SimKeyboard> &kb, const keyboardButCustom *key)
+    {
+        ASSERT_TRUE(m_backend->pressKey(kb, key->text(), true));
+        ASSERT_TRUE(m_backend->pressKey(kb, key->text(), false));
+    }
     DLightsConfigPage *lights() const { return page->findChild<DLightsConfigPage *>(); }
     QAbstractButton *button(const char *name) const
     {
@@ -332,7 +370,7 @@ TEST_F(LightingFlowTest, PreviewAnimatesTheKeysOnlyForAnimatedEffects)
     button("toolButton_Reactive")->click();
     ASSERT_TRUE(waitFor([&] { return engine->keyboardLightConfig().ledType == 6; }));
     ASSERT_TRUE(waitFor([&] { return keys.at(3 * 22 + 7)->lightColor().alpha() == 0; }));
-    page->onInteractLightsPointXY(3, 7);
+    ASSERT_NO_FATAL_FAILURE(tap(kb, keys.at(3 * 22 + 7)));
     ASSERT_TRUE(waitFor([&] { return keys.at(3 * 22 + 7)->lightColor().alpha() > 0; }));
     EXPECT_EQ(keys.at(1 * 22 + 2)->lightColor().alpha(), 0) << "only the pressed key lights";
     ASSERT_TRUE(waitFor([&] { return keys.at(3 * 22 + 7)->lightColor().alpha() == 0; }))
@@ -387,8 +425,9 @@ TEST_F(LightingFlowTest, EveryAnimatedKeyEffectMovesInThePreview)
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 3000 && (changes < 3 || !lit)) {
-            if (c.needsPress && t.elapsed() % 400 < 40)
-                page->onInteractLightsPointXY(3, 7);
+            if (c.needsPress && t.elapsed() % 400 < 40) {
+                ASSERT_NO_FATAL_FAILURE(tap(kb, keys.at(3 * 22 + 7)));
+            }
             QTest::qWait(30);
             const QVector<QColor> now = shown();
             changes += now != last;
