@@ -634,10 +634,19 @@ TEST_F(LightsPageTest, RgbEditsRefuseWhatIsNoComponent)
 
 TEST_F(LightsPageTest, HoverTipsShareOnePopupAndSwatchesPick)
 {
-    QTest::qWait(600); // the filter comes 500 ms after construction
     QEvent enter(QEvent::Enter);
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(button("toolButton_Snack"), &enter);
+    // The buttons answer the pointer a moment after the page is built: it rests on one until a
+    // tip shows.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendEvent(button("toolButton_Snack"), &enter);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "lightModeTip" && w->isVisible())
+                    return true;
+            return false;
+        },
+        testenv::kMustHappenMs));
     auto *tip = page->findChild<ArrowWidget *>();
     EXPECT_EQ(tip, nullptr); // parentless
     QList<ArrowWidget *> popups;

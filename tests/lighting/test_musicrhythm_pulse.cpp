@@ -4,6 +4,7 @@
 #include "musicrhythmrenderer.h"
 #include "musictestpcm.h"
 #include "privatepulseserver.h"
+#include "testenv.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -71,7 +72,7 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
     const qint64 before = bytes;
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(1000);
+    QTest::qWait(1000); // the second over which the rate is measured
     const double rate = double(bytes - before) * 1000.0 / double(clock.elapsed());
     // 44100 frames of 4 bytes a second, whatever the sink runs at.
     EXPECT_NEAR(rate, 176400.0, 176400.0 * 0.2);
@@ -84,12 +85,11 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
     EXPECT_FALSE(capture->isRunning());
     QTest::qWait(50); // packets sent before the stop
     const qint64 atStop = bytes;
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing may arrive after the stop
     EXPECT_EQ(bytes, atStop) << "nothing arrives after stop";
 
     ASSERT_EQ(capture->start(), 0) << "a second start after stop";
-    QTest::qWait(200);
-    EXPECT_GT(bytes, atStop);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bytes > atStop; }, testenv::kMustHappenMs));
 }
 
 TEST_F(PulseCapture, ADeadStreamClearsRunning)
@@ -142,7 +142,7 @@ QList<QList<int>> collectLevels(MusicRhythmRenderer &renderer, int ms)
         renderer.renderMusicalRhythm();
         seen.append(renderer.musicColumnLevels());
     });
-    QTest::qWait(ms);
+    QTest::qWait(ms); // the stretch of playback whose spectra are collected
     return seen;
 }
 

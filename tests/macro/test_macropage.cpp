@@ -382,7 +382,7 @@ TEST(MacroEditorStore, APathThatDoesNotFitIsRefused)
     DMacroPage page;
     const std::string tooLong = std::string(store.path()) + std::string(PATH_MAX, '/');
     EXPECT_FALSE(page.setMacroXmlPath(tooLong.c_str()));
-    QTest::qWait(300);
+    QTest::qWait(300); // past the first load, 200 ms after opening: it must list nothing
     EXPECT_TRUE(rowsOf<DMacroListItem>(&page, "verticalLayout_17").isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "dmainwidget.h"
 #include "hostilefiles.h"
 #include "macrostorefixture.h"
+#include "testenv.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -173,8 +174,7 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     EXPECT_TRUE(answered);
     EXPECT_EQ(notice->text(), QStringLiteral("Import macro failed: macro.xml is not a regular file"));
     EXPECT_EQ(storedMacros(), macrosBefore + 1);
-    QTest::qWait(50);
-    EXPECT_EQ(listedMacros(), macrosBefore + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedMacros() == macrosBefore + 1; }, testenv::kMustHappenMs));
 }
 
 // A list longer than its view, as the user meets it: macros made with Create, the editor closed
@@ -270,8 +270,8 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
                       Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == listed.size() - 1; }, 5000));
     listed = rows();
-    QTest::qWait(50); // the list lays out its rows again
-    EXPECT_GT(shownRows(listed, 0), 1);
+    // The list lays out its rows again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRows(listed, 0) > 1; }, testenv::kMustHappenMs));
     EXPECT_EQ(listed.first()->name().toStdString(), macros.at(1).name);
 
     // The last macro, scrolled to, is selected with a click and its name edited in place.

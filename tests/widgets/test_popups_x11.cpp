@@ -6,6 +6,7 @@
 #include "ddatamanager.h"
 #include "dtooltipexplain.h"
 #include "stablefonts.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QGraphicsEffect>
@@ -22,14 +23,9 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()> &done, int ms = 3000)
+bool waitFor(const std::function<bool()> &done, int ms = testenv::kMustHappenMs)
 {
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (done())
-            return true;
-        QTest::qWait(20);
-    }
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 class X11Popups : public testing::Test
@@ -203,7 +199,7 @@ TEST_F(X11Popups, ActivatingAnotherWindowHidesThePopup)
 
     backdrop.activateWindow();
     ASSERT_TRUE(waitFor([&] { return !popup.isVisible(); }));
-    QTest::qWait(100);
+    QTest::qWait(100); // the popup must not be hidden a second time
     EXPECT_EQ(hidden.count(), 1);
 }
 
