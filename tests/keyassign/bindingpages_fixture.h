@@ -74,13 +74,9 @@ protected:
         DDataManager::getInstance()->setCurrentKey(keyCode, QStringLiteral("K%1").arg(keyCode));
         host->onKeyButtonClickedReturnKeyCodeAndKeyChar(keyCode, QStringLiteral("K%1").arg(keyCode));
     }
-    // A pick in the open list: the entry becomes current and is reported as activated, also when
-    // it was current already.
-    static void pick(QComboBox *combo, int entry)
-    {
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-    }
+    // The user opens the list and picks the entry: it becomes current and is reported as
+    // activated, also when it was current already.
+    static void pick(QComboBox *combo, int entry) { ASSERT_TRUE(pickShown(combo, entry)); }
     static QStringList entries(const QComboBox *combo)
     {
         QStringList out;
