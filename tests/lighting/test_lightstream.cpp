@@ -297,7 +297,7 @@ TEST_F(LightStreaming, OwnerPacedStreamerSendsTheFramesItIsHanded)
     streamer->frameStepped(); // not streaming yet: nothing
     streamer->setStreaming(true);
     EXPECT_FALSE(streamer->isSendTicking());
-    QTest::qWait(150);
+    QTest::qWait(150); // no frame may be sent without the owner's
     EXPECT_EQ(stream().frames, 0) << "no frame without the owner's";
     for (int i = 1; i <= 3; ++i) {
         keys[0] = QColor(i, 0, 0);

@@ -68,7 +68,7 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
     ASSERT_EQ(capture->start(), 0);
     EXPECT_TRUE(capture->isRunning());
     EXPECT_EQ(capture->currentOutputName(), QStringLiteral("tl_null"));
-    QTest::qWait(300); // settle
+    QTest::qWait(300); // the stream's start, left out of the measured second
     const qint64 before = bytes;
     QElapsedTimer clock;
     clock.start();
@@ -167,7 +167,7 @@ TEST_F(PulseCapture, ToneLightsItsBandAndSilenceNothing)
     // of the windows (15 of 24 on a machine running the whole suite at once), a wrong band would be
     // told by all of them.
     ASSERT_TRUE(server.play(musictest::pcm(44100 * 5 / 2, 440.0, 0.5)));
-    QTest::qWait(500);
+    QTest::qWait(500); // the tone's start, left out of the collected windows
     const QList<QList<int>> loud = collectLevels(renderer, 1000);
     ASSERT_GE(loud.size(), 3);
     const QList<int> far{0, 1, 2, 3, 4, 5, 14, 15, 16, 17, 18, 19, 20, 21};

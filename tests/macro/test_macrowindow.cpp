@@ -174,7 +174,8 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     EXPECT_TRUE(answered);
     EXPECT_EQ(notice->text(), QStringLiteral("Import macro failed: macro.xml is not a regular file"));
     EXPECT_EQ(storedMacros(), macrosBefore + 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listedMacros() == macrosBefore + 1; }, testenv::kMustHappenMs));
+    QTest::qWait(50); // the failed import must not add a listed macro or take one away
+    EXPECT_EQ(listedMacros(), macrosBefore + 1);
 }
 
 // A list longer than its view, as the user meets it: macros made with Create, the editor closed
@@ -313,7 +314,9 @@ TEST(MacroEditorWindow, ALongNameKeepsEveryOperateButtonInView)
     ASSERT_EQ(row->name(), name);
 
     QWidget *view = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))->viewport();
-    QTest::qWait(50); // the list lays out the changed row
+    // The list lays out the changed row; no condition tells that it has: before it, the buttons
+    // still stand where they fitted.
+    QTest::qWait(50);
     for (DMacroListItem *listed : editor->findChildren<DMacroListItem *>()) {
         auto *operate = listed->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
         if (!operate)
