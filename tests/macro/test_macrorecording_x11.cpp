@@ -22,6 +22,7 @@ void xkey(Display *dpy, unsigned code, bool press)
     QTest::qWait(15); // a hand's gap between two input events, which the recording keeps as delays
 }
 
+// Pressed and let go with a hand's gaps, as in xkey.
 void xclick(Display *dpy, unsigned button)
 {
     XTestFakeButtonEvent(dpy, button, True, CurrentTime);
