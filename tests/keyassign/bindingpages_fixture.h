@@ -7,6 +7,7 @@
 #include "fixedtext.h"
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
+#include "userclick.h"
 #include "xmlstore.h"
 
 #include <QComboBox>
@@ -37,6 +38,12 @@ protected:
         EXPECT_TRUE(dm->setSeniorKeyXmlPath(seniorFile.constData()));
         folder.publishTo(*host);
     }
+    // The host page on screen, as the key-assignment tab shows it.
+    void SetUp() override
+    {
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    }
     ~BindingPages() override
     {
         XmlStore::instance().setWriterForTesting({});
@@ -59,7 +66,7 @@ protected:
     void open(int keyCode, const char *typeButton)
     {
         DDataManager::getInstance()->setCurrentKey(keyCode, QStringLiteral("K%1").arg(keyCode));
-        host->findChild<QToolButton *>(QLatin1String(typeButton))->click();
+        ASSERT_TRUE(clickShown(host->findChild<QToolButton *>(QLatin1String(typeButton))));
     }
     // Selects the key on the keyboard view: the host opens the tab of its stored item.
     void select(int keyCode)
@@ -67,13 +74,9 @@ protected:
         DDataManager::getInstance()->setCurrentKey(keyCode, QStringLiteral("K%1").arg(keyCode));
         host->onKeyButtonClickedReturnKeyCodeAndKeyChar(keyCode, QStringLiteral("K%1").arg(keyCode));
     }
-    // A pick in the open list: the entry becomes current and is reported as activated, also when
-    // it was current already.
-    static void pick(QComboBox *combo, int entry)
-    {
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-    }
+    // The user opens the list and picks the entry: it becomes current and is reported as
+    // activated, also when it was current already.
+    static void pick(QComboBox *combo, int entry) { ASSERT_TRUE(pickShown(combo, entry)); }
     static QStringList entries(const QComboBox *combo)
     {
         QStringList out;

@@ -2,6 +2,9 @@
 // the host's colours, each with a stored item shown, for people to look at; each must show its page
 // and its item, whole and readable.
 #include "bindingpages_fixture.h"
+#include "dkeywithtextpage.h"
+#include "dmacrocmdpage.h"
+#include "testenv.h"
 #include "themeshots.h"
 
 #include <QTest>
@@ -64,9 +67,23 @@ TEST_P(BindingPageShots, EachPageWithAStoredItem)
         ASSERT_TRUE(
             keyfunctionitem::save(layer, 4, QStringLiteral("A"), p.type, p.repeat, p.playMode, p.value));
         dm->setCurrentKey(4, QStringLiteral("A"));
-        host.findChild<QToolButton *>(QLatin1String(p.typeButton))->click();
         host.show();
-        QTest::qWait(250); // the scroll bars' sheet follows the theme a moment later
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(p.typeButton))));
+        // The macro and text pages give their scroll bars the theme's sheet a moment after they
+        // are built.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QWidget *text = host.findChild<DKeyWithTextPage *>();
+                const QWidget *macro = host.findChild<DMacroCmdPage *>();
+                const QWidget *sheeted[] = {text ? text->findChild<QWidget *>("textEdit_keyText") : nullptr,
+                                            macro ? macro->findChild<QWidget *>("widget_4") : nullptr};
+                for (const QWidget *w : sheeted)
+                    if (w && w->isVisible() && !w->styleSheet().contains(QLatin1String("QScrollBar")))
+                        return false;
+                return true;
+            },
+            testenv::kMustHappenMs));
         saveCheckedShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor), p.shown);
     }
     dm->resetCurrentKey();

@@ -5,6 +5,7 @@
 #include "dchangekeypage.h"
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
+#include "testenv.h"
 #include "windowshookinterface.h"
 
 #include <QElapsedTimer>
@@ -26,13 +27,9 @@ constexpr unsigned kXKeyReturn = 28 + 8;
 constexpr int kKeyCode = 5;
 constexpr int kUsageEnter = 40;
 
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
+bool waitUntil(const std::function<bool()> &done, int ms = testenv::kMustHappenMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(10);
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 QByteArray storedValue()

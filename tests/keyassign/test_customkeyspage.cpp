@@ -5,6 +5,7 @@
 #include "keyfunctionitem.h"
 #include "keyselectframe.h"
 #include "layoutfixture.h"
+#include "testenv.h"
 #include "windowshookinterface.h"
 #include "xmlstore.h"
 
@@ -367,15 +368,21 @@ TEST_F(HostPage, LayerButtonsAnnounceTheLayer)
 TEST_F(HostPage, HoveringATypeButtonShowsItsTip)
 {
     page->show();
-    QTest::qWait(600); // the tips are switched on shortly after construction
     auto *button = page->findChild<QToolButton *>("toolButton_Multimedia");
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(button, &enter);
     QLabel *text = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->inherits("ArrowWidget"))
-            text = w->findChild<QLabel *>();
-    }
+    // The tips are switched on shortly after construction: the pointer rests on the button until
+    // one shows.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendEvent(button, &enter);
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->inherits("ArrowWidget"))
+                    text = w->findChild<QLabel *>();
+            }
+            return text != nullptr;
+        },
+        testenv::kMustHappenMs));
     ASSERT_NE(text, nullptr) << "no tip shown";
     EXPECT_EQ(text->text(), "Multimedia");
     QEvent leave(QEvent::Leave);

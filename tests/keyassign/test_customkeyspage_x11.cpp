@@ -1,6 +1,7 @@
 // A key typed on the X server (injected through XTest, as a keyboard would produce it) reaches the
 // function page that asked the host page for key capture.
 #include "keyassign_fixture.h"
+#include "testenv.h"
 #include "windowshookinterface.h"
 
 #include <QElapsedTimer>
@@ -20,13 +21,9 @@ constexpr unsigned kXKeyA = 30 + 8;
 constexpr int kVkA = 'A';
 constexpr int kUsageA = 4;
 
-bool waitUntil(const std::function<bool()> &done, int ms = 3000)
+bool waitUntil(const std::function<bool()> &done, int ms = testenv::kMustHappenMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(10);
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 TEST(CustomKeysPageX11, AnInjectedKeyReachesTheCapturingPage)
@@ -56,7 +53,7 @@ TEST(CustomKeysPageX11, AnInjectedKeyReachesTheCapturingPage)
     XTestFakeKeyEvent(dpy, kXKeyA, False, CurrentTime);
     XSync(dpy, False);
     EXPECT_TRUE(waitUntil([&] { return !remap->captured.empty(); }));
-    QTest::qWait(150);
+    QTest::qWait(150); // time for the release to arrive too: it must not be captured
     EXPECT_EQ(remap->captured, std::vector<int>{kUsageA}) << "one press, the release dropped";
 
     // Leaving the tab ends the capture: the keyboard is free for other programs again.

@@ -7,6 +7,7 @@
 #include "fixedtext.h"
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
+#include "userclick.h"
 #include "xmlstore.h"
 
 #include <QFrame>
@@ -34,6 +35,12 @@ protected:
         dm->setHidDeviceType(1);
         folder.publishTo(host);
     }
+    // The host page on screen, as the key-assignment tab shows it.
+    void SetUp() override
+    {
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
     ~FunctionPages() override
     {
         XmlStore::instance().setWriterForTesting({});
@@ -58,7 +65,7 @@ protected:
     void open(int keyCode, const char *typeButton)
     {
         DDataManager::getInstance()->setCurrentKey(keyCode, QStringLiteral("K%1").arg(keyCode));
-        host.findChild<QToolButton *>(QLatin1String(typeButton))->click();
+        ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(typeButton))));
     }
     // The radio buttons of a page that are checked, by object name.
     QStringList checked(const char *pageName)
@@ -152,7 +159,7 @@ TEST_F(FunctionPages, EveryButtonWritesItsItemAndShowsItAgainOnTheNextLoad)
         open(kKeyA, c.tab.typeButton);
         QSignalSpy updated(page(c.tab.page), &DKeyFunctionPage::sigShoudUpdateKeyboard);
         QSignalSpy saved(page(c.tab.page), &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
-        radio(c.tab.page, c.button)->click();
+        ASSERT_TRUE(clickShown(radio(c.tab.page, c.button)));
 
         KeyOperateInfo info{};
         ASSERT_TRUE(stored(kKeyA, info));
@@ -168,7 +175,7 @@ TEST_F(FunctionPages, EveryButtonWritesItsItemAndShowsItAgainOnTheNextLoad)
         open(kKeyB, c.tab.typeButton);
         EXPECT_TRUE(checked(c.tab.page).isEmpty());
         open(kKeyA, "toolButton_Default");
-        host.findChild<QToolButton *>(QLatin1String(c.tab.typeButton))->click();
+        ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(c.tab.typeButton))));
         EXPECT_EQ(checked(c.tab.page), QStringList{QLatin1String(c.button)});
     }
 }
@@ -292,8 +299,8 @@ TEST_F(FunctionPages, ALanguageChangeKeepsTextsCheckedAndHiddenButtonsAndWritesN
 TEST_F(FunctionPages, APlayModeCountsOnlyForTheTypeThatUsesIt)
 {
     open(kKeyA, kKbLight.typeButton);
-    radio(kKbLight.page, "radioButton_CloseAll")->click();
-    radio(kKbLight.page, "radioButton_SpeedAdd")->click();
+    ASSERT_TRUE(clickShown(radio(kKbLight.page, "radioButton_CloseAll")));
+    ASSERT_TRUE(clickShown(radio(kKbLight.page, "radioButton_SpeedAdd")));
     KeyOperateInfo info{};
     ASSERT_TRUE(stored(kKeyA, info));
     EXPECT_STREQ(info.type, "22");
@@ -304,8 +311,8 @@ TEST_F(FunctionPages, ClickingTheCheckedOptionAgainRewritesTheOneItem)
 {
     open(kKeyA, kShortcuts.typeButton);
     QSignalSpy saved(page(kShortcuts.page), &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
-    radio(kShortcuts.page, "radioButton_Copy")->click();
-    radio(kShortcuts.page, "radioButton_Copy")->click();
+    ASSERT_TRUE(clickShown(radio(kShortcuts.page, "radioButton_Copy")));
+    ASSERT_TRUE(clickShown(radio(kShortcuts.page, "radioButton_Copy")));
     EXPECT_EQ(saved.count(), 2);
     QList<int> keys;
     ASSERT_TRUE(keyfunctionitem::list(layer(), keys));
@@ -319,7 +326,7 @@ TEST_F(FunctionPages, AWriteTheStoreRefusesIsReportedAsAFailure)
     QSignalSpy failed(page(kMultimedia.page), &DKeyFunctionPage::sigCustomKeyInfoSaveFailed);
     QSignalSpy tips(&host, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
     XmlStore::instance().setWriterForTesting([](QIODevice &, const QByteArray &) -> qint64 { return 0; });
-    radio(kMultimedia.page, "radioButton_mute")->click();
+    ASSERT_TRUE(clickShown(radio(kMultimedia.page, "radioButton_mute")));
     XmlStore::instance().setWriterForTesting({});
 
     EXPECT_EQ(saved.count(), 0);
@@ -360,7 +367,10 @@ protected:
                                                            id.constData(), ("Macro" + id).constData(),
                                                            &events);
     }
-    void clickOk(const char *pageName) { page(pageName)->findChild<QPushButton *>("pushButton_OK")->click(); }
+    void clickOk(const char *pageName)
+    {
+        ASSERT_TRUE(clickShown(page(pageName)->findChild<QPushButton *>("pushButton_OK")));
+    }
 };
 
 TEST_F(DefaultAndDisable, DefaultWithoutAKeyOnlyAsksForOne)
@@ -411,7 +421,7 @@ TEST_F(DefaultAndDisable, DefaultRemovesAnItemWhateverScriptItsKeyNameIsIn)
 {
     ASSERT_TRUE(keyfunctionitem::save(layer(), kKeyA, QStringLiteral("中Ä"), 9, 1, 1, "5"));
     DDataManager::getInstance()->setCurrentKey(kKeyA, QStringLiteral("中Ä"));
-    host.findChild<QToolButton *>("toolButton_Default")->click();
+    ASSERT_TRUE(clickShown(host.findChild<QToolButton *>("toolButton_Default")));
     clickOk("DResetDefaultPage");
     EXPECT_EQ(keyfunctionitem::itemType(layer(), kKeyA), std::nullopt);
 }
@@ -435,7 +445,7 @@ TEST_F(DefaultAndDisable, HeavyPressResetsOnlyTheHeavyPressFileUntilTheNextLoad)
     open(kKeyA, "toolButton_Default");
     auto *selector = page("DResetDefaultPage")->findChild<QFrame *>("frame_Top2");
     EXPECT_FALSE(selector->isHidden());
-    page("DResetDefaultPage")->findChild<QRadioButton *>("radioButton_HeavyPress")->click();
+    ASSERT_TRUE(clickShown(page("DResetDefaultPage")->findChild<QRadioButton *>("radioButton_HeavyPress")));
     clickOk("DResetDefaultPage");
     EXPECT_EQ(keyfunctionitem::itemType(heavy, kKeyA), std::nullopt);
     EXPECT_EQ(keyfunctionitem::itemType(layer(), kKeyA), 0);
@@ -482,7 +492,7 @@ TEST_F(DefaultAndDisable, DisableCancelWritesNothingAndGoesBackToDefault)
 {
     open(kKeyA, "toolButton_Disable");
     QSignalSpy updated(page("DKeyDisablePage"), &DKeyFunctionPage::sigShoudUpdateKeyboard);
-    page("DKeyDisablePage")->findChild<QPushButton *>("pushButton_Cancel")->click();
+    ASSERT_TRUE(clickShown(page("DKeyDisablePage")->findChild<QPushButton *>("pushButton_Cancel")));
     EXPECT_EQ(updated.count(), 0);
     KeyOperateInfo info{};
     EXPECT_FALSE(stored(kKeyA, info));

@@ -7,6 +7,7 @@
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
 #include "themeshots.h"
+#include "userclick.h"
 
 #include <QToolButton>
 
@@ -48,7 +49,9 @@ TEST_P(FunctionPageShots, EachPageWithAStoredItem)
         host.resize(1000, 300);
         ASSERT_TRUE(keyfunctionitem::save(layer, 4, QStringLiteral("A"), p.type, 1, p.playMode, p.value));
         dm->setCurrentKey(4, QStringLiteral("A"));
-        host.findChild<QToolButton *>(QLatin1String(p.typeButton))->click();
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(p.typeButton))));
         saveCheckedShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor), p.shown);
     }
     dm->resetCurrentKey();

@@ -89,7 +89,7 @@ TEST_F(MacroBinding, TheFirstKeyOfAMacroCopiesItsEventsAndLaterKeysShareTheCopy)
                                                   {event(2, "40", "down"), event(2, "40", "up")}, "7"));
     open(kKeyB, kTab);
     pickMacro(7);
-    mode("radioButton_playKeyPressRelStop")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playKeyPressRelStop")));
     expectItem(kKeyB, "1", "3", "7");
     EXPECT_EQ(copyOf(7), (QStringList{"25", "25"})) << "a second key reuses the first key's copy";
 
@@ -109,7 +109,7 @@ TEST_F(MacroBinding, AKeyWithoutAMacroGetsTheShownOneAndAnEmptyListWritesNothing
     open(kKeyA, kTab);
     ASSERT_EQ(combo()->currentText(), QStringLiteral("Copy"));
     PageSignals heard(page(kPage));
-    mode("radioButton_playWhellKeyPress")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playWhellKeyPress")));
     expectItem(kKeyA, "1", "4", "5");
     EXPECT_EQ(copyOf(5), (QStringList{"6", "6"}));
     EXPECT_EQ(copyOf(1), QStringList()) << "no copy of a macro nobody chose";
@@ -121,8 +121,8 @@ TEST_F(MacroBinding, AKeyWithoutAMacroGetsTheShownOneAndAnEmptyListWritesNothing
     open(kKeyB, kTab);
     EXPECT_EQ(combo()->count(), 0);
     PageSignals none(page(kPage));
-    mode("radioButton_playOne")->click();
-    mode("radioButton_playMany")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playOne")));
+    ASSERT_TRUE(clickShown(mode("radioButton_playMany")));
     KeyOperateInfo info{};
     EXPECT_FALSE(stored(kKeyB, info));
     EXPECT_EQ(none.writes(), 0);
@@ -135,7 +135,7 @@ TEST_F(MacroBinding, OnlyRepeatCountsFrom1To255AreWritten)
     open(kKeyA, kTab);
     pickMacro(7);
     ASSERT_FALSE(repeatField()->isEnabled());
-    mode("radioButton_playMany")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playMany")));
     ASSERT_TRUE(repeatField()->isEnabled());
     expectItem(kKeyA, "1", "2", "7");
 
@@ -164,10 +164,10 @@ TEST_F(MacroBinding, OnlyRepeatCountsFrom1To255AreWritten)
     expectItem(kKeyA, "12", "2", "7");
 
     // Another play mode writes repeat "1"; back to many times, the last valid count returns.
-    mode("radioButton_playOne")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playOne")));
     expectItem(kKeyA, "1", "1", "7");
     repeatField()->clear();
-    mode("radioButton_playMany")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playMany")));
     expectItem(kKeyA, "12", "2", "7");
     EXPECT_EQ(repeatField()->text(), QStringLiteral("12"));
 }
@@ -205,7 +205,7 @@ TEST_F(MacroBinding, AStoredBindingLoadsByIdWithItsPlayMode)
     }
     // The key bound to the deleted macro keeps it on a play-mode change, and gets no copy: it
     // counts as that macro's user itself.
-    mode("radioButton_playKeyPressRelStop")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playKeyPressRelStop")));
     expectItem(kKeyA, "1", "3", "42");
     EXPECT_EQ(copyOf(42), QStringList());
 }
@@ -233,7 +233,7 @@ TEST_F(MacroBinding, ALanguageChangeWritesNothingAndKeepsWhatIsShown)
     addMacros();
     open(kKeyA, kTab);
     pickMacro(9);
-    mode("radioButton_playMany")->click();
+    ASSERT_TRUE(clickShown(mode("radioButton_playMany")));
     repeatField()->setText(QStringLiteral("7"));
     PageSignals heard(page(kPage));
     host->retranslate();

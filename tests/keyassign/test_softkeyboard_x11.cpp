@@ -2,6 +2,7 @@
 #include "ddatamanager.h"
 #include "dvirtualkeyboardtool.h"
 #include "softkeyboardbutcustom.h"
+#include "testenv.h"
 
 #include <QCursor>
 #include <QDir>
@@ -14,14 +15,9 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()> &done, int ms = 3000)
+bool waitFor(const std::function<bool()> &done, int ms = testenv::kMustHappenMs)
 {
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (done())
-            return true;
-        QTest::qWait(20);
-    }
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 bool looksSelected(const SoftKeyboardButCustom *b)
@@ -66,7 +62,7 @@ TEST(VirtualKeyboardX11, PointerHoverHoldAndScreenPicture)
     EXPECT_TRUE(waitFor([&] { return looksSelected(ctrl); }));
     QTest::mouseClick(ctrl, Qt::LeftButton);
     QCursor::setPos(1500, 900);
-    QTest::qWait(200);
+    QTest::qWait(200); // the pointer's leave arrives: it must not take the held key's look
     EXPECT_TRUE(looksSelected(ctrl));
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).toInt(), 224);

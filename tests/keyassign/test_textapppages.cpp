@@ -102,7 +102,7 @@ TEST_F(TextPage, PastesBeyondTheLimitsAreCutInTheEditorAndTheRestIsWritten)
     EXPECT_LE(shown.toUtf8().size(), textlimit::kMaxBytes);
     EXPECT_GT(shown.toUtf8().size(), textlimit::kMaxBytes - 4);
     EXPECT_FALSE(hasLoneSurrogate(shown));
-    button("pushButton_OK")->click();
+    ASSERT_TRUE(clickShown(button("pushButton_OK")));
     KeyOperateInfo info{};
     ASSERT_TRUE(stored(kKeyA, info));
     EXPECT_EQ(QString::fromUtf8(info.value), shown);
@@ -127,7 +127,7 @@ TEST_F(TextPage, OkWritesTheTextAsItIsAndRefusesAnEmptyOne)
         open(kKeyA, "toolButton_Text");
         editor()->setPlainText(t.text);
         PageSignals heard(page(kTextPage));
-        button("pushButton_OK")->click();
+        ASSERT_TRUE(clickShown(button("pushButton_OK")));
         ASSERT_EQ(heard.writes(), 1);
         KeyOperateInfo info{};
         ASSERT_TRUE(stored(kKeyA, info));
@@ -140,7 +140,7 @@ TEST_F(TextPage, OkWritesTheTextAsItIsAndRefusesAnEmptyOne)
         select(kKeyA);
         EXPECT_EQ(editor()->toPlainText(), t.text);
         EXPECT_EQ(editor()->textCursor().position(), t.text.size());
-        button("pushButton_OK")->click();
+        ASSERT_TRUE(clickShown(button("pushButton_OK")));
         ASSERT_TRUE(stored(kKeyA, info));
         EXPECT_EQ(QString::fromUtf8(info.value), t.text);
     }
@@ -149,7 +149,7 @@ TEST_F(TextPage, OkWritesTheTextAsItIsAndRefusesAnEmptyOne)
     editor()->clear();
     PageSignals heard(page(kTextPage));
     QSignalSpy tips(host.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
-    button("pushButton_OK")->click();
+    ASSERT_TRUE(clickShown(button("pushButton_OK")));
     ASSERT_EQ(tips.count(), 1);
     EXPECT_EQ(tips.at(0).at(0).toString(), QStringLiteral("Setting failed because the text is empty"));
     ASSERT_EQ(heard.failed.count(), 1);
@@ -170,7 +170,7 @@ TEST_F(TextPage, CancelGoesBackWithoutWritingAndAnotherTypeLoadsEmpty)
     select(kKeyA);
     editor()->setPlainText(QStringLiteral("changed"));
     PageSignals heard(page(kTextPage));
-    button("pushButton_Cancel")->click();
+    ASSERT_TRUE(clickShown(button("pushButton_Cancel")));
     EXPECT_EQ(heard.cancelled.count(), 1);
     EXPECT_EQ(host->findChild<QStackedWidget *>()->currentWidget()->objectName(),
               QStringLiteral("page_Default"));
@@ -203,7 +203,7 @@ protected:
             dialog->selectFile(file);
             static_cast<QDialog *>(dialog)->accept();
         });
-        widget<QPushButton>(kAppPage, "pushButton_selectAppPath")->click();
+        ASSERT_TRUE(clickShown(widget<QPushButton>(kAppPage, "pushButton_selectAppPath")));
         EXPECT_TRUE(answered);
     }
     QString makeFile(const QString &name)

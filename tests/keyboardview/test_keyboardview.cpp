@@ -16,6 +16,7 @@
 #include "paintcounter.h"
 #include "picturecache.h"
 #include "sidelightbuttoncustom.h"
+#include "userclick.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +77,14 @@ protected:
     {
         dm()->setKeyFunctionStore(nullptr);
         dm()->setCalibrationRunning(false);
+    }
+    // The layer loaded with the fixture layout in a shown window, so that its keys take clicks.
+    static void showLoaded(keySelectFrame &layer)
+    {
+        ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+        layer.resize(400, 250);
+        layer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer));
     }
     FakeKeyFunctionStore store;
 };
@@ -259,16 +268,16 @@ TEST_F(KeyLayerTest, ClickRules)
     };
     for (const Case &c : cases) {
         keySelectFrame layer;
-        ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+        ASSERT_NO_FATAL_FAILURE(showLoaded(layer));
         keyOf(&layer, 29)->setRemappable(false);
         keyboardButCustom *before = keyOf(&layer, 5);
-        before->click();
+        ASSERT_TRUE(clickShown(before));
         ASSERT_EQ(layer.currentKey(), before);
         dm()->setCalibrationRunning(c.calibrating);
         QSignalSpy current(dm(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         QSignalSpy calibration(dm(), &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
         keyboardButCustom *key = keyOf(&layer, c.code);
-        key->click();
+        ASSERT_TRUE(clickShown(key));
         EXPECT_EQ(layer.currentKey(), c.becomesCurrent ? key : before) << c.name;
         EXPECT_EQ(key->isSelected(), c.becomesCurrent) << c.name;
         EXPECT_EQ(before->isSelected(), !c.becomesCurrent) << c.name;
@@ -288,7 +297,7 @@ TEST_F(KeyLayerTest, ClickRules)
         }
         dm()->setCalibrationRunning(false);
         QSignalSpy again(dm(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
-        layer.currentKey()->click();
+        ASSERT_TRUE(clickShown(layer.currentKey()));
         EXPECT_EQ(again.count(), 0) << "clicking the current key again: " << c.name;
     }
 }
@@ -296,16 +305,16 @@ TEST_F(KeyLayerTest, ClickRules)
 TEST_F(KeyLayerTest, LookSwitchesForgetTheCurrentKey)
 {
     keySelectFrame layer;
-    ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
+    ASSERT_NO_FATAL_FAILURE(showLoaded(layer));
     keyboardButCustom *a = keyOf(&layer, 4);
-    a->click();
+    ASSERT_TRUE(clickShown(a));
     a->setDragMarked(true);
     layer.setKeysLightView(true);
     EXPECT_EQ(layer.currentKey(), nullptr);
     EXPECT_FALSE(a->isSelected());
     EXPECT_FALSE(a->isDragMarked());
     EXPECT_TRUE(a->lookState().lightView);
-    a->click();
+    ASSERT_TRUE(clickShown(a));
     layer.setKeysViewMode(false, false);
     EXPECT_EQ(layer.currentKey(), nullptr);
     EXPECT_FALSE(a->lookState().hoverHighlight);

@@ -115,7 +115,7 @@ TEST_F(LightEngineTest, EffectsKeepTheirSpeedBetweenFrames)
         QElapsedTimer t;
         t.start();
         const int before = engine.effects().keyTick();
-        QTest::qWait(600);
+        QTest::qWait(600); // the stretch of time over which the steps are counted
         const double due = double(t.elapsed()) / engine.keyTickInterval();
         const int steps = engine.effects().keyTick() - before;
         EXPECT_LE(steps, due + 2) << "interval " << engine.keyTickInterval();
@@ -162,7 +162,7 @@ TEST_F(LightEngineTest, PreviewRunsOnlyWhileEnabled)
     EXPECT_TRUE(engine.isKeyTicking());
     EXPECT_FALSE(engine.isPreviewTicking());
     const QColor before = key(1, 1)->lightColor();
-    QTest::qWait(120);
+    QTest::qWait(120); // frames go on: none may reach the keys on screen
     EXPECT_EQ(key(1, 1)->lightColor(), before);
     EXPECT_NE(engine.keyColors()[23], before) << "the frame keeps running for the keyboard";
 }

@@ -2,11 +2,13 @@
 #include "dlightsconfigpage.h"
 #include "lightdealmain.h"
 #include "pagefixture.h"
+#include "testenv.h"
 
 #include "cquelmoxml.h"
 #include "customlightitem.h"
 #include "dcustomlightlistitem.h"
 #include "dragshowarea.h"
+#include "fakeinputhook.h"
 #include "fakesoundcardcapture.h"
 #include "hiddevicejoinframe.h"
 #include "keyboardbutcustom.h"
@@ -18,6 +20,7 @@
 #include "shownkeys.h"
 #include "sidelightbuttoncustom.h"
 #include "slidercustomwidget.h"
+#include "wininputmap.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -34,6 +37,42 @@ namespace {
 class LightingFlowTest : public PageFixture
 {
 protected:
+    // Keys pressed on the simulated keyboard type on this computer: what the keyboard types reaches
+    // the key capture the page starts for effects that answer presses, as the system's hook hands
+    // it over. The keyboard names its keys as the shown keyboard view does.
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        FakeInputHook::control() = {};
+        InputHook::setFactory([] { return std::make_unique<FakeInputHook>(); });
+        m_backend->setKeyList([](const ModelInfo &) {
+            QVector<SimulatedBackend::NamedKey> keys;
+            for (keyboardButCustom *k : shownkeys::list())
+                keys.append({k->text(), k->indexX() * 22 + k->indexY(), k->keyCode()});
+            return keys;
+        });
+        m_backend->setHostKeys([](uint8_t usage, bool down) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [usage, down] {
+                    const int vk = DDataManager::getInstance()->vkToHidMap().key(usage, -1);
+                    if (FakeInputHook *hook = FakeInputHook::current(); hook && vk >= 0)
+                        hook->key(vk, 0, down ? 0 : WinInputMap::kFlagUp);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    void TearDown() override
+    {
+        PageFixture::TearDown();
+        InputHook::setFactory({});
+    }
+    // The user presses and lets go of `key` on the keyboard `kb`.
+    void tap(const std::shared_ptr<SimKeyboard> &kb, const keyboardButCustom *key)
+    {
+        ASSERT_TRUE(m_backend->pressKey(kb, key->text(), true));
+        ASSERT_TRUE(m_backend->pressKey(kb, key->text(), false));
+    }
     DLightsConfigPage *lights() const { return page->findChild<DLightsConfigPage *>(); }
     QAbstractButton *button(const char *name) const
     {
@@ -294,7 +333,7 @@ TEST_F(LightingFlowTest, ReceiverKeyboardGetsTheShownSchemeInItsOwnSlot)
     EXPECT_NE(c.slotColours[2], first);
     EXPECT_EQ(c.uploads[0] + c.uploads[1], 0);
     EXPECT_EQ(c.brokenUploads, 0);
-    QTest::qWait(100);
+    QTest::qWait(100); // no effect set and no streamed frame may follow the upload
     EXPECT_EQ(lightSets(*kb, out::KeyboardLight).size(), configsBefore);
     EXPECT_EQ(kb->receivedCount(out::StreamFrame), 0);
 }
@@ -319,7 +358,7 @@ TEST_F(LightingFlowTest, PreviewAnimatesTheKeysOnlyForAnimatedEffects)
     EXPECT_FALSE(engine->isPreviewTicking());
     const QVector<QColor> still = shown();
     EXPECT_EQ(still.at(2 * 22 + 5).alpha(), 180) << "the static colour is shown without ticks";
-    QTest::qWait(150);
+    QTest::qWait(150); // a still effect must not change the keys afterwards
     EXPECT_EQ(shown(), still);
 
     button("toolButton_Wave")->click();
@@ -332,7 +371,7 @@ TEST_F(LightingFlowTest, PreviewAnimatesTheKeysOnlyForAnimatedEffects)
     button("toolButton_Reactive")->click();
     ASSERT_TRUE(waitFor([&] { return engine->keyboardLightConfig().ledType == 6; }));
     ASSERT_TRUE(waitFor([&] { return keys.at(3 * 22 + 7)->lightColor().alpha() == 0; }));
-    page->onInteractLightsPointXY(3, 7);
+    ASSERT_NO_FATAL_FAILURE(tap(kb, keys.at(3 * 22 + 7)));
     ASSERT_TRUE(waitFor([&] { return keys.at(3 * 22 + 7)->lightColor().alpha() > 0; }));
     EXPECT_EQ(keys.at(1 * 22 + 2)->lightColor().alpha(), 0) << "only the pressed key lights";
     ASSERT_TRUE(waitFor([&] { return keys.at(3 * 22 + 7)->lightColor().alpha() == 0; }))
@@ -384,17 +423,25 @@ TEST_F(LightingFlowTest, EveryAnimatedKeyEffectMovesInThePreview)
         bool lit = false;
         int changes = 0;
         QVector<QColor> last = shown();
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 3000 && (changes < 3 || !lit)) {
-            if (c.needsPress && t.elapsed() % 400 < 40)
-                page->onInteractLightsPointXY(3, 7);
-            QTest::qWait(30);
-            const QVector<QColor> now = shown();
-            changes += now != last;
-            last = now;
-            lit = lit || anyLit();
-        }
+        QElapsedTimer sincePress;
+        sincePress.start();
+        bool pressed = false;
+        // Watched until it has changed three times and lit a key; effects that answer presses get
+        // a key pressed now and then.
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                if (c.needsPress && (!pressed || sincePress.elapsed() > 400)) {
+                    pressed = m_backend->pressKey(kb, keys.at(3 * 22 + 7)->text(), true) &&
+                              m_backend->pressKey(kb, keys.at(3 * 22 + 7)->text(), false);
+                    sincePress.restart();
+                }
+                const QVector<QColor> now = shown();
+                changes += now != last;
+                last = now;
+                lit = lit || anyLit();
+                return changes >= 3 && lit;
+            },
+            testenv::kMustHappenMs));
         EXPECT_GE(changes, 3) << "the preview keeps changing";
         EXPECT_TRUE(lit) << "some key is lit";
     }
@@ -419,14 +466,14 @@ TEST_F(LightingFlowTest, EveryAnimatedKeyEffectMovesInThePreview)
         ASSERT_TRUE(waitFor([&] { return engine->isSideTicking() && engine->isPreviewTicking(); }));
         int changes = 0;
         QVector<QColor> last = shownSide();
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 3000 && changes < 3) {
-            QTest::qWait(30);
-            const QVector<QColor> now = shownSide();
-            changes += now != last;
-            last = now;
-        }
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                const QVector<QColor> now = shownSide();
+                changes += now != last;
+                last = now;
+                return changes >= 3;
+            },
+            testenv::kMustHappenMs));
         EXPECT_GE(changes, 3) << "the side preview keeps changing";
     }
     page.reset();
@@ -465,7 +512,7 @@ TEST_F(LightingFlowTest, WavePreviewRepaintsTheLightLayerOncePerFrame)
             now.append(k->lightColor());
         frames += now != last ? 1 : 0;
         last = now;
-        QTest::qWait(5);
+        QTest::qWait(5); // frames pass for 600 ms: none may repaint a key or the key layer
     }
     int keyPaints = 0;
     for (keyboardButCustom *k : keys)
@@ -555,7 +602,7 @@ TEST_F(MusicFlowTest, ToneLightsItsColumnsOnTheKeysAndOtherEffectsStopTheCapture
     EXPECT_FALSE(capture->isRunning());
     EXPECT_FALSE(engine->musicRhythm().isDeviceCheckRunning());
     EXPECT_FALSE(engine->musicRhythm().isActive());
-    QTest::qWait(1200); // longer than the device check's period
+    QTest::qWait(1200); // longer than the device check's period: it must not start the capture
     EXPECT_EQ(capture->starts(), startsBefore) << "the device check does not restart the capture";
     EXPECT_FALSE(capture->isRunning());
 
@@ -666,7 +713,7 @@ TEST_F(LightingFlowTest, StillEffectsAndAHiddenWindowCostTheKeyboardLinkNothing)
     EXPECT_TRUE(kb->state().stream.synchronised);
     QTest::qWait(100); // the clicks' own changes settle
     const int still = frames();
-    QTest::qWait(300);
+    QTest::qWait(300); // the unchanged still frame must not be sent again
     EXPECT_EQ(frames(), still) << "an unchanged still frame is not sent again";
     const QColor key = engine->keyColors()[2 * 22 + 5];
     EXPECT_GT(key.red() + key.green() + key.blue(), 0);
@@ -697,7 +744,7 @@ TEST_F(LightingFlowTest, StillEffectsAndAHiddenWindowCostTheKeyboardLinkNothing)
         ASSERT_TRUE(waitFor([&] { return !kb->state().stream.synchronised; }))
             << "the keyboard is handed its own effect";
         const int off = frames();
-        QTest::qWait(200);
+        QTest::qWait(200); // no frame may be streamed while the page is not on screen
         EXPECT_EQ(frames(), off);
 
         c.back();

@@ -7,15 +7,18 @@
 #include "slidercustomwidget.h"
 #include "svcolorarea.h"
 #include "testenv.h"
+#include "userclick.h"
 #include "xmlstore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -103,6 +106,33 @@ public:
         };
         ::stat(profile.constData(), &st);
         return st.st_ino;
+    }
+    // The user presses the slider's step `index` and lets go there.
+    void pressStep(const char *slider, int index)
+    {
+        auto *s = child<sliderCustomWidget>(QString::fromLatin1(slider));
+        ASSERT_TRUE(testui::usable(s));
+        const QPoint at(s->tickPositions().value(index), s->grooveY());
+        QTest::mousePress(s, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, at);
+    }
+    // The user takes the slider's handle, drags it over to step `index` and lets go there.
+    void dragTo(const char *slider, int index)
+    {
+        auto *s = child<sliderCustomWidget>(QString::fromLatin1(slider));
+        ASSERT_TRUE(testui::usable(s));
+        const int y = s->grooveY();
+        const int to = s->tickPositions().value(index);
+        auto moveTo = [s, y](int x) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(s->mapToGlobal(QPoint(x, y))),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s, &move);
+        };
+        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(s->handleX(), y));
+        for (int x = s->handleX(); x != to; x += x < to ? 1 : -1)
+            moveTo(x);
+        moveTo(to);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(to, y));
     }
     void toSide() { QTest::mouseClick(button("toolButton_LightSelectTypeChanged"), Qt::LeftButton); }
     void typeInto(const char *edit, const QString &text)
@@ -415,16 +445,10 @@ TEST_F(LightsPageTest, EachEditStoresAnnouncesAndSendsOnce)
     page->showKeyboardLightPage();
     QTest::mouseClick(button("toolButton_Wave"), Qt::LeftButton);
     const EditCase cases[] = {
-        {"brightness",
-         [](LightsPageTest &, DLightsConfigPage &p) {
-             emit p.findChild<sliderCustomWidget *>("slider_Brightness")->sigBackCurrentPositionNum(0);
-         },
-         2, [](const colorInfoData &c) { return c.ledBrightness == 1; }},
-        {"speed",
-         [](LightsPageTest &, DLightsConfigPage &p) {
-             emit p.findChild<sliderCustomWidget *>("slider_Speed")->sigBackCurrentPositionNum(4);
-         },
-         3, [](const colorInfoData &c) { return c.ledSpeed == 5; }},
+        {"brightness", [](LightsPageTest &t, DLightsConfigPage &) { t.pressStep("slider_Brightness", 0); }, 2,
+         [](const colorInfoData &c) { return c.ledBrightness == 1; }},
+        {"speed", [](LightsPageTest &t, DLightsConfigPage &) { t.pressStep("slider_Speed", 4); }, 3,
+         [](const colorInfoData &c) { return c.ledSpeed == 5; }},
         {"direction",
          [](LightsPageTest &t, DLightsConfigPage &) {
              QTest::mouseClick(t.button("pushButton_Up"), Qt::LeftButton);
@@ -465,6 +489,39 @@ TEST_F(LightsPageTest, EachEditStoresAnnouncesAndSendsOnce)
     }
 }
 
+// A drag passes the steps between: wherever it is let go, the store, the last announcement and the
+// last report to the keyboard hold the step under the handle.
+TEST_F(LightsPageTest, ADraggedSliderLeavesTheStepItWasLetGoOn)
+{
+    page->showKeyboardLightPage();
+    QTest::mouseClick(button("toolButton_Wave"), Qt::LeftButton);
+    const struct
+    {
+        const char *slider;
+        int step, code, reportByte;
+        int colorInfoData::*field;
+    } drags[] = {
+        {"slider_Brightness", 0, 2, 7, &colorInfoData::ledBrightness},
+        {"slider_Brightness", 4, 2, 7, &colorInfoData::ledBrightness},
+        {"slider_Speed", 4, 3, 8, &colorInfoData::ledSpeed},
+        {"slider_Speed", 1, 3, 8, &colorInfoData::ledSpeed},
+    };
+    for (const auto &d : drags) {
+        SCOPED_TRACE(testing::Message() << d.slider << " to " << d.step);
+        QSignalSpy changed(page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+        hid.sent.clear();
+        ASSERT_NO_FATAL_FAILURE(dragTo(d.slider, d.step));
+        EXPECT_EQ(child<sliderCustomWidget>(d.slider)->handleX(),
+                  child<sliderCustomWidget>(d.slider)->tickPositions().value(d.step));
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.last().at(0).toInt(), d.code);
+        EXPECT_EQ(changed.last().at(1).value<colorInfoData>().*d.field, d.step + 1);
+        EXPECT_EQ(stored(0, 2).*d.field, d.step + 1);
+        ASSERT_FALSE(hid.sent.isEmpty());
+        EXPECT_EQ(hid.sent.last()[d.reportByte], d.step);
+    }
+}
+
 TEST_F(LightsPageTest, CustomModeColourAlsoPaintsTheSelectedKeys)
 {
     page->showKeyboardLightPage();
@@ -475,7 +532,7 @@ TEST_F(LightsPageTest, CustomModeColourAlsoPaintsTheSelectedKeys)
     page->pickPresetColor("255,255,0");
     ASSERT_EQ(custom.size(), 1);
     EXPECT_EQ(changed.size(), 1);
-    emit page->findChild<sliderCustomWidget *>("slider_Brightness")->sigBackCurrentPositionNum(1);
+    pressStep("slider_Brightness", 1);
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(custom.size(), 1);
 }
@@ -577,10 +634,19 @@ TEST_F(LightsPageTest, RgbEditsRefuseWhatIsNoComponent)
 
 TEST_F(LightsPageTest, HoverTipsShareOnePopupAndSwatchesPick)
 {
-    QTest::qWait(600); // the filter comes 500 ms after construction
     QEvent enter(QEvent::Enter);
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(button("toolButton_Snack"), &enter);
+    // The buttons answer the pointer a moment after the page is built: it rests on one until a
+    // tip shows.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendEvent(button("toolButton_Snack"), &enter);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "lightModeTip" && w->isVisible())
+                    return true;
+            return false;
+        },
+        testenv::kMustHappenMs));
     auto *tip = page->findChild<ArrowWidget *>();
     EXPECT_EQ(tip, nullptr); // parentless
     QList<ArrowWidget *> popups;

@@ -283,7 +283,7 @@ TEST_F(LightStreaming, SwitchingSendsOneSyncAndFramesArriveWhole)
     // No frame follows the switch off.
     const int frames = stream().frames;
     streamer->setStreaming(false);
-    QTest::qWait(100);
+    QTest::qWait(100); // no frame may follow
     EXPECT_EQ(stream().frames, frames);
     EXPECT_EQ(syncReports().size(), 2);
 }
@@ -297,7 +297,7 @@ TEST_F(LightStreaming, OwnerPacedStreamerSendsTheFramesItIsHanded)
     streamer->frameStepped(); // not streaming yet: nothing
     streamer->setStreaming(true);
     EXPECT_FALSE(streamer->isSendTicking());
-    QTest::qWait(150);
+    QTest::qWait(150); // no frame may be sent without the owner's
     EXPECT_EQ(stream().frames, 0) << "no frame without the owner's";
     for (int i = 1; i <= 3; ++i) {
         keys[0] = QColor(i, 0, 0);
@@ -310,7 +310,7 @@ TEST_F(LightStreaming, OwnerPacedStreamerSendsTheFramesItIsHanded)
     streamer->setAnimated(false);
     ASSERT_TRUE(waitFor([&] { return stream().frames == 4; }));
     streamer->frameStepped();
-    QTest::qWait(100);
+    QTest::qWait(100); // the stepped frame must not be sent
     EXPECT_EQ(stream().frames, 4);
     EXPECT_EQ(stream().brokenFrames, 0);
 }
@@ -356,7 +356,7 @@ TEST_F(LightStreaming, AStandingPictureIsSentOnceAndAgainAfterEachSynchronisatio
     EXPECT_EQ(stream().frames, 1);
     ASSERT_TRUE(waitFor([&] { return syncReports().size() == 2; }, LightStreamer::kSyncIntervalMs + 2000));
     EXPECT_TRUE(waitFor([&] { return stream().frames == 2; }));
-    QTest::qWait(200);
+    QTest::qWait(200); // the still picture must not be sent a third time
     EXPECT_EQ(stream().frames, 2);
     EXPECT_EQ(stream().brokenFrames, 0);
 }
@@ -420,13 +420,13 @@ TEST_F(LightStreaming, WithoutInterfaceNothingIsSent)
     open("TL104");
     streamer->setHidInterface(nullptr);
     streamer->setStreaming(true);
-    QTest::qWait(120);
+    QTest::qWait(120); // the ticks run: nothing may be sent without an interface
     streamer->setStreaming(false);
     // A keyboard closed under the streamer: its interface reads back as null.
     streamer->setHidInterface(hid.get());
     hid.reset();
     streamer->setStreaming(true);
-    QTest::qWait(80);
+    QTest::qWait(80); // nor through the interface of a closed keyboard
     streamer->setStreaming(false);
     EXPECT_EQ(kb->receivedCount(out::StreamingState), 0);
     EXPECT_EQ(kb->receivedCount(out::StreamFrame), 0);

@@ -4,6 +4,7 @@
 #include "musicrhythmrenderer.h"
 #include "musictestpcm.h"
 #include "privatepulseserver.h"
+#include "testenv.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -67,11 +68,11 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
     ASSERT_EQ(capture->start(), 0);
     EXPECT_TRUE(capture->isRunning());
     EXPECT_EQ(capture->currentOutputName(), QStringLiteral("tl_null"));
-    QTest::qWait(300); // settle
+    QTest::qWait(300); // the stream's start, left out of the measured second
     const qint64 before = bytes;
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(1000);
+    QTest::qWait(1000); // the second over which the rate is measured
     const double rate = double(bytes - before) * 1000.0 / double(clock.elapsed());
     // 44100 frames of 4 bytes a second, whatever the sink runs at.
     EXPECT_NEAR(rate, 176400.0, 176400.0 * 0.2);
@@ -84,12 +85,11 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
     EXPECT_FALSE(capture->isRunning());
     QTest::qWait(50); // packets sent before the stop
     const qint64 atStop = bytes;
-    QTest::qWait(200);
+    QTest::qWait(200); // nothing may arrive after the stop
     EXPECT_EQ(bytes, atStop) << "nothing arrives after stop";
 
     ASSERT_EQ(capture->start(), 0) << "a second start after stop";
-    QTest::qWait(200);
-    EXPECT_GT(bytes, atStop);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bytes > atStop; }, testenv::kMustHappenMs));
 }
 
 TEST_F(PulseCapture, ADeadStreamClearsRunning)
@@ -142,7 +142,7 @@ QList<QList<int>> collectLevels(MusicRhythmRenderer &renderer, int ms)
         renderer.renderMusicalRhythm();
         seen.append(renderer.musicColumnLevels());
     });
-    QTest::qWait(ms);
+    QTest::qWait(ms); // the stretch of playback whose spectra are collected
     return seen;
 }
 
@@ -167,7 +167,7 @@ TEST_F(PulseCapture, ToneLightsItsBandAndSilenceNothing)
     // of the windows (15 of 24 on a machine running the whole suite at once), a wrong band would be
     // told by all of them.
     ASSERT_TRUE(server.play(musictest::pcm(44100 * 5 / 2, 440.0, 0.5)));
-    QTest::qWait(500);
+    QTest::qWait(500); // the tone's start, left out of the collected windows
     const QList<QList<int>> loud = collectLevels(renderer, 1000);
     ASSERT_GE(loud.size(), 3);
     const QList<int> far{0, 1, 2, 3, 4, 5, 14, 15, 16, 17, 18, 19, 20, 21};

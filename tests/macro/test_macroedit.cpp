@@ -212,7 +212,7 @@ TEST_F(MacroEditing, AMacroKeysStillPlayIsDeletedOnlyAfterAskingAndItsIndexIsNot
     asked = answerNextMessageBox(QMessageBox::Yes);
     deleteMacro(0);
     EXPECT_FALSE(*asked) << "a macro no key plays goes without a question";
-    QTest::qWait(10);
+    QTest::qWait(10); // the unused answer runs now: it must not answer a box of a later test
 }
 
 TEST_F(MacroEditing, InsertPutsThePairBeforeOrAfterTheClickedRowWithANewMark)

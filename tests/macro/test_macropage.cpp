@@ -8,6 +8,7 @@
 #include "macrostorefixture.h"
 #include "testenv.h"
 #include "textfit.h"
+#include "userclick.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -140,6 +141,8 @@ TEST(MacroForm, StartsWithTheDialogsChoices)
 TEST(MacroForm, DelayModesExcludeEachOtherOnlyThroughTheDialogsGroup)
 {
     DMacroPage page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     auto *record = child<QRadioButton>(&page, "radioButton_RecordDelay");
     auto *none = child<QRadioButton>(&page, "radioButton_NoDelay");
     auto *fixed = child<QRadioButton>(&page, "radioButton_DefaultDelay");
@@ -148,14 +151,14 @@ TEST(MacroForm, DelayModesExcludeEachOtherOnlyThroughTheDialogsGroup)
     EXPECT_EQ(record->group()->id(record), 0);
     EXPECT_EQ(record->group()->id(none), 1);
     EXPECT_EQ(record->group()->id(fixed), 2);
-    fixed->click();
+    ASSERT_TRUE(clickShown(fixed));
     EXPECT_FALSE(record->isChecked());
     EXPECT_FALSE(none->isChecked());
-    none->click();
+    ASSERT_TRUE(clickShown(none));
     EXPECT_FALSE(fixed->isChecked());
     // Without the group the frames alone would leave two checked: the group is what makes them one choice.
     fixed->group()->removeButton(fixed);
-    fixed->click();
+    ASSERT_TRUE(clickShown(fixed));
     EXPECT_TRUE(none->isChecked());
 }
 
@@ -244,6 +247,9 @@ protected:
     }
     void open()
     {
+        // Shown, so that its rows and buttons take presses where a user makes them.
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
         ASSERT_TRUE(page->setMacroXmlPath(store.path()));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !rowsOf<DMacroListItem>(page, "verticalLayout_17").isEmpty(); }, 30000));
@@ -376,7 +382,7 @@ TEST(MacroEditorStore, APathThatDoesNotFitIsRefused)
     DMacroPage page;
     const std::string tooLong = std::string(store.path()) + std::string(PATH_MAX, '/');
     EXPECT_FALSE(page.setMacroXmlPath(tooLong.c_str()));
-    QTest::qWait(300);
+    QTest::qWait(300); // past the first load, 200 ms after opening: it must list nothing
     EXPECT_TRUE(rowsOf<DMacroListItem>(&page, "verticalLayout_17").isEmpty());
 }
 
@@ -404,10 +410,10 @@ TEST_F(MacroEditor, RenameAnswersWithAToast)
     DMacroListItem *row = macroRows().at(0);
     QTest::mouseDClick(row, Qt::LeftButton);
     child<QLineEdit>(row, "lineEdit_MacroName")->clear();
-    QTest::mouseClick(child<QPushButton>(row, "pushButton_Save"), Qt::LeftButton);
+    EXPECT_TRUE(clickShown(child<QPushButton>(row, "pushButton_Save")));
     EXPECT_EQ(notice->text(), QStringLiteral("Macro name can't be empty"));
     child<QLineEdit>(row, "lineEdit_MacroName")->setText(QStringLiteral("Combo 2"));
-    QTest::mouseClick(child<QPushButton>(row, "pushButton_Save"), Qt::LeftButton);
+    EXPECT_TRUE(clickShown(child<QPushButton>(row, "pushButton_Save")));
     EXPECT_EQ(notice->text(), QStringLiteral("Modify macro name successful"));
     EXPECT_EQ(page->currentName(), QStringLiteral("Combo"))
         << "the selection keeps the name it was opened with";

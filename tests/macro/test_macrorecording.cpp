@@ -64,12 +64,14 @@ TEST_F(MacroRecording, TheDelayedFirstLoadNeverMovesARecordingToAnotherMacro)
     ASSERT_TRUE(page->setMacroXmlPath(store.path()));
     page->loadMacroList();
     ASSERT_EQ(macroRows().size(), 2);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
     QTest::mouseClick(macroRows().at(1), Qt::LeftButton);
     ASSERT_EQ(page->currentIndex(), QStringLiteral("2"));
     page->toggleRecording();
     ASSERT_TRUE(page->recording());
     tap(kA);
-    QTest::qWait(400);
+    QTest::qWait(400); // past the delayed first load: it must not move the recording
     EXPECT_EQ(page->currentIndex(), QStringLiteral("2"));
     page->toggleRecording();
     EXPECT_EQ(describe(stored("2")), QStringList({"1 key 4 A down", "1 key 4 A up"}));
@@ -102,7 +104,7 @@ TEST_F(MacroRecording, TheDelayModeDecidesEveryStoredDelay)
         child<QPushButton>(page, "pushButton_ClearMacroLst")->click();
         page->toggleRecording();
         tap(kA);
-        QTest::qWait(20);
+        QTest::qWait(20); // the pause between the keys, which the recorded delay is taken from
         tap(kB);
         page->toggleRecording();
         const QList<MacroEventRecord> events = stored("1");

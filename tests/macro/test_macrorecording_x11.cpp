@@ -19,9 +19,10 @@ void xkey(Display *dpy, unsigned code, bool press)
 {
     XTestFakeKeyEvent(dpy, code, press ? True : False, CurrentTime);
     XSync(dpy, False);
-    QTest::qWait(15);
+    QTest::qWait(15); // a hand's gap between two input events, which the recording keeps as delays
 }
 
+// Pressed and let go with a hand's gaps, as in xkey.
 void xclick(Display *dpy, unsigned button)
 {
     XTestFakeButtonEvent(dpy, button, True, CurrentTime);

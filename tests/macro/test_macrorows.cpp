@@ -5,6 +5,7 @@
 #include "dmacrolistitem.h"
 #include "macromenutoolwidget.h"
 #include "macrostorefixture.h"
+#include "userclick.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -142,6 +143,9 @@ protected:
         ASSERT_TRUE(store.addMacro("3", "Macro3"));
         row.setMacroXmlPath(store.path());
         row.setMacroInfo(QStringLiteral("3"), QStringLiteral("Macro3"));
+        // Shown, as in the macro list: the user's presses reach it.
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
     }
     QString storedName()
     {
@@ -194,7 +198,7 @@ TEST_F(MacroRow, RenameStoresTheNameOrStaysInTheEditor)
         ASSERT_EQ(pages->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
         EXPECT_EQ(edit->text(), row.name()) << "the editor opens with the stored name";
         edit->setText(c.typed);
-        QTest::mouseClick(child<QPushButton>(&row, "pushButton_Save"), Qt::LeftButton);
+        EXPECT_TRUE(clickShown(child<QPushButton>(&row, "pushButton_Save")));
         EXPECT_EQ(empty.size(), c.emptySignals) << c.typed.toStdString();
         EXPECT_EQ(done.size(), c.stored ? 1 : 0) << c.typed.toStdString();
         if (c.stored) {
@@ -205,7 +209,7 @@ TEST_F(MacroRow, RenameStoresTheNameOrStaysInTheEditor)
         } else {
             EXPECT_EQ(storedName(), before);
             EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
-            QTest::mouseClick(child<QPushButton>(&row, "pushButton_Cancel"), Qt::LeftButton);
+            EXPECT_TRUE(clickShown(child<QPushButton>(&row, "pushButton_Cancel")));
         }
     }
 }
@@ -214,7 +218,7 @@ TEST_F(MacroRow, CancelDropsTheTypedName)
 {
     openEditor();
     child<QLineEdit>(&row, "lineEdit_MacroName")->setText(QStringLiteral("Dropped"));
-    QTest::mouseClick(child<QPushButton>(&row, "pushButton_Cancel"), Qt::LeftButton);
+    EXPECT_TRUE(clickShown(child<QPushButton>(&row, "pushButton_Cancel")));
     EXPECT_EQ(child<QStackedWidget>(&row, "stackedWidget")->currentWidget()->objectName(),
               QStringLiteral("page_Default"));
     EXPECT_EQ(child<QLabel>(&row, "label_MacroName")->text(), QStringLiteral("Macro3"));
@@ -231,7 +235,7 @@ TEST_F(MacroRow, APathThatDoesNotFitIsRefusedNotCut)
     openEditor();
     child<QLineEdit>(&row, "lineEdit_MacroName")->setText(QStringLiteral("Renamed"));
     QSignalSpy done(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);
-    QTest::mouseClick(child<QPushButton>(&row, "pushButton_Save"), Qt::LeftButton);
+    EXPECT_TRUE(clickShown(child<QPushButton>(&row, "pushButton_Save")));
     EXPECT_EQ(done.size(), 0);
     EXPECT_EQ(storedName(), QStringLiteral("Macro3"));
 }

@@ -9,6 +9,7 @@
 #include "dmainwidget.h"
 #include "hostilefiles.h"
 #include "macrostorefixture.h"
+#include "testenv.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -173,7 +174,7 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     EXPECT_TRUE(answered);
     EXPECT_EQ(notice->text(), QStringLiteral("Import macro failed: macro.xml is not a regular file"));
     EXPECT_EQ(storedMacros(), macrosBefore + 1);
-    QTest::qWait(50);
+    QTest::qWait(50); // the failed import must not add a listed macro or take one away
     EXPECT_EQ(listedMacros(), macrosBefore + 1);
 }
 
@@ -270,8 +271,8 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
                       Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == listed.size() - 1; }, 5000));
     listed = rows();
-    QTest::qWait(50); // the list lays out its rows again
-    EXPECT_GT(shownRows(listed, 0), 1);
+    // The list lays out its rows again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRows(listed, 0) > 1; }, testenv::kMustHappenMs));
     EXPECT_EQ(listed.first()->name().toStdString(), macros.at(1).name);
 
     // The last macro, scrolled to, is selected with a click and its name edited in place.
@@ -313,7 +314,9 @@ TEST(MacroEditorWindow, ALongNameKeepsEveryOperateButtonInView)
     ASSERT_EQ(row->name(), name);
 
     QWidget *view = editor->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"))->viewport();
-    QTest::qWait(50); // the list lays out the changed row
+    // The list lays out the changed row; no condition tells that it has: before it, the buttons
+    // still stand where they fitted.
+    QTest::qWait(50);
     for (DMacroListItem *listed : editor->findChildren<DMacroListItem *>()) {
         auto *operate = listed->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
         if (!operate)

@@ -1,6 +1,7 @@
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
 #include "dperformancepage.h"
+#include "userclick.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ protected:
         child<QLineEdit>("lineEdit_LightSleep")->setText(light);
         child<QLineEdit>("lineEdit_KeyboardSleep")->setText(keyboard);
         QSignalSpy spy(&page, &DPerformancePage::sigLightAndKeyboardSleepTime);
-        QTest::mouseClick(child<QPushButton>("pushButton_SubmitSleepTime"), Qt::LeftButton);
+        EXPECT_TRUE(clickShown(child<QPushButton>("pushButton_SubmitSleepTime")));
         return spy.isEmpty() ? QList<QVariant>() : spy.first();
     }
 
@@ -149,7 +150,11 @@ TEST_F(PerformancePage, SleepRowsFollowModelAndProhibitState)
         EXPECT_EQ(child<QLineEdit>("lineEdit_KeyboardSleep")->isReadOnly(), c.readOnly);
         EXPECT_EQ(!child<QWidget>("frame_Center")->isHidden(), c.sleepColumn);
         EXPECT_FALSE(child<QWidget>("frame_Left")->isHidden());
-        EXPECT_EQ(submit(QStringLiteral("60"), QStringLiteral("10")).value(2).toInt(), c.sentProhibit);
+        // Without the sleep column there is no submit button to press.
+        if (c.sleepColumn)
+            EXPECT_EQ(submit(QStringLiteral("60"), QStringLiteral("10")).value(2).toInt(), c.sentProhibit);
+        else
+            EXPECT_FALSE(testui::shownToUser(child<QPushButton>("pushButton_SubmitSleepTime")));
     }
     EXPECT_TRUE(child<QWidget>("pushButton_Restore")->isHidden());
 }

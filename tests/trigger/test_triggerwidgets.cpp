@@ -24,6 +24,11 @@ struct Scale
     }
     int pressAt(int y)
     {
+        // The scale takes presses where the user sees it.
+        if (!w.isVisible()) {
+            w.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        }
         QSignalSpy spy(&w, &DSensitivityShowWidget::sigCurrentStrengthNumBack);
         QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(w.width() / 2, y));
         QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(w.width() / 2, y));

@@ -1,5 +1,6 @@
 #include "cbnotice.h"
 #include "stablefonts.h"
+#include "testenv.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -142,9 +143,7 @@ TEST_F(ToastTest, RunsInRealTime)
     QSignalSpy finished(toast, &CbNotice::sigFinished);
     toast->showNotice(QStringLiteral("x"), QPoint(100, 100));
     EXPECT_EQ(animation->state(), QAbstractAnimation::Running);
-    for (int waited = 0; waited < 1000 && animation->currentTime() == 0; waited += 10)
-        QTest::qWait(10);
-    EXPECT_GT(animation->currentTime(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return animation->currentTime() > 0; }, testenv::kMustHappenMs));
     EXPECT_DOUBLE_EQ(effect->opacity(), 1.0);
     EXPECT_EQ(finished.count(), 0);
 }

@@ -6,6 +6,7 @@
 #include "ddatamanager.h"
 #include "dtooltipexplain.h"
 #include "stablefonts.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QGraphicsEffect>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -22,14 +24,9 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()> &done, int ms = 3000)
+bool waitFor(const std::function<bool()> &done, int ms = testenv::kMustHappenMs)
 {
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (done())
-            return true;
-        QTest::qWait(20);
-    }
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 class X11Popups : public testing::Test
@@ -55,6 +52,15 @@ protected:
         return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
     }
 
+    // The X server shows a window's content a moment after it is mapped: waits until the screen
+    // point `at` shows a colour `painted` takes.
+    bool screenShows(const QPoint &at, const std::function<bool(const QColor &)> &painted) const
+    {
+        return QTest::qWaitFor([&] { return painted(screenArea(QRect(at, QSize(1, 1))).pixelColor(0, 0)); },
+                               testenv::kMustHappenMs);
+    }
+    static bool dark(const QColor &c) { return c.lightness() < 160; }
+
     QWidget backdrop;
 };
 
@@ -69,14 +75,17 @@ TEST_F(X11Popups, TipStaysReadableWithoutACompositor)
     popup.move(100, 100);
     popup.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
-    QTest::qWait(200);
+    const QColor fill = popup.fillColor();
+    EXPECT_TRUE(screenShows(QPoint(122, 120), [&](const QColor &c) {
+        return std::abs(c.red() - fill.red()) <= 30 && std::abs(c.green() - fill.green()) <= 30 &&
+               std::abs(c.blue() - fill.blue()) <= 30;
+    })) << "the box's fill never showed";
 
     const QImage shot = screenArea(QRect(80, 80, 300, 120));
     QDir().mkpath(QStringLiteral(TL_SHOT_DIR));
     shot.save(QStringLiteral(TL_SHOT_DIR "/x11-arrow-tooltip.png"));
 
     const QPoint origin(20, 20); // the pop-up's corner inside the shot
-    const QColor fill = popup.fillColor();
     // Inside the box: the fill, whatever the window opacity does.
     const QColor inside = shot.pixelColor(origin + QPoint(22, 20));
     EXPECT_NEAR(inside.red(), fill.red(), 30);
@@ -103,7 +112,7 @@ TEST_F(X11Popups, ToastOverItsPageIsReadable)
     auto *toast = new CbNotice(&backdrop);
     toast->setFontPixelSize(14);
     toast->showNotice(QStringLiteral("Operate successful"), QPoint(300, 200));
-    QTest::qWait(200);
+    EXPECT_TRUE(screenShows(QPoint(toast->x() + 10, 200), dark)) << "the box never showed";
     const QImage shot = screenArea(QRect(150, 160, 300, 80));
     shot.save(QStringLiteral(TL_SHOT_DIR "/x11-toast.png"));
     const QColor box = shot.pixelColor(toast->x() - 150 + 10, 40);
@@ -123,7 +132,7 @@ TEST_F(X11Popups, FreeStandingToastHasNoBlackCorners)
     toast.setFontPixelSize(14);
     toast.showNotice(QStringLiteral("Operate successful"), QPoint(300, 300));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&toast));
-    QTest::qWait(200);
+    EXPECT_TRUE(screenShows(toast.geometry().topLeft() + QPoint(12, 20), dark)) << "the box never showed";
     const QRect area = toast.geometry().adjusted(-10, -10, 10, 10);
     const QImage shot = screenArea(area);
     shot.save(QStringLiteral(TL_SHOT_DIR "/x11-toast-window.png"));
@@ -203,7 +212,7 @@ TEST_F(X11Popups, ActivatingAnotherWindowHidesThePopup)
 
     backdrop.activateWindow();
     ASSERT_TRUE(waitFor([&] { return !popup.isVisible(); }));
-    QTest::qWait(100);
+    QTest::qWait(100); // the popup must not be hidden a second time
     EXPECT_EQ(hidden.count(), 1);
 }
 

@@ -260,6 +260,8 @@ TEST_P(StepPress, SnapsToANearTickOrStepsTowardsThePress)
     slider.setWidgetSize(140, 40);
     slider.setStepCount(5);
     slider.setCurrentPosition(c.start);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
     QSignalSpy spy(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, 20));
     EXPECT_EQ(slider.handleX(), c.handleX);
@@ -288,6 +290,8 @@ TEST(sliderCustomWidget, PressExactlyOnAnOffTickHandleDoesNothing)
     slider.setMargin(20);
     slider.setWidgetSize(140, 40);
     slider.setStepCount(2); // ticks 20, 70, 120
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
     QSignalSpy spy(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
     EXPECT_EQ(slider.handleX(), 10);

@@ -229,7 +229,7 @@ TEST(TextMoveWidget, TimerDrivesItWhileShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.textX() != 0; }, 5000));
     const int moved = w.textX();
     w.hide();
-    QTest::qWait(30);
+    QTest::qWait(30); // six steps' time: the hidden text must not move
     EXPECT_EQ(w.textX(), moved);
 }
 
