@@ -149,15 +149,7 @@ void DSeniorKeysPage::applyTheme()
     ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
                                        QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     const QString font = c.TextFont;
-    QColor background = ThemeColors::toColor(c.AllBgColor);
-    background.setAlpha(200);
-    QColor foreground = ThemeColors::toColor(c.TextCheckedColor);
-    foreground.setAlpha(255);
-    m_notice->setBackgroundColor(background);
-    m_notice->setTextColor(foreground);
-    QFont noticeFont(font);
-    noticeFont.setPixelSize(14);
-    m_notice->setNoticeFont(noticeFont);
+    m_notice->applyDialogTheme(c);
 
     m_linkColor = c.TextCheckedColor;
     m_linkFont = font;
