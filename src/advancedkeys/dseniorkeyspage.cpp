@@ -168,8 +168,9 @@ void DSeniorKeysPage::applyTheme()
             "margin-left:0px;margin-right:0px;border-image:url(:/images/DKS/slider.png);}"
             "QSlider::sub-page:horizontal{border-radius:3px;background:%2;}")
             .arg(ThemeColors::css(c.DeviceBorderColor), checked));
-    // The kind panels carry sheets of their own; their labels (Hold, Click, the explanations) take
-    // the theme's text colour from it, as a sheet set on the panel after these would not reach them.
+    // The kind panels carry sheets of their own, and the label colour of the sheet further out did
+    // not reach their labels (Hold, Click, the explanations kept the form's grey): the panels' own
+    // sheet gives them the theme's text colour.
     const QString slotSheet =
         QStringLiteral("QLabel{color:%1;}"
                        "QToolButton{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";"
