@@ -14,6 +14,9 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedHeight(45);
+    // The row takes the list's width and fits its keys into it (see fitKeyLabels), rather than
+    // the keys' widths making the list wider than its pane.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     ui->frame_Center->setStyleSheet(QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:8pt;"
                                                    "font-family:\"%2\";border:1px solid %1;"
@@ -83,21 +86,32 @@ void DSeniorKeyEventListItem::fitKeyLabels()
                      ui->horizontalLayout_4->spacing() * (m_shownKeys - 1);
 
     // Each key as wide as its text; where the row has not room for all of them, the short keys
-    // (an empty DKS step) give up their spare width first, and then all are set smaller.
+    // (an empty DKS step) give up their spare width first, then long combinations go onto further
+    // lines within an equal share of the row, and then all are set smaller.
+    const int share = room / m_shownKeys - kPadding;
+    const int keyHeight = height() - 2 * ui->horizontalLayout_2->contentsMargins().top() - 2;
     QFont font = m_keyFont;
     int widths[4] = {};
+    QString lines[4];
     int minWidth = kMinWidth;
+    bool wrap = false;
     for (;;) {
         int total = 0;
+        bool tooTall = false;
         const QFontMetrics metrics(font);
         for (int i = 0; i < m_shownKeys; ++i) {
-            widths[i] = std::max(minWidth, metrics.horizontalAdvance(m_keyTexts[i]) + kPadding);
+            lines[i] = wrap ? seniorkey::bindingLines(m_keyTexts[i], metrics, share) : m_keyTexts[i];
+            const QSize need = metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, lines[i]).size();
+            widths[i] = std::max(minWidth, need.width() + kPadding);
+            tooTall = tooTall || need.height() > keyHeight;
             total += widths[i];
         }
-        if (total <= room || font.pointSizeF() <= kSmallestPoint)
+        if ((total <= room && !tooTall) || font.pointSizeF() <= kSmallestPoint)
             break;
         if (minWidth > kNarrowestWidth)
             minWidth = kNarrowestWidth;
+        else if (!wrap)
+            wrap = true;
         else
             font.setPointSizeF(std::max(kSmallestPoint, font.pointSizeF() - 0.5));
     }
@@ -109,7 +123,7 @@ void DSeniorKeyEventListItem::fitKeyLabels()
         if (keys[i]->styleSheet() != sheet)
             keys[i]->setStyleSheet(sheet);
         keys[i]->setFixedWidth(widths[i]);
-        keys[i]->setText(m_keyTexts[i]);
+        keys[i]->setText(lines[i]);
     }
 }
 

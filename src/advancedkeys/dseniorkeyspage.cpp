@@ -149,15 +149,7 @@ void DSeniorKeysPage::applyTheme()
     ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
                                        QStringLiteral(":/images/mainpage/closeWindowDef.png"), c);
     const QString font = c.TextFont;
-    QColor background = ThemeColors::toColor(c.AllBgColor);
-    background.setAlpha(200);
-    QColor foreground = ThemeColors::toColor(c.TextCheckedColor);
-    foreground.setAlpha(255);
-    m_notice->setBackgroundColor(background);
-    m_notice->setTextColor(foreground);
-    QFont noticeFont(font);
-    noticeFont.setPixelSize(14);
-    m_notice->setNoticeFont(noticeFont);
+    m_notice->applyDialogTheme(c);
 
     m_linkColor = c.TextCheckedColor;
     m_linkFont = font;
@@ -176,8 +168,12 @@ void DSeniorKeysPage::applyTheme()
             "margin-left:0px;margin-right:0px;border-image:url(:/images/DKS/slider.png);}"
             "QSlider::sub-page:horizontal{border-radius:3px;background:%2;}")
             .arg(ThemeColors::css(c.DeviceBorderColor), checked));
+    // The kind panels carry sheets of their own, and the label colour of the sheet further out did
+    // not reach their labels (Hold, Click, the explanations kept the form's grey): the panels' own
+    // sheet gives them the theme's text colour.
     const QString slotSheet =
-        QStringLiteral("QToolButton{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";"
+        QStringLiteral("QLabel{color:%1;}"
+                       "QToolButton{color:%1;font-weight:bold;font-size:8pt;font-family:\"%2\";"
                        "border:1px solid %1;border-radius:6px;}"
                        "QToolButton:hover,QToolButton:checked{border:1px solid %3;}"
                        "QToolButton:!checked{border:1px solid %1;}")
@@ -388,26 +384,35 @@ void DSeniorKeysPage::showSeniorKeyInfo()
         button->setText(QString());
     switch (r.type) {
     case SeniorKeyDKS:
-        slotButtons[0]->setText(keyDisplayText(r.K1, sizeof r.K1));
-        slotButtons[1]->setText(keyDisplayText(r.K2, sizeof r.K2));
-        slotButtons[2]->setText(keyDisplayText(r.K3, sizeof r.K3));
-        slotButtons[3]->setText(keyDisplayText(r.K4, sizeof r.K4));
+        showOnSlot(slotButtons[0], keyDisplayText(r.K1, sizeof r.K1));
+        showOnSlot(slotButtons[1], keyDisplayText(r.K2, sizeof r.K2));
+        showOnSlot(slotButtons[2], keyDisplayText(r.K3, sizeof r.K3));
+        showOnSlot(slotButtons[3], keyDisplayText(r.K4, sizeof r.K4));
         showStrokeLabels();
         if (m_dksShowWidget)
             m_dksShowWidget->setSeniorKeyInfoStu(r);
         break;
     case SeniorKeyMT:
-        slotButtons[4]->setText(keyDisplayText(r.K1, sizeof r.K1));
-        slotButtons[5]->setText(keyDisplayText(r.K2, sizeof r.K2));
+        showOnSlot(slotButtons[4], keyDisplayText(r.K1, sizeof r.K1));
+        showOnSlot(slotButtons[5], keyDisplayText(r.K2, sizeof r.K2));
         ui->horizontalSlider_HoldDuration->setValue(r.ValueTime / 10);
         ui->label_HoldDuration->setText(QString::number(r.ValueTime) + QStringLiteral("ms"));
         break;
     case SeniorKeyTGL:
-        slotButtons[6]->setText(r.tglFlag == 1 ? keyDisplayText(r.K1, sizeof r.K1) : QString());
+        showOnSlot(slotButtons[6], r.tglFlag == 1 ? keyDisplayText(r.K1, sizeof r.K1) : QString());
         break;
     default:
         break;
     }
+}
+
+void DSeniorKeysPage::showOnSlot(QToolButton *button, const QString &binding)
+{
+    // A combination of two long modifiers and a key is wider than its slot: it goes onto a second
+    // line, so that the whole binding is read.
+    button->ensurePolished();
+    button->setText(
+        seniorkey::bindingLines(binding, QFontMetrics(button->font()), button->contentsRect().width()));
 }
 
 QString DSeniorKeysPage::strokeLinkText(const QString &text) const
@@ -709,7 +714,7 @@ void DSeniorKeysPage::onKeyListClicked(int keyDec, QString keyCharacter)
         addCombinationKey(keyDec);
         return;
     }
-    m_currentKeyButton->setText(keyCharacter);
+    showOnSlot(m_currentKeyButton, keyCharacter);
     bindText(QString::number(keyDec), "DKS [SingleKey] K1K2K3K4");
 }
 
@@ -719,10 +724,10 @@ void DSeniorKeysPage::addCombinationKey(int keyDec)
     case SeniorKeyCombination::Step::Ignored:
         break;
     case SeniorKeyCombination::Step::Grown:
-        m_currentKeyButton->setText(m_combination.shownText());
+        showOnSlot(m_currentKeyButton, m_combination.shownText());
         break;
     case SeniorKeyCombination::Step::Completed:
-        m_currentKeyButton->setText(m_combination.shownText());
+        showOnSlot(m_currentKeyButton, m_combination.shownText());
         bindText(m_combination.storedText(), "DKS [CombinationKeys] K1K2K3K4");
         break;
     case SeniorKeyCombination::Step::Abandoned:

@@ -83,6 +83,8 @@ private:
     void showStrokeLabels();
     QString keyDisplayText(const char *field, int capacity) const;
     QString strokeLinkText(const QString &text) const;
+    // Shows `binding` on a slot button, on as many lines as its width needs.
+    static void showOnSlot(QToolButton *button, const QString &binding);
     void openStrokeConfigView();
     void showExplainTip(int kind, QToolButton *button);
     void hideExplainTips();

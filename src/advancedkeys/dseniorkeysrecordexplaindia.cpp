@@ -1,11 +1,19 @@
 #include "dseniorkeysrecordexplaindia.h"
 
+#include "ddatamanager.h"
+#include "themecolors.h"
 #include "ui_dseniorkeysrecordexplaindia.h"
 
 DSeniorKeysRecordExplainDia::DSeniorKeysRecordExplainDia(int kind, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::DSeniorKeysRecordExplainDia>())
 {
     ui->setupUi(this);
+    // The form's light grey reads on the dark themes' bubble; on a light theme's it is darkened as
+    // far as needed.
+    const QColor bubble = ThemeColors::toColor(DDataManager::getInstance()->getThemeColors().AllBgColor);
+    setStyleSheet(QStringLiteral("QLabel{font-weight:bold;font-size:10pt;font-family:\"%1\";color:%2;}")
+                      .arg(DDataManager::getInstance()->getThemeColors().TextFont,
+                           ThemeColors::css(ThemeColors::readableOn(QColor(204, 204, 204), bubble, 4.5))));
     if (kind == 1) {
         ui->stackedWidget->setCurrentWidget(ui->page_Explain01);
         ui->label_KeyRecordExplain->setText(explanation(1));

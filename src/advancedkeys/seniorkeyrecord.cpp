@@ -80,4 +80,21 @@ QString boundKeyText(const QString &text, const QMap<int, QString> &keyNameMap)
     return parts.join(QLatin1Char('+'));
 }
 
+QString bindingLines(const QString &binding, const QFontMetrics &metrics, int room)
+{
+    const QStringList parts = binding.split(QLatin1Char('+'));
+    QStringList lines;
+    QString line;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString part = parts[i] + (i + 1 < parts.size() ? QStringLiteral("+") : QString());
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + part) > room) {
+            lines << line;
+            line.clear();
+        }
+        line += part;
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace seniorkey

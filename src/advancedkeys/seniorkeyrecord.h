@@ -2,6 +2,7 @@
 
 #include "seniorkeyinfostu.h"
 
+#include <QFontMetrics>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -37,5 +38,8 @@ QString modifierName(int bit);
 // Display text of a bound-key field: "" for nothing bound, a single usage's label, or the
 // combination's modifier names and label joined by "+".
 QString boundKeyText(const QString &text, const QMap<int, QString> &keyNameMap);
+// `binding` ("L_CTRL+L_SHIFT+A") on as many lines as `room` pixels of `metrics` need, each broken
+// after a "+"; a single part wider than the room keeps a line of its own.
+QString bindingLines(const QString &binding, const QFontMetrics &metrics, int room);
 
 } // namespace seniorkey

@@ -283,6 +283,18 @@ void DDataManager::loadTheme(int themeIndex)
         colours.entry(i) = themeColorString(value);
     }
     colours.TextFont = ini.value(QStringLiteral("ThemeColor/TextFont")).toString();
+    // A scroll bar's handle is a control the user has to find: it stands out from its track by
+    // 3:1 whatever the theme file gives (the themes' own handles read 1.2-1.3:1 on their tracks).
+    const QColor track = ThemeColors::toColor(colours.AllScrollBgColor);
+    for (QString *handle : {&colours.AllScrollBarColorDef, &colours.AllScrollBarColorHover}) {
+        const QColor given = ThemeColors::toColor(*handle);
+        if (!given.isValid() || !track.isValid())
+            continue;
+        const QColor shown = ThemeColors::readableOn(given, track, 3.0);
+        *handle = QStringLiteral("%1,%2,%3").arg(shown.red()).arg(shown.green()).arg(shown.blue());
+        if (given.alpha() < 255)
+            *handle += QStringLiteral(",%1").arg(given.alpha());
+    }
     m_themeColors = colours;
 
     m_boldFont = QFont(m_themeColors.TextFont, 10, 75, false);

@@ -108,9 +108,12 @@ void CbNotice::applyDialogTheme(const ThemeColors &colors)
     QColor background = ThemeColors::toColor(colors.AllBgColor);
     background.setAlpha(200);
     setBackgroundColor(background);
+    // The theme's highlight colour, darkened or lightened as far as the box needs to read it (the
+    // Light theme's brown reads 3.6:1 on its grey box).
     QColor text = ThemeColors::toColor(colors.TextCheckedColor);
     text.setAlpha(255);
-    setTextColor(text);
+    background.setAlpha(255);
+    setTextColor(ThemeColors::readableOn(text, background, 4.5));
     QFont font(colors.TextFont);
     font.setPixelSize(14);
     setNoticeFont(font);

@@ -10,6 +10,7 @@
 #include "myslider.h"
 #include "seniorkeystore.h"
 #include "storefixture.h"
+#include "textfit.h"
 #include "userclick.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cstring>
 
@@ -692,6 +694,74 @@ TEST_F(SeniorDialog, ExplanationTipsAreReusedAndGoWithTheDialog)
     QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000));
     EXPECT_TRUE(tips().isEmpty());
+}
+
+// The longest bindings a slot can hold (two modifiers and a key) are read whole on their slot
+// buttons, in every language the dialog opens in: each line of the binding fits the button's width
+// and the lines its height.
+TEST_F(SeniorDialog, EveryBindingIsShownWholeOnItsSlotInEveryLanguage)
+{
+    add(record(1, SeniorKeyDKS));
+    add(record(2, SeniorKeyMT));
+    add(record(3, SeniorKeyTGL));
+    const struct
+    {
+        int index;
+        const char *slot;
+        std::initializer_list<int> usages;
+        const char *shown;
+    } cases[] = {
+        {1, "toolButton_SeniorKey01", {224, 225, 5}, "L_CTRL+L_SHIFT+B"},
+        {1, "toolButton_SeniorKey02", {225, 229, 88}, "L_SHIFT+R_SHIFT+Num.Ent"},
+        {1, "toolButton_SeniorKey03", {228, 230, 99}, "R_CTRL+R_ALT+Num.Del"},
+        {1, "toolButton_SeniorKey04", {226, 230, 145}, "L_ALT+R_ALT+Chinese"},
+        {2, "toolButton_HoldKey", {225, 229, 88}, "L_SHIFT+R_SHIFT+Num.Ent"},
+        {2, "toolButton_ClickKey", {224, 228, 5}, "L_CTRL+R_CTRL+B"},
+        {3, "toolButton_TglKey", {225, 229, 99}, "L_SHIFT+R_SHIFT+Num.Del"},
+    };
+    const QStringList catalogues =
+        QDir(QStringLiteral(TL_TRANSLATION_DIR)).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(catalogues.size(), 15) << "the catalogues are not built";
+    for (const QString &catalogue : catalogues) {
+        SCOPED_TRACE(catalogue.toStdString());
+        QTranslator language;
+        ASSERT_TRUE(language.load(QStringLiteral(TL_TRANSLATION_DIR "/") + catalogue));
+        QCoreApplication::installTranslator(&language);
+        QApplication::setLayoutDirection(catalogue.startsWith(QLatin1String("Arabic")) ? Qt::RightToLeft
+                                                                                       : Qt::LeftToRight);
+        open();
+        QStringList problems;
+        for (const auto &c : cases) {
+            if (page->currentSeniorKey().index != c.index)
+                selectRow(c.index);
+            ASSERT_TRUE(clickShown(button(c.slot)));
+            ASSERT_TRUE(clickShown(child<QRadioButton>("radioButton_CombinationKeys")));
+            for (int usage : c.usages)
+                clickTile(usage);
+            QToolButton *slot = button(c.slot);
+            QString whole = slot->text();
+            EXPECT_EQ(whole.remove(QLatin1Char('\n')), QLatin1String(c.shown)) << c.slot;
+            const QSize need =
+                QFontMetrics(slot->font()).boundingRect(QRect(0, 0, 100000, 100000), 0, slot->text()).size();
+            const QRect room = slot->contentsRect();
+            if (need.width() > room.width() || need.height() > room.height())
+                problems << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                                .arg(QLatin1String(c.slot), slot->text())
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(room.width())
+                                .arg(room.height());
+        }
+        // And the dialog around them: every text whole, none over another.
+        QCoreApplication::processEvents();
+        problems << textfit::windowFitProblems(page);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        page->grab().save(
+            QStringLiteral(TL_SHOT_DIR "/advancedkeys-slots-%1.png").arg(QFileInfo(catalogue).baseName()));
+        delete page.data();
+        QCoreApplication::removeTranslator(&language);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace

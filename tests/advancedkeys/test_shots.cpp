@@ -152,14 +152,14 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
             if (row->seniorKeyInfoStu().index == index)
                 QTest::mouseClick(row, Qt::LeftButton);
         }
-        saveShot(*dialog, names[index - 1], background());
+        save(*dialog, names[index - 1]);
     }
     // The explanation of the three kinds, as hovering its question mark shows it.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(dialog->findChild<QWidget *>(QStringLiteral("toolButton_ExplainInfo02")), &enter);
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QStringLiteral("seniorKeysExplainTip2"))
-            saveShot(*w, "senior-explain-kinds", background());
+            save(*w, "senior-explain-kinds");
     }
     delete dialog;
 
@@ -172,9 +172,15 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
                                                      index));
     dialog = new DSeniorKeysPage;
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 30000));
+    // The picker comes a moment after the dialog: pictured once it is shown, as the user sees it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *picker = dialog->findChild<DAllKeysShowPage *>();
+            return picker && picker->isVisible();
+        },
+        30000));
     dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_CombinationKeys"))->setChecked(true);
-    saveShot(*dialog, "senior-dialog-empty", background());
+    save(*dialog, "senior-dialog-empty");
     delete dialog;
 }
 

@@ -59,11 +59,19 @@ protected:
         return image;
     }
 
+    // A text a widget paints itself (no label holds it), in the widget's font and `colour`.
+    struct PaintedText
+    {
+        QWidget *widget;
+        QString text;
+        QColor colour;
+    };
+
     // The picture saved, then checked for what a user sees in it: each of `expected` is shown whole,
     // and every text shown fits its room, lies over no other and is readable on what is drawn
-    // behind it.
-    void saveCheckedShot(QWidget &w, const char *name, const QColor &background,
-                         const QStringList &expected) const
+    // behind it; so is each of `painted`, within its widget.
+    void saveCheckedShot(QWidget &w, const char *name, const QColor &background, const QStringList &expected,
+                         const QList<PaintedText> &painted = {}) const
     {
         const QImage image = saveShot(w, name, background);
         QList<textfit::ShownText> shown;
@@ -72,11 +80,36 @@ protected:
         for (const textfit::ShownText &t : qAsConst(shown))
             problems << textfit::fitProblems(t);
         problems << textfit::overlaps(shown) << textfit::layoutOverlaps(&w) << textfit::paneOverflows(&w);
+        for (const PaintedText &p : painted) {
+            const QRect need =
+                QFontMetrics(p.widget->font())
+                    .boundingRect(p.widget->rect(), Qt::AlignCenter | Qt::TextWordWrap, p.text);
+            if (!p.widget->isVisible() || !p.widget->rect().contains(need) ||
+                textfit::cutWidth(p.widget) > 1) {
+                problems << QStringLiteral("painted %1 \"%2\": needs %3x%4, shown %5x%6 of %7x%8")
+                                .arg(textfit::describe(p.widget), p.text)
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(p.widget->width() - textfit::cutWidth(p.widget))
+                                .arg(p.widget->isVisible() ? p.widget->height() : 0)
+                                .arg(p.widget->width())
+                                .arg(p.widget->height());
+                continue;
+            }
+            const QRect area(p.widget->mapTo(&w, need.topLeft()), need.size());
+            const contrastcheck::Reading r = contrastcheck::readText(image, area, p.colour.rgb());
+            if (r.ratio < contrastcheck::kText)
+                problems << QStringLiteral("painted %1 \"%2\": %3")
+                                .arg(textfit::describe(p.widget), p.text, contrastcheck::describe(r));
+        }
         QStringList seen;
         for (const textfit::ShownText &t : qAsConst(shown)) {
-            if (t.room < 0 || t.text.trimmed().isEmpty())
+            // A marquee's text moves through its box: not whole at every moment, but readable.
+            const bool moving = t.what == QLatin1String("moving text");
+            if ((t.room < 0 && !moving) || t.text.trimmed().isEmpty())
                 continue;
-            seen << textfit::plain(t.text);
+            if (!moving)
+                seen << textfit::plain(t.text);
             // A disabled control may be drawn faint on purpose.
             if (!t.widget->isEnabled())
                 continue;

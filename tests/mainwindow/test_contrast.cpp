@@ -6,7 +6,8 @@
 // CSS one, so a Qt weight written there comes out thin). The page walk also opens every list with a
 // choice, scrolls every pane to its end and opens every menu (its entries read on their rows); on
 // all of it no text is cut or lies over another, the tab row's, key-type row's and close crosses'
-// pictures stand out by 3:1, and no scroll bar is left in the desktop's colours.
+// pictures stand out by 3:1, no scroll bar is left in the desktop's colours, and every scroll-bar
+// handle stands out from its track by 3:1.
 #include "contrastcheck.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -27,6 +28,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -287,6 +290,52 @@ QStringList unthemedScrollBars(QWidget *shown)
     return out;
 }
 
+// Scroll-bar handles that do not stand out from their track by 3:1 (non-text contrast): the
+// handle is the control a user finds and drags, read at its centre and at the centre of the longer
+// stretch of track beside it.
+QStringList dimScrollBars(QWidget *shown, const QImage &image)
+{
+    QStringList out;
+    for (QScrollBar *bar : shown->window()->findChildren<QScrollBar *>()) {
+        if (!bar->isVisible() || bar->window() != shown->window() || bar->maximum() <= bar->minimum())
+            continue;
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = bar->orientation();
+        if (bar->orientation() == Qt::Horizontal)
+            opt.state |= QStyle::State_Horizontal;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        auto rect = [&](QStyle::SubControl part) {
+            return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+        };
+        const QRect handle = rect(QStyle::SC_ScrollBarSlider);
+        const QRect before = rect(QStyle::SC_ScrollBarSubPage), after = rect(QStyle::SC_ScrollBarAddPage);
+        const QRect track =
+            before.width() * before.height() >= after.width() * after.height() ? before : after;
+        if (handle.isEmpty() || track.width() < 2 || track.height() < 2)
+            continue;
+        const QRect seen = bar->visibleRegion().boundingRect();
+        if (!seen.contains(handle.center()) || !seen.contains(track.center()))
+            continue;
+        const QRgb h = image.pixel(bar->mapTo(shown, handle.center())) | 0xff000000u;
+        const QRgb t = image.pixel(bar->mapTo(shown, track.center())) | 0xff000000u;
+        if (contrast(h, t) < kIcon)
+            out << QStringLiteral("%1 %2: scroll handle %3 on track %4: %5")
+                       .arg(nameOf(bar->parentWidget()),
+                            bar->orientation() == Qt::Horizontal ? QStringLiteral("across")
+                                                                 : QStringLiteral("down"),
+                            QColor(h).name(), QColor(t).name())
+                       .arg(contrast(h, t), 0, 'f', 2);
+    }
+    return out;
+}
+
 class PageContrast : public testing::TestWithParam<int>
 {
 };
@@ -316,8 +365,8 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
             if (!thinSeen.contains(f))
                 thinSeen.insert(f), thin << where + QStringLiteral(": ") + f;
         }
-        for (const QString &f :
-             dimAreas(shown, image) + dimPictures(shown, image) + unthemedScrollBars(shown)) {
+        for (const QString &f : dimAreas(shown, image) + dimPictures(shown, image) +
+                                    unthemedScrollBars(shown) + dimScrollBars(shown, image)) {
             if (!dimSeen.contains(f))
                 dimSeen.insert(f), dim << where + QStringLiteral(": ") + f;
         }

@@ -58,14 +58,11 @@ TEST_P(Shots, Toast)
     auto page = panel({420, 100});
     page->show();
     auto *toast = new CbNotice(page.get());
-    toast->setFontPixelSize(14);
-    toast->setBackgroundColor(colour(theme.AllBgColor, 200));
-    toast->setTextColor(colour(theme.AllThemeColor));
-    QFont f(theme.TextFont);
-    f.setPixelSize(14);
-    toast->setNoticeFont(f);
+    // In the colours the program's dialogs give it.
+    toast->applyDialogTheme(theme);
     toast->showNotice(QStringLiteral("Operate successful"), page->rect().center());
-    save(*page, "toast");
+    saveCheckedShot(*page, "toast", colour(theme.MainWidgetBgColor), {},
+                    {{toast, QStringLiteral("Operate successful"), colour(theme.TextCheckedColor)}});
 }
 
 TEST_P(Shots, ToolTip)
@@ -138,7 +135,8 @@ TEST_P(Shots, Marquee)
     marquee->setGeometry(0, 0, 320, 40);
     marquee->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     marquee->setBackground(QColor(0, 0, 0, 1));
-    marquee->setForeground(colour(theme.AllThemeColor));
+    // In the colour the device page gives it.
+    marquee->setForeground(colour(theme.TextCheckedColor));
     marquee->setText(QStringLiteral("All keys calibration in progress ..."));
     page->show(); // the marquee centres its line on its first resize event
     for (int i = 0; i < 10; ++i)
