@@ -5,12 +5,13 @@
 // offers is closed the way a user closes it (Escape). Then one of:
 //   state 0: the start tab (key assignment), the default effect Breath;
 //   state 1: the lighting tab with Wave picked.
-// The peer (TL_BENCH_PEER, default "ckb-next") runs alone on its own server for the same time,
-// right after each run of the program, so the two figures share the machine's load.
+// The peer (TL_BENCH_PEER, default "ckb-next"), where installed, runs alone on its own server for
+// the same time, right after each run of the program, so the two figures share the machine's load.
 //
 // Figures per run: process CPU as a share of one core and wake-ups per second (voluntary context
 // switches: the thread went to sleep and was woken), for the whole process and for its busiest
-// threads; the peer's whole-process figures and the ratios. TL_BENCH_PROGRAM names another build
+// threads; the main (painting) thread's CPU in ms per second and the X server's CPU; the peer's
+// whole-process figures and the ratios. TL_BENCH_PROGRAM names another build
 // of the program (an older one, for a before/after comparison).
 #include "threadstats.h"
 
@@ -120,6 +121,7 @@ public:
     }
     bool isReady() const { return m_ready; }
     QString name() const { return m_name; }
+    qint64 serverPid() const { return m_server.processId(); }
 
 private:
     template <typename F> static bool waitFor(F ready)
@@ -229,16 +231,31 @@ Sample sample(qint64 pid)
 struct Figures
 {
     double cpuPercent = 0;
+    double guiThreadMsPerS = 0;  // the main thread, which paints
+    double serverCpuPercent = 0; // the X server the program shows on
     double wakeupsPerS = 0;
     double involuntaryPerS = 0;
     std::vector<ThreadStats> threads; // per thread over the window, busiest first (rates)
 };
 
-Figures measure(qint64 pid, const std::function<void(int)> &idle)
+double cpuSeconds(const Sample &threads)
+{
+    double sum = 0;
+    for (const auto &entry : threads)
+        sum += entry.second.cpuSeconds;
+    return sum;
+}
+
+// CPU time and context switches from /proc/<pid>/task/<tid>/schedstat and status, read before and
+// after the window: each thread's own accounting, so the figures hold on a machine that is busy
+// with other work.
+Figures measure(qint64 pid, const std::function<void(int)> &idle, qint64 serverPid = 0)
 {
     const Sample before = sample(pid);
+    const Sample serverBefore = serverPid > 0 ? sample(serverPid) : Sample();
     idle(kWindowMs);
     const Sample after = sample(pid);
+    const Sample serverAfter = serverPid > 0 ? sample(serverPid) : Sample();
     const double window = kWindowMs / 1000.0;
     Figures f;
     for (const auto &[tid, a] : after) {
@@ -255,8 +272,12 @@ Figures measure(qint64 pid, const std::function<void(int)> &idle)
         f.cpuPercent += d.cpuSeconds;
         f.wakeupsPerS += d.voluntary;
         f.involuntaryPerS += d.involuntary;
+        if (tid == pid)
+            f.guiThreadMsPerS = d.cpuSeconds * 10.0;
         f.threads.push_back(d);
     }
+    if (serverPid > 0)
+        f.serverCpuPercent = (cpuSeconds(serverAfter) - cpuSeconds(serverBefore)) / window * 100.0;
     std::sort(f.threads.begin(), f.threads.end(),
               [](const ThreadStats &x, const ThreadStats &y) { return x.cpuSeconds > y.cpuSeconds; });
     return f;
@@ -337,12 +358,16 @@ const char *closeFirmwareOffer(const QString &display, Program &program)
 void report(benchmark::State &state, const Figures &ours, const Figures &peer)
 {
     state.counters["cpu_percent"] = ours.cpuPercent;
+    state.counters["gui_thread_ms_per_s"] = ours.guiThreadMsPerS;
+    state.counters["xserver_cpu_percent"] = ours.serverCpuPercent;
     state.counters["wakeups_per_s"] = ours.wakeupsPerS;
     state.counters["preempted_per_s"] = ours.involuntaryPerS;
-    state.counters["peer_cpu_percent"] = peer.cpuPercent;
-    state.counters["peer_wakeups_per_s"] = peer.wakeupsPerS;
-    state.counters["cpu_ratio"] = peer.cpuPercent > 0 ? ours.cpuPercent / peer.cpuPercent : 0;
-    state.counters["wakeup_ratio"] = peer.wakeupsPerS > 0 ? ours.wakeupsPerS / peer.wakeupsPerS : 0;
+    if (!peer.threads.empty()) {
+        state.counters["peer_cpu_percent"] = peer.cpuPercent;
+        state.counters["peer_wakeups_per_s"] = peer.wakeupsPerS;
+        state.counters["cpu_ratio"] = peer.cpuPercent > 0 ? ours.cpuPercent / peer.cpuPercent : 0;
+        state.counters["wakeup_ratio"] = peer.wakeupsPerS > 0 ? ours.wakeupsPerS / peer.wakeupsPerS : 0;
+    }
     std::string label;
     for (std::size_t i = 0; i < ours.threads.size() && i < 4; ++i) {
         const ThreadStats &t = ours.threads[i];
@@ -390,22 +415,23 @@ void BM_OnScreen(benchmark::State &state)
                 clickIn(display.name(), window, 539, 481);
             }
             program.idleFor(kSettleMs);
-            ours = measure(program.pid(), [&](int ms) { program.idleFor(ms); });
+            ours = measure(
+                program.pid(), [&](int ms) { program.idleFor(ms); }, display.serverPid());
             if (!program.isRunning()) {
                 state.SkipWithError("the program ended");
                 return;
             }
         }
         Figures peer;
-        {
+        // The peer is optional: without it installed, the program's own figures are reported.
+        if (const QString peerPath = QStandardPaths::findExecutable(peerProgram()); !peerPath.isEmpty()) {
             Display display;
             if (!display.isReady()) {
                 state.SkipWithError("no private X server with openbox for the peer");
                 return;
             }
             QTemporaryDir home;
-            Program program(QStandardPaths::findExecutable(peerProgram()), {}, display.name(), home.path(),
-                            nullptr);
+            Program program(peerPath, {}, display.name(), home.path(), nullptr);
             program.idleFor(kSettleMs);
             if (!program.isRunning()) {
                 state.SkipWithError("the peer did not run");

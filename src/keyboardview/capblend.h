@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -42,6 +44,24 @@ inline __m128i over4(__m128i src, __m128i dst)
 }
 #endif
 
+// Copies `n` pixels. A cap's edges and the gaps between caps are a few pixels wide on each line,
+// where a call to memcpy per line costs more than the copying.
+inline void copy(quint32 *dst, const quint32 *src, int n)
+{
+    if (n >= 32) {
+        std::memcpy(dst, src, size_t(n) * 4);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i)));
+#endif
+    for (; i < n; ++i)
+        dst[i] = src[i];
+}
+
 // One colour over `n` pixels of `under`, written to `dst` (which may be `under`), as a solid fill
 // or an image of that colour is blended (source over).
 inline void solidOverFrom(quint32 *dst, const quint32 *under, int n, quint32 colour)
@@ -65,6 +85,38 @@ inline void solidOverFrom(quint32 *dst, const quint32 *under, int n, quint32 col
 #endif
     for (; i < n; ++i)
         dst[i] = colour + byteMul(under[i], inverse);
+}
+
+// `n` pixels of `under` scaled by `inverse` (255 less a colour's alpha): what solidOverFrom adds
+// the colour to, worked out once for a picture that stays while the colour changes.
+inline void scaledFrom(quint32 *dst, const quint32 *under, int n, quint32 inverse)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i a = _mm_set1_epi16(short(inverse));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(under + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), byteMul4(d, a));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = byteMul(under[i], inverse);
+}
+
+// One translucent colour over `n` pixels whose picture scaledFrom has already scaled by the
+// colour's inverse alpha: the same pixels solidOverFrom gives.
+inline void addTo(quint32 *dst, const quint32 *scaled, int n, quint32 colour)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i c = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(scaled + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_add_epi32(c, s));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = colour + scaled[i];
 }
 
 // One colour over `n` pixels.

@@ -368,6 +368,12 @@ void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, i
     const QRect fill = QRect(cap.topLeft() + inner.topLeft() * r, inner.size() * r) & clip;
     const quint32 colour = qPremultiply(draw.fill.rgba64()).toArgb32();
     if (under) {
+        // The picture under the whole fill times the light's inverse alpha, when kept.
+        const QRect wholeFill = QRect(cap.topLeft() + inner.topLeft() * r, inner.size() * r) & target.rect() &
+                                under->rect().translated(underOrigin);
+        const quint32 *scaled = nullptr;
+        if (!fill.isEmpty() && colour != 0 && colour < 0xff000000u)
+            scaled = scaledUnderFill(*under, wholeFill.translated(-underOrigin), 255 - (colour >> 24));
         // Row by row: the picture where only the outline lies, the fill over the picture elsewhere.
         for (int y = clip.top(); y <= clip.bottom(); ++y) {
             quint32 *dst = bits + y * stride;
@@ -376,12 +382,18 @@ void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, i
                               (clip.left() - underOrigin.x());
             const auto from = [&](int x) { return src + (x - clip.left()); };
             if (fill.isEmpty() || y < fill.top() || y > fill.bottom()) {
-                std::copy(from(clip.left()), from(clip.right() + 1), dst + clip.left());
+                capblend::copy(dst + clip.left(), from(clip.left()), clip.width());
                 continue;
             }
-            std::copy(from(clip.left()), from(fill.left()), dst + clip.left());
-            capblend::solidOverFrom(dst + fill.left(), from(fill.left()), fill.width(), colour);
-            std::copy(from(fill.right() + 1), from(clip.right() + 1), dst + fill.right() + 1);
+            capblend::copy(dst + clip.left(), from(clip.left()), fill.left() - clip.left());
+            if (scaled)
+                capblend::addTo(dst + fill.left(),
+                                scaled + (y - wholeFill.top()) * wholeFill.width() +
+                                    (fill.left() - wholeFill.left()),
+                                fill.width(), colour);
+            else
+                capblend::solidOverFrom(dst + fill.left(), from(fill.left()), fill.width(), colour);
+            capblend::copy(dst + fill.right() + 1, from(fill.right() + 1), clip.right() - fill.right());
         }
     } else if (!fill.isEmpty()) {
         for (int y = fill.top(); y <= fill.bottom(); ++y)
@@ -415,6 +427,27 @@ void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, i
         if (local.contains(px.x, px.y))
             capblend::over(origin + px.y * stride + px.x, 1, &tinted[px.alpha]);
     }
+}
+
+const quint32 *keyboardButCustom::scaledUnderFill(const QImage &under, const QRect &area,
+                                                  quint32 inverse) const
+{
+    ScaledUnder &kept = m_scaledUnder;
+    if (kept.inverse == inverse && kept.picture == under.cacheKey() && kept.area == area)
+        return kept.pixels.constData();
+    const bool again = inverse == m_lastInverse;
+    m_lastInverse = inverse;
+    if (!again)
+        return nullptr;
+    kept.picture = under.cacheKey();
+    kept.area = area;
+    kept.inverse = inverse;
+    kept.pixels.resize(area.width() * area.height());
+    quint32 *out = kept.pixels.data();
+    for (int y = area.top(); y <= area.bottom(); ++y, out += area.width())
+        capblend::scaledFrom(out, reinterpret_cast<const quint32 *>(under.constScanLine(y)) + area.left(),
+                             area.width(), inverse);
+    return kept.pixels.constData();
 }
 
 const QImage &keyboardButCustom::outlineIn(const QColor &border, qreal ratio)

@@ -159,6 +159,20 @@ private:
     mutable const keyoutline::Coverage *m_coverage = nullptr;
     mutable int m_coverageRatio = 0;
     mutable QSize m_coverageSize;
+    // The picture under the fill scaled by what a translucent light lets through of it, kept while
+    // the picture and the light's alpha stay: an effect that changes only the hue then adds its
+    // colour to it instead of blending every pixel again. Made once the same alpha comes twice
+    // running, so an effect that changes the alpha every frame does not make it in vain.
+    const quint32 *scaledUnderFill(const QImage &under, const QRect &area, quint32 inverse) const;
+    struct ScaledUnder
+    {
+        qint64 picture = 0; // the picture's cache key
+        QRect area;         // in the picture's pixels
+        quint32 inverse = 256;
+        QVector<quint32> pixels; // `area`, row by row
+    };
+    mutable ScaledUnder m_scaledUnder;
+    mutable quint32 m_lastInverse = 256;
 };
 
 // The anti-aliased rounded outline of a key cap as coverage (white, premultiplied), drawn once per

@@ -1,5 +1,6 @@
 #include "keyselectframe.h"
 
+#include "capblend.h"
 #include "ddatamanager.h"
 #include "fixedtext.h"
 #include "keyboardbutcustom.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 keySelectFrame::keySelectFrame(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::keySelectFrame>()), m_tip(std::make_unique<KeyTipPopup>())
@@ -293,6 +295,33 @@ QRegion unionOf(const QRect *rects, int n)
 
 } // namespace
 
+QRegion keySelectFrame::repaintArea(const QVector<QRect> &changed)
+{
+    if (changed.isEmpty())
+        return {};
+    // Where the changed places fill most of the rectangle around them (a wave over every key, a
+    // block of neighbouring keys), that rectangle is repainted instead: each rectangle of a region
+    // costs its own pass through the window's repaint and its own transfer to the X server, while
+    // the gaps between the keys cost only their picture. Their area is added up without uniting
+    // them, each place once (a key that changed twice reports its place twice); places do not
+    // overlap but for a segment under a key's edge.
+    QVector<QRect> places = changed;
+    std::sort(places.begin(), places.end(), [](const QRect &a, const QRect &b) {
+        return std::make_tuple(a.top(), a.left(), a.bottom(), a.right()) <
+               std::make_tuple(b.top(), b.left(), b.bottom(), b.right());
+    });
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    QRect around;
+    qint64 area = 0;
+    for (const QRect &r : qAsConst(places)) {
+        around |= r;
+        area += qint64(r.width()) * r.height();
+    }
+    if (area * 100 >= qint64(around.width()) * around.height() * kWholeRectPercent)
+        return around;
+    return unionOf(places.constData(), places.size());
+}
+
 void keySelectFrame::areaChanged(const QRect &area)
 {
     if (!area.isEmpty())
@@ -318,7 +347,7 @@ void keySelectFrame::endFrame()
     // now waits for the X server to take the last frame's pixels first. The request is delivered in
     // the same pass of the event loop. A repaint request queued before the frame then finds
     // nothing left to do.
-    showLightsOn()->update(unionOf(m_changedArea.constData(), m_changedArea.size()));
+    showLightsOn()->update(repaintArea(m_changedArea));
     m_changedArea.clear();
 }
 
@@ -327,7 +356,7 @@ void keySelectFrame::repaintChangedArea()
     m_repaintPending = false;
     if (m_changedArea.isEmpty())
         return;
-    showLightsOn()->update(unionOf(m_changedArea.constData(), m_changedArea.size()));
+    showLightsOn()->update(repaintArea(m_changedArea));
     m_changedArea.clear(); // keeps its room for the next frame
 }
 
@@ -442,6 +471,7 @@ const QVector<bool> &keySelectFrame::keysStandingAlone()
                (i < keys ? m_keyButtons[i]->geometry() : m_sideLightButtons[i - keys]->geometry());
     if (same)
         return m_keysStandingAlone;
+    ++m_placesGeneration;
     m_placesSeen.resize(places);
     for (int i = 0; i < places; ++i)
         m_placesSeen[i] = i < keys ? m_keyButtons[i]->geometry() : m_sideLightButtons[i - keys]->geometry();
@@ -453,6 +483,35 @@ const QVector<bool> &keySelectFrame::keysStandingAlone()
         }
     }
     return m_keysStandingAlone;
+}
+
+const QRegion &keySelectFrame::outsideCaps(const QRect &area, const QPoint &offset, int ratio)
+{
+    // The caps that write the picture under them themselves: plain, and overlapped by nothing.
+    const QVector<bool> &alone = keysStandingAlone();
+    bool same = m_coverOffset == offset && m_coverRatio == ratio && m_coverPlaces == m_placesGeneration &&
+                m_coverCaps.size() == m_keyButtons.size();
+    for (int i = 0; same && i < m_keyButtons.size(); ++i)
+        same = m_coverCaps[i] == (m_plainCaps[i] && alone[i]);
+    if (!same) {
+        m_coverOffset = offset;
+        m_coverRatio = ratio;
+        m_coverPlaces = m_placesGeneration;
+        m_coverCaps.resize(m_keyButtons.size());
+        QVector<QRect> caps;
+        for (int i = 0; i < m_keyButtons.size(); ++i) {
+            m_coverCaps[i] = m_plainCaps[i] && alone[i];
+            if (m_coverCaps[i])
+                caps.append(toDevice(m_keyButtons[i]->geometry(), offset, ratio));
+        }
+        m_cover = caps.isEmpty() ? QRegion() : unionOf(caps.constData(), caps.size());
+        m_outsideFor = QRect();
+    }
+    if (area != m_outsideFor) {
+        m_outsideFor = area;
+        m_outside = QRegion(area).subtracted(m_cover);
+    }
+    return m_outside;
 }
 
 void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background)
@@ -489,15 +548,21 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
         }
         const int stride = direct.image->bytesPerLine() / 4;
         auto *bits = reinterpret_cast<quint32 *>(direct.image->bits());
-        for (int index = 0; index < direct.clip.rectCount(); ++index) {
-            if (m_rectsUnderCaps[index])
-                continue;
-            const QRect &r = direct.clip.begin()[index];
+        const auto copy = [&](const QRect &r) {
             // The layer's own pixels of this rectangle in the picture.
             const QRect from = r.translated(-direct.offset) & picture.rect();
             for (int y = from.top(); y <= from.bottom(); ++y)
-                std::memcpy(bits + (y + direct.offset.y()) * stride + from.left() + direct.offset.x(),
-                            picture.constScanLine(y) + from.left() * 4, size_t(from.width()) * 4);
+                capblend::copy(bits + (y + direct.offset.y()) * stride + from.left() + direct.offset.x(),
+                               reinterpret_cast<const quint32 *>(picture.constScanLine(y)) + from.left(),
+                               from.width());
+        };
+        for (int index = 0; index < direct.clip.rectCount(); ++index) {
+            if (m_rectsUnderCaps[index])
+                continue;
+            // A rectangle around many caps (a frame that changed most keys) is copied between
+            // them only.
+            for (const QRect &part : outsideCaps(direct.clip.begin()[index], direct.offset, direct.ratio))
+                copy(part);
         }
     } else if (!background.isNull()) {
         for (const QRect &r : exposed)

@@ -83,6 +83,10 @@ public:
     // (this layer's coordinates), over what the painter holds, or over `background` (a picture of
     // this layer's size and the painter's pixel ratio) when one is given.
     void paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background = QPixmap());
+    // What a frame repaints for the places that changed in it: the places themselves, or the
+    // rectangle around them where they fill at least this share of it.
+    static constexpr int kWholeRectPercent = 60;
+    static QRegion repaintArea(const QVector<QRect> &changed);
 
 signals:
     void sigKeyboardAlreadyLoad();
@@ -139,4 +143,16 @@ private:
     QVector<bool> m_plainCaps;
     QVector<KeyDraw> m_capDraws;
     QVector<bool> m_rectsUnderCaps; // per rectangle of the exposed region
+    // The part of `area` (device pixels) under no cap that writes the picture under it itself.
+    const QRegion &outsideCaps(const QRect &area, const QPoint &offset, int ratio);
+    int m_placesGeneration = 0; // counts the moves seen by keysStandingAlone
+    // Kept from frame to frame while the same caps are written the same way: where they lie, and
+    // the last rectangle's part outside them.
+    QVector<bool> m_coverCaps;
+    QPoint m_coverOffset;
+    int m_coverRatio = 0;
+    int m_coverPlaces = -1;
+    QRegion m_cover;
+    QRect m_outsideFor;
+    QRegion m_outside;
 };

@@ -622,6 +622,26 @@ TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
              v.keyLayer()->sideLightButtons().first()->setColor(lit);
              v.keyLayer()->endFrame();
          }},
+        {"frames that change only the hue, then a zoom and a dimmer light", false, 1.0f,
+         [](hidDeviceJoinFrame &v) {
+             v.setLightView(true);
+             for (int frame = 12; frame < 15; ++frame) {
+                 v.keyLayer()->beginFrame();
+                 lightEveryKey(v, frame);
+                 v.keyLayer()->endFrame();
+                 onScreen(*v.window());
+             }
+             v.setScale(1.2f);
+             onScreen(*v.window());
+             lightEveryKey(v, 15);
+             onScreen(*v.window());
+             int i = 0;
+             for (keyboardButCustom *k : v.keyLayer()->keyButtons()) {
+                 QColor dim = frameColour(16, i++);
+                 dim.setAlpha(90);
+                 k->setLightColor(dim);
+             }
+         }},
         {"zoom changes while the lights are shown", false, 1.0f,
          [](hidDeviceJoinFrame &v) {
              v.setLightView(true);
@@ -844,8 +864,9 @@ TEST_F(KeyLayerTest, AFrameIsPaintedOnceAfterItEnds)
 
 // A frame repaints the places of the keys and segments that changed, not the rectangle around
 // them: one key lit by a reactive effect repaints that key alone, keys far apart repaint each of
-// them and nothing between, a wave over every key leaves the gaps between the keys alone. (That
-// the picture stays as the keys paint themselves: LitCapsPaintedByTheLayerLookAsSelfPaintedKeys.)
+// them and nothing between. Where the places fill most of the rectangle around them (a wave over
+// every key, a block of neighbouring keys), that rectangle is repainted in one piece. (That the
+// picture stays as the keys paint themselves: LitCapsPaintedByTheLayerLookAsSelfPaintedKeys.)
 TEST_F(KeyLayerTest, AFrameRepaintsOnlyThePlacesThatChanged)
 {
     struct RegionRecorder : QObject
@@ -879,11 +900,14 @@ TEST_F(KeyLayerTest, AFrameRepaintsOnlyThePlacesThatChanged)
         const char *name;
         QVector<int> keyCodes; // the keys the frame recolours; empty: every key
         bool segment;          // and the first side-light segment
+        bool whole;            // repainted as the rectangle around the places
     } cases[] = {
-        {"one key (reactive)", {8}, false},
-        {"two keys at opposite corners", {41, 88}, false},
-        {"a key and a side-light segment", {44}, true},
-        {"every key (wave)", {}, false},
+        {"one key (reactive)", {8}, false, false},
+        {"two keys at opposite corners", {41, 88}, false, false},
+        {"a key and a side-light segment", {44}, true, false},
+        {"every third key of a row", {20, 21, 24, 19}, false, false},
+        {"a block of neighbouring keys (ripple)", {26, 8, 21, 22, 7, 9}, false, true},
+        {"every key (wave)", {}, false, true},
     };
     int frame = 2;
     for (const auto &c : cases) {
@@ -911,7 +935,8 @@ TEST_F(KeyLayerTest, AFrameRepaintsOnlyThePlacesThatChanged)
         onScreen(view);
         ASSERT_EQ(recorder.painted.size(), 1);
         const QRegion painted = recorder.painted.first();
-        EXPECT_EQ(painted, changed & view.lightLayer()->rect())
+        const QRegion expected = c.whole ? QRegion(changed.boundingRect()) : changed;
+        EXPECT_EQ(painted, expected & view.lightLayer()->rect())
             << painted.rectCount() << " rectangles repainted, " << changed.rectCount() << " changed";
         if (c.keyCodes.size() == 2) {
             const QPoint between =

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const QColor kClear(0, 0, 0, 0);
@@ -299,6 +301,89 @@ TEST(KeyButton, ComposedCapEqualsThePaintedCap)
     marked.setAssignedState(1);
     marked.setSelected(true, false);
     EXPECT_FALSE(marked.plainCap(1, draw));
+}
+
+// A cap written over a picture it is handed (as the preview writes the caps that nothing overlaps)
+// is the cap the painter paints over that picture, frame after frame: while an effect changes only
+// the hue at one alpha, when the alpha changes every frame or comes back after a change, and when
+// the picture or the key's size changes under a kept alpha.
+TEST(KeyButton, ComposedCapOverAPictureEqualsThePaintedCapEveryFrame)
+{
+    struct Frame
+    {
+        QColor light;
+        int picture; // which of two pictures lies under the key
+        QSize size;
+    };
+    const QSize key(34, 38);
+    const struct
+    {
+        const char *name;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"hue changes at one alpha",
+         {{QColor(200, 40, 90, 180), 0, key},
+          {QColor(40, 200, 90, 180), 0, key},
+          {QColor(90, 40, 200, 180), 0, key},
+          {QColor(1, 2, 3, 180), 0, key}}},
+        {"alpha changes every frame",
+         {{QColor(200, 40, 90, 20), 0, key},
+          {QColor(200, 40, 90, 120), 0, key},
+          {QColor(200, 40, 90, 199), 0, key},
+          {QColor(200, 40, 90, 254), 0, key}}},
+        {"alpha comes back after a change",
+         {{QColor(200, 40, 90, 180), 0, key},
+          {QColor(20, 40, 90, 180), 0, key},
+          {QColor(20, 40, 90, 90), 0, key},
+          {QColor(20, 240, 90, 180), 0, key},
+          {QColor(20, 40, 190, 180), 0, key}}},
+        {"opaque and clear lights between translucent ones",
+         {{QColor(200, 40, 90, 180), 0, key},
+          {QColor(200, 40, 90, 180), 0, key},
+          {QColor(200, 40, 90), 0, key},
+          {QColor(0, 0, 0, 0), 0, key},
+          {QColor(90, 40, 200, 180), 0, key}}},
+        {"the picture changes under a kept alpha",
+         {{QColor(200, 40, 90, 180), 0, key},
+          {QColor(40, 200, 90, 180), 0, key},
+          {QColor(90, 40, 200, 180), 1, key},
+          {QColor(90, 40, 20, 180), 1, key}}},
+        {"the key grows under a kept alpha",
+         {{QColor(200, 40, 90, 180), 0, key},
+          {QColor(40, 200, 90, 180), 0, key},
+          {QColor(90, 40, 200, 180), 0, {51, 38}},
+          {QColor(90, 40, 20, 180), 0, {51, 38}}}},
+    };
+    const QSize area(70, 50);
+    const QPoint at(5, 3);
+    const QImage pictures[] = {busyBackground(area, 1, QImage::Format_RGB32),
+                               busyBackground(area, 1, QImage::Format_RGB32).mirrored(true, false)};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        keyboardButCustom cap;
+        cap.setLightView(true);
+        cap.setLightColorShown(true);
+        int n = 0;
+        for (const Frame &f : c.frames) {
+            SCOPED_TRACE(n++);
+            cap.setKeySize(f.size.width(), f.size.height());
+            cap.setLightColor(f.light);
+            KeyDraw draw;
+            ASSERT_TRUE(cap.plainCap(1, draw));
+            const QImage &under = pictures[f.picture];
+            QImage painted = under.copy();
+            {
+                QPainter p(&painted);
+                p.translate(at);
+                cap.paintCap(p, 1);
+            }
+            QImage composed(area, QImage::Format_RGB32);
+            composed.fill(Qt::black); // what the window held: the picture comes from `under`
+            cap.composeCap(composed, at, 1, QRect(at, f.size), draw, &under, QPoint());
+            const QRect place(at, f.size);
+            EXPECT_EQ(largestDifference(composed.copy(place), painted.copy(place)), 0);
+        }
+    }
 }
 
 TEST(SideLightButton, SquareSegmentStaysInvisibleOthersGlowInTheMiddle)
