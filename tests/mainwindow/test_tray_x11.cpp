@@ -119,9 +119,11 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
         w.grab().save(QStringLiteral(TL_SHOT_DIR "/chrome-%1.png").arg(QLatin1String(names[theme])));
     }
     w.onChangAppTheme(0);
+    const QSize normal = w.size();
     w.findChild<QPushButton *>("pushButton_Max")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 30000));
-    QTest::qWait(300);
+    // Pictured once the window has its maximised size.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() != normal; }, testenv::kMustHappenMs));
     w.grab().save(QStringLiteral(TL_SHOT_DIR "/chrome-maximised.png"));
     w.findChild<QPushButton *>("pushButton_Max")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 30000));
