@@ -32,6 +32,8 @@ protected:
         grid.resize(440, 220);
         grid.setDrawAreaSize(400, 200);
         load({});
+        // The user presses on the grid where it is shown.
+        grid.show();
     }
 
     void load(std::initializer_list<std::pair<int, dks::Row>> rows)

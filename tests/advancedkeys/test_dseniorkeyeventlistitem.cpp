@@ -1,6 +1,7 @@
 #include "ddatamanager.h"
 #include "dseniorkeyeventlistitem.h"
 #include "seniorkeyrecord.h"
+#include "userclick.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -86,6 +87,7 @@ TEST_F(SeniorRow, PressesAndDeleteReportTheRecord)
 {
     row.setSeniorKeyInfoStu(seniorkey::defaultRecord(7, SeniorKeyTGL));
     row.resize(420, 45);
+    row.show();
     QSignalSpy clicks(&row, &DSeniorKeyEventListItem::sigSeniorKeyEventItemClick);
     QSignalSpy deletes(&row, &DSeniorKeyEventListItem::sigDeleteSeniorKeyEventItem);
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton})
@@ -94,7 +96,7 @@ TEST_F(SeniorRow, PressesAndDeleteReportTheRecord)
     EXPECT_EQ(clicks.at(1).at(0).toInt(), 7);
 
     clicks.clear();
-    QTest::mouseClick(row.findChild<QPushButton *>(QStringLiteral("pushButton_DeleteEvent")), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(row.findChild<QPushButton *>(QStringLiteral("pushButton_DeleteEvent"))));
     ASSERT_EQ(deletes.count(), 1);
     EXPECT_EQ(deletes.at(0).at(0).toInt(), SeniorKeyTGL);
     EXPECT_EQ(deletes.at(0).at(1).toInt(), 7);

@@ -58,6 +58,7 @@ TEST_F(Store, TheGridEditorShowsWhatTheStoreHoldsAfterARefusal)
     DDksShowWidget grid;
     grid.resize(400, 200);
     grid.setDrawAreaSize(400, 200);
+    grid.show();
     SeniorKeyInfoStu r{};
     ASSERT_TRUE(store.read(3, &r));
     grid.setSeniorKeyInfoStu(r);

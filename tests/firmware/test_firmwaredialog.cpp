@@ -160,7 +160,7 @@ TEST(UpdateDialog, TheWarningThatFitsStandsStill)
     const QLabel *text = tip->findChild<QLabel *>();
     ASSERT_LE(text->width(), tip->width()) << "the case needs a warning that fits";
     EXPECT_FALSE(tip->findChild<QTimer *>()->isActive());
-    QTest::qWait(100);
+    QTest::qWait(100); // time for the text to move, which it must not
     EXPECT_EQ(text->x(), 0);
     EXPECT_TRUE(text->isVisible());
 }

@@ -169,7 +169,7 @@ TEST_F(FirmwareInfoWithKeyboards, ListsTheSimulatedKeyboardsAndIsGoneAfterClosin
 TEST_F(FirmwareInfoWithKeyboards, NoKeyboardGivesAnEmptyList)
 {
     QPointer<DFirwareInfoShow> dialog = new DFirwareInfoShow();
-    QTest::qWait(400);
+    QTest::qWait(400); // time for the list to be filled, which must stay empty
     EXPECT_TRUE(rowTexts(*dialog).isEmpty());
     delete dialog;
 }

@@ -178,7 +178,7 @@ TEST_F(Upgrade, RecoversFromFaultsByWritingAgainAndGivesUpAfterThreeRetries)
         QSignalSpy failed(backend.get(), &FirmwareUpgradeBackend::sigUpgradeFailed);
         request(kb);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() + failed.size() > 0; }, 30000));
-        QTest::qWait(50);
+        QTest::qWait(50); // time for a second verdict, which must not come
         EXPECT_EQ(ok.size(), c.succeeds ? 1 : 0);
         EXPECT_EQ(failed.size(), c.succeeds ? 0 : 1);
         EXPECT_EQ(backend->attemptCount(), c.attempts);
@@ -219,7 +219,7 @@ TEST_F(Upgrade, BootLoadersNobodyAskedForAreLeftAlone)
     // Before any request.
     boot->appearUnrequested();
     ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals == 1; }, 30000));
-    QTest::qWait(300);
+    QTest::qWait(300); // time for a write to the boot loader, which must not start
     EXPECT_EQ(boot->startCount(), 0);
     EXPECT_EQ(ok.size() + failed.size(), 0);
 
@@ -230,7 +230,7 @@ TEST_F(Upgrade, BootLoadersNobodyAskedForAreLeftAlone)
     const int before = arrivals;
     sim->bootLoader(*kb)->appearUnrequested();
     ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals > before; }, 30000));
-    QTest::qWait(300);
+    QTest::qWait(300); // time for a write to the boot loader, which must not start
     EXPECT_EQ(boot->startCount(), 0);
     EXPECT_EQ(ok.size(), 1);
     EXPECT_EQ(failed.size(), 0);

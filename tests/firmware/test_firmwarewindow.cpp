@@ -15,6 +15,7 @@
 #include "simbootloader.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
+#include "simulatedwindow.h"
 #include "updatefirmwareinfoitem.h"
 #include "userclick.h"
 
@@ -37,9 +38,9 @@
 
 TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL68HE,TL87");
+        DMainWidget &window = sim.window();
         window.resize(1280, 760);
         window.show();
         FirmwareUpgradeController *firmware = window.firmwareController();
@@ -77,16 +78,22 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         info->show();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 30000));
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>())
+                    if (!item->isVisible())
+                        return false;
+                return true;
+            },
+            testenv::kMustHappenMs));
         info->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-info.png"));
         info->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(info.isNull());
 
         // Updated keyboards (plugged in again with the new firmware) are offered nothing.
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
-        ASSERT_NE(sim, nullptr);
-        for (const std::shared_ptr<SimKeyboard> &kb : sim->keyboards()) {
+        ASSERT_NE(sim.backend(), nullptr);
+        for (const std::shared_ptr<SimKeyboard> &kb : sim.backend()->keyboards()) {
             kb->setFirmwareVersion(QStringLiteral("V1.00.10"), QString());
             const QString oldPath = QString::fromLatin1(kb->path());
             kb->unplug();
@@ -100,20 +107,19 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         EXPECT_EQ(open.size(), 2);
         EXPECT_TRUE(firmware->upgradeableList().isEmpty());
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
     {
-        DMainWidget window;
+        SimulatedMainWindow simulated("TL68HE");
+        DMainWidget &window = simulated.window();
         window.resize(1280, 760);
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        SimulatedBackend *sim = simulated.backend();
         ASSERT_NE(sim, nullptr);
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
         std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
@@ -149,7 +155,7 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
         for (int i = 1; i < shown.size(); ++i)
             EXPECT_GT(shown[i], shown[i - 1]);
         EXPECT_EQ(shown.last(), 100);
-        QTest::qWait(200);
+        // The picture shows the row's finished page, waited for above.
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-update-done.png"));
 
         // The boot loader got the embedded image, and the keyboard is back with its version.
@@ -175,7 +181,6 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
             },
             30000));
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 namespace {
@@ -203,9 +208,9 @@ QString shownProductName(DMainWidget &window)
 // information the settings dialog opens say so.
 TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithItsNewVersion)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
     {
-        DMainWidget window;
+        SimulatedMainWindow simulated("TL68HE,TL87");
+        DMainWidget &window = simulated.window();
         window.resize(1280, 760);
         window.show();
         auto *page = window.findChild<DDevicePage *>();
@@ -221,7 +226,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
 
         DDeviceListItem *second = cardOf(window, "TL87");
-        QTest::mouseClick(second, Qt::LeftButton);
+        ASSERT_TRUE(clickShown(second));
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 30000));
         ASSERT_TRUE(second->isSelected());
 
@@ -247,9 +252,8 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
 
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
         std::shared_ptr<SimKeyboard> kb;
-        for (const std::shared_ptr<SimKeyboard> &k : sim->keyboards()) {
+        for (const std::shared_ptr<SimKeyboard> &k : simulated.backend()->keyboards()) {
             if (k->model().key == QLatin1String("TL87"))
                 kb = k;
         }
@@ -269,7 +273,10 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
             << shownProductName(window).toStdString();
         EXPECT_FALSE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.10"));
-        QTest::qWait(300);
+        // The pictures show the keyboard back and ready.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return devicepage::currentLink(*page) && devicepage::currentLink(*page)->isReady(); },
+            testenv::kMustHappenMs));
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
         ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
@@ -307,7 +314,6 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         EXPECT_TRUE(tl87.first().contains(QStringLiteral("V1.00.10"))) << tl87.first().toStdString();
         ASSERT_TRUE(clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 // The program is killed while it writes the second keyboard's firmware: the keyboard stays in its
@@ -350,15 +356,15 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
             .entryList({QStringLiteral("*-%1-*").arg(childPid)}, QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_EQ(leftByChild.size(), 1) << "the killed process's staged image";
 
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
     qputenv("TIDELUMEN_SIMULATE_STATE", QFile::encodeName(state));
     {
-        DMainWidget window;
+        SimulatedMainWindow simulated("TL68HE,TL87");
+        DMainWidget &window = simulated.window();
         window.resize(1280, 760);
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        SimulatedBackend *sim = simulated.backend();
         ASSERT_NE(sim, nullptr);
         std::shared_ptr<SimKeyboard> stuck;
         for (const std::shared_ptr<SimKeyboard> &k : sim->keyboards()) {
@@ -392,8 +398,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
         EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(),
                   QStringLiteral("V1.00.10"));
         auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return update->isVisible() && update->isEnabled(); }, 30000));
-        QTest::mouseClick(update, Qt::LeftButton);
+        ASSERT_TRUE(clickShown(update));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000))
             << dialog->notice()->text().toStdString();
@@ -413,24 +418,23 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
         EXPECT_TRUE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
         EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
     }
     qunsetenv("TIDELUMEN_SIMULATE_STATE");
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 // The keyboard is unplugged in the middle of the write and the update fails; plugged in again it is
 // still in its boot loader, and the open dialog offers it as such until the update completes.
 TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFailedUpdateIsOffered)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
     {
-        DMainWidget window;
+        SimulatedMainWindow simulated("TL68HE");
+        DMainWidget &window = simulated.window();
         window.resize(1280, 760);
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        SimulatedBackend *sim = simulated.backend();
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
         std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
         SimBootLoader::Faults unplugged;
@@ -444,9 +448,8 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_EQ(dialog->rows().size(), 1);
-        QTest::mouseClick(
-            dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update")),
-            Qt::LeftButton);
+        ASSERT_TRUE(clickShown(
+            dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update failed"); }, 30000));
         ASSERT_FALSE(kb->isPlugged());
@@ -464,7 +467,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
             },
             30000));
         EXPECT_TRUE(kb->inBootLoader());
-        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
+        ASSERT_TRUE(clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
         ASSERT_TRUE(QTest::qWaitFor(
@@ -473,9 +476,8 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
             },
             30000));
         EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 namespace {
@@ -504,9 +506,8 @@ UpdateFirmwareInfoItem *rowOf(DUpdateFirmwareDia *dialog, const char *modelKey)
 struct OfferWindow
 {
     explicit OfferWindow(const char *keyboards, int listed)
+        : simulation(keyboards), window(&simulation.window())
     {
-        qputenv("TIDELUMEN_SIMULATE", keyboards);
-        window = std::make_unique<DMainWidget>();
         window->resize(1280, 760);
         window->show();
         page = window->findChild<DDevicePage *>();
@@ -515,12 +516,8 @@ struct OfferWindow
         dialog = window->updateDialog();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
     }
-    ~OfferWindow()
-    {
-        window.reset();
-        qunsetenv("TIDELUMEN_SIMULATE");
-    }
-    std::unique_ptr<DMainWidget> window;
+    SimulatedMainWindow simulation;
+    DMainWidget *window;
     DDevicePage *page = nullptr;
     QPointer<DUpdateFirmwareDia> dialog;
 };
@@ -546,7 +543,6 @@ TEST(FirmwareUpdateInTheProgram, TheOfferMarksAnUnpluggedKeyboardAndTakesItBack)
     EXPECT_TRUE(rowOf(offer.dialog, "TL68HE")
                     ->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))
                     ->isEnabled());
-    QTest::qWait(200);
     offer.dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-offer-gone-row.png"));
     QTest::mouseClick(update, Qt::LeftButton); // nothing happens on a disabled button
     EXPECT_TRUE(offer.dialog->notice()->text().isEmpty() || !offer.dialog->notice()->isVisible());
@@ -643,6 +639,7 @@ TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown
         kb->plug();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+        // A switch to the keyboard plugged in would have come by now; none must come.
         QTest::qWait(300);
         EXPECT_EQ(shownProductName(*offer.window), shownWithout)
             << "before the unplug: " << shownBefore.toStdString();

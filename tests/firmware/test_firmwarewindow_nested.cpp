@@ -4,7 +4,7 @@
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
-#include "userclick.h"
+#include "simulatedwindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,9 +26,9 @@ QWidget *overlayOf(DMainWidget &window)
 
 TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL87");
+        DMainWidget &window = sim.window();
         window.resize(1280, 760);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -73,5 +73,4 @@ TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused
             << "Esc did not close the settings dialog";
         EXPECT_FALSE(overlay->isVisible());
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }

@@ -4,6 +4,7 @@
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
+#include "simulatedwindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -67,9 +68,9 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
     const bool byEscape = GetParam();
     XInput x;
     ASSERT_NE(x.dpy, nullptr) << "no X server: run under Xvfb with a window manager";
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL87");
+        DMainWidget &window = sim.window();
         window.resize(1280, 760);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -118,7 +119,6 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
         EXPECT_TRUE(QTest::qWaitFor([&] { return settings.isNull() || !settings->isVisible(); }, 30000))
             << "Escape did not reach the settings dialog";
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedBy, SettingsFocus, ::testing::Values(false, true),

@@ -174,7 +174,8 @@ bool watch(DDevicePage &page, int seconds)
         if (now != last)
             say(QStringLiteral("view"), now);
         last = now;
-        QTest::qWait(50);
+        QTest::qWait(50); // a look at the page every 50 ms for the whole time asked: each view it passes
+                          // through is told
     }
     return true;
 }
@@ -230,16 +231,17 @@ bool showLight(DMainWidget &window, DDevicePage &page)
     say(QStringLiteral("side light type"), QString::number(kb->state().sideLight[0]));
     if (!click(&page, "toolButton_LightConfig"))
         return false;
-    QTest::qWait(500);
     auto *mode = page.findChild<QLabel *>(QStringLiteral("label_LightMode"));
-    say(QStringLiteral("light mode"), mode && mode->isVisible() ? mode->text() : QString());
     auto *radar = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_Radar"));
+    // The stored choice, once the light page shows it.
+    waitAtMost([&] { return mode && mode->isVisible() && radar && radar->isChecked(); }, kWaitMs);
+    say(QStringLiteral("light mode"), mode && mode->isVisible() ? mode->text() : QString());
     say(QStringLiteral("radar checked"),
         radar && radar->isChecked() ? QStringLiteral("yes") : QStringLiteral("no"));
     if (!click(&page, "toolButton_LightSelectTypeChanged"))
         return false;
-    QTest::qWait(500);
     auto *collision = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_SideCollision"));
+    waitAtMost([&] { return collision && collision->isVisible() && collision->isChecked(); }, kWaitMs);
     say(QStringLiteral("side collision checked"),
         collision && collision->isVisible() && collision->isChecked() ? QStringLiteral("yes")
                                                                       : QStringLiteral("no"));
@@ -323,7 +325,7 @@ template <typename F> bool typedIntoEditor(F done)
     // The screen as the user sees it then, when the test asks for it.
     const QString shot = qEnvironmentVariable("TL_SHOT_FILE");
     if (!shot.isEmpty() && typed.screen()) {
-        QTest::qWait(300); // the editor repaints with its text
+        typed.repaint(); // the editor with its text on the screen before it is read back
         typed.screen()->grabWindow(0).save(shot);
     }
     return true;
@@ -385,7 +387,6 @@ void xkey(Display *dpy, unsigned code, bool press)
 {
     XTestFakeKeyEvent(dpy, code, press ? True : False, CurrentTime);
     XSync(dpy, False);
-    QTest::qWait(30);
 }
 
 bool macroKey(DMainWidget &window, DDevicePage &page)
@@ -436,9 +437,14 @@ bool macroKey(DMainWidget &window, DDevicePage &page)
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy)
         return false;
+    // Each press and release is typed once the one before is a row of the recording.
+    const auto rows = [&] { return editor->findChildren<DCatchKeyAndMouseItem *>().size(); };
     for (unsigned code : {35u + 8, 23u + 8}) {
-        xkey(dpy, code, true);
-        xkey(dpy, code, false);
+        for (const bool press : {true, false}) {
+            const int before = rows();
+            xkey(dpy, code, press);
+            waitAtMost([&] { return rows() > before; }, kWaitMs);
+        }
     }
     XCloseDisplay(dpy);
     // The I let go, HID code 12, is the last row the recording shows.

@@ -14,6 +14,7 @@
 #include "devicepageprobe.h"
 #include "dmainwidget.h"
 #include "hiddevicemanager.h"
+#include "simulatedwindow.h"
 #include "testenv.h"
 #include "textfit.h"
 #include "themedviews.h"
@@ -74,22 +75,17 @@ class ThemeContrast : public testing::TestWithParam<int>
 TEST_P(ThemeContrast, TextIsReadableInTheWindowTheDropDownAndTheTitleBar)
 {
     const int theme = GetParam();
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
     DDataManager *dm = DDataManager::getInstance();
     QSettings(dm->userConfigPath() + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat)
         .setValue(QStringLiteral("Theme/selectThemeIndex"), theme);
     dm->setBgImageUsing(false);
-    const QString appDirWas = dm->applicationDirPath();
-    dm->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
-    HidDeviceManager::instance().setBackend(nullptr);
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL87", QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
+        DMainWidget &window = sim.window();
         window.resize(1400, 860);
-        window.show();
-        auto *page = window.findChild<DDevicePage *>();
-        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(sim.open());
+        auto *page = sim.page;
         ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::currentCard(*page) != nullptr; }, 30000));
-        QTest::qWait(400);
         const QImage shot = window.grab().toImage();
         shot.save(QStringLiteral(TL_SHOT_DIR "/theme-%1.png").arg(theme));
 
@@ -122,9 +118,6 @@ TEST_P(ThemeContrast, TextIsReadableInTheWindowTheDropDownAndTheTitleBar)
         }
         combo->hidePopup();
     }
-    dm->setApplicationDirPath(appDirWas);
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrast, testing::Range(0, 5));

@@ -30,7 +30,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -122,7 +121,7 @@ QList<QMessageBox *> resetBoxes(QWidget *window)
 
 ::testing::AssertionResult notTold(QWidget *window)
 {
-    QTest::qWait(300);
+    QTest::qWait(300); // a box telling of a reset would have come by now; none must
     if (!resetBoxes(window).isEmpty())
         return ::testing::AssertionFailure() << "told of a reset that did not happen";
     return ::testing::AssertionSuccess();
@@ -155,27 +154,10 @@ MacroEventRecord keyEvent(int mark, bool down)
     return e;
 }
 
-bool download(DDevicePage *page, QString *message)
-{
-    auto *keys = page->findChild<DCustomKeysPage *>();
-    if (!keys || !clickShown(named<QAbstractButton>(keys, "pushButton_Download")))
-        return false;
-    auto *download = page->findChild<DOnboardDownload *>();
-    if (!download)
-        return false;
-    QSignalSpy finished(download, &DOnboardDownload::sigDownloadFinished);
-    if (!finished.wait(60000) && finished.isEmpty())
-        return false;
-    *message = finished.first().at(1).toString();
-    return finished.first().at(0).toBool();
-}
-
 } // namespace
 
 TEST(DamagedStores, MacroEditorAddsAndImportsOnAMacroFileDamagedBetweenActions)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
-    HidDeviceManager::instance().setBackend(nullptr);
     removeStores();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -183,7 +165,8 @@ TEST(DamagedStores, MacroEditorAddsAndImportsOnAMacroFileDamagedBetweenActions)
     ASSERT_TRUE(writeBytes(exported, macrofile::write(QStringLiteral("9"), QStringLiteral("Macro9"),
                                                       {keyEvent(1, true), keyEvent(1, false)})));
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL87");
+        DMainWidget &window = sim.window();
         window.show();
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
@@ -244,11 +227,10 @@ TEST(DamagedStores, MacroEditorAddsAndImportsOnAMacroFileDamagedBetweenActions)
 
 TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetweenActions)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-    HidDeviceManager::instance().setBackend(nullptr);
     removeStores();
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL68HE");
+        DMainWidget &window = sim.window();
         window.show();
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
@@ -258,13 +240,12 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
         // Download: the damaged file no longer refuses it.
         const QByteArray cutOff("<tidelumen version=\"1\"><seniorKeys><seniorKey index=\"1\"");
         ASSERT_TRUE(writeBytes(file, cutOff));
-        QString message;
-        EXPECT_TRUE(download(page, &message)) << message.toStdString();
+        EXPECT_TRUE(downloadFromKeyTab(page));
         QStringList copies = copiesOf(file);
         ASSERT_EQ(copies.size(), 1) << "the damaged file was not kept";
         EXPECT_EQ(readBytes(copies.last()), cutOff);
         EXPECT_TRUE(toldOnceAndDismissed(&window, copies.last()));
-        EXPECT_TRUE(download(page, &message)) << message.toStdString();
+        EXPECT_TRUE(downloadFromKeyTab(page));
         EXPECT_TRUE(notTold(&window));
 
         // The advanced-keys dialog opened on a damaged file: the user is told, and a new key is
@@ -299,12 +280,11 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
 // (the reader refuses them as it refuses an unreadable file, with its own reason).
 TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-    HidDeviceManager::instance().setBackend(nullptr);
     removeStores();
     QString profileFile;
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL68HE");
+        DMainWidget &window = sim.window();
         window.show();
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
@@ -328,9 +308,9 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
                copiesOf(profileFile).isEmpty();
     };
 
-    HidDeviceManager::instance().setBackend(nullptr);
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL68HE");
+        DMainWidget &window = sim.window();
         window.show();
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
@@ -453,5 +433,4 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
     QFile::remove(senior);
     QDir().rmdir(profileFile);
     removeStores();
-    HidDeviceManager::instance().setBackend(nullptr);
 }

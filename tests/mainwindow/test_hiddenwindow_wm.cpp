@@ -4,14 +4,16 @@
 #include "dappllication.h"
 #include "ddatamanager.h"
 #include "dmainwidget.h"
+#include "testenv.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +147,26 @@ QPoint centreOf(Display *d, Window w)
     return {x, y};
 }
 
+// True once the window shows more than a plain background on the screen: its program has painted it.
+bool painted(Display *d, Window w)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.width < 1 || a.height < 1)
+        return false;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QImage image = screen->grabWindow(0, x, y, a.width, a.height).toImage();
+    QSet<QRgb> colours;
+    for (int row = 0; row < image.height() && colours.size() <= 2; row += 4)
+        for (int column = 0; column < image.width() && colours.size() <= 2; column += 4)
+            colours.insert(image.pixel(column, row));
+    return colours.size() > 2;
+}
+
 // The whole screen, for a look.
 void saveScreen(const QString &name)
 {
@@ -154,14 +176,27 @@ void saveScreen(const QString &name)
 
 bool waitUntil(const std::function<bool()> &condition, int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(100);
+    return QTest::qWaitFor(condition, ms);
+}
+
+// True while a menu of the program with process `pid` is open on the screen.
+bool menuOpen(Display *d, qint64 pid)
+{
+    const Atom popupMenu = atom(d, "_NET_WM_WINDOW_TYPE_POPUP_MENU");
+    Window root = 0;
+    Window parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return false;
+    bool open = false;
+    for (unsigned int i = 0; i < count && !open; ++i) {
+        open = windowPid(d, children[i]) == pid && isViewable(d, children[i]) &&
+               property32(d, children[i], "_NET_WM_WINDOW_TYPE").contains(popupMenu);
     }
-    return true;
+    if (children)
+        XFree(children);
+    return open;
 }
 
 class HiddenWindowWm : public testing::Test
@@ -318,12 +353,13 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
                 << "no dialog came\n"
                 << s.output.toStdString();
             ASSERT_TRUE(s.running()) << s.output.toStdString();
-            QTest::qWait(500); // painted, for the picture
+            // Painted, for the picture.
+            ASSERT_TRUE(waitUntil([&] { return painted(s_display, shown.first()); }, testenv::kMustHappenMs));
             if (closed == 0)
                 saveScreen(QStringLiteral("tray-dialog-%1").arg(QLatin1String(c.shot)));
             closeThroughWindowManager(s_display, shown.first());
             ASSERT_TRUE(waitUntil([&] { return !isViewable(s_display, shown.first()); }, 10000));
-            // Long enough for a quit to have taken effect.
+            // The program must not end: a quit would have taken effect within this time.
             QTest::qWait(1500);
             EXPECT_TRUE(s.running()) << "the program ended when a dialog was closed; exit code "
                                      << s.proc.exitCode() << "\n"
@@ -341,7 +377,10 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
             XTestFakeButtonEvent(s_display, 3, True, CurrentTime);
             XTestFakeButtonEvent(s_display, 3, False, CurrentTime);
             XFlush(s_display);
-            QTest::qWait(1000);
+            ASSERT_TRUE(
+                waitUntil([&] { return !s.running() || menuOpen(s_display, pid); }, testenv::kMustHappenMs))
+                << "the tray icon's menu did not open\n"
+                << s.output.toStdString();
             const KeyCode q = XKeysymToKeycode(s_display, XK_q);
             XTestFakeKeyEvent(s_display, q, True, CurrentTime);
             XTestFakeKeyEvent(s_display, q, False, CurrentTime);

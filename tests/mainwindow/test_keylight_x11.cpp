@@ -39,10 +39,9 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
 {
     Display *dpy = XOpenDisplay(nullptr);
     ASSERT_NE(dpy, nullptr) << "no X server: run under Xvfb";
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
-    HidDeviceManager::instance().setBackend(nullptr);
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL87");
+        DMainWidget &window = sim.window();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         DDevicePage *page = nullptr;
@@ -95,8 +94,6 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
                 .save(QStringLiteral(TL_SHOT_DIR "/%1.png").arg(QLatin1String(e.shot)));
         }
     }
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
     XCloseDisplay(dpy);
 }
 

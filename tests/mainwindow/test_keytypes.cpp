@@ -29,22 +29,6 @@ namespace {
 
 constexpr int kKeyC = 0x06;
 
-// One simulated keyboard of the model for the scope of a test, picked the way the program starts.
-class SimulatedModel
-{
-public:
-    explicit SimulatedModel(const char *model)
-    {
-        qputenv("TIDELUMEN_SIMULATE", model);
-        HidDeviceManager::instance().setBackend(nullptr);
-    }
-    ~SimulatedModel()
-    {
-        HidDeviceManager::instance().setBackend(nullptr);
-        qunsetenv("TIDELUMEN_SIMULATE");
-    }
-};
-
 TEST(MainWindowKeyTypes, EachKindOfKeyboardShowsItsTypeButtons)
 {
     const struct
@@ -54,8 +38,8 @@ TEST(MainWindowKeyTypes, EachKindOfKeyboardShowsItsTypeButtons)
     } cases[] = {{"TL68HE", true}, {"TL87", false}, {"TL104", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.model);
-        SimulatedModel sim(c.model);
-        DMainWidget window;
+        SimulatedMainWindow sim(c.model);
+        DMainWidget &window = sim.window();
         window.show();
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
@@ -83,8 +67,8 @@ TEST(MainWindowKeyTypes, EachKindOfKeyboardShowsItsTypeButtons)
 // keyboard the user shows; a Senior Keys page left open is not carried over to the other keyboard.
 TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
 {
-    SimulatedModel sim("TL68HE,TL87");
-    DMainWidget window;
+    SimulatedMainWindow sim("TL68HE,TL87");
+    DMainWidget &window = sim.window();
     window.show();
     auto *page = window.findChild<DDevicePage *>();
     ASSERT_NE(page, nullptr);
@@ -145,8 +129,8 @@ TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
 
 TEST(MainWindowKeyTypes, AKeyGivenAProfileSwitchSwitchesWhenTheKeyboardReportsIt)
 {
-    SimulatedModel sim("TL87");
-    DMainWidget window;
+    SimulatedMainWindow sim("TL87");
+    DMainWidget &window = sim.window();
     window.show();
     DDevicePage *page = nullptr;
     std::shared_ptr<SimOnboardMemory> memory;
@@ -199,8 +183,8 @@ TEST(MainWindowKeyTypes, AKeyGivenAProfileSwitchSwitchesWhenTheKeyboardReportsIt
 // runs: the checked button shows the layer in use afterwards, and a key edit goes to that layer.
 TEST(MainWindowKeyTypes, TheLayerButtonsShowTheLayerInUse)
 {
-    SimulatedModel sim("TL87");
-    DMainWidget window;
+    SimulatedMainWindow sim("TL87");
+    DMainWidget &window = sim.window();
     window.show();
     DDevicePage *page = nullptr;
     std::shared_ptr<SimOnboardMemory> memory;

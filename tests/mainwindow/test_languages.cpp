@@ -147,8 +147,8 @@ public:
             QFile::copy(QStringLiteral(TL_TRANSLATION_DIR "/") + qm, installed + QLatin1Char('/') + qm);
         QSettings(DDataManager::getInstance()->userConfigFile(), QSettings::IniFormat)
             .setValue(QStringLiteral("Language/selectLanguageIndex"), int(QtLinguist::English));
-        qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-        s_window = new DMainWidget;
+        s_simulated = new SimulatedMainWindow("TL68HE");
+        s_window = &s_simulated->window();
         s_window->show();
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
@@ -156,14 +156,14 @@ public:
         s_page = page;
         // The keyboard's firmware is older than the one we ship: the update dialog opens by itself
         // and stays open through every language.
-        s_ready =
-            s_ready && QTest::qWaitFor([] { return s_window->findChild<DUpdateFirmwareDia *>(); }, 10000);
+        s_ready = s_ready && QTest::qWaitFor([] { return s_window->findChild<DUpdateFirmwareDia *>(); },
+                                             testenv::kMustHappenMs);
     }
     static void TearDownTestSuite()
     {
-        delete s_window;
         s_window = nullptr;
-        qunsetenv("TIDELUMEN_SIMULATE");
+        delete s_simulated;
+        s_simulated = nullptr;
     }
 
 protected:
@@ -185,11 +185,13 @@ protected:
         return out;
     }
 
+    static SimulatedMainWindow *s_simulated;
     static DMainWidget *s_window;
     static DDevicePage *s_page;
     static bool s_ready;
 };
 
+SimulatedMainWindow *LanguageSwitch::s_simulated = nullptr;
 DMainWidget *LanguageSwitch::s_window = nullptr;
 DDevicePage *LanguageSwitch::s_page = nullptr;
 bool LanguageSwitch::s_ready = false;

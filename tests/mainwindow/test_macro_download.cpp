@@ -53,7 +53,7 @@ QList<DMacroListItem *> macroRows(DMacroPage *editor)
 // The device page's macro button; the editor it opens, with its list read.
 DMacroPage *openEditor(DMainWidget &window, DDevicePage *page)
 {
-    QTest::mouseClick(named<QToolButton>(page, "toolButton_MacroDialog"), Qt::LeftButton);
+    EXPECT_TRUE(clickShown(named<QToolButton>(page, "toolButton_MacroDialog")));
     auto *editor = window.findChild<DMacroPage *>();
     EXPECT_NE(editor, nullptr);
     return editor;
@@ -61,7 +61,7 @@ DMacroPage *openEditor(DMainWidget &window, DDevicePage *page)
 
 void clickRecord(DMacroPage *editor)
 {
-    QTest::mouseClick(named<QFrame>(editor, "frame_Record"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(named<QFrame>(editor, "frame_Record")));
 }
 
 // Key press or release as the capture back end reports it: virtual key, scan code, up flag.
@@ -124,18 +124,24 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         QStringList before;
         for (DMacroListItem *row : macroRows(editor))
             before << row->index();
-        named<QAbstractButton>(editor, "pushButton_Add")->click();
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Add")));
+        // The list is drawn anew with the new row: it is clicked once shown.
         DMacroListItem *added = nullptr;
-        for (DMacroListItem *row : macroRows(editor))
-            if (!before.contains(row->index()))
-                added = row;
-        ASSERT_NE(added, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                added = nullptr;
+                for (DMacroListItem *row : macroRows(editor))
+                    if (!before.contains(row->index()) && row->isVisible())
+                        added = row;
+                return added != nullptr;
+            },
+            testenv::kMustHappenMs));
         const QString index = added->index();
-        QTest::mouseClick(added, Qt::LeftButton);
+        ASSERT_TRUE(clickShown(added));
         ASSERT_EQ(editor->currentIndex(), index);
 
         // Every event waits 50 ms. Recorded: Shift+H, I, a left click.
-        named<QRadioButton>(editor, "radioButton_DefaultDelay")->click();
+        ASSERT_TRUE(clickShown(named<QRadioButton>(editor, "radioButton_DefaultDelay")));
         auto *delay = named<QLineEdit>(editor, "lineEdit_DefaultDelayNum");
         delay->clear();
         QTest::keyClicks(delay, QStringLiteral("50"));
@@ -156,23 +162,22 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
                                    "key 12 down",  "key 12 up",   "mouse 513 down", "mouse 514 up"};
         ASSERT_EQ(storedEvents(index), recorded);
 
-        named<QAbstractButton>(editor, "pushButton_Close")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, testenv::kMustHappenMs));
 
         // Q plays the macro three times.
         keyboardButCustom *q = shownkeys::map().value(kKeyQ);
         ASSERT_NE(q, nullptr);
-        q->click();
+        ASSERT_TRUE(clickKey(q));
         ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), kKeyQ);
         auto *keys = page->findChild<DCustomKeysPage *>();
-        named<QToolButton>(keys, "toolButton_Macro")->click();
+        ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_Macro")));
         QWidget *macroTab = named<QWidget>(keys, "DMacroCmdPage");
         auto *combo = named<QComboBox>(macroTab, "comboBox_Macro");
         const int entry = combo->findData(index);
         ASSERT_GE(entry, 0);
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-        named<QRadioButton>(macroTab, "radioButton_playMany")->click();
+        ASSERT_TRUE(pickShown(combo, entry));
+        ASSERT_TRUE(clickShown(named<QRadioButton>(macroTab, "radioButton_playMany")));
         auto *repeat = named<QLineEdit>(macroTab, "lineEdit_playMany");
         repeat->clear();
         QTest::keyClicks(repeat, QStringLiteral("3"));
@@ -197,19 +202,26 @@ TEST(MainWindowMacroDownload, RecordedBoundAndDownloadedMacroIsWhatTheKeyboardPl
         // Recording more into the bound macro reaches the keyboard with the next download.
         editor = openEditor(window, page);
         ASSERT_FALSE(editor.isNull());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows(editor).isEmpty(); }, 30000));
-        for (DMacroListItem *row : macroRows(editor))
-            if (row->index() == index)
-                QTest::mouseClick(row, Qt::LeftButton);
+        DMacroListItem *boundRow = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                boundRow = nullptr;
+                for (DMacroListItem *row : macroRows(editor))
+                    if (row->index() == index && row->isVisible())
+                        boundRow = row;
+                return boundRow != nullptr;
+            },
+            testenv::kMustHappenMs));
+        ASSERT_TRUE(clickShown(boundRow));
         ASSERT_EQ(editor->currentIndex(), index);
-        named<QRadioButton>(editor, "radioButton_NoDelay")->click();
+        ASSERT_TRUE(clickShown(named<QRadioButton>(editor, "radioButton_NoDelay")));
         clickRecord(editor);
         ASSERT_TRUE(editor->recording());
         tap(0x4A, 0x24);
         clickRecord(editor);
         ASSERT_EQ(storedEvents(index), recorded + QStringList({"key 13 down", "key 13 up"}));
-        named<QAbstractButton>(editor, "pushButton_Close")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Close")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, testenv::kMustHappenMs));
 
         memory->clear();
         ASSERT_TRUE(downloadFromKeyTab(page));

@@ -46,10 +46,9 @@ TEST(RightToLeft, IconButtonsAndTheDeviceListHandleAreMirrored)
 {
     installCatalogues();
     // A keyboard with a performance tab.
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
-    HidDeviceManager::instance().setBackend(nullptr);
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL87");
+        DMainWidget &window = sim.window();
         window.resize(1280, 715);
         window.show();
         DDevicePage *page = nullptr;
@@ -108,8 +107,6 @@ TEST(RightToLeft, IconButtonsAndTheDeviceListHandleAreMirrored)
             30000))
             << "handle at " << handle->geometry().center().x();
     }
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 // test program on an X server of that size that the parent starts.
 #include "appversion.h"
 #include "dmacropage.h"
-#include "dmainwidget.h"
 #include "dseniorkeyspage.h"
 #include "dsettingsdia.h"
+#include "simulatedwindow.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -52,6 +53,31 @@ QRect globalRect(const QWidget *w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
+// True once a window manager has taken the screen of `display`: it names its window on the root.
+bool windowManagerRuns(const QString &display)
+{
+    Display *d = XOpenDisplay(display.toLatin1().constData());
+    if (!d)
+        return false;
+    bool runs = false;
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &after, &data) == Success &&
+            data) {
+            runs = count == 1;
+            XFree(data);
+        }
+    }
+    XCloseDisplay(d);
+    return runs;
+}
+
 TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
 {
     if (!isChild())
@@ -70,11 +96,11 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         QSettings user(folder + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat);
         user.setValue(QStringLiteral("oldVersion/VersionInfo"), appversion::text());
     }
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
-    DMainWidget window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(1000);
+    SimulatedMainWindow sim("TL87");
+    DMainWidget &window = sim.window();
+    // Shown, given the focus by the window manager, and the keyboard open in it.
+    ASSERT_TRUE(sim.open());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kMustHappenMs));
     screen->grabWindow(0).save(QStringLiteral(TL_SHOT_DIR "/scaled-screen-main.png"));
     EXPECT_TRUE(room.contains(window.frameGeometry()))
         << "window " << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " at "
@@ -100,20 +126,22 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         },
         30000));
     auto *settings = window.findChild<DSettingsDia *>();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->isActiveWindow(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(room.contains(settings->frameGeometry()));
     auto *settingsClose = settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
     ASSERT_TRUE(room.contains(globalRect(settingsClose)));
     clickThroughX(display, screen, globalRect(settingsClose).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DSettingsDia *>() == nullptr; }, 30000));
 
-    // Maximise, and back.
+    // Maximise, and back: each click once the window has its new size, where the button then is.
+    const QSize normal = window.size();
     clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 30000));
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() != normal || normal == room.size(); },
+                                testenv::kMustHappenMs));
     clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 30000));
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == normal; }, testenv::kMustHappenMs));
     EXPECT_TRUE(room.contains(globalRect(button("pushButton_Close"))));
 
     // The large dialogs fit too, their close buttons in reach.
@@ -129,7 +157,7 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         ASSERT_NE(shown, nullptr);
         SCOPED_TRACE(shown->metaObject()->className());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isActiveWindow(); }, testenv::kMustHappenMs));
         if (dialog == 0)
             screen->grabWindow(0).save(QStringLiteral(TL_SHOT_DIR "/scaled-screen-macro-editor.png"));
         EXPECT_TRUE(room.contains(shown->frameGeometry()));
@@ -148,8 +176,9 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }, 30000));
 
-    // Close: out of the way (no tray here, so minimised).
-    QTest::qWait(300);
+    // Close: out of the way (no tray here, so minimised). Clicked once the button is back on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.contains(globalRect(button("pushButton_Close"))); },
+                                testenv::kMustHappenMs));
     clickThroughX(display, screen, globalRect(button("pushButton_Close")).center());
     // The first close without a tray says once that the program keeps running; its button is on
     // the screen too.
@@ -162,7 +191,6 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         30000));
     clickThroughX(display, screen, globalRect(notice->button(QMessageBox::Ok)).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, 30000));
-    qunsetenv("TIDELUMEN_SIMULATE");
     XCloseDisplay(display);
 }
 
@@ -193,7 +221,7 @@ TEST(ScaledScreen, FitsAndEveryTitleBarButtonWorks)
     wm.setProcessEnvironment(env);
     wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     ASSERT_TRUE(wm.waitForStarted(10000)) << "openbox is needed (scripts/deps.sh installs it)";
-    QTest::qWait(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowManagerRuns(display); }, testenv::kMustHappenMs));
 
     QProcess child;
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));

@@ -7,6 +7,7 @@
 #include "dsettingsdia.h"
 #include "qtlinguist.h"
 #include "themeshots.h"
+#include "userclick.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -255,6 +256,7 @@ TEST_F(SettingsDialog, AWriteThatFailsShowsTheFailureToast)
     };
     for (const auto &r : rows) {
         DSettingsDia d(nullptr, [](int) { return false; });
+        d.show();
         const QFile::Permissions before = QFile::permissions(r.readOnly);
         ASSERT_TRUE(QFile::setPermissions(r.readOnly, QFile::ReadOwner | QFile::ExeOwner));
         {
@@ -263,14 +265,15 @@ TEST_F(SettingsDialog, AWriteThatFailsShowsTheFailureToast)
                 QFile::setPermissions(r.readOnly, before);
                 GTEST_SKIP() << "cannot drop the file-permission override";
             }
-            child<QCheckBox>(&d, r.box)->click();
+            EXPECT_TRUE(clickShown(child<QCheckBox>(&d, r.box)));
         }
         QFile::setPermissions(r.readOnly, before);
         EXPECT_EQ(toast(&d), r.autoStartToast) << r.name;
     }
     // Writable again: the next change reports success.
     DSettingsDia d(nullptr, [](int) { return false; });
-    child<QCheckBox>(&d, "checkBox_Close")->click();
+    d.show();
+    EXPECT_TRUE(clickShown(child<QCheckBox>(&d, "checkBox_Close")));
     EXPECT_EQ(toast(&d), "Set config success");
 }
 
@@ -301,12 +304,13 @@ TEST_F(SettingsDialog, EveryWayOfClosingSignalsOnce)
 TEST_F(SettingsDialog, PageButtonsSwitchPages)
 {
     DSettingsDia d(nullptr, [](int) { return false; });
+    d.show();
     auto *pages = child<QStackedWidget>(&d, "stackedWidget");
-    child<QPushButton>(&d, "pushButton_About")->click();
+    ASSERT_TRUE(clickShown(child<QPushButton>(&d, "pushButton_About")));
     EXPECT_EQ(pages->currentWidget()->objectName(), "page_TipInfo");
     EXPECT_TRUE(child<QPushButton>(&d, "pushButton_About")->isChecked());
     EXPECT_FALSE(child<QPushButton>(&d, "pushButton_General")->isChecked());
-    child<QPushButton>(&d, "pushButton_General")->click();
+    ASSERT_TRUE(clickShown(child<QPushButton>(&d, "pushButton_General")));
     EXPECT_EQ(pages->currentWidget()->objectName(), "page_Settings");
 }
 
@@ -364,8 +368,9 @@ TEST_F(SettingsDialog, LogoDoubleClickOpensTheFirmwareInformation)
 TEST_F(SettingsDialog, FirmwareCheckIsAskedForAndNothingFoundIsShown)
 {
     DSettingsDia d(nullptr, [](int) { return false; });
+    d.show();
     QSignalSpy asked(&d, &DSettingsDia::sigFirmwareUpgradeCheck);
-    child<QPushButton>(&d, "pushButton_UpgradeCheck")->click();
+    ASSERT_TRUE(clickShown(child<QPushButton>(&d, "pushButton_UpgradeCheck")));
     EXPECT_EQ(asked.count(), 1);
     d.showNoUpgradeableDevices();
     EXPECT_EQ(toast(&d), "No upgradeable devices found");

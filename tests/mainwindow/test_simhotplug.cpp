@@ -3,11 +3,9 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
-#include "dmainwidget.h"
-#include "hiddevicemanager.h"
 #include "modelcatalogue.h"
 #include "simkeyboard.h"
-#include "simulatedbackend.h"
+#include "simulatedwindow.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,12 +14,12 @@
 
 TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
     {
-        DMainWidget window;
+        SimulatedMainWindow simulated("TL87");
+        DMainWidget &window = simulated.window();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        SimulatedBackend *sim = simulated.backend();
         ASSERT_NE(sim, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
 
@@ -49,20 +47,22 @@ TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
         EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000)) << over.size();
         EXPECT_EQ(page->linkMapCopy().size(), 2);
         EXPECT_TRUE(page->linkMapCopy().contains(QString::fromLatin1(first->path())));
-        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return devicepage::card(*page, QString::fromLatin1(first->path())) != nullptr; },
+            testenv::kMustHappenMs))
+            << "the keyboard's card is back";
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/hotplug-after-replug.png"));
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 TEST(MainWindowSimulatedHotPlug, KeyboardsChangingTogetherAllReachTheDevicePage)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
     {
-        DMainWidget window;
+        SimulatedMainWindow simulated("TL87");
+        DMainWidget &window = simulated.window();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        SimulatedBackend *sim = simulated.backend();
         ASSERT_NE(sim, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().isEmpty(); }, 30000));
         const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL104"));
@@ -102,5 +102,4 @@ TEST(MainWindowSimulatedHotPlug, KeyboardsChangingTogetherAllReachTheDevicePage)
             ASSERT_NE(devicepage::currentLink(*page), nullptr);
         }
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }

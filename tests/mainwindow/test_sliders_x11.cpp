@@ -162,11 +162,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(x.dpy, nullptr) << "no X server: run under Xvfb";
-        qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-        HidDeviceManager::instance().setBackend(nullptr);
-        window = std::make_unique<DMainWidget>();
+        sim = std::make_unique<SimulatedMainWindow>("TL68HE");
+        window = &sim->window();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_TRUE(waitForSimulatedKeyboard(*window, &page, &memory));
         // A first start offers a firmware update by itself; the user closes the offer first.
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, 30000));
@@ -179,12 +178,7 @@ protected:
         for (const SeniorKeyInfoStu &r : records)
             ASSERT_TRUE(SeniorKeyStore::current().remove(r.type, r.index));
     }
-    void TearDown() override
-    {
-        window.reset();
-        HidDeviceManager::instance().setBackend(nullptr);
-        qunsetenv("TIDELUMEN_SIMULATE");
-    }
+    void TearDown() override { sim.reset(); }
 
     // The advanced-keys dialog with a new key of the given type selected.
     DSeniorKeysPage *newAdvancedKey(const char *type)
@@ -208,7 +202,8 @@ protected:
     }
 
     XInput x;
-    std::unique_ptr<DMainWidget> window;
+    std::unique_ptr<SimulatedMainWindow> sim;
+    DMainWidget *window = nullptr;
     DDevicePage *page = nullptr;
     std::shared_ptr<SimOnboardMemory> memory;
 };

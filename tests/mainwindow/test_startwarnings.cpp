@@ -6,6 +6,7 @@
 #include "devicepageprobe.h"
 #include "dmainwidget.h"
 #include "hiddevicemanager.h"
+#include "simulatedwindow.h"
 #include "testenv.h"
 
 #include <QSettings>
@@ -17,33 +18,36 @@
 
 TEST(MainWindowWarnings, StartAndKeyboardSwitchPrintNoWarningInAnyTheme)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87,TL104");
     DDataManager *dm = DDataManager::getInstance();
     const bool bgWas = dm->isBgImageUsing();
-    const QString appDirWas = dm->applicationDirPath();
-    dm->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
     for (const bool bgImage : {false, true}) {
         for (int theme = 0; theme < 5; ++theme) {
             SCOPED_TRACE(testing::Message() << "theme " << theme << ", background image " << bgImage);
             QSettings(dm->userConfigPath() + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat)
                 .setValue(QStringLiteral("Theme/selectThemeIndex"), theme);
             dm->setBgImageUsing(bgImage);
-            HidDeviceManager::instance().setBackend(nullptr);
             testenv::WarningWatch watch;
             {
-                DMainWidget window;
+                // The keyboard pictures lie in the output folder.
+                SimulatedMainWindow sim("TL68HE,TL87,TL104", QStringLiteral(TL_OUTPUT_DIR));
+                DMainWidget &window = sim.window();
                 window.show();
                 auto *page = window.findChild<DDevicePage *>();
                 ASSERT_NE(page, nullptr);
                 ASSERT_TRUE(
                     QTest::qWaitFor([&] { return devicepage::cardsInListOrder(*page).size() == 3; }, 30000));
                 for (DDeviceListItem *card : devicepage::cardsInListOrder(*page)) {
-                    QTest::mouseClick(card, Qt::LeftButton);
-                    EXPECT_TRUE(
-                        QTest::qWaitFor([&] { return devicepage::currentCard(*page) == card; }, 30000));
-                    QTest::qWait(50);
+                    EXPECT_TRUE(clickShown(card));
+                    // The switch done: the card's keyboard open and ready.
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] {
+                            DDeviceKeyboardLink *link = devicepage::currentLink(*page);
+                            return devicepage::currentCard(*page) == card && link && link->isReady();
+                        },
+                        testenv::kMustHappenMs));
                 }
-                QTest::qWait(300); // sheets set from timers
+                // Time for the style sheets set from timers to be set: none of them may warn.
+                QTest::qWait(300);
             }
             // A machine without udevd (a container, CI) is told about once; that is not a fault.
             QStringList warnings = watch.warnings();
@@ -56,7 +60,4 @@ TEST(MainWindowWarnings, StartAndKeyboardSwitchPrintNoWarningInAnyTheme)
         }
     }
     dm->setBgImageUsing(bgWas);
-    dm->setApplicationDirPath(appDirWas);
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
 }

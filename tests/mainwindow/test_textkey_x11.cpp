@@ -12,6 +12,7 @@
 #include "shownkeys.h"
 #include "simulatedwindow.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
@@ -42,10 +43,9 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
     } layouts[] = {{"fr", ""}, {"us", "dvorak"}, {"ru", ""}}; // ru: no Latin v at all
     // The X server is shared with the tests that follow.
     const auto usLayoutAgain = qScopeGuard([] { setLayout("us"); });
-    qputenv("TIDELUMEN_SIMULATE", "TL87");
-    HidDeviceManager::instance().setBackend(nullptr);
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL87");
+        DMainWidget &window = sim.window();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         DDevicePage *page = nullptr;
@@ -80,7 +80,7 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
         for (const auto &l : layouts) {
             SCOPED_TRACE(std::string(l.layout) + " " + l.variant);
             ASSERT_TRUE(setLayout(l.layout, l.variant));
-            QTest::qWait(100); // the windows take the new key map from the server's notice
+            QGuiApplication::sync(); // the windows take the new key map from the server's notice
             target.clear();
             HidReport report = hidproto::makeReport(hidproto::in::PcFunctionKey);
             report[9] = uint8_t(kKeyA);
@@ -90,8 +90,6 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
                 << "arrived: " << target.text().toStdString();
         }
     }
-    HidDeviceManager::instance().setBackend(nullptr);
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 } // namespace

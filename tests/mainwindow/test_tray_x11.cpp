@@ -115,13 +115,16 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     const char *names[] = {"black", "light", "blue", "pink", "other"};
     for (int theme = 0; theme < 5; ++theme) {
         w.onChangAppTheme(theme);
-        QTest::qWait(100);
+        // The theme is set at once; the picture waits only for the updates it posted.
+        QCoreApplication::sendPostedEvents();
         w.grab().save(QStringLiteral(TL_SHOT_DIR "/chrome-%1.png").arg(QLatin1String(names[theme])));
     }
     w.onChangAppTheme(0);
+    const QSize normal = w.size();
     w.findChild<QPushButton *>("pushButton_Max")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 30000));
-    QTest::qWait(300);
+    // Pictured once the window has its maximised size.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() != normal; }, testenv::kMustHappenMs));
     w.grab().save(QStringLiteral(TL_SHOT_DIR "/chrome-maximised.png"));
     w.findChild<QPushButton *>("pushButton_Max")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 30000));

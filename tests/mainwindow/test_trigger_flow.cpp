@@ -18,9 +18,11 @@
 #include "simkeyboard.h"
 #include "simlinkhandlers.h"
 #include "simulatedbackend.h"
+#include "simulatedwindow.h"
 #include "userclick.h"
 
 #include <QAbstractButton>
+#include <QByteArrayList>
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
@@ -77,23 +79,15 @@ class TriggerTabFlow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        qputenv("TIDELUMEN_SIMULATE", "TL68HE");
-        HidDeviceManager::instance().setBackend(nullptr);
         // A fresh program has heard no keyboard's travel yet.
         DDataManager::getInstance()->setKeyTravelMax(0);
         DDataManager::getInstance()->setCalibrationRunning(false);
-        appDirWas = DDataManager::getInstance()->applicationDirPath();
-        DDataManager::getInstance()->setApplicationDirPath(
-            QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures
     }
     void TearDown() override
     {
-        window.reset();
+        simulated.reset();
         kb.reset();
-        HidDeviceManager::instance().setBackend(nullptr);
         DDataManager::getInstance()->setCalibrationRunning(false);
-        DDataManager::getInstance()->setApplicationDirPath(appDirWas);
-        qunsetenv("TIDELUMEN_SIMULATE");
     }
 
     // Builds and shows the window on `count` keyboards, of which the first is shown; returns once
@@ -101,10 +95,16 @@ protected:
     // holdTravelMax is set.
     void openWindow(int count = 1, int held = 0)
     {
-        window = std::make_unique<DMainWidget>();
+        QByteArrayList models;
+        for (int i = 0; i < count; ++i)
+            models << "TL68HE";
+        simulated =
+            std::make_unique<SimulatedMainWindow>(models.join(',').constData(),
+                                                  QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures
+        window = &simulated->window();
         // The window has started the keyboard back end; it lists and opens the keyboards once
         // the event loop runs.
-        SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+        SimulatedBackend *sim = simulated->backend();
         ASSERT_NE(sim, nullptr);
         ASSERT_EQ(sim->keyboards().size(), count);
         kb = sim->keyboards().first();
@@ -181,11 +181,11 @@ protected:
         return page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->text();
     }
 
-    QString appDirWas;
+    std::unique_ptr<SimulatedMainWindow> simulated;
     std::shared_ptr<SimKeyboard> kb;
     std::atomic<bool> holdTravelMax{false};
     std::atomic<bool> travelMaxAsked{false};
-    std::unique_ptr<DMainWidget> window;
+    DMainWidget *window = nullptr;
     DDevicePage *page = nullptr;
     QAbstractButton *tab = nullptr;
     DTriggerSettingPage *trigger = nullptr;
@@ -198,7 +198,7 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
     ASSERT_NO_FATAL_FAILURE(openWindow());
     ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, 30000));
     ASSERT_NO_FATAL_FAILURE(openTriggerTab());
-    QTest::qWait(100);
+    QTest::qWait(100); // a scale drawn from anything but the keyboard's answer would be up by now
     EXPECT_EQ(lookAt(scale).segments, 0) << "no scale before the keyboard's travel is known";
     ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
     EXPECT_TRUE(toast().contains(QStringLiteral("please wait a moment"))) << toast().toStdString();
@@ -229,7 +229,6 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
 // last.
 TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
 {
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL68HE");
     holdTravelMax = true;
     ASSERT_NO_FATAL_FAILURE(openWindow(2, 1));
     const std::shared_ptr<SimKeyboard> other =
@@ -248,8 +247,7 @@ TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
             return link && link->keyTravelMax() == 30;
         },
         30000));
-    QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey")),
-                      Qt::LeftButton);
+    ASSERT_TRUE(::clickShown(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))));
     ASSERT_NO_FATAL_FAILURE(openTriggerTab());
     EXPECT_EQ(lookAt(scale).segments, 40) << "the shown keyboard's scale";
     EXPECT_EQ(scale->markerCount(), 20);
@@ -267,8 +265,7 @@ TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
                 card = c;
         }
         ASSERT_NE(card, nullptr);
-        ASSERT_TRUE(card->isVisible());
-        QTest::mouseClick(card, Qt::LeftButton);
+        ASSERT_TRUE(::clickShown(card));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 DDeviceKeyboardLink *link = devicepage::currentLink(*page);
@@ -337,8 +334,7 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
             ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
         }
         ASSERT_FALSE(DDataManager::getInstance()->isCalibrationRunning());
-        QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey")),
-                          Qt::LeftButton);
+        ASSERT_TRUE(::clickShown(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))));
     }
 }
 

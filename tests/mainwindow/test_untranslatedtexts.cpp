@@ -47,9 +47,9 @@ TEST(UntranslatedTexts, EveryCatalogueTranslatesThePermissionNoticeAndTheMissing
 TEST(UntranslatedTexts, TheKeyPageSaysNoKeyInTheChosenLanguage)
 {
     installCatalogues();
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
     {
-        DMainWidget window;
+        SimulatedMainWindow sim("TL68HE");
+        DMainWidget &window = sim.window();
         window.show();
         DDevicePage *page = nullptr;
         std::shared_ptr<SimOnboardMemory> memory;
@@ -70,7 +70,6 @@ TEST(UntranslatedTexts, TheKeyPageSaysNoKeyInTheChosenLanguage)
         chooseLanguage(window, QStringLiteral("English"));
         EXPECT_EQ(label->text(), QStringLiteral("NULL"));
     }
-    qunsetenv("TIDELUMEN_SIMULATE");
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST(HotplugMonitorTiming, InterfacesOfOneKeyboardBecomeOneSignalWithoutBlocking
     EXPECT_GE(t.elapsed(), HotplugMonitor::kSettleMs - 5);
     EXPECT_GT(ticks, 10) << "the event loop kept running during the delay";
     QCoreApplication::processEvents();
-    QTest::qWait(HotplugMonitor::kSettleMs + 50);
+    QTest::qWait(HotplugMonitor::kSettleMs + 50); // time for a second signal, which must not come
     EXPECT_EQ(arrived.count(), 1);
     EXPECT_EQ(removed.count(), 0);
 }
@@ -139,7 +139,7 @@ TEST(HotplugMonitorTiming, RemovalWithoutPropertiesUsesTheArrivalCache)
 
     // An unknown removal without properties does nothing.
     monitor.handleEvent(hidraw("remove", nullptr, "/devices/virtual/hidraw/hidraw10"));
-    QTest::qWait(HotplugMonitor::kSettleMs + 50);
+    QTest::qWait(HotplugMonitor::kSettleMs + 50); // time for a removal, which must not be reported
     EXPECT_EQ(removed.count(), 1);
 }
 

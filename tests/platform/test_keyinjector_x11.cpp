@@ -70,7 +70,7 @@ TEST_F(PasteTarget, PastesWithTheCurrentLayoutsCtrlAndV)
         SCOPED_TRACE(std::string(c.layout) + " " + c.variant + " " + c.option);
         ASSERT_TRUE(setLayout(QString::fromLatin1(c.layout), QString::fromLatin1(c.variant),
                               QString::fromLatin1(c.option)));
-        QTest::qWait(100); // the window takes the new key map from the server's notice
+        QGuiApplication::sync(); // the window takes the new key map from the server's notice
         edit.clear();
         const QString text =
             QStringLiteral("pasted on %1 %2").arg(QLatin1String(c.layout), QLatin1String(c.variant));
@@ -84,14 +84,14 @@ TEST_F(PasteTarget, LayoutWithoutLatinVStillPastes)
     // A Russian-only layout has no key that types a Latin v: the paste lends a spare key code the
     // v for Ctrl+V, as most programs take Ctrl+V by the key's symbol.
     ASSERT_TRUE(setLayout(QStringLiteral("ru")));
-    QTest::qWait(100); // the window takes the new key map from the server's notice
+    QGuiApplication::sync(); // the window takes the new key map from the server's notice
     edit.clear();
     ASSERT_TRUE(injector->pasteText(QStringLiteral("typed on ru")));
     EXPECT_TRUE(arrives(QStringLiteral("typed on ru"))) << edit.text().toStdString();
 
     // Back on a layout with V, the same injector pastes again.
     ASSERT_TRUE(setLayout(QStringLiteral("us")));
-    QTest::qWait(100);
+    QGuiApplication::sync();
     edit.clear();
     ASSERT_TRUE(injector->pasteText(QStringLiteral("back")));
     EXPECT_TRUE(arrives(QStringLiteral("back"))) << edit.text().toStdString();

@@ -2,9 +2,9 @@
 // connection of the test's own, as a user's keyboard would produce them.
 #include "ddatamanager.h"
 #include "seenkeyevent.h"
+#include "testenv.h"
 #include "windowshookinterface.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
 #include <QTest>
@@ -27,16 +27,13 @@ namespace {
 
 constexpr int kXKeyA = 30 + 8;
 constexpr int kXKeyEsc = 1 + 8;
-// Longer than the server's delay before a held key starts repeating.
+// Longer than the server's delay before a held key starts repeating: a key held that long, whose
+// repeats nobody else sees, must still be reported pressed once.
 constexpr int kAutoRepeatWait = 900;
 
-bool waitUntil(const std::function<bool()> &done, int ms = 2000)
+bool waitUntil(const std::function<bool()> &done, int ms = testenv::kMustHappenMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(10);
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 // Another X client: injects input and, with a focused window of its own, sees which keys reach
@@ -141,7 +138,8 @@ protected:
         EXPECT_TRUE(other.canGrabKeyboard());
     }
 
-    // Events still on their way to the GUI thread arrive within this time.
+    // Time for an event still on its way to the GUI thread to arrive: what is checked next is that
+    // no further one comes.
     static void settle() { QTest::qWait(150); }
 
     OtherClient other;
@@ -209,7 +207,8 @@ TEST_F(X11Hook, InteractLightSeesKeysWithoutTakingThem)
     ASSERT_EQ(hook->startHook(5), 1);
     EXPECT_TRUE(other.canGrabKeyboard());
     other.key(kXKeyA, true);
-    QTest::qWait(kAutoRepeatWait);
+    // Held until the server repeats it to the focused window.
+    ASSERT_TRUE(waitUntil([&] { return other.keyPressesReceived() > 1; }));
     other.key(kXKeyA, false);
     ASSERT_TRUE(waitUntil([&] { return seen.size() >= 2; }));
     settle();
@@ -244,8 +243,7 @@ TEST_F(X11Hook, KilledProcessLeavesNoGrab)
     QProcess child;
     child.start(QStringLiteral(TL_GRAB_CHILD), QStringList{});
     ASSERT_TRUE(child.waitForStarted());
-    ASSERT_TRUE(
-        waitUntil([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }));
     ASSERT_EQ(child.readLine().trimmed(), "grabbed");
     EXPECT_FALSE(other.canGrabKeyboard());
     child.kill(); // SIGKILL: no clean-up code of ours runs
@@ -282,7 +280,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
     }
 
-    // Qt deactivates a window 400 ms after it loses the focus unless the focus comes back.
+    // Qt deactivates a window 400 ms after it loses the focus unless the focus comes back: the
+    // pop-up must outlast that.
     static void outlastDeactivation() { QTest::qWait(700); }
 
     HidesOnDeactivate popup;
@@ -300,8 +299,7 @@ TEST_F(CapturePopup, GrabElsewhereClosesIt)
     ASSERT_EQ(XGrabKeyboard(other.dpy, elsewhere, False, GrabModeAsync, GrabModeAsync, CurrentTime),
               GrabSuccess);
     XSync(other.dpy, False);
-    outlastDeactivation();
-    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(waitUntil([&] { return !popup.isVisible(); }));
     XUngrabKeyboard(other.dpy, CurrentTime);
     XDestroyWindow(other.dpy, elsewhere);
     XSync(other.dpy, False);
