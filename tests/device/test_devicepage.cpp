@@ -495,6 +495,7 @@ TEST_F(DevicePageTest, ClearDeviceCardsKeepsTheSpacer)
     QPointer<DDeviceListItem> two = new DDeviceListItem(contents);
     list->insertWidget(0, one);
     list->insertWidget(1, two);
+    // No control or device event calls this at present: its own promise is checked.
     page->clearDeviceCards();
     EXPECT_EQ(list->count(), 1);
     EXPECT_NE(list->itemAt(0)->spacerItem(), nullptr);
@@ -506,6 +507,7 @@ TEST_F(DevicePageTest, ClearDeviceCardsKeepsTheSpacer)
 TEST_F(DevicePageTest, SmallServices)
 {
     lightDealMain *engine = page->lightEngineObject();
+    // The main window stops the engine as it closes, and its list toggle shows and hides the list.
     page->stopLightEngine(); // nothing running: nothing to do
     engine->setLightThreadsRunning(true);
     engine->setLightSynchronous(true);

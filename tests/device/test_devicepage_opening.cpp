@@ -252,6 +252,7 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     kb->setSilent(false);
     hidStructInfoAll record = recordFor(*kb);
     fixedtext::copy(record.deviceClass, "keyboard");
+    // Its card counts as the shown one, so a press on it brings nothing: the opening is asked for.
     page->openKeyboardLink(record);
     page->setUpKeyboardView(record);
     EXPECT_EQ(shownPage(), form("page_HaveDevice"));
