@@ -33,7 +33,4 @@ function(tl_add_gtest name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
                  "TSAN_OPTIONS=suppressions=${TL_TSAN_SUPPRESSIONS}:halt_on_error=1:second_deadlock_stack=1")
   endif()
-  if(name IN_LIST TL_UNSHOWN_CLICK_PROGRAMS)
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT TL_UNSHOWN_CLICKS=report)
-  endif()
 endfunction()

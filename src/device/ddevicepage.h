@@ -89,7 +89,6 @@ public:
     void shareKeyLayer();
     void connectLinkSignals(DDeviceKeyboardLink *link);
     void connectDeviceCard(DDeviceListItem *card);
-    void setCurrentHid(MainHidInterFace *hid) { currentHid = hid; }
 
     int currentKeyboardLightType() const { return currentKbLightType; }
     void setCurrentKeyboardLightType(int type) { currentKbLightType = type; }

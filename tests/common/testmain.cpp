@@ -96,21 +96,13 @@ namespace {
 
 QString s_unusableClick;  // the first click of the running test a user could not have made
 int s_clickedSignal = -1; // QAbstractButton::clicked(bool) among the signals of a button
-// Set (TL_UNSHOWN_CLICKS=report) for the programs whose tests still click controls no user sees:
-// each such click is printed instead of failing the test.
-bool s_reportOnly = false;
 
 void noteClick(const QWidget *control)
 {
     if (testui::shownToUser(control))
         return;
-    if (s_reportOnly) {
-        const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-        std::fprintf(stderr, "unshown click in %s.%s: %s\n", test ? test->test_suite_name() : "?",
-                     test ? test->name() : "?", qPrintable(testui::describe(control)));
-    } else if (s_unusableClick.isEmpty()) {
+    if (s_unusableClick.isEmpty())
         s_unusableClick = testui::describe(control);
-    }
 }
 
 void onSignal(QObject *caller, int signalIndex, void **)
@@ -202,7 +194,6 @@ int main(int argc, char **argv)
 #endif
 #if defined(TL_TEST_APPSHELL) || defined(TL_TEST_WIDGETS)
     s_clickedSignal = clickedSignalIndex();
-    s_reportOnly = qgetenv("TL_UNSHOWN_CLICKS") == "report";
     static QSignalSpyCallbackSet callbacks{onSignal, nullptr, nullptr, nullptr};
     qt_register_signal_spy_callbacks(&callbacks);
     UnusableClickFilter clickFilter;

@@ -162,6 +162,10 @@ TEST_F(ThemeTest, AnyButtonPressHandsOverTheRecord)
     card.setDeviceInfo(record("P", "K", "TL87", 1, 1));
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     QSignalSpy clicked(&card, &DDeviceListItem::sigHidItemMouseClicked);
+    // Pressed where the user sees it: in a shown list.
+    list.resize(300, 120);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QTest::mousePress(&card, Qt::RightButton);
     QTest::mousePress(&card, Qt::LeftButton);
     ASSERT_EQ(clicked.count(), 2);

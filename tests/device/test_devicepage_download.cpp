@@ -1,37 +1,33 @@
-#include "cbnotice.h"
 #include "dcustomkeyspage.h"
-#include "ddevicepage.h"
 #include "donboarddownload.h"
+#include "pagewindow.h"
 
 #include <QAbstractButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-// Without an open keyboard the Download button ends at once with the failure text, never with
-// success, and leaves the button usable again.
-TEST(DevicePageDownload, WithoutAKeyboardShowsTheFailureAndStopsTheAnimation)
+// A keyboard still listed but taking no report (a hidraw node that lost its device): the Download
+// button ends with the failure text, never with success, and is usable again for a second press.
+TEST_F(PageWindowTest, DownloadToAKeyboardTakingNoReportShowsTheFailureAndStopsTheAnimation)
 {
-    auto page = std::make_unique<DDevicePage>();
-    page->resize(1280, 700);
+    ASSERT_NO_FATAL_FAILURE(open("TL87"));
     DCustomKeysPage *keys = page->findChild<DCustomKeysPage *>();
     ASSERT_NE(keys, nullptr);
     auto *button = keys->findChild<QAbstractButton *>(QStringLiteral("pushButton_Download"));
     ASSERT_NE(button, nullptr);
+    kb->setRefuseWrites(true);
     for (int press = 0; press < 2; ++press) {
-        button->click();
-        QTest::qWait(20);
-        EXPECT_FALSE(keys->isDownloading()) << press;
-        ASSERT_NE(page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly), nullptr);
-        EXPECT_EQ(page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->text(),
-                  DOnboardDownload::failureText())
-            << press;
+        SCOPED_TRACE(press);
+        ASSERT_TRUE(clickShown(button));
         auto *download = page->findChild<DOnboardDownload *>();
         ASSERT_NE(download, nullptr);
-        EXPECT_FALSE(download->isRunning());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning() && !keys->isDownloading(); },
+                                    testenv::kMustHappenMs));
+        EXPECT_EQ(toast(), DOnboardDownload::failureText());
     }
 }
 

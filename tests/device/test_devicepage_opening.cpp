@@ -18,6 +18,7 @@
 #include "mainhidinterface.h"
 #include "shownkeys.h"
 #include "testenv.h"
+#include "userclick.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -42,20 +43,24 @@ protected:
         dm->loadTheme(0);
         for (const char *model : {"TL68HE", "TL87", "TL104"})
             QDir(dm->userConfigPath() + "/" + model).removeRecursively();
-        newPage();
     }
-    // A page past its own start-up listing (made 200 ms after construction, with nothing
-    // attached yet), so that each test decides when the keyboards are listed.
-    void newPage()
+    // The program starts with what is plugged in now: the page lists and opens the keyboards from
+    // a timer shortly after it is built, and this returns once that has finished (the listing
+    // always makes at least one card per catalogue model).
+    void startPage()
     {
         names.reset();
         firmwareChecks.reset();
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         page = std::make_unique<DDevicePage>();
         page->resize(1280, 700);
-        QTest::qWait(300);
         names = std::make_unique<QSignalSpy>(page.get(), &DDevicePage::sigReturnHidLikeName);
         firmwareChecks =
             std::make_unique<QSignalSpy>(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !cards().isEmpty(); }, testenv::kMustHappenMs))
+            << "the device page never listed its cards";
     }
     void TearDown() override
     {
@@ -108,6 +113,16 @@ protected:
     }
 
     bool shown(QWidget *w) const { return !w->isHidden(); }
+    // The user clicks the card for a device path or, offline, a model, once the list shows it (a
+    // listing replaces the cards of the one before).
+    ::testing::AssertionResult clickCard(const QString &key) const
+    {
+        if (!QTest::qWaitFor([&] { return card(key) && testui::shownToUser(card(key)); },
+                             testenv::kMustHappenMs))
+            return ::testing::AssertionFailure() << "no card shown for " << key.toStdString() << ": "
+                                                 << testui::describe(card(key)).toStdString();
+        return clickShown(card(key));
+    }
 
     std::unique_ptr<DDevicePage> page;
     std::unique_ptr<QSignalSpy> names;
@@ -116,7 +131,7 @@ protected:
 
 TEST_F(OpeningPageTest, NoKeyboardShowsTheTipPage)
 {
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     EXPECT_EQ(shownPage(), form("page_TipShow"));
     EXPECT_EQ(cards().size(), 3); // one offline card per catalogue model, keyed by model
     EXPECT_NE(card("TL87"), nullptr);
@@ -130,7 +145,7 @@ TEST_F(OpeningPageTest, FirstCabledKeyboardIsShownWithItsProfile)
 {
     auto magnetic = addKeyboard("TL68HE");
     auto plain = addKeyboard("TL87");
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
 
     EXPECT_EQ(shownPage(), form("page_HaveDevice"));
     EXPECT_EQ(cards().size(), 3);
@@ -161,7 +176,7 @@ TEST_F(OpeningPageTest, FirstCabledKeyboardIsShownWithItsProfile)
 TEST_F(OpeningPageTest, ReceiverOnlyOpensALinkButShowsNoView)
 {
     auto kb = addKeyboard("TL104", LinkType::Receiver);
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     const QString path = QString::fromLatin1(kb->path());
     EXPECT_EQ(shownPage(), form("page_TipShow"));
     EXPECT_TRUE(links().contains(path));
@@ -176,7 +191,7 @@ TEST_F(OpeningPageTest, TwoKeyboardsOfOneModelShowTheFirstAndHaveNoOfflineCard)
 {
     auto first = addKeyboard("TL87");
     addKeyboard("TL87");
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     EXPECT_EQ(cards().size(), 4); // two TL87 cards, TL68HE and TL104 offline
     EXPECT_EQ(card("TL87"), nullptr);
     EXPECT_EQ(current(), links().value(QString::fromLatin1(first->path())));
@@ -186,23 +201,29 @@ TEST_F(OpeningPageTest, ThreadIndexesAreNeverReusedAndAReplacedLinkIsClosed)
 {
     auto kb = addKeyboard("TL87");
     const hidStructInfoAll record = recordFor(*kb);
-    page->openKeyboardLink(record);
+    ASSERT_NO_FATAL_FAILURE(startPage());
     const QString path = QString::fromLatin1(kb->path());
     QPointer<DDeviceKeyboardLink> firstLink = links().value(path);
     EXPECT_EQ(threadIndexOf(path), 1);
+    // Opening a keyboard that has a link already: no control or device event of a running page
+    // asks for that in a way the test could time, so the opening is asked for here.
     page->openKeyboardLink(record);
     EXPECT_EQ(threadIndexOf(path), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstLink.isNull());
     EXPECT_EQ(links().size(), 1);
     EXPECT_TRUE(links().first()->isActive());
+    // A keyboard plugged in later, as the hot-plug monitor reports it.
     auto other = addKeyboard("TL104");
-    page->openKeyboardLink(recordFor(*other));
+    page->onHidDeviceConnectChanging(DDevicePage::kHotPlugArrival, QString::fromLatin1(other->path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return threadIndexOf(QString::fromLatin1(other->path())) != -1; },
+                                testenv::kMustHappenMs));
     EXPECT_EQ(threadIndexOf(QString::fromLatin1(other->path())), 3);
 }
 
 TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
 {
+    ASSERT_NO_FATAL_FAILURE(startPage());
     auto kb = addKeyboard("TL87");
     kb->setSilent(true);
     // CPU time of this (the GUI) thread, in milliseconds.
@@ -215,6 +236,7 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     const double cpuBefore = cpuMs();
     QElapsedTimer t;
     t.start();
+    // A keyboard arriving makes the page list again; the listing is called here to time it alone.
     page->onLoadDeviceList();
     EXPECT_GE(t.elapsed(), DDevicePage::kLinkReadyWaitMs);
     // The profile step did not wait a second time for a keyboard that already kept silent.
@@ -230,6 +252,7 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     kb->setSilent(false);
     hidStructInfoAll record = recordFor(*kb);
     fixedtext::copy(record.deviceClass, "keyboard");
+    // Its card counts as the shown one, so a press on it brings nothing: the opening is asked for.
     page->openKeyboardLink(record);
     page->setUpKeyboardView(record);
     EXPECT_EQ(shownPage(), form("page_HaveDevice"));
@@ -239,7 +262,7 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
 TEST_F(OpeningPageTest, SecondConnectionCreatesNothingAndReadsTheIndexBack)
 {
     auto kb = addKeyboard("TL87");
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     const QString sn = current()->currentSN();
     const QStringList files = profileFilesOf("TL87");
     ASSERT_EQ(files.size(), 2);
@@ -248,8 +271,7 @@ TEST_F(OpeningPageTest, SecondConnectionCreatesNothingAndReadsTheIndexBack)
     ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(def.constData(), 2));
 
     // The program starts again with the same keyboard.
-    newPage();
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     EXPECT_EQ(current()->currentSN(), sn);
     EXPECT_EQ(profileFilesOf("TL87"), files);
     ProfileNodeList nodes;
@@ -265,7 +287,7 @@ TEST_F(OpeningPageTest, SecondConnectionCreatesNothingAndReadsTheIndexBack)
 TEST_F(OpeningPageTest, ReopeningAnUnchangedKeyboardLeavesItsProfileFilesAlone)
 {
     auto kb = addKeyboard("TL104");
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     QTest::qWait(300); // the lighting tab's reload of the mirrored light
     const QStringList files = profileFilesOf("TL104");
     ASSERT_FALSE(files.isEmpty());
@@ -284,8 +306,7 @@ TEST_F(OpeningPageTest, ReopeningAnUnchangedKeyboardLeavesItsProfileFilesAlone)
     const QStringList before = stamps();
 
     // The program starts again with the same keyboard, its light as it was.
-    newPage();
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     ASSERT_TRUE(QTest::qWaitFor([&] { return current() != nullptr; }, testenv::kMustHappenMs));
     QTest::qWait(300); // a rewrite, were there one, would come with the lighting tab's reload
     EXPECT_EQ(stamps(), before);
@@ -299,15 +320,18 @@ TEST_F(OpeningPageTest, ToolRowFollowsTheDeviceType)
         bool trigger, statusFrames;
         int tabWidth, fill;
     };
+    QMap<QString, std::shared_ptr<SimKeyboard>> keyboards;
+    for (const char *model : {"TL68HE", "TL87", "TL104"})
+        keyboards.insert(QString::fromLatin1(model), addKeyboard(model));
+    ASSERT_NO_FATAL_FAILURE(startPage());
     for (const Case &c : {Case{"TL68HE", true, false, 250, 60}, Case{"TL87", false, false, 200, 20},
                           Case{"TL104", false, true, 200, 20}}) {
         SCOPED_TRACE(c.model);
-        auto kb = addKeyboard(c.model);
-        const hidStructInfoAll record = recordFor(*kb);
-        hidStructInfoAll full = record;
-        fixedtext::copy(full.deviceClass, "keyboard");
-        page->openKeyboardLink(full);
-        page->setUpKeyboardView(full);
+        // The user clicks the keyboard's card.
+        const QString path = QString::fromLatin1(keyboards.value(c.model)->path());
+        ASSERT_TRUE(clickCard(path));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return current() && current() == links().value(path); },
+                                    testenv::kMustHappenMs));
         EXPECT_EQ(shown(form("toolButton_TriggerSetting")), c.trigger);
         EXPECT_EQ(shown(form("frame_8")), c.statusFrames);
         EXPECT_EQ(shown(form("frame_6")), c.statusFrames);
@@ -324,17 +348,16 @@ TEST_F(OpeningPageTest, ToolRowFollowsTheDeviceType)
 TEST_F(OpeningPageTest, OfflineAndCurrentCardPresses)
 {
     auto kb = addKeyboard("TL87");
-    page->onLoadDeviceList();
-    DDeviceListItem *offline = card("TL104");
-    ASSERT_NE(offline, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startPage());
+    ASSERT_NE(card("TL104"), nullptr);
+    // Offline cards are hidden, so no user presses one; the page still answers such a press.
     hidStructInfoAll off{};
     fixedtext::copy(off.modelKey, "TL104");
     page->onHidItemMouseClicked(off);
     EXPECT_EQ(noticeText(), "The device is offline");
 
-    DDeviceListItem *shown = card(QString::fromLatin1(kb->path()));
     DDeviceKeyboardLink *before = current();
-    QMetaObject::invokeMethod(shown, [&] { emit shown->sigHidItemMouseClicked(recordFor(*kb)); });
+    ASSERT_TRUE(clickCard(QString::fromLatin1(kb->path())));
     EXPECT_EQ(noticeText(), "The device has been turned on");
     EXPECT_EQ(current(), before);
 }
@@ -342,7 +365,7 @@ TEST_F(OpeningPageTest, OfflineAndCurrentCardPresses)
 TEST_F(OpeningPageTest, LightChoicesSwitchPaintingAndTheSchemeIsSavedWithoutBlackKeys)
 {
     addKeyboard("TL87");
-    page->onLoadDeviceList();
+    ASSERT_NO_FATAL_FAILURE(startPage());
     ASSERT_NE(view(), nullptr);
     colorInfoData custom;
     custom.ledType = 10;

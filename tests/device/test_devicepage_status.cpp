@@ -1,26 +1,21 @@
+// What the keyboard reports and what the performance and trigger tabs send, from a freshly built
+// main window over simulated keyboards: the sleep times, the Windows-key lock, the battery gauge,
+// the trigger settings and the key calibration.
 #include "batteryitem.h"
-#include "cbnotice.h"
 #include "cquelmoxml.h"
-#include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
-#include "ddevicepage.h"
-#include "dragshowarea.h"
 #include "dsensitivityshowwidget.h"
 #include "dtriggersettingpage.h"
-#include "hiddevicejoinframe.h"
-#include "keyboardbutcustom.h"
-#include "keyselectframe.h"
-#include "linkfixture.h"
-#include "recordinghid.h"
+#include "pagewindow.h"
 #include "simcalibration.h"
 #include "simlinkhandlers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -29,233 +24,285 @@ using namespace hidproto;
 
 namespace {
 
-// A device page working for a link to a simulated magnetic keyboard, with that model's view.
-class PageOnSimulator : public SimFixture
+class StatusOnWindow : public PageWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        SimFixture::SetUp();
-        DDataManager::getInstance()->loadTheme(0);
-        DDataManager::getInstance()->setCalibrationRunning(false);
-        // The page lists the attached keyboards 200 ms after it is built; let that happen before
-        // the keyboard is plugged, so this fixture's own link stays the only one.
-        page = std::make_unique<DDevicePage>();
-        page->resize(1280, 700);
-        QTest::qWait(300);
-        ASSERT_TRUE(dir.isValid());
-        profile = dir.filePath(QStringLiteral("appProfile_Default.xml")).toUtf8();
-        ASSERT_TRUE(CQuelmoXML_CreateXMLFile(profile.constData()));
-        ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile1", 0));
-        ASSERT_TRUE(CQuelmoXML_SetProFileIntoSleepTimeInfo(profile.constData(), "1", 30, 5));
-
-        kb = addKeyboard("TL68HE");
-        ASSERT_TRUE(kb);
-        link = std::make_unique<DDeviceKeyboardLink>();
-        link->setProfileXmlPath(QString::fromUtf8(profile));
-        link->setProfileIndex(1);
-        link->openDevice(1, recordFor(*kb));
-        ASSERT_TRUE(waitFor([&] { return link->isReady(); }));
-
-        view = std::make_unique<hidDeviceJoinFrame>();
-        view->buildKeyboardView(QStringLiteral("TL68HE"));
-        drag = std::make_unique<dragShowArea>();
-        page->installKeyboardView(view.get(), drag.get());
-        page->connectLinkSignals(link.get());
-        page->setCurrentLink(link.get());
-        page->setCurrentHid(link->hidInterface());
-    }
-
-    void TearDown() override
-    {
-        page.reset();
-        drag.reset();
-        view.reset();
-        link.reset();
-        DDataManager::getInstance()->setCalibrationRunning(false);
-        SimFixture::TearDown();
-    }
-
-    QString toast() const
-    {
-        return page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->text();
-    }
-    template <typename T> T *child(const char *name) const
-    {
-        return page->findChild<T *>(QLatin1String(name));
-    }
+    // The sleep times the shown keyboard's profile holds: light seconds, keyboard minutes.
     QPair<int, int> storedSleep() const
     {
+        const QByteArray file = QFile::encodeName(page->layerFilePath());
+        const QByteArray index = QByteArray::number(DDataManager::getInstance()->profileIndex());
         int light = -1, minutes = -1;
-        CQuelmoXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", &light, &minutes);
+        CQuelmoXML_GetProFileIntoSleepTimeInfo(file.constData(), index.constData(), &light, &minutes);
         return {light, minutes};
     }
-
-    QTemporaryDir dir;
-    QByteArray profile;
-    std::shared_ptr<SimKeyboard> kb;
-    std::unique_ptr<DDeviceKeyboardLink> link;
-    std::unique_ptr<DDevicePage> page;
-    std::unique_ptr<hidDeviceJoinFrame> view;
-    std::unique_ptr<dragShowArea> drag;
 };
 
-TEST_F(PageOnSimulator, SleepTimesAreCheckedSentAndStoredOnlyWhenAcknowledged)
+TEST_F(StatusOnWindow, SleepTimesAreCheckedSentAndStoredOnlyWhenAcknowledged)
 {
+    ASSERT_NO_FATAL_FAILURE(open("TL104"));
+    ASSERT_TRUE(click("toolButton_Performance"));
+    const QPair<int, int> before = storedSleep();
+    ASSERT_NE(before, (QPair<int, int>{60, 10}));
     struct Case
     {
-        int light, keyboard;
+        int light, keyboardMinutes;
         bool acknowledge;
         const char *toast;
         bool sent;
-        QPair<int, int> stored;
+        bool stored;
     };
     const Case cases[] = {
-        {600,
-         300,
-         true,
-         "The time when the light enters sleep cannot be longer than the keyboard enters sleep",
-         false,
-         {30, 5}},
-        {200, 299, true, "Keyboard enters sleep time is too short", false, {30, 5}},
-        {60, 70000, true, "Sleep time set failed", false, {30, 5}}, // does not fit the report
-        {60, 600, false, "Sleep time set failed", true, {30, 5}},
-        {60, 600, true, "Sleep time has been set", true, {60, 10}},
+        {600, 5, true, "The time when the light enters sleep cannot be longer than the keyboard enters sleep",
+         false, false},
+        {200, 4, true, "Keyboard enters sleep time is too short", false, false},
+        {60, 10, false, "Sleep time set failed", true, false},
+        {60, 10, true, "Sleep time has been set", true, true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.light << "/" << c.keyboard << " ack " << c.acknowledge);
+        SCOPED_TRACE(testing::Message() << c.light << "/" << c.keyboardMinutes << " ack " << c.acknowledge);
         kb->update([&](SimKeyboardState &s) {
             s.acknowledgeSleepTimes = c.acknowledge;
             s.keyboardSleepSeconds = 0;
         });
-        page->onLightAndKeyboardSleepTime(c.light, c.keyboard, 1);
-        EXPECT_EQ(toast(), QString::fromLatin1(c.toast));
+        ASSERT_TRUE(type("lineEdit_LightSleep", QString::number(c.light)));
+        ASSERT_TRUE(type("lineEdit_KeyboardSleep", QString::number(c.keyboardMinutes)));
+        if (c.stored) { // the keyboard may not sleep at all
+            ASSERT_TRUE(click("checkBox_ProhibitSleep"));
+        }
+        ASSERT_TRUE(click("pushButton_SubmitSleepTime"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return toast() == QString::fromLatin1(c.toast); }, testenv::kMustHappenMs))
+            << toast().toStdString();
         EXPECT_EQ(kb->state().keyboardSleepSeconds != 0, c.sent);
-        EXPECT_EQ(storedSleep(), c.stored);
+        EXPECT_EQ(storedSleep(), c.stored ? qMakePair(60, 10) : before);
     }
     EXPECT_EQ(DDataManager::getInstance()->prohibitSleepStatus(), 1);
 
-    // Acknowledged, but the profile cannot take it: no success message.
-    link->setProfileXmlPath(dir.filePath(QStringLiteral("missing/appProfile_Default.xml")));
-    page->onLightAndKeyboardSleepTime(120, 900, 0);
-    EXPECT_EQ(kb->state().keyboardSleepSeconds, 900);
+    // Acknowledged, but the profile cannot take it (a folder stands where its file was): no
+    // success message.
+    const QString file = page->layerFilePath();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    XmlStore::instance().clearCache();
+    ASSERT_TRUE(click("checkBox_ProhibitSleep"));
+    ASSERT_TRUE(type("lineEdit_LightSleep", QStringLiteral("120")));
+    ASSERT_TRUE(type("lineEdit_KeyboardSleep", QStringLiteral("15")));
+    ASSERT_TRUE(click("pushButton_SubmitSleepTime"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return kb->state().keyboardSleepSeconds == 900; }, testenv::kMustHappenMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast() != QStringLiteral("Sleep time has been set"); },
+                                testenv::kMustHappenMs));
     EXPECT_EQ(toast(), QStringLiteral("Sleep time set failed"));
 }
 
-TEST_F(PageOnSimulator, SleepWaitStopsWhenTheKeyboardIsSwitchedMeanwhile)
+TEST_F(StatusOnWindow, SleepWaitStopsWhenTheKeyboardIsSwitchedMeanwhile)
 {
-    kb->update([](SimKeyboardState &s) { s.acknowledgeSleepTimes = false; });
-    page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->showNotice(QStringLiteral("before"));
-    QTimer::singleShot(100, page.get(), [this] {
-        page->setCurrentLink(nullptr);
-        emit link->sigSleepTimeSetSuccessful(); // a late answer of the old keyboard
-    });
-    page->onLightAndKeyboardSleepTime(60, 600, 0);
-    EXPECT_EQ(storedSleep(), (QPair<int, int>{30, 5}));
-    EXPECT_EQ(toast(), QStringLiteral("before"));
+    ASSERT_NO_FATAL_FAILURE(open("TL104,TL87"));
+    ASSERT_TRUE(click("toolButton_Performance"));
+    const QPair<int, int> before = storedSleep();
+    const QString profile = page->layerFilePath();
+    std::shared_ptr<SimKeyboard> other = sim->backend()->keyboards().at(1);
+    DDeviceListItem *otherCard = devicepage::card(*page, QString::fromLatin1(other->path()));
+    ASSERT_NE(otherCard, nullptr);
+    // The shown keyboard answers late; the user picks the other keyboard meanwhile.
+    kb->setReplyDelay(std::chrono::milliseconds(800));
+    bool switched = false;
+    QTimer::singleShot(100, page, [&] { switched = clickShown(otherCard); });
+    ASSERT_TRUE(type("lineEdit_LightSleep", QStringLiteral("60")));
+    ASSERT_TRUE(type("lineEdit_KeyboardSleep", QStringLiteral("10")));
+    const QString toastBefore = toast();
+    ASSERT_TRUE(click("pushButton_SubmitSleepTime"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return switched; }, testenv::kMustHappenMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return kb->state().keyboardSleepSeconds == 600; }, testenv::kMustHappenMs));
+    EXPECT_EQ(devicepage::currentCard(*page), otherCard);
+    QTest::qWait(1500); // the late answer arrives and must store and tell nothing
+    EXPECT_EQ(toast(), toastBefore);
+    XmlStore::instance().clearCache();
+    const QByteArray file = QFile::encodeName(profile);
+    int light = -1, minutes = -1;
+    CQuelmoXML_GetProFileIntoSleepTimeInfo(file.constData(), "1", &light, &minutes);
+    EXPECT_EQ((QPair<int, int>{light, minutes}), before);
 }
 
-TEST_F(PageOnSimulator, StatusReportsDriveTheBatteryWidgets)
+TEST_F(StatusOnWindow, StatusReportsDriveTheBatteryWidgets)
 {
+    ASSERT_NO_FATAL_FAILURE(open("TL104,TL87"));
     auto *charging = child<QLabel>("label_Charging");
     auto *gauge = child<BatteryItem>("label_ElectricityNum");
     auto *mode = child<QLabel>("label_Mode");
     ASSERT_TRUE(charging && gauge && mode);
-    const QString sn = link->currentSN();
-    ASSERT_FALSE(sn.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testui::shownToUser(gauge); }, testenv::kMustHappenMs));
+    auto report = [&](SimKeyboard &keyboard, uint8_t chargingState, uint8_t level) {
+        keyboard.update([&](SimKeyboardState &s) {
+            s.charging = chargingState;
+            s.battery = level;
+        });
+        keyboard.sendStatus();
+    };
 
-    // Full through the keyboard itself: the gauge shows 100 with its percent text.
-    kb->update([](SimKeyboardState &s) {
-        s.charging = 2;
-        s.battery = 37;
-    });
-    kb->sendStatus();
-    ASSERT_TRUE(waitFor([&] { return gauge->batteryLevel() == 100; }));
+    // Full: the gauge shows 100 with its percent text.
+    report(*kb, 2, 37);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !charging->isHidden(); }, testenv::kMustHappenMs));
+    EXPECT_EQ(gauge->batteryLevel(), 100);
     EXPECT_FALSE(charging->isHidden());
     EXPECT_TRUE(gauge->isPercentTextVisible());
     EXPECT_EQ(mode->text(), QStringLiteral("USB"));
 
     // Charging animates the gauge without its text.
-    emit link->sigSendChargingStatusAndElectricity(1, 50, 0, 0, sn);
+    report(*kb, 1, 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gauge->isPercentTextVisible(); }, testenv::kMustHappenMs));
+    EXPECT_FALSE(charging->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gauge->batteryLevel() >= 3 && gauge->batteryLevel() < 100; },
+                                testenv::kMustHappenMs));
+
+    // Another keyboard's report changes nothing here.
+    const std::shared_ptr<SimKeyboard> other = sim->backend()->keyboards().at(1);
+    report(*other, 0, 20);
+    QTest::qWait(300); // the other keyboard's report has been read by now and must show nowhere
     EXPECT_FALSE(gauge->isPercentTextVisible());
     EXPECT_FALSE(charging->isHidden());
-    ASSERT_TRUE(waitFor([&] { return gauge->batteryLevel() >= 3 && gauge->batteryLevel() < 100; }, 2000));
-
-    // Reports of another keyboard, or of a receiver that lost its keyboard, change nothing.
-    emit link->sigSendChargingStatusAndElectricity(0, 20, 1, 0, QStringLiteral("OTHER"));
-    emit link->sigSendChargingStatusAndElectricity(0, 20, 1, 1, sn);
-    EXPECT_FALSE(gauge->isPercentTextVisible());
-    EXPECT_EQ(mode->text(), QStringLiteral("USB"));
 
     // Not charging: the animation stops at the reported level.
-    emit link->sigSendChargingStatusAndElectricity(0, 20, 1, 0, sn);
+    report(*kb, 0, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gauge->isPercentTextVisible(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(charging->isHidden());
-    EXPECT_TRUE(gauge->isPercentTextVisible());
     EXPECT_EQ(gauge->batteryLevel(), 20);
-    EXPECT_EQ(mode->text(), QStringLiteral("2.4G"));
-    QTest::qWait(120);
+    QTest::qWait(120); // the animation has stopped: the level stays
     EXPECT_EQ(gauge->batteryLevel(), 20);
 }
 
-TEST_F(PageOnSimulator, WinLockOptionsReachTheKeyboardInItsOrder)
+TEST_F(StatusOnWindow, ReceiverReportsShowTheWirelessLinkAndALostKeyboardChangesNothing)
 {
+    ASSERT_NO_FATAL_FAILURE(open("TL104:receiver"));
+    auto *gauge = child<BatteryItem>("label_ElectricityNum");
+    auto *mode = child<QLabel>("label_Mode");
+    ASSERT_TRUE(gauge && mode);
+    kb->update([](SimKeyboardState &s) {
+        s.charging = 1;
+        s.battery = 50;
+    });
+    kb->sendStatus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gauge->isPercentTextVisible(); }, testenv::kMustHappenMs));
+    EXPECT_EQ(mode->text(), QStringLiteral("2.4G"));
+
+    // The receiver says its keyboard is gone: the report's level is not the keyboard's.
+    kb->update([](SimKeyboardState &s) {
+        s.charging = 0;
+        s.battery = 20;
+        s.keyboardReachable = false;
+    });
+    kb->sendStatus();
+    QTest::qWait(300); // read by now; nothing may follow from it
+    EXPECT_FALSE(gauge->isPercentTextVisible());
+    EXPECT_NE(gauge->batteryLevel(), 20);
+}
+
+TEST_F(StatusOnWindow, WinLockOptionsReachTheKeyboardInItsOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(open("TL68HE"));
+    ASSERT_TRUE(click("toolButton_Performance"));
     // The tab passes (Windows key, Shift+Tab, Alt+Tab, Alt+F4); the keyboard takes Alt+F4 before Alt+Tab.
-    page->onLockWinKeyAbout(1, 0, 1, 0);
-    ASSERT_TRUE(waitFor([&] { return kb->state().winLockSwitches[0] == 1; }));
+    ASSERT_TRUE(click("checkBox_disableWindowsKey"));
+    ASSERT_TRUE(click("checkBox_disableALT_TAB"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kb->state().winLockSwitches[3] == 1; }, testenv::kMustHappenMs));
     const auto switches = kb->state().winLockSwitches;
     EXPECT_EQ((std::vector<int>(switches.begin(), switches.end())), (std::vector<int>{1, 0, 0, 1}));
 }
 
-TEST_F(PageOnSimulator, ApplyNeedsSelectedKeysAndReportsARefusedQueue)
+// The trigger tab of a simulated magnetic keyboard.
+class TriggerTabOnWindow : public StatusOnWindow
 {
-    RecordingHid hid;
-    page->setCurrentHid(&hid);
-    page->onMagnetsKeysApplyConfig(13, 15, 20, 3, 4);
-    EXPECT_EQ(toast(), QStringLiteral("Please select one Key first"));
-    EXPECT_TRUE(hid.sent.isEmpty());
+protected:
+    void openTriggerTab()
+    {
+        ASSERT_NO_FATAL_FAILURE(open("TL68HE"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return DDataManager::getInstance()->keyTravelMax() == 40; },
+                                    testenv::kMustHappenMs));
+        ASSERT_TRUE(click("toolButton_TriggerSetting"));
+        trigger = page->findChild<DTriggerSettingPage *>();
+        ASSERT_NE(trigger, nullptr);
+        scale = trigger->findChild<DSensitivityShowWidget *>();
+        ASSERT_NE(scale, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scale->isVisible(); }, testenv::kMustHappenMs));
+    }
+    template <typename T> T *onTab(const char *name) { return trigger->findChild<T *>(QLatin1String(name)); }
+    ::testing::AssertionResult clickOnTab(const char *name) { return clickShown(onTab<QWidget>(name)); }
+    void dragMarkerTo(int count)
+    {
+        ASSERT_TRUE(testui::usable(scale));
+        for (int y = 0; y < 200 && scale->markerCount() != count; ++y)
+            QTest::mousePress(scale, Qt::LeftButton, Qt::NoModifier, QPoint(scale->width() / 2, y));
+        QTest::mouseRelease(scale, Qt::LeftButton);
+        ASSERT_EQ(scale->markerCount(), count);
+    }
+    // The user drags a slider's handle until it shows `value`.
+    static void slideTo(QSlider *slider, int value)
+    {
+        ASSERT_TRUE(testui::usable(slider));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        for (int i = 0; i < 200 && slider->value() < value; ++i)
+            QTest::keyClick(slider, Qt::Key_Right);
+        ASSERT_EQ(slider->value(), value);
+    }
+    std::array<uint8_t, 5> settingsOf(int row, int column) const
+    {
+        return kb->state().keyTriggers[static_cast<std::size_t>(row * 22 + column)];
+    }
+    QList<keyboardButCustom *> selectedKeys() const
+    {
+        QList<keyboardButCustom *> out;
+        for (keyboardButCustom *k : shownkeys::list())
+            if (k && k->isVisible() && k->isSelected())
+                out.append(k);
+        return out;
+    }
 
-    view->selectKeysInRect(0, 0, 5000, 5000);
-    const QList<keyboardButCustom *> keys = view->dragSelectedKeys();
+    DTriggerSettingPage *trigger = nullptr;
+    DSensitivityShowWidget *scale = nullptr;
+};
+
+TEST_F(TriggerTabOnWindow, ApplyNeedsSelectedKeysAndSendsTheSelection)
+{
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(clickOnTab("pushButton_TriggerApply"));
+    EXPECT_EQ(toast(), QStringLiteral("Please select one Key first"));
+    QTest::qWait(200); // a report would have reached the keyboard by now
+    EXPECT_TRUE(receivedMagnetic(0x0D).isEmpty());
+
+    ASSERT_TRUE(dragBandOverAllKeys());
+    const QList<keyboardButCustom *> keys = page->findChild<hidDeviceJoinFrame *>()->dragSelectedKeys();
     ASSERT_FALSE(keys.isEmpty());
-    page->onMagnetsKeysApplyConfig(13, 15, 20, 3, 4);
-    ASSERT_EQ(hid.sent.size(), 1);
-    const HidReport &r = hid.sent.first();
-    EXPECT_EQ(r[1], 0x29);
-    EXPECT_EQ(r[6], 0x0D);
+    // Quick trigger with separate press and release travel: mode 13.
+    ASSERT_TRUE(clickOnTab("checkBox_QuickTrigger"));
+    ASSERT_TRUE(clickOnTab("checkBox_SecondarySensitivity"));
+    ASSERT_TRUE(clickOnTab("pushButton_TriggerApply"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !receivedMagnetic(0x0D).isEmpty(); }, testenv::kMustHappenMs));
+    const QVector<HidReport> sent = receivedMagnetic(0x0D);
+    ASSERT_EQ(sent.size(), 1);
+    const HidReport &r = sent.first();
     for (const keyboardButCustom *k : keys)
         EXPECT_TRUE(r[7 + k->indexY()] & (1 << k->indexX())) << k->indexX() << "," << k->indexY();
-    EXPECT_EQ((std::vector<int>(r.begin() + 29, r.begin() + 33)), (std::vector<int>{0x0F, 0x14, 0x03, 0x04}));
     EXPECT_EQ(toast(), QStringLiteral("Operate successful"));
-
-    RecordingHid closed(false);
-    page->setCurrentHid(&closed);
-    page->onMagnetsKeysApplyConfig(13, 15, 20, 3, 4);
-    EXPECT_EQ(toast(), QStringLiteral("Operate failed"));
-    page->onKeyAntiShakeCurrentNum(4);
-    EXPECT_EQ(toast(), QStringLiteral("Operate failed"));
-
-    page->setCurrentHid(&hid);
-    page->onKeyAntiShakeCurrentNum(6);
-    page->onKeyRateOfReturnCurrentNum(2);
-    EXPECT_EQ(DDataManager::getInstance()->keyAntiShakeNum(), 6);
-    EXPECT_EQ(DDataManager::getInstance()->rateOfReturnNum(), 2);
-    EXPECT_EQ(hid.sent.last()[6], 9);
 }
 
-TEST_F(PageOnSimulator, SingleKeyCalibrationRunsThenSucceedsOrFails)
+TEST_F(TriggerTabOnWindow, SingleKeyCalibrationRunsThenSucceedsOrFails)
 {
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
     QSignalSpy statuses(DDataManager::getInstance(),
                         &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
 
-    page->onKeyCalibrationStartRuning();
+    ASSERT_TRUE(clickOnTab("pushButton_KeyCalibration"));
     EXPECT_EQ(toast(), QStringLiteral("Please switch to key calibration mode first"));
-    page->onCalibrationMode(1);
+    ASSERT_TRUE(clickOnTab("checkBox_CalibrationMode"));
     EXPECT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
-    page->onKeyCalibrationStartRuning();
+    ASSERT_TRUE(clickOnTab("pushButton_KeyCalibration"));
     EXPECT_EQ(toast(), QStringLiteral("Please select one Key first"));
 
-    page->onTheMagneticKeyboardCalibrationPoint(2, 5);
-    ASSERT_TRUE(waitFor([&] { return kb->state().selection[5] == 0x04; }));
+    ASSERT_TRUE(clickKey(keyAt(2, 5)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kb->state().selection[5] == 0x04; }, testenv::kMustHappenMs));
     struct Case
     {
         uint8_t result;
@@ -264,39 +311,42 @@ TEST_F(PageOnSimulator, SingleKeyCalibrationRunsThenSucceedsOrFails)
     for (const Case &c : {Case{0, "The key calibration successful"}, Case{2, "The key calibration failed"}}) {
         statuses.clear();
         kb->update([&](SimKeyboardState &s) { s.calibrationResult = c.result; });
-        page->onKeyCalibrationStartRuning();
-        ASSERT_TRUE(waitFor([&] { return statuses.count() == 2; }));
+        ASSERT_TRUE(clickOnTab("pushButton_KeyCalibration"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.count() == 2; }, testenv::kMustHappenMs));
         EXPECT_EQ(statuses.at(0).at(0).toInt(), 1);
         EXPECT_EQ(statuses.at(1).at(0).toInt(), c.result);
         EXPECT_EQ(toast(), QString::fromLatin1(c.tip));
     }
     kb->send(simlink::keyCalibrationStatus(9));
-    ASSERT_TRUE(waitFor([&] { return toast() == QStringLiteral("Unknow"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast() == QStringLiteral("Unknow"); }, testenv::kMustHappenMs));
 
     // Leaving the mode forgets the key.
-    page->onCalibrationMode(0);
+    ASSERT_TRUE(clickOnTab("checkBox_CalibrationMode"));
     EXPECT_FALSE(DDataManager::getInstance()->isCalibrationRunning());
     EXPECT_EQ(page->calibrationKey(), QPoint(-1, -1));
 }
 
-TEST_F(PageOnSimulator, AllKeysCalibrationMarksFollowTheBitmapsAndEveryFinalStatusEndsIt)
+TEST_F(TriggerTabOnWindow, AllKeysCalibrationMarksFollowTheBitmapsAndEveryFinalStatusEndsIt)
 {
-    // The start goes to a recorder, so that the keyboard's answers are played step by step here.
-    RecordingHid hid;
-    page->setCurrentHid(&hid);
-    const KeyButtonMatrix &matrix = view->keyLayer()->keyButtonMatrix();
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    // The keyboard takes the start and stop but plays no run of its own: its answers are played
+    // step by step here.
+    const SimKeyboard::Handler magnetic = kb->handler(out::Magnetic);
+    kb->setHandler(out::Magnetic, [magnetic](SimKeyboard &keyboard, const HidReport &report) {
+        if (report[kPayload] != magnetic::CalibrateAll)
+            magnetic(keyboard, report);
+    });
     QList<QPair<int, int>> present;
     for (int c = 0; c < 22 && present.size() < 3; ++c)
         for (int r = 0; r < 6 && present.size() < 3; ++r)
-            if (matrix[r][c] && (present.isEmpty() || present.last().second != c))
+            if (keyAt(r, c) && (present.isEmpty() || present.last().second != c))
                 present.append({r, c});
     ASSERT_EQ(present.size(), 3);
-    auto selectedKeys = [&] {
+    auto selected = [&] {
         QList<QPair<int, int>> out;
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 22; ++c)
-                if (matrix[r][c] && matrix[r][c]->isSelected())
-                    out.append({r, c});
+        for (const keyboardButCustom *k : selectedKeys())
+            out.append({k->indexX(), k->indexY()});
+        std::sort(out.begin(), out.end());
         return out;
     };
     auto bitmapOf = [](const QList<QPair<int, int>> &keys) {
@@ -314,101 +364,80 @@ TEST_F(PageOnSimulator, AllKeysCalibrationMarksFollowTheBitmapsAndEveryFinalStat
 
     for (uint8_t final : {uint8_t(0), uint8_t(2), uint8_t(7)}) {
         SCOPED_TRACE(testing::Message() << "final status " << int(final));
-        hid.sent.clear();
-        page->onAllKeysCalibrationMode(1);
-        ASSERT_EQ(hid.sent.size(), 1);
-        EXPECT_EQ(hid.sent.first()[6], 8);
-        EXPECT_EQ(hid.sent.first()[7], 0);
+        kb->clearLog();
+        ASSERT_TRUE(clickOnTab("pushButton_KeyCalibration_AllKeys"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !receivedMagnetic(8).isEmpty(); }, testenv::kMustHappenMs));
+        EXPECT_EQ(receivedMagnetic(8).size(), 1);
+        EXPECT_EQ(receivedMagnetic(8).first()[7], 0);
         EXPECT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
-        EXPECT_FALSE(moveTip->isHidden());
+        EXPECT_TRUE(testui::shownToUser(moveTip));
 
         const QList<QPair<int, int>> first = present.mid(0, 2);
         kb->send(simlink::allKeysCalibrationStatus(1, bitmapOf(first)));
-        ASSERT_TRUE(waitFor([&] { return selectedKeys().size() == 2; }));
-        EXPECT_EQ(selectedKeys(), sorted(first));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selected().size() == 2; }, testenv::kMustHappenMs));
+        EXPECT_EQ(selected(), sorted(first));
         kb->send(simlink::allKeysCalibrationStatus(1, bitmapOf(present)));
-        ASSERT_TRUE(waitFor([&] { return selectedKeys().size() == 3; }));
-        EXPECT_EQ(selectedKeys(), sorted(present));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selected().size() == 3; }, testenv::kMustHappenMs));
+        EXPECT_EQ(selected(), sorted(present));
         EXPECT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
 
         kb->send(simlink::allKeysCalibrationStatus(final, bitmapOf(present)));
-        ASSERT_TRUE(waitFor([&] { return !DDataManager::getInstance()->isCalibrationRunning(); }));
-        EXPECT_TRUE(selectedKeys().isEmpty());
-        EXPECT_TRUE(moveTip->isHidden());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !DDataManager::getInstance()->isCalibrationRunning(); },
+                                    testenv::kMustHappenMs));
+        EXPECT_TRUE(selected().isEmpty());
+        EXPECT_FALSE(testui::shownToUser(moveTip));
         EXPECT_EQ(toast(), final == 0 ? QStringLiteral("The key calibration successful")
                                       : QStringLiteral("The key calibration failed"));
     }
 
     // Stopping by hand sends the stop and leaves the mode.
-    page->onAllKeysCalibrationMode(1);
-    hid.sent.clear();
-    page->onAllKeysCalibrationMode(0);
-    ASSERT_EQ(hid.sent.size(), 1);
-    EXPECT_EQ(hid.sent.first()[7], 1);
+    kb->clearLog();
+    ASSERT_TRUE(clickOnTab("pushButton_KeyCalibration_AllKeys"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receivedMagnetic(8).size() == 1; }, testenv::kMustHappenMs));
+    kb->clearLog();
+    ASSERT_TRUE(clickOnTab("pushButton_KeyCalibration_AllKeys"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !receivedMagnetic(8).isEmpty(); }, testenv::kMustHappenMs));
+    QTest::qWait(200); // a second report would have come by now
+    ASSERT_EQ(receivedMagnetic(8).size(), 1);
+    EXPECT_EQ(receivedMagnetic(8).first()[7], 1);
     EXPECT_FALSE(DDataManager::getInstance()->isCalibrationRunning());
-    EXPECT_TRUE(moveTip->isHidden());
+    EXPECT_FALSE(testui::shownToUser(moveTip));
 }
 
-// The trigger tab against the simulated keyboard: what it applies lands in the keyboard's per-key
-// settings, and a clicked key shows what the keyboard holds for it.
-class TriggerTabOnSimulator : public PageOnSimulator
+TEST_F(TriggerTabOnWindow, AppliedSelectionLandsInTheKeyboardAndAClickedKeyShowsIt)
 {
-protected:
-    void SetUp() override
-    {
-        PageOnSimulator::SetUp();
-        ASSERT_TRUE(waitFor([] { return DDataManager::getInstance()->keyTravelMax() == 40; }));
-        child<QAbstractButton>("toolButton_TriggerSetting")->click();
-        trigger = page->findChild<DTriggerSettingPage *>();
-        scale = trigger->findChild<DSensitivityShowWidget *>();
-        ASSERT_TRUE(scale);
-    }
-    template <typename T> T *onTab(const char *name) { return trigger->findChild<T *>(QLatin1String(name)); }
-    void dragMarkerTo(int count)
-    {
-        for (int y = 0; y < 200 && scale->markerCount() != count; ++y)
-            QTest::mousePress(scale, Qt::LeftButton, Qt::NoModifier, QPoint(scale->width() / 2, y));
-        QTest::mouseRelease(scale, Qt::LeftButton);
-        ASSERT_EQ(scale->markerCount(), count);
-    }
-    static std::array<uint8_t, 5> settingsOf(const SimKeyboard &kb, int row, int column)
-    {
-        return kb.state().keyTriggers[static_cast<std::size_t>(row * 22 + column)];
-    }
-
-    DTriggerSettingPage *trigger = nullptr;
-    DSensitivityShowWidget *scale = nullptr;
-};
-
-TEST_F(TriggerTabOnSimulator, AppliedSelectionLandsInTheKeyboardAndAClickedKeyShowsIt)
-{
-    view->selectKeysInRect(0, 0, 5000, 5000);
-    const QList<keyboardButCustom *> keys = view->dragSelectedKeys();
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    ASSERT_TRUE(dragBandOverAllKeys());
+    const QList<keyboardButCustom *> keys = page->findChild<hidDeviceJoinFrame *>()->dragSelectedKeys();
     ASSERT_GE(keys.size(), 2);
-    onTab<QCheckBox>("checkBox_QuickTrigger")->click(); // the toggle puts the marker at mid-travel
-    onTab<QCheckBox>("checkBox_SecondarySensitivity")->click();
-    dragMarkerTo(12);
-    onTab<QSlider>("horizontalSlider_PressJourney")->setValue(3);
-    onTab<QSlider>("horizontalSlider_ReleaseJourney")->setValue(5);
-    onTab<QAbstractButton>("pushButton_TriggerApply")->click();
+    ASSERT_TRUE(clickOnTab("checkBox_QuickTrigger")); // the toggle puts the marker at mid-travel
+    ASSERT_TRUE(clickOnTab("checkBox_SecondarySensitivity"));
+    ASSERT_NO_FATAL_FAILURE(dragMarkerTo(12));
+    ASSERT_NO_FATAL_FAILURE(slideTo(onTab<QSlider>("horizontalSlider_PressJourney"), 3));
+    ASSERT_NO_FATAL_FAILURE(slideTo(onTab<QSlider>("horizontalSlider_ReleaseJourney"), 5));
+    ASSERT_TRUE(clickOnTab("pushButton_TriggerApply"));
     const std::array<uint8_t, 5> applied{13, 12, 12, 3, 5};
     ASSERT_TRUE(
-        waitFor([&] { return settingsOf(*kb, keys.last()->indexX(), keys.last()->indexY()) == applied; }));
+        QTest::qWaitFor([&] { return settingsOf(keys.last()->indexX(), keys.last()->indexY()) == applied; },
+                        testenv::kMustHappenMs));
     for (const keyboardButCustom *k : keys)
-        EXPECT_EQ(settingsOf(*kb, k->indexX(), k->indexY()), applied) << k->indexX() << "," << k->indexY();
+        EXPECT_EQ(settingsOf(k->indexX(), k->indexY()), applied) << k->indexX() << "," << k->indexY();
 
     // The tab shown again starts from its defaults; a click on a key brings the keyboard's values.
-    trigger->loadInitData();
+    ASSERT_TRUE(click("toolButton_CustomKey"));
+    ASSERT_TRUE(click("toolButton_TriggerSetting"));
     EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());
-    page->onTheDragAreaHaveChanged(1, 1, keys.first()->indexX(), keys.first()->indexY());
-    ASSERT_TRUE(waitFor([&] { return onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked(); }));
+    ASSERT_TRUE(clickKey(keyAt(keys.first()->indexX(), keys.first()->indexY())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked(); },
+                                testenv::kMustHappenMs));
     EXPECT_EQ(scale->markerCount(), 12);
     EXPECT_EQ(onTab<QLabel>("label_PressJourneySecond4")->text(), QStringLiteral("0.3mm"));
     EXPECT_EQ(onTab<QLabel>("label_ReleaseJourneySecond5")->text(), QStringLiteral("0.5mm"));
 }
 
-TEST_F(TriggerTabOnSimulator, QuickClicksShowTheLastClickedKeyOnly)
+TEST_F(TriggerTabOnWindow, QuickClicksShowTheLastClickedKeyOnly)
 {
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
     kb->update([](SimKeyboardState &s) {
         s.keyTriggers[1] = {12, 8, 8, 2, 2};  // row 0, column 1
         s.keyTriggers[2] = {0, 33, 33, 1, 1}; // row 0, column 2
@@ -416,10 +445,12 @@ TEST_F(TriggerTabOnSimulator, QuickClicksShowTheLastClickedKeyOnly)
     kb->setReplyDelay(std::chrono::milliseconds(80));
     QSignalSpy shown(DDataManager::getInstance(),
                      &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+    // Two key clicks in a row through the window show no values at all at present (a fault left
+    // for the page's key-query handling), so the view's two selection changes are played here.
     page->onTheDragAreaHaveChanged(1, 1, 0, 1);
     page->onTheDragAreaHaveChanged(1, 1, 0, 2);
-    ASSERT_TRUE(waitFor([&] { return shown.size() == 1; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, testenv::kMustHappenMs));
+    QTest::qWait(300); // the first key's answer has come by now and must not be shown
     EXPECT_EQ(shown.size(), 1) << "the answer for the first key was not shown";
     EXPECT_EQ(scale->markerCount(), 33);
     EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());

@@ -1,0 +1,156 @@
+#pragma once
+// The device page inside a freshly built main window over simulated keyboards, reached and read the
+// way a user does: the tab row and the cards clicked, keys clicked on the keyboard view, and what
+// the keyboard received read from the simulated keyboard.
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "devicepageprobe.h"
+#include "dragshowarea.h"
+#include "dupdatefirmwaredia.h"
+#include "hidreport.h"
+#include "keyboardbutcustom.h"
+#include "shownkeys.h"
+#include "simulatedwindow.h"
+#include "userclick.h"
+#include "xmlstore.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+class PageWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DDataManager *dm = DDataManager::getInstance();
+        dm->loadTheme(0);
+        dm->setCalibrationRunning(false);
+        // Simulated serial numbers repeat from test to test: so would their profile folders.
+        const QDir config(dm->userConfigPath());
+        for (const QString &model : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(config.filePath(model)).removeRecursively();
+        XmlStore::instance().clearCache();
+    }
+    void TearDown() override
+    {
+        sim.reset();
+        DDataManager::getInstance()->setCalibrationRunning(false);
+    }
+
+    // Builds and shows the main window over `models` (as TIDELUMEN_SIMULATE names them) and waits
+    // until the page shows the keyboard at `shown` with its keyboard view.
+    void open(const char *models, int shown = 0)
+    {
+        sim = std::make_unique<SimulatedMainWindow>(models, QStringLiteral(TL_OUTPUT_DIR));
+        sim->window().show();
+        SimulatedBackend *backend = sim->backend();
+        ASSERT_NE(backend, nullptr);
+        ASSERT_GT(backend->keyboards().size(), shown);
+        kb = backend->keyboards().at(shown);
+        page = sim->window().findChild<DDevicePage *>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                DDeviceKeyboardLink *link = devicepage::currentLink(*page);
+                return link && link->isReady() &&
+                       QString::fromUtf8(link->deviceRecord().hidPath) == QString::fromLatin1(kb->path());
+            },
+            testenv::kMustHappenMs))
+            << "the page never showed the keyboard";
+        // The keyboard view comes a moment after its tabs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownKey(2, 0) != nullptr; }, testenv::kMustHappenMs));
+        // A first start of a new version offers a newer firmware by itself, over the dimmed
+        // window; the user closes the offer.
+        DMainWidget &window = sim->window();
+        if (DDataManager::getInstance()->isVersionChanged() &&
+            window.isNewerFirmwareAvailable(devicepage::currentLink(*page)->deviceRecord())) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
+            ASSERT_TRUE(
+                clickShown(window.updateDialog()->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, testenv::kMustHappenMs));
+        }
+        // A notice shown at the start lies over the top row of keys until it goes.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice()->isHidden(); }, testenv::kMustHappenMs));
+    }
+
+    template <typename T = QWidget> T *child(const char *name) const
+    {
+        T *found = page->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // The user clicks the tab (or any control of the page) named `name`.
+    ::testing::AssertionResult click(const char *name) const
+    {
+        return clickShown(page->findChild<QWidget *>(QLatin1String(name)));
+    }
+    // The user clicks into the field, selects what it holds and types `text`.
+    ::testing::AssertionResult type(const char *name, const QString &text) const
+    {
+        auto *edit = page->findChild<QLineEdit *>(QLatin1String(name));
+        ::testing::AssertionResult ok = clickShown(edit);
+        if (ok) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+            if (edit->text() != text)
+                return ::testing::AssertionFailure()
+                       << name << " took \"" << edit->text().toStdString() << "\"";
+        }
+        return ok;
+    }
+    QString shownTabPage() const
+    {
+        return child<QStackedWidget>("stackedWidget")->currentWidget()->objectName();
+    }
+    CbNotice *notice() const { return page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly); }
+    QString toast() const { return notice()->text(); }
+
+    // The shown key at a matrix position.
+    static keyboardButCustom *keyAt(int row, int column)
+    {
+        for (keyboardButCustom *k : shownkeys::list()) {
+            if (k && k->indexX() == row && k->indexY() == column && k->isVisible())
+                return k;
+        }
+        return nullptr;
+    }
+    // The `n`th key of the keyboard view's `row` that the view shows.
+    static keyboardButCustom *shownKey(int row, int n)
+    {
+        for (keyboardButCustom *k : shownkeys::list()) {
+            if (k && k->indexX() == row && k->isVisible() && n-- == 0)
+                return k;
+        }
+        return nullptr;
+    }
+    // The user drags a band over the whole keyboard view.
+    ::testing::AssertionResult dragBandOverAllKeys() const
+    {
+        auto *area = page->findChild<dragShowArea *>();
+        ::testing::AssertionResult ok = testui::usable(area);
+        if (ok) {
+            QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
+            QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
+        }
+        return ok;
+    }
+
+    // The reports of magnetic-switch item `item` (byte 6) the keyboard received.
+    QVector<HidReport> receivedMagnetic(int item) const
+    {
+        QVector<HidReport> out;
+        for (const HidReport &r : kb->received()) {
+            if (r[hidproto::kCmdByte] == hidproto::out::Magnetic && r[6] == item)
+                out.append(r);
+        }
+        return out;
+    }
+
+    std::unique_ptr<SimulatedMainWindow> sim;
+    std::shared_ptr<SimKeyboard> kb;
+    DDevicePage *page = nullptr;
+};
