@@ -24,7 +24,6 @@
 #include <QCoreApplication>
 #endif
 
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
