@@ -204,14 +204,14 @@ TEST_F(ThemeTest, PageThemeGoldenStringsForTheBlackTheme)
             "rgb(205,205,205); selection-background-color: rgb(37,37,60); selection-color: rgb(255,143,31); }"
             "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }"
             "QComboBox QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
-            "QComboBox QScrollBar::handle:vertical{background: rgb(75,75,111); min-height: 20px; "
+            "QComboBox QScrollBar::handle:vertical{background: rgb(125,125,167); min-height: 20px; "
             "border-radius: 2px;}"
             "QComboBox QScrollBar::handle:vertical:hover{background: rgb(255,143,31);}"
             "QComboBox QScrollBar::add-line:vertical, QComboBox QScrollBar::sub-line:vertical{height: 0px;}"
             "QComboBox QScrollBar::add-page:vertical, QComboBox QScrollBar::sub-page:vertical{background: "
             "rgb(52,52,86); border-radius: 3px;}"
             "QComboBox QScrollBar:horizontal{background: transparent; height: 4px; margin: 0px 3px 0px 3px;}"
-            "QComboBox QScrollBar::handle:horizontal{background: rgb(75,75,111); min-width: 20px; "
+            "QComboBox QScrollBar::handle:horizontal{background: rgb(125,125,167); min-width: 20px; "
             "border-radius: 2px;}"
             "QComboBox QScrollBar::handle:horizontal:hover{background: rgb(255,143,31);}"
             "QComboBox QScrollBar::add-line:horizontal, QComboBox QScrollBar::sub-line:horizontal{width: "
@@ -252,7 +252,7 @@ TEST_F(ThemeTest, PageThemeGoldenStringsForTheBlackTheme)
     EXPECT_TRUE(QTest::qWaitFor([list] { return !list->styleSheet().isEmpty(); }, 30000));
     EXPECT_TRUE(list->styleSheet().startsWith(QStringLiteral(
         "QScrollBar:vertical{ background:transparent; width:4px; margin: 3px 0px 3px 0px; } "
-        "QScrollBar::handle:vertical{ background:rgb(75,75,111); min-height: 20px; border-radius: 2px; } "
+        "QScrollBar::handle:vertical{ background:rgb(125,125,167); min-height: 20px; border-radius: 2px; } "
         "QScrollBar::handle:vertical:hover{ background:rgb(255,143,31); }")));
     EXPECT_TRUE(list->styleSheet().endsWith(QStringLiteral(
         "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical { background:rgb(52,52,86); "
