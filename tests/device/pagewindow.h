@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStackedWidget>
 
 class PageWindowTest : public ::testing::Test
@@ -155,6 +156,14 @@ protected:
                 out << QPoint(row, first) << QPoint(row, last);
         }
         return out;
+    }
+    // The pointer goes to a corner of the keyboard view, away from every key.
+    void pointerAway() const
+    {
+        auto *area = page->findChild<dragShowArea *>();
+        QMouseEvent away(QEvent::MouseMove, QPointF(2, 2), QPointF(area->mapToGlobal(QPoint(2, 2))),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &away);
     }
     // The user drags a band over the whole keyboard view.
     ::testing::AssertionResult dragBandOverAllKeys() const

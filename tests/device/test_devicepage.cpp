@@ -447,10 +447,7 @@ TEST_F(DevicePageTabs, SelectionBitmapForClickedKeys)
     auto toggle = [&](int row, int column, int sentAfter) {
         keyboardButCustom *key = keyAt(row, column);
         ASSERT_NE(key, nullptr);
-        // The pointer comes from outside the keys.
-        QMouseEvent away(QEvent::MouseMove, QPointF(2, 2), QPointF(drag->mapToGlobal(QPoint(2, 2))),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(drag, &away);
+        pointerAway(); // the pointer comes from outside the keys
         ASSERT_TRUE(clickKey(key));
         ASSERT_TRUE(QTest::qWaitFor([&] { return bitmaps().size() >= sentAfter; }, testenv::kMustHappenMs));
     };
@@ -512,7 +509,7 @@ TEST_F(CustomLightOnWindow, CornerKeysOfEveryModelArePickedByAClick)
         for (const QPoint &corner : corners) {
             SCOPED_TRACE(testing::Message() << "key " << corner.x() << "," << corner.y());
             keyboardButCustom *key = keyAt(corner.x(), corner.y());
-            QTest::mouseMove(drag, QPoint(2, 2));
+            pointerAway();
             ASSERT_TRUE(clickKey(key));
             EXPECT_TRUE(key->isDragMarked());
             EXPECT_TRUE(view->dragSelectedKeys().contains(key));

@@ -455,14 +455,14 @@ TEST_F(TriggerTabOnWindow, CornerKeysAreSelectedByAClickAndShowTheirValues)
         SCOPED_TRACE(testing::Message() << "key " << row << "," << column);
         const auto bit = static_cast<uint8_t>(1u << row);
         // The pointer comes from outside the keys, selects the key and takes it back.
-        QTest::mouseMove(drag, QPoint(2, 2));
+        pointerAway();
         ASSERT_TRUE(clickKey(keyAt(row, column)));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return kb->state().selection[column] == bit; }, testenv::kMustHappenMs));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return scale->markerCount() == 10 + 4 * i; }, testenv::kMustHappenMs));
         EXPECT_TRUE(keyAt(row, column)->isDragMarked());
-        QTest::mouseMove(drag, QPoint(2, 2));
+        pointerAway();
         ASSERT_TRUE(clickKey(keyAt(row, column)));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return kb->state().selection[column] == 0; }, testenv::kMustHappenMs));
