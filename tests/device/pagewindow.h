@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStackedWidget>
 
 class PageWindowTest : public ::testing::Test
@@ -108,11 +109,17 @@ protected:
     CbNotice *notice() const { return page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly); }
     QString toast() const { return notice()->text(); }
 
+    // True for a key a user sees. A slot the model's layout leaves empty has a button too, of no
+    // size, which Qt calls visible; a click in its place lands on no key.
+    static bool seen(const keyboardButCustom *k)
+    {
+        return k && k->keyCode() != 0 && !k->size().isEmpty() && k->isVisible();
+    }
     // The shown key at a matrix position.
     static keyboardButCustom *keyAt(int row, int column)
     {
         for (keyboardButCustom *k : shownkeys::list()) {
-            if (k && k->indexX() == row && k->indexY() == column && k->isVisible())
+            if (seen(k) && k->indexX() == row && k->indexY() == column)
                 return k;
         }
         return nullptr;
@@ -121,10 +128,42 @@ protected:
     static keyboardButCustom *shownKey(int row, int n)
     {
         for (keyboardButCustom *k : shownkeys::list()) {
-            if (k && k->indexX() == row && k->isVisible() && n-- == 0)
+            if (seen(k) && k->indexX() == row && n-- == 0)
                 return k;
         }
         return nullptr;
+    }
+    // The first and last key the view shows in its top and bottom rows, as (row, column).
+    static QList<QPoint> cornerKeys()
+    {
+        int top = -1, bottom = -1;
+        for (keyboardButCustom *k : shownkeys::list()) {
+            if (!seen(k))
+                continue;
+            top = top < 0 ? k->indexX() : qMin(top, k->indexX());
+            bottom = qMax(bottom, k->indexX());
+        }
+        QList<QPoint> out;
+        for (int row : {top, bottom}) {
+            int first = -1, last = -1;
+            for (int column = 0; row >= 0 && column < kKeyColumns; ++column) {
+                if (keyAt(row, column)) {
+                    first = first < 0 ? column : first;
+                    last = column;
+                }
+            }
+            if (first >= 0)
+                out << QPoint(row, first) << QPoint(row, last);
+        }
+        return out;
+    }
+    // The pointer goes to a corner of the keyboard view, away from every key.
+    void pointerAway() const
+    {
+        auto *area = page->findChild<dragShowArea *>();
+        QMouseEvent away(QEvent::MouseMove, QPointF(2, 2), QPointF(area->mapToGlobal(QPoint(2, 2))),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &away);
     }
     // The user drags a band over the whole keyboard view.
     ::testing::AssertionResult dragBandOverAllKeys() const

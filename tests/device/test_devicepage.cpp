@@ -427,10 +427,16 @@ TEST_F(DevicePageTabs, DragSelectionOnlyOnDragTabs)
 
 TEST_F(DevicePageTabs, SelectionBitmapForClickedKeys)
 {
-    // Keys of row 2: clicks on the top row and the bottom row's last key select nothing on this
-    // view at present (left to the view's hit test), so the first column and a middle one.
-    ASSERT_NE(keyAt(2, 0), nullptr);
-    ASSERT_NE(keyAt(2, 5), nullptr);
+    // The corner keys: the top row's first, which is row 1 as this model leaves row 0 empty, and
+    // the bottom row's last, the rightmost column where the model has a key.
+    ASSERT_EQ(keyAt(0, 0), nullptr);
+    ASSERT_NE(keyAt(1, 0), nullptr);
+    int last = 21;
+    while (last > 0 && !keyAt(5, last))
+        --last;
+    // It is the model's bottom right key: no key lies to the right of it.
+    for (keyboardButCustom *k : shownkeys::list())
+        ASSERT_FALSE(seen(k) && k->x() > keyAt(5, last)->x()) << k->indexX() << "," << k->indexY();
     ASSERT_TRUE(click("toolButton_TriggerSetting"));
     QSignalSpy query(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum);
     kb->clearLog();
@@ -441,31 +447,28 @@ TEST_F(DevicePageTabs, SelectionBitmapForClickedKeys)
     auto toggle = [&](int row, int column, int sentAfter) {
         keyboardButCustom *key = keyAt(row, column);
         ASSERT_NE(key, nullptr);
-        // The pointer comes from outside the keys.
-        QMouseEvent away(QEvent::MouseMove, QPointF(2, 2), QPointF(drag->mapToGlobal(QPoint(2, 2))),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(drag, &away);
+        pointerAway(); // the pointer comes from outside the keys
         ASSERT_TRUE(clickKey(key));
         ASSERT_TRUE(QTest::qWaitFor([&] { return bitmaps().size() >= sentAfter; }, testenv::kMustHappenMs));
     };
 
-    ASSERT_NO_FATAL_FAILURE(toggle(2, 0, 1));
-    ASSERT_NO_FATAL_FAILURE(toggle(2, 5, 2));
+    ASSERT_NO_FATAL_FAILURE(toggle(1, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(toggle(5, last, 2));
     ASSERT_EQ(bitmaps().size(), 2);
     HidReport expected{};
     expected[0] = 0x01;
     expected[1] = 0x29;
     expected[5] = 0x18;
     expected[6] = 0x02;
-    expected[7] = 0x04; // column 0, row 2
+    expected[7] = 0x02; // column 0, top row
     EXPECT_EQ(bitmaps().at(0), expected);
-    expected[7 + 5] = 0x04; // column 5, row 2
+    expected[7 + last] = 0x20; // bottom row 5
     EXPECT_EQ(bitmaps().at(1), expected);
     ASSERT_EQ(query.count(), 2);
-    EXPECT_EQ(query.at(1), (QList<QVariant>{2, 5}));
+    EXPECT_EQ(query.at(1), (QList<QVariant>{5, last}));
 
     // Pressing a selected key removes it and asks for its travel again.
-    ASSERT_NO_FATAL_FAILURE(toggle(2, 0, 3));
+    ASSERT_NO_FATAL_FAILURE(toggle(1, 0, 3));
     ASSERT_EQ(bitmaps().size(), 3);
     expected[7] = 0;
     EXPECT_EQ(bitmaps().at(2), expected);
@@ -484,6 +487,35 @@ TEST_F(DevicePageTabs, SelectionBitmapForClickedKeys)
     ASSERT_FALSE(page->findChild<hidDeviceJoinFrame *>()->dragSelectedKeys().isEmpty());
     QTest::qWait(200); // a report would have reached the keyboard by now
     EXPECT_TRUE(bitmaps().isEmpty());
+}
+
+using CustomLightOnWindow = PageWindowTest;
+
+// The custom light picks keys with the trigger tab's hit test, on every model: each corner key
+// clicked is picked, and shown so.
+TEST_F(CustomLightOnWindow, CornerKeysOfEveryModelArePickedByAClick)
+{
+    for (const char *model : {"TL68HE", "TL87", "TL104"}) {
+        SCOPED_TRACE(model);
+        sim.reset();
+        ASSERT_NO_FATAL_FAILURE(open(model));
+        ASSERT_TRUE(click("toolButton_LightConfig"));
+        ASSERT_TRUE(clickShown(page->findChild<QWidget *>(QStringLiteral("toolButton_CustomLed"))));
+        auto *view = page->findChild<hidDeviceJoinFrame *>();
+        auto *drag = page->findChild<dragShowArea *>();
+        ASSERT_TRUE(testui::usable(drag));
+        const QList<QPoint> corners = cornerKeys();
+        ASSERT_EQ(corners.size(), 4);
+        for (const QPoint &corner : corners) {
+            SCOPED_TRACE(testing::Message() << "key " << corner.x() << "," << corner.y());
+            keyboardButCustom *key = keyAt(corner.x(), corner.y());
+            pointerAway();
+            ASSERT_TRUE(clickKey(key));
+            EXPECT_TRUE(key->isDragMarked());
+            EXPECT_TRUE(view->dragSelectedKeys().contains(key));
+        }
+        EXPECT_EQ(view->dragSelectedKeys().size(), 4);
+    }
 }
 
 TEST_F(DevicePageTest, ClearDeviceCardsKeepsTheSpacer)

@@ -435,20 +435,58 @@ TEST_F(TriggerTabOnWindow, AppliedSelectionLandsInTheKeyboardAndAClickedKeyShows
     EXPECT_EQ(onTab<QLabel>("label_ReleaseJourneySecond5")->text(), QStringLiteral("0.5mm"));
 }
 
+TEST_F(TriggerTabOnWindow, CornerKeysAreSelectedByAClickAndShowTheirValues)
+{
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    const QList<QPoint> corners = cornerKeys();
+    ASSERT_EQ(corners.size(), 4);
+    // Each corner holds its own travel, so that the values shown tell which key was asked.
+    for (int i = 0; i < corners.size(); ++i) {
+        const int travel = 10 + 4 * i;
+        kb->update([&](SimKeyboardState &s) {
+            s.keyTriggers[static_cast<std::size_t>(corners[i].x() * 22 + corners[i].y())] = {
+                0, uint8_t(travel), uint8_t(travel), 1, 1};
+        });
+    }
+    auto *drag = page->findChild<dragShowArea *>();
+    ASSERT_TRUE(testui::usable(drag));
+    for (int i = 0; i < corners.size(); ++i) {
+        const int row = corners[i].x(), column = corners[i].y();
+        SCOPED_TRACE(testing::Message() << "key " << row << "," << column);
+        const auto bit = static_cast<uint8_t>(1u << row);
+        // The pointer comes from outside the keys, selects the key and takes it back.
+        pointerAway();
+        ASSERT_TRUE(clickKey(keyAt(row, column)));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return kb->state().selection[column] == bit; }, testenv::kMustHappenMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return scale->markerCount() == 10 + 4 * i; }, testenv::kMustHappenMs));
+        EXPECT_TRUE(keyAt(row, column)->isDragMarked());
+        pointerAway();
+        ASSERT_TRUE(clickKey(keyAt(row, column)));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return kb->state().selection[column] == 0; }, testenv::kMustHappenMs));
+    }
+}
+
 TEST_F(TriggerTabOnWindow, QuickClicksShowTheLastClickedKeyOnly)
 {
     ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    // The top row's second and third keys: row 1 of the matrix, whose row 0 this model leaves empty.
+    ASSERT_EQ(keyAt(0, 1), nullptr);
+    keyboardButCustom *first = keyAt(1, 1);
+    keyboardButCustom *second = keyAt(1, 2);
+    ASSERT_TRUE(first && second);
     kb->update([](SimKeyboardState &s) {
-        s.keyTriggers[1] = {12, 8, 8, 2, 2};  // row 0, column 1
-        s.keyTriggers[2] = {0, 33, 33, 1, 1}; // row 0, column 2
+        s.keyTriggers[23] = {12, 8, 8, 2, 2};  // row 1, column 1
+        s.keyTriggers[24] = {0, 33, 33, 1, 1}; // row 1, column 2
     });
     kb->setReplyDelay(std::chrono::milliseconds(80));
     QSignalSpy shown(DDataManager::getInstance(),
                      &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
-    // Two key clicks in a row through the window show no values at all at present (a fault left
-    // for the page's key-query handling), so the view's two selection changes are played here.
-    page->onTheDragAreaHaveChanged(1, 1, 0, 1);
-    page->onTheDragAreaHaveChanged(1, 1, 0, 2);
+    // The second click comes before the keyboard answered the first.
+    ASSERT_TRUE(clickKey(first));
+    ASSERT_TRUE(clickKey(second));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, testenv::kMustHappenMs));
     QTest::qWait(300); // the first key's answer has come by now and must not be shown
     EXPECT_EQ(shown.size(), 1) << "the answer for the first key was not shown";
