@@ -8,6 +8,8 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
+#include "deviceenumeration.h"
+#include "deviceprofilefiles.h"
 #include "dlightsconfigpage.h"
 #include "donboarddownload.h"
 #include "downloadprofilesource.h"
@@ -33,8 +35,9 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -69,9 +72,7 @@ QString linkText(const QString &link, const QString &colour)
 
 } // namespace
 
-DDevicePage::DDevicePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()),
-      profileXmlPath(new char[DDataManager::kPathBufferSize]())
+DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>())
 {
     // The first listing, 200 ms from now, shows a card for every catalogue model: their pictures
     // decode meanwhile on worker threads.
@@ -85,8 +86,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_ChangModeTest->hide();
     ui->label_ChangModeTest->hide();
     ui->label_Multiple->hide();
-
-    desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
@@ -106,6 +105,19 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
+
+    profiles =
+        new ProfileRow(this,
+                       {ui->comboBox_profileList, ui->lineEdit_profileName, ui->stackedWidget_2,
+                        ui->page_ProfileList, ui->page_ModifyName, ui->frame_4, ui->horizontalLayout_13,
+                        ui->horizontalLayout_15, ui->pushButton_ProfileOperate},
+                       this);
+    hotPlug = new HotPlug(
+        this, [] { return DeviceEnumeration::run().attached; }, this);
+    connect(hotPlug, &HotPlug::sigAttachedChanged, this, &DDevicePage::sigAttachedKeyboardsChanged);
+    connect(profiles, &ProfileRow::sigNotice, this, [this](const QString &text, bool centred) {
+        notice->showNotice(text, centred ? rect().center() : noticeAnchor());
+    });
 
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
@@ -899,7 +911,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     DownloadSnapshot snapshot;
     for (keyboardButCustom *key : keyButtons())
         snapshot.keyCodes.append(key ? key->keyCode() : 0);
-    snapshot.profileDir = profileDir;
+    snapshot.profileDir = profiles->folder();
     char seniorPath[DDataManager::kPathBufferSize] = {};
     dm->seniorKeyXmlPath(seniorPath);
     snapshot.seniorKeyXmlPath =
@@ -921,4 +933,66 @@ void DDevicePage::onRuningOnboard0x18Cmd() {}
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
 {
     Q_UNUSED(statusNum)
+}
+
+// The keyboard's profile-switch keys, the reset and the layer switch.
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (currentLink)
+        profiles->switchTo(changeProfileIndex);
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    profiles->confirmReset([this] {
+        if (DDataManager::getInstance()->hidDeviceType() == 4) {
+            onMagnetsKeyboardDefaultSensitivity();
+            QThread::msleep(250);
+        }
+    });
+}
+
+void DDevicePage::profileRestored()
+{
+    if (currentLink)
+        currentLink->resetKeyboard();
+    notice->showNotice(tr("Operate successful"), noticeAnchor());
+    if (currentLink)
+        currentLink->querySleepTimes();
+}
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    profiles->refreshMacroCopies(strMacroIndex);
+}
+
+void DDevicePage::onTextKeyNotPasted()
+{
+    if (textKeyNoticeShown)
+        return;
+    textKeyNoticeShown = true;
+    notice->showNotice(tr("The text of the key cannot be pasted: the keyboard layout has no Ctrl key, "
+                          "or there is no X server"),
+                       noticeAnchor());
+}
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
+    // The clicked layer button is already checked: it must show the layer in use again when the
+    // switch is refused or fails.
+    const auto showLayerInUse = qScopeGuard([this] { customKeysPage->showLayer(currentLayer); });
+    if (pageIndex == currentLayer || refuseWhileDownloading())
+        return;
+    const QByteArray file = DeviceProfileFiles::layerFile(QByteArray(profiles->path()), pageIndex);
+    if (file.isEmpty() || !profiles->setPath(file.toStdString()))
+        return;
+    currentLayer = pageIndex;
+    loadCurrentProfile();
+    DDataManager *dm = DDataManager::getInstance();
+    if (dm->isMagneticKeyboard()) {
+        customKeysPage->setHeavyPressSelectorsVisible(pageIndex);
+        dm->setDefaultLayerSelected(pageIndex == 0);
+    }
 }

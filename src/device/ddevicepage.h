@@ -2,14 +2,14 @@
 
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
-#include "profileoperations.h"
+#include "hotplug.h"
+#include "profilerow.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -27,7 +27,6 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DeviceCardList;
 class DLightsConfigPage;
-class DProfileMenuToolWidget;
 class DOnboardDownload;
 class DPerformancePage;
 class DToolTipExplain;
@@ -44,7 +43,7 @@ class lightDealMain;
 // The main content of the program window: the device list at the left, and at the right either the
 // "no keyboard" screen or the open keyboard's view, status bar and the four settings tabs. It is the
 // hub the tab pages, the keyboard view, the links and the cards talk to through signals.
-class DDevicePage : public QWidget
+class DDevicePage : public QWidget, private ProfileRow::Host, private HotPlug::Host
 {
     Q_OBJECT
 
@@ -62,7 +61,7 @@ public:
     void showKeyboardWhenBack(const QString &path, const QString &modelKey, int linkType);
     // The keyboard that left for an update will not come back (the update failed): a later
     // keyboard of its model is an arrival like any other.
-    void forgetReturningKeyboard();
+    void forgetReturningKeyboard() { hotPlug->forgetReturn(); }
     void setDeviceListVisible(bool visible);
     void clearDeviceCards();
     QPoint noticeAnchor() const;
@@ -150,7 +149,7 @@ public slots:
     void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData data);
     void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
     void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData data);
-    void onResetoreCurrentProfile();
+    void onResetoreCurrentProfile() { profiles->restore(); }
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
@@ -161,10 +160,10 @@ public slots:
     void onCalibrationMode(int selMode);
     void onKeyCalibrationStartRuning();
     void onAllKeysCalibrationMode(int selMode);
-    void on_pushButton_ProfileOperate_clicked();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
-    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_ProfileOperate_clicked() { profiles->showMenu(); }
+    void on_pushButton_Save_clicked() { profiles->saveName(); }
+    void on_pushButton_Cancel_clicked() { profiles->cancelRename(); }
+    void on_comboBox_profileList_currentIndexChanged(QString) { profiles->listChosen(); }
     void on_pushButton_Reset_clicked();
     void onCustomEventChangProfile(int changeProfileIndex);
     // Told once per run: the user pressing a text key again sees the reason already.
@@ -197,7 +196,6 @@ private:
 
     std::unique_ptr<Ui::DDevicePage> ui;
     std::unique_ptr<DeviceCardList> cards;
-    QString desktopPath;
     CbNotice *notice = nullptr;
     QElapsedTimer waitTimer;
     int currentTabId = -1;
@@ -207,7 +205,6 @@ private:
     DLightsConfigPage *lightsConfigPage = nullptr;
     DPerformancePage *performancePage = nullptr;
     DTriggerSettingPage *triggerSettingPage = nullptr;
-    bool hotPlugBusy = false;
     bool viewBusy = false;
     QString scrollSheet;
     std::unique_ptr<lightDealMain> lightEngine;
@@ -222,9 +219,7 @@ private:
     bool firstViewPending = true;
     int currentLayer = -1;
     bool sleepTimeAcked = false;
-    std::unique_ptr<char[]> profileXmlPath;
     QString currentSerial;
-    int currentProfileIndex = 1;
     hidStructInfoAll currentRecord{};
     QMap<QString, hidStructInfoAll> attachedRecords;
     QMap<QString, int> dongleStates;
@@ -233,10 +228,8 @@ private:
     int threadIndexCounter = 0;
     MainHidInterFace *currentHid = nullptr;
     keyboardButCustom *keyButtonGrid[6][22] = {};
-    QString profileDir;
-    // Why a profile file of the shown keyboard cannot be read; the profile row's changes are
-    // refused with it. Empty when all can be read.
-    QString profileRefusal;
+    // The shown keyboard's profile file and the profile row.
+    ProfileRow *profiles = nullptr;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
     int customLightIndex = -1;
     QTimer *batteryTimer = nullptr;
@@ -262,13 +255,6 @@ public:
     void loadCurrentProfile();
     void refreshProfileListAndKeyMarks();
     void startLightEngine();
-    void addDefaultLightConfig(int profileIndex);
-    void addDefaultCustomLights(int profileIndex);
-    ProfileOperations::Defaults profileDefaults() const;
-    bool reportDamagedProfileFiles();
-    bool recoverDamagedProfileFiles();
-    bool refuseUnreadableProfiles();
-    void importCustomLightDefaults(int profileIndex, int schemeIndex);
     void saveCustomLightScheme();
 
 private:
@@ -281,54 +267,59 @@ private:
     // The current keyboard's profile files exist and are loaded.
     bool profileLoaded = false;
 
-    // ---- Profile management and hot plug (ddevicepage_profileslots.cpp, ddevicepage_hotplug.cpp).
+    // What the profile row asks of the page.
+    void loadProfile() override { loadCurrentProfile(); }
+    void showProfiles() override { refreshProfileListAndKeyMarks(); }
+    bool recoverDamagedFiles() override;
+    // True (with a toast) while an onboard download runs: keyboard, profile and layer stay put.
+    bool refuseWhileDownloading() override;
+    ProfileOperations::Defaults defaults() const override;
+    void profileRestored() override;
+
+    // ---- Profiles and hot plug (profilerow.cpp, ddevicepage_hotplug.cpp).
 public:
-    static constexpr int kMaxProfiles = 10;
-    static constexpr int kHotPlugArrival = 11;
-    static constexpr int kHotPlugRemoval = 12;
+    static constexpr int kMaxProfiles = ProfileRow::kMaxProfiles;
+    static constexpr int kHotPlugArrival = HotPlug::kArrival;
+    static constexpr int kHotPlugRemoval = HotPlug::kRemoval;
 
     // The dialogs of export, import and reset; tests answer them in place of a user.
-    void setExportFolderChooser(std::function<QString()> chooser)
+    void setExportFolderChooser(std::function<QString()> f)
     {
-        exportFolderChooser = std::move(chooser);
+        profiles->setExportFolderChooser(std::move(f));
     }
-    void setImportFileChooser(std::function<QString()> chooser) { importFileChooser = std::move(chooser); }
-    void setResetConfirmation(std::function<bool()> confirm) { resetConfirmation = std::move(confirm); }
-    // The file an export of the profile `name` writes in `folder`: the name with every character
-    // that could leave the folder or upset a file system replaced. Empty when no name is left.
-    static QString exportFilePath(const QString &folder, const QString &name);
+    void setImportFileChooser(std::function<QString()> f) { profiles->setImportFileChooser(std::move(f)); }
+    void setResetConfirmation(std::function<bool()> f) { profiles->setResetConfirmation(std::move(f)); }
+    static QString exportFilePath(const QString &folder, const QString &name)
+    {
+        return ProfileRow::exportFilePath(folder, name);
+    }
 
     // True when a key of the shown profile, in either layer, plays the macro with this index.
-    bool keysUseMacro(const QString &macroIndex) const;
-    QString layerFilePath() const;
+    bool keysUseMacro(const QString &macroIndex) const { return profiles->keysUseMacro(macroIndex); }
+    QString layerFilePath() const { return profiles->layerFilePath(); }
 
 public slots:
-    void onCloseMenuWidow();
-    void onProfileCreate();
-    void onProfileDelete();
-    void onProfileExport();
-    void onProfileImport();
-    void onProfileModifyName();
+    void onCloseMenuWidow() { profiles->closeMenu(); }
+    void onProfileCreate() { profiles->create(); }
+    void onProfileDelete() { profiles->remove(); }
+    void onProfileExport() { profiles->exportCurrent(); }
+    void onProfileImport() { profiles->importFile(); }
+    void onProfileModifyName() { profiles->startRename(); }
     // Code 11: a keyboard arrived, 12: one went away; the path is not used, the page enumerates.
-    void onHidDeviceConnectChanging(int code, QString hidPath);
+    void onHidDeviceConnectChanging(int code, QString) { hotPlug->notify(code); }
     // A link found its device gone: handled like a removal of that path.
-    void onKeyboardDeviceGone(QString strCurrentHidPath);
+    void onKeyboardDeviceGone(QString strCurrentHidPath) { hotPlug->deviceGone(strCurrentHidPath); }
     // A link that had kept silent finished its start-up exchange.
     void onLinkLateReady();
     // A keyboard reported its key-travel maximum; only the shown keyboard's reaches the trigger tab.
     void onKeyTravelMaxReported(int travelMax);
 
 private:
-    // Stores `index` as the layer file's current profile and loads it.
-    void switchToProfile(int index);
-    // True (with a toast) while an onboard download runs: keyboard, profile and layer stay put.
-    bool refuseWhileDownloading();
-    // One round of hot-plug handling; true when it handled a path.
-    bool handleHotPlug(int code);
-    void hotPlugArrival(const QMap<QString, hidStructInfoAll> &found);
-    void hotPlugRemoval(const QMap<QString, hidStructInfoAll> &found);
-    // Handles the hot-plug codes remembered while the page was busy.
-    void workOffPendingHotPlug();
+    // What the hot-plug rounds ask of the page.
+    HotPlug::Records attachedKeyboards() const override;
+    void keyboardArrived(const QString &path, const hidStructInfoAll &record) override;
+    void keyboardLeft(const QString &path) override;
+    void roundDone(int code) override;
     // After the shown keyboard went: the first cabled or reachable keyboard becomes current, else
     // the no-keyboard page. Deferred to the end of a view build in progress.
     void makeSuccessorCurrent();
@@ -338,24 +329,9 @@ private:
     // changed value, since its scale and marker follow from it.
     void showKeyTravelMax(int travelMax);
 
-    DProfileMenuToolWidget *profileMenuWidget = nullptr;
-    ArrowWidget *profileMenuPopup = nullptr;
-    std::function<QString()> exportFolderChooser;
-    std::function<QString()> importFileChooser;
-    std::function<bool()> resetConfirmation;
-    int lastHotPlugCode = 0;
-    // Hot-plug codes that came while a round ran; each is handled again afterwards.
-    QList<int> pendingHotPlugCodes;
-    // The start-up listing has run; hot plug before it is left to the listing.
-    bool deviceListLoaded = false;
+    HotPlug *hotPlug = nullptr;
     bool successorPending = false;
-    // The keyboard away for a firmware update (model key, link type), shown again on its return.
-    QString returningModel;
-    int returningLink = -1;
-    QString returningPath; // a receiver back from an update, shown once its keyboard answers
     bool textKeyNoticeShown = false;
-    // Paths whose device was found gone while the system may still list them.
-    QSet<QString> goneDevicePaths;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared
     // last, so it runs first.
     struct LinkCloser

@@ -6,7 +6,6 @@
 #include "dcustomkeyspage.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
-#include "deviceenumeration.h"
 #include "dtooltipexplain.h"
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
@@ -15,11 +14,8 @@
 #include "ui_ddevicepage.h"
 
 #include <QBoxLayout>
-#include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcHotPlug, "tidelumen.device.hotplug")
-
 template <std::size_t N> QString utf8Of(const char (&field)[N])
 {
     const std::string_view v = fixedtext::view(field);
@@ -27,98 +23,21 @@ template <std::size_t N> QString utf8Of(const char (&field)[N])
 }
 } // namespace
 
-void DDevicePage::onHidDeviceConnectChanging(int code, QString hidPath)
+HotPlug::Records DDevicePage::attachedKeyboards() const
 {
-    Q_UNUSED(hidPath)
-    if (hotPlugBusy || !deviceListLoaded) {
-        // The start-up listing, the link open and the view build process events, so a
-        // notification can come in the middle of them; it is kept and handled once they are over.
-        if (!pendingHotPlugCodes.contains(code))
-            pendingHotPlugCodes.append(code);
-        return;
-    }
-    // One notification may stand for several keyboards (events that come close together are
-    // folded into one): each round handles one path, until the enumeration shows nothing new.
-    while (handleHotPlug(code)) {
-    }
-    workOffPendingHotPlug();
+    return attachedRecords;
 }
 
-void DDevicePage::workOffPendingHotPlug()
+void DDevicePage::roundDone(int code)
 {
-    while (!pendingHotPlugCodes.isEmpty()) {
-        const int next = pendingHotPlugCodes.takeFirst();
-        while (handleHotPlug(next)) {
-        }
-    }
-}
-
-void DDevicePage::onKeyboardDeviceGone(QString strCurrentHidPath)
-{
-    // Its removal event may never come (no udev daemon, or a lost event): the keyboard is taken
-    // out as if it had been reported, even while the system still lists its node.
-    goneDevicePaths.insert(strCurrentHidPath);
-    onHidDeviceConnectChanging(kHotPlugRemoval, strCurrentHidPath);
-}
-
-bool DDevicePage::handleHotPlug(int code)
-{
-    hotPlugBusy = true;
-    lastHotPlugCode = code;
-
-    QMap<QString, hidStructInfoAll> found = DeviceEnumeration::run().attached;
-    for (hidStructInfoAll &record : found)
-        record.online = 1;
-    // A device found gone stays out; paths are never reused, so one no longer listed is forgotten.
-    for (auto it = goneDevicePaths.begin(); it != goneDevicePaths.end();) {
-        if (found.remove(*it) == 0)
-            it = goneDevicePaths.erase(it);
-        else
-            ++it;
-    }
-
-    bool handled = true;
-    if (code == kHotPlugArrival) {
-        qCInfo(lcHotPlug, "--------------- 插入设备 ---------------");
-        handled = false;
-        for (auto it = found.cbegin(); it != found.cend() && !handled; ++it)
-            handled = !attachedRecords.contains(it.key());
-        if (!handled) {
-            hotPlugBusy = false;
-            return false;
-        }
-        hotPlugArrival(found);
-        qCInfo(lcHotPlug, "-------------------- *** [Insert end] *** --------------------");
-    } else if (code == kHotPlugRemoval) {
-        qCInfo(lcHotPlug, "--------------- 拔出设备 ---------------");
-        handled = false;
-        for (auto it = attachedRecords.cbegin(); it != attachedRecords.cend() && !handled; ++it)
-            handled = !found.contains(it.key());
-        if (!handled) {
-            hotPlugBusy = false;
-            return false;
-        }
-        hotPlugRemoval(found);
-        qCInfo(lcHotPlug, "-------------------- *** [OutPut end] *** --------------------");
-    }
-
     cards->reorder();
     if (code == kHotPlugRemoval)
         emit sigIntoOrRemoveHidOver();
-    hotPlugBusy = false;
-    if (handled && (code == kHotPlugArrival || code == kHotPlugRemoval))
-        emit sigAttachedKeyboardsChanged();
-    return handled && (code == kHotPlugArrival || code == kHotPlugRemoval);
 }
 
-void DDevicePage::hotPlugArrival(const QMap<QString, hidStructInfoAll> &found)
+void DDevicePage::keyboardArrived(const QString &path, const hidStructInfoAll &arrived)
 {
-    QString path;
-    for (auto it = found.cbegin(); it != found.cend() && path.isEmpty(); ++it) {
-        if (!attachedRecords.contains(it.key()))
-            path = it.key();
-    }
-    hidStructInfoAll record = found.value(path);
+    hidStructInfoAll record = arrived;
     if (record.linkType == 1)
         record.online = 0; // a receiver is offline until its status says the keyboard answers
     attachedRecords.insert(path, record);
@@ -135,17 +54,9 @@ void DDevicePage::hotPlugArrival(const QMap<QString, hidStructInfoAll> &found)
     // The open waits for the keyboard and processes events: it may have gone again meanwhile.
     if (!attachedRecords.contains(path))
         return;
-    const bool returning =
-        !returningModel.isEmpty() && returningModel == modelKey && returningLink == record.linkType;
-    if (returning) {
-        returningModel.clear();
-        returningLink = -1;
-        // A receiver is shown once its status says the keyboard answers (onDongleStatus).
-        if (record.linkType == 1)
-            returningPath = path;
-    }
-    if ((returning && record.online == 1) ||
-        (record.linkType == 0 && (attachedRecords.size() == 1 || !cards->current() || !currentLink)))
+    // A receiver expected back is shown once its status says the keyboard answers (onDongleStatus).
+    const bool returning = hotPlug->takeReturning(path, modelKey, record.linkType);
+    if (HotPlug::showsArrival(record, returning, attachedRecords.size(), cards->current() && currentLink))
         onHidItemMouseClicked(record);
     if (!cards->current() || !currentLink) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
@@ -153,13 +64,8 @@ void DDevicePage::hotPlugArrival(const QMap<QString, hidStructInfoAll> &found)
     }
 }
 
-void DDevicePage::hotPlugRemoval(const QMap<QString, hidStructInfoAll> &found)
+void DDevicePage::keyboardLeft(const QString &gone)
 {
-    QString gone;
-    for (auto it = attachedRecords.cbegin(); it != attachedRecords.cend() && gone.isEmpty(); ++it) {
-        if (!found.contains(it.key()))
-            gone = it.key();
-    }
     hidStructInfoAll record = attachedRecords.take(gone);
     const QString modelKey = utf8Of(record.modelKey);
     fixedtext::copy(record.hidPath, fixedtext::view(record.modelKey));
@@ -192,19 +98,10 @@ void DDevicePage::hotPlugRemoval(const QMap<QString, hidStructInfoAll> &found)
 
 void DDevicePage::showKeyboardWhenBack(const QString &path, const QString &modelKey, int linkType)
 {
-    forgetReturningKeyboard();
+    hotPlug->forgetReturn();
     const DDeviceListItem *shown = cards->current();
-    if (!shown || !currentLink || utf8Of(shown->deviceRecord().hidPath) != path)
-        return;
-    returningModel = modelKey;
-    returningLink = linkType;
-}
-
-void DDevicePage::forgetReturningKeyboard()
-{
-    returningModel.clear();
-    returningLink = -1;
-    returningPath.clear();
+    if (shown && currentLink && utf8Of(shown->deviceRecord().hidPath) == path)
+        hotPlug->expectReturn(modelKey, linkType);
 }
 
 void DDevicePage::makeSuccessorCurrent()
@@ -215,14 +112,10 @@ void DDevicePage::makeSuccessorCurrent()
         return;
     }
     successorPending = false;
-    for (const hidStructInfoAll &candidate : qAsConst(attachedRecords)) {
-        const QString path = utf8Of(candidate.hidPath);
-        if (candidate.linkType == 0 || dongleStates.value(path, 0) == 0) {
-            // The stored record as it is: a receiver is marked online by its own status report.
-            onHidItemMouseClicked(candidate);
-            break;
-        }
-    }
+    const QString next = HotPlug::nextKeyboard(attachedRecords, dongleStates);
+    // The stored record as it is: a receiver is marked online by its own status report.
+    if (!next.isEmpty())
+        onHidItemMouseClicked(attachedRecords.value(next));
     if (!cards->current() || !currentLink) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));

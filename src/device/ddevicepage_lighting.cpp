@@ -36,29 +36,10 @@ bool isInteractiveLightType(int type)
 
 } // namespace
 
-void DDevicePage::addDefaultLightConfig(int profileIndex)
-{
-    CustomLightDefaults::addDefaultLightConfig(profileXmlPath.get(), profileIndex,
-                                               DDataManager::getInstance()->isLightSynchronize());
-}
-
-void DDevicePage::addDefaultCustomLights(int profileIndex)
-{
-    CustomLightDefaults::addDefaultCustomLights(profileXmlPath.get(), profileIndex, currentRecord.keyCount,
-                                                QString::fromUtf8(currentRecord.modelKey));
-}
-
-ProfileOperations::Defaults DDevicePage::profileDefaults() const
+ProfileOperations::Defaults DDevicePage::defaults() const
 {
     return {DDataManager::getInstance()->isLightSynchronize(), currentRecord.keyCount,
             QString::fromUtf8(currentRecord.modelKey)};
-}
-
-void DDevicePage::importCustomLightDefaults(int profileIndex, int schemeIndex)
-{
-    CustomLightDefaults::importCustomLightDefaults(profileXmlPath.get(), profileIndex, schemeIndex,
-                                                   currentRecord.keyCount,
-                                                   QString::fromUtf8(currentRecord.modelKey));
 }
 
 void DDevicePage::saveCustomLightScheme()
@@ -67,7 +48,7 @@ void DDevicePage::saveCustomLightScheme()
     if (selected < 0)
         return;
     const QByteArray scheme = QByteArray::number(selected);
-    const QByteArray index = QByteArray::number(currentProfileIndex);
+    const QByteArray index = QByteArray::number(profiles->index());
     // The whole scheme is one write: a write per key froze the window for most of a second.
     QList<CustomLightItem> items;
     for (const auto &row : lightEngine->keyGrid) {
@@ -89,8 +70,8 @@ void DDevicePage::saveCustomLightScheme()
             items.append(item);
         }
     }
-    if (!CQuelmoXML_ReplaceProFileCustomLightDataInfo(profileXmlPath.get(), index.constData(),
-                                                      scheme.constData(), items))
+    if (!CQuelmoXML_ReplaceProFileCustomLightDataInfo(profiles->path(), index.constData(), scheme.constData(),
+                                                      items))
         onEveryPageBackTip(tr("The custom light could not be saved"));
 }
 
@@ -162,8 +143,8 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
         }
     }
     QList<CustomLightItem> items;
-    CQuelmoXML_ProFileCustomLightInfoSelectAll(profileXmlPath.get(),
-                                               QByteArray::number(currentProfileIndex).constData(),
+    CQuelmoXML_ProFileCustomLightInfoSelectAll(profiles->path(),
+                                               QByteArray::number(profiles->index()).constData(),
                                                strCustomLightIndex.toUtf8().constData(), &items);
     for (const CustomLightItem &item : qAsConst(items)) {
         // Stored positions come from a file: only those inside the key matrix are used.

@@ -75,8 +75,7 @@ void DDevicePage::onLoadDeviceList()
     qCInfo(lcStartup, "device listing started");
     // The opens below wait for their keyboards and process events: hot plug meanwhile is
     // remembered and handled after the listing.
-    const bool wasBusy = hotPlugBusy;
-    hotPlugBusy = true;
+    const bool wasBusy = hotPlug->setBusy(true);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
     const DeviceEnumeration found = DeviceEnumeration::run();
@@ -115,10 +114,8 @@ void DDevicePage::onLoadDeviceList()
     // The cards are made and the first view has its picture: whole pictures decoded ahead go.
     picturecache::dropPictures();
     emit sigHaveCheckUpgradeFirmwareNUC();
-    hotPlugBusy = wasBusy;
-    deviceListLoaded = true;
-    if (!hotPlugBusy)
-        workOffPendingHotPlug();
+    hotPlug->setBusy(wasBusy);
+    hotPlug->listingDone();
 }
 
 void DDevicePage::openKeyboardLink(hidStructInfoAll record)

@@ -44,7 +44,7 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
 {
     Q_UNUSED(unused)
     profileLoaded = false;
-    profileRefusal.clear();
+    profiles->setRefusal(QString());
     const QString path = utf8Of(record.hidPath);
     DDeviceKeyboardLink *link = currentLink;
     if (link && !link->isReady() && !silentLinks.contains(link)) {
@@ -77,52 +77,14 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
         // Without its serial number the keyboard's profiles cannot be told from another's.
         qCWarning(lcProfiles, "%s gave no usable serial number; its profiles are not loaded",
                   qUtf8Printable(path));
-        profileDir.clear();
-        std::memset(profileXmlPath.get(), 0, DDataManager::kPathBufferSize);
+        profiles->setFolder(QString());
+        profiles->clearPath();
         // A keyboard refused for lack of permission has had its own notice.
         if (!link || link->openError() != HidOpenError::PermissionDenied)
             notice->showNotice(QObject::tr("Device not responding, please reconnect"), noticeAnchor());
         return;
     }
-    profileDir = folder;
-
-    if (dm->isMagneticKeyboard())
-        dm->setMagneticProfileXmlPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, 2)).constData());
-    const bool prepared =
-        DeviceProfileFiles::prepare(folder, dm->isMagneticKeyboard(), [this](const char *newFile) {
-            fixedtext::copy(profileXmlPath.get(), DDataManager::kPathBufferSize, newFile);
-            currentProfileIndex = 1;
-            addDefaultLightConfig(1);
-            addDefaultCustomLights(1);
-        });
-    if (!prepared && !QFileInfo(DeviceProfileFiles::filePath(folder, 0)).isFile()) {
-        notice->showNotice(tr("The profile folder %1 cannot be created; profiles cannot be saved")
-                               .arg(QDir::toNativeSeparators(folder)),
-                           noticeAnchor());
-    }
-    reportDamagedProfileFiles();
-    // A file the user may not read, or no file at all, is left as it is; the window says which and
-    // why, once, and the profile row refuses changes with that reason.
-    for (int file = 0; file < (dm->isMagneticKeyboard() ? 3 : 2); ++file) {
-        const QString layer = DeviceProfileFiles::filePath(folder, file);
-        QString why;
-        if (!outsidefile::unreadable(layer, &why))
-            continue;
-        qCWarning(lcProfiles, "%s", qUtf8Printable(why));
-        dm->reportUnreadableStore(layer, why);
-        if (profileRefusal.isEmpty())
-            profileRefusal = why;
-    }
-    // Profiles an older version left half-built get their missing default items.
-    for (int file = 0; file < 2; ++file) {
-        const QByteArray layer = QFile::encodeName(DeviceProfileFiles::filePath(folder, file));
-        if (QFileInfo(QFile::decodeName(layer)).isFile())
-            ProfileOperations::completeProfiles(layer.constData(), profileDefaults());
-    }
-
-    const QByteArray defaultFile = QFile::encodeName(DeviceProfileFiles::filePath(folder, 0));
-    if (!fixedtext::copyWhole(profileXmlPath.get(), DDataManager::kPathBufferSize,
-                              std::string_view(defaultFile.constData())))
+    if (!profiles->openFolder(folder, dm->isMagneticKeyboard()))
         return;
     loadCurrentProfile();
     profileLoaded = true;
@@ -158,34 +120,8 @@ void DDevicePage::onLinkLateReady()
     viewBusy = false;
 }
 
-bool DDevicePage::reportDamagedProfileFiles()
+bool DDevicePage::recoverDamagedFiles()
 {
-    if (profileDir.isEmpty())
-        return false;
-    const auto moved = XmlStore::instance().takeMovedAside(profileDir);
-    QStringList lines;
-    for (const auto &pair : moved)
-        lines << tr("The profile file was damaged and has been reset; the damaged copy was kept as %1")
-                     .arg(QDir::toNativeSeparators(pair.second));
-    if (lines.isEmpty())
-        return false;
-    // A toast fades before a path this long is read: a box that stays until dismissed, without
-    // blocking the window.
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Profiles"), lines.join(QLatin1Char('\n')),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("profileFileDamagedBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return true;
-}
-
-bool DDevicePage::recoverDamagedProfileFiles()
-{
-    // A write that found the file damaged moved it aside: make the files anew and load them now,
-    // rather than leave an empty list until the next start.
-    const char *path = profileXmlPath.get();
-    if (profileDir.isEmpty() || !*path || QFileInfo(QFile::decodeName(path)).isFile())
-        return false;
     prepareProfileFiles(currentRecord, 0);
     return true;
 }
@@ -199,19 +135,11 @@ void DDevicePage::loadCurrentProfile()
     if (keyboardView)
         keyboardView->leaveLightView();
 
-    const char *path = profileXmlPath.get();
+    const char *path = profiles->path();
     if (!*path)
         return;
-    currentProfileIndex = CQuelmoXML_GetCreateXMLFileProfileIndex(path);
-    if (currentProfileIndex < 0) {
-        // No stored current profile: fall back to the first one the file lists, and keep that.
-        ProfileNodeList nodes;
-        if (CQuelmoXML_SelectProFileAllNodes(path, &nodes) && !nodes.empty()) {
-            currentProfileIndex = QByteArray::fromStdString(nodes.front().first).toInt();
-            CQuelmoXML_ModifyXMLFileProfileIndex(path, currentProfileIndex);
-        }
-        qCWarning(lcProfiles, "%s had no current profile; using %d", path, currentProfileIndex);
-    }
+    profiles->readCurrentIndex();
+    const int currentProfileIndex = profiles->index();
 
     if (currentLink) {
         currentLink->setProfileIndex(currentProfileIndex);
@@ -254,22 +182,8 @@ void DDevicePage::loadCurrentProfile()
 
 void DDevicePage::refreshProfileListAndKeyMarks()
 {
-    const char *path = profileXmlPath.get();
-    ProfileNodeList nodes;
-    if (*path)
-        CQuelmoXML_SelectProFileAllNodes(path, &nodes);
-    {
-        const QSignalBlocker blocker(ui->comboBox_profileList);
-        ui->comboBox_profileList->clear();
-        int current = 0;
-        for (const auto &[index, name] : nodes) {
-            const int value = QByteArray::fromStdString(index).toInt();
-            if (value == currentProfileIndex)
-                current = ui->comboBox_profileList->count();
-            ui->comboBox_profileList->addItem(QString::fromStdString(name), value);
-        }
-        ui->comboBox_profileList->setCurrentIndex(nodes.empty() ? -1 : current);
-    }
+    profiles->showList();
+    const char *path = profiles->path();
 
     DDataManager *dm = DDataManager::getInstance();
     const QStringList rgb = dm->getThemeColors().TextCheckedColor.split(QLatin1Char(','));
@@ -284,7 +198,7 @@ void DDevicePage::refreshProfileListAndKeyMarks()
     }
     QStringList codes;
     if (*path)
-        CQuelmoXML_ProFileKeyInfoSelectAll(path, QByteArray::number(currentProfileIndex).constData(), &codes);
+        CQuelmoXML_ProFileKeyInfoSelectAll(path, QByteArray::number(profiles->index()).constData(), &codes);
     for (const QString &code : qAsConst(codes)) {
         if (keyboardButCustom *button = buttons.value(code.toInt()))
             button->setAssignedState(1);

@@ -92,8 +92,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                                          attached, dongleStates, currentLink != nullptr);
     // The shown keyboard back from its firmware update behind its receiver is shown again once it
     // answers, as one on its cable is at its arrival.
-    if (is24GValid == 0 && !returningPath.isEmpty() && returningPath == strCurrentHidPath) {
-        returningPath.clear();
+    if (is24GValid == 0 && hotPlug->takeReturningReceiver(strCurrentHidPath)) {
         if (card && currentPath != strCurrentHidPath) {
             d.openPath = strCurrentHidPath;
             d.requery = true;
