@@ -276,7 +276,7 @@ private:
     ProfileOperations::Defaults defaults() const override;
     void profileRestored() override;
 
-    // ---- Profiles and hot plug (profilerow.cpp, ddevicepage_hotplug.cpp).
+    // ---- Profiles (ProfileRow) and hot plug (HotPlug): what the page keeps of them.
 public:
     static constexpr int kMaxProfiles = ProfileRow::kMaxProfiles;
     static constexpr int kHotPlugArrival = HotPlug::kArrival;
