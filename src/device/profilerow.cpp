@@ -99,11 +99,15 @@ void ProfileRow::readCurrentIndex()
 bool ProfileRow::openFolder(const QString &folder, bool magnetic)
 {
     m_folder = folder;
+    // Until this folder's file is taken, no file is the row's: nothing below may write into the
+    // file of the keyboard shown before.
+    clearPath();
     DDataManager *dm = DDataManager::getInstance();
     if (magnetic)
         dm->setMagneticProfileXmlPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, 2)).constData());
     const bool prepared = DeviceProfileFiles::prepare(folder, magnetic, [this](const char *newFile) {
-        setPath(newFile);
+        if (!setPath(newFile))
+            return;
         m_index = 1;
         const ProfileOperations::Defaults d = m_host->defaults();
         CustomLightDefaults::addDefaultLightConfig(m_path.get(), 1, d.synchronise);

@@ -1,6 +1,7 @@
 // The profile row on its own: a profile file in a temporary folder, the row's widgets, and a host
 // that records what the row asks of the window.
 #include "cquelmoxml.h"
+#include "deviceprofilefiles.h"
 #include "profilenodeinfo.h"
 #include "profilerow.h"
 #include "xmlstore.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -322,6 +324,33 @@ TEST_F(ProfileRowTest, AFileMissingAfterAFailedWriteIsMadeAnewByTheHost)
     profiles->create();
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("recover")});
     EXPECT_NE(lastNotice(), QStringLiteral("Create profile failed"));
+}
+
+TEST_F(ProfileRowTest, OpeningAKeyboardsFolderMakesItsFilesAndTakesItsDefaultLayer)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("TL68HE/SN0001"));
+    ASSERT_TRUE(profiles->openFolder(folder, false));
+    EXPECT_EQ(profiles->layerFilePath(), DeviceProfileFiles::filePath(folder, 0));
+    EXPECT_TRUE(QFileInfo(DeviceProfileFiles::filePath(folder, 1)).isFile());
+    EXPECT_TRUE(profiles->refusal().isEmpty());
+    profiles->readCurrentIndex();
+    EXPECT_EQ(profiles->index(), 1);
+    ProfileNodeList nodes;
+    ASSERT_TRUE(CQuelmoXML_SelectProFileAllNodes(profiles->path(), &nodes));
+    EXPECT_EQ(nodes.size(), 1u);
+
+    // A folder that cannot be made is said, and nothing goes into the file of the keyboard shown
+    // before.
+    const QStringList before = names();
+    QFile blocker(root.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    profiles->setPath(file.constData());
+    profiles->openFolder(root.filePath(QStringLiteral("file/SN0002")), false);
+    EXPECT_TRUE(lastNotice().contains(QStringLiteral("cannot be created"))) << lastNotice().toStdString();
+    EXPECT_NE(profiles->layerFilePath(), QFile::decodeName(file));
+    EXPECT_EQ(names(), before);
 }
 
 } // namespace
