@@ -240,8 +240,8 @@ private:
     std::unique_ptr<ArrowWidget> tabTip;
     DToolTipExplain *tabTipBody = nullptr;
 
-    // ---- Opening a keyboard, its profile files and the lighting coordination
-    // (ddevicepage_opening.cpp, ddevicepage_profiles.cpp, ddevicepage_lighting.cpp).
+    // ---- Opening a keyboard and loading its profile (ddevicepage_opening.cpp), and the lighting
+    // coordination (ddevicepage_lighting.cpp).
 public:
     static constexpr int kLinkReadyWaitMs = 1300;
     static constexpr int kProfileReadyWaitMs = 1500;
