@@ -50,7 +50,6 @@ constexpr int kTabKeys = 0;
 constexpr int kTabLights = 1;
 constexpr int kTabPerformance = 2;
 constexpr int kTabTrigger = 4;
-constexpr int kCustomLightType = 10;
 
 const QString kLinkFont = QStringLiteral("Microsoft YaHei");
 
@@ -129,6 +128,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
     lightEngine = std::make_unique<lightDealMain>();
+    lighting = new LightHandover(this, lightEngine.get(), this);
+    connect(lighting, &LightHandover::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     // Themed as it is built: style sheets given before the tab pages exist and before anything is
     // polished cost one polish when the window is shown, not a second pass over every widget.
@@ -420,7 +421,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
     }
 
-    currentKbLightType = -1;
+    lighting->setKeyboardLightType(-1);
     currentTabId = selIndex;
 
     keySelectFrame *keys = keyLayer();
@@ -649,8 +650,7 @@ bool DDevicePage::orderDragCorners(int &x1, int &y1, int &x2, int &y2)
 
 bool DDevicePage::onDragTab() const
 {
-    return currentTabId == kTabTrigger ||
-           (currentTabId == kTabLights && currentKbLightType == kCustomLightType);
+    return currentTabId == kTabTrigger || (currentTabId == kTabLights && lighting->painting());
 }
 
 void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)
@@ -1126,4 +1126,58 @@ void DDevicePage::disposeLink(DDeviceKeyboardLink *link)
         hid->closeDevice(); // stops and joins the I/O thread
     // A wait further up the stack may still hold it (through a guard): deleted from the loop.
     link->deleteLater();
+}
+
+ProfileOperations::Defaults DDevicePage::defaults() const
+{
+    return {DDataManager::getInstance()->isLightSynchronize(), currentRecord.keyCount,
+            QString::fromUtf8(currentRecord.modelKey)};
+}
+
+void DDevicePage::clearKeySelection()
+{
+    if (keyboardView)
+        keyboardView->selectKeysInRect(0, 0, 0, 0);
+}
+
+void DDevicePage::setDragPainting(bool on)
+{
+    if (dragArea)
+        dragArea->setActive(on);
+}
+
+void DDevicePage::setKeysHoverHighlight(bool on)
+{
+    if (keySelectFrame *keys = keyLayer())
+        keys->setKeysHoverHighlight(on);
+}
+
+QList<keyboardButCustom *> DDevicePage::selectedKeys() const
+{
+    return keyboardView ? keyboardView->dragSelectedKeys() : QList<keyboardButCustom *>();
+}
+
+void DDevicePage::setInteractiveLight(bool on)
+{
+    customKeysPage->setInteractLightHook(on, 0);
+}
+
+int DDevicePage::chosenCustomScheme() const
+{
+    return lightsConfigPage->currentCustomLightIndex();
+}
+
+void DDevicePage::resendCustomScheme()
+{
+    lightsConfigPage->resendCustomLight();
+}
+
+void DDevicePage::showKeyboardLight(int hidType, int ledType)
+{
+    lightsConfigPage->updateLightConfigFromHid(hidType, ledType);
+}
+
+void DDevicePage::showCustomScheme(int hidType, int ledType, int scheme)
+{
+    lightsConfigPage->updateCustomLightFromHid(hidType, ledType, scheme);
 }

@@ -3,6 +3,7 @@
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
 #include "hotplug.h"
+#include "lighthandover.h"
 #include "profilerow.h"
 
 #include <QElapsedTimer>
@@ -43,7 +44,10 @@ class lightDealMain;
 // The main content of the program window: the device list at the left, and at the right either the
 // "no keyboard" screen or the open keyboard's view, status bar and the four settings tabs. It is the
 // hub the tab pages, the keyboard view, the links and the cards talk to through signals.
-class DDevicePage : public QWidget, private ProfileRow::Host, private HotPlug::Host
+class DDevicePage : public QWidget,
+                    private ProfileRow::Host,
+                    private HotPlug::Host,
+                    private LightHandover::Host
 {
     Q_OBJECT
 
@@ -90,8 +94,8 @@ public:
     void connectDeviceCard(DDeviceListItem *card);
     void setCurrentHid(MainHidInterFace *hid) { currentHid = hid; }
 
-    int currentKeyboardLightType() const { return currentKbLightType; }
-    void setCurrentKeyboardLightType(int type) { currentKbLightType = type; }
+    int currentKeyboardLightType() const { return lighting->keyboardLightType(); }
+    void setCurrentKeyboardLightType(int type) { lighting->setKeyboardLightType(type); }
     QPoint calibrationKey() const;
     void setCalibrationKey(int x, int y);
     lightDealMain *lightEngineObject() const { return lightEngine.get(); }
@@ -143,12 +147,18 @@ public slots:
     void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onTheKeyboardIntoDownloading();
-    void onInteractLightsPointXY(int indexX, int indexY);
-    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data);
-    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData data);
-    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData data);
-    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
-    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData data);
+    void onInteractLightsPointXY(int indexX, int indexY) { lighting->keyPressed(indexX, indexY); }
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data)
+    {
+        lighting->keyboardTypeChosen(lightIndex, data);
+    }
+    void onSelectCurrentLightTypeIndex_Side(int, colorInfoData data) { lighting->sideTypeChosen(data); }
+    void onLightConfigHaveChanged(int, colorInfoData data) { lighting->configChanged(data); }
+    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString)
+    {
+        lighting->showScheme(flagIndex, strCustomLightIndex);
+    }
+    void onLightConfigHaveChanged_Custom(int, colorInfoData data) { lighting->paintSelectedKeys(data); }
     void onResetoreCurrentProfile() { profiles->restore(); }
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
@@ -177,8 +187,14 @@ public slots:
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void onSleepTimeSetSuccessful();
-    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
-    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+    {
+        lighting->keyboardReportedLight(hidType, ledType);
+    }
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+    {
+        lighting->keyboardReportedScheme(hidType, ledType, usingCustomIndex);
+    }
     void onTheKeyboardModeChanged(int mode);
 
     // Rebuilds the device cards: the current keyboard first, then cables, receivers, the rest.
@@ -199,7 +215,6 @@ private:
     CbNotice *notice = nullptr;
     QElapsedTimer waitTimer;
     int currentTabId = -1;
-    int currentKbLightType = -1;
     QString companyLink;
     DCustomKeysPage *customKeysPage = nullptr;
     DLightsConfigPage *lightsConfigPage = nullptr;
@@ -231,7 +246,6 @@ private:
     // The shown keyboard's profile file and the profile row.
     ProfileRow *profiles = nullptr;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
-    int customLightIndex = -1;
     QTimer *batteryTimer = nullptr;
     int batteryStep = 0;
     MagneticCalibration *magnetic = nullptr;
@@ -240,8 +254,7 @@ private:
     std::unique_ptr<ArrowWidget> tabTip;
     DToolTipExplain *tabTipBody = nullptr;
 
-    // ---- Opening a keyboard and loading its profile (ddevicepage_opening.cpp), and the lighting
-    // coordination (ddevicepage_lighting.cpp).
+    // ---- Opening a keyboard and loading its profile (ddevicepage_opening.cpp).
 public:
     static constexpr int kLinkReadyWaitMs = 1300;
     static constexpr int kProfileReadyWaitMs = 1500;
@@ -255,7 +268,7 @@ public:
     void loadCurrentProfile();
     void refreshProfileListAndKeyMarks();
     void startLightEngine();
-    void saveCustomLightScheme();
+    void saveCustomLightScheme() { lighting->saveScheme(); }
 
 private:
     // Processes events until `link` is ready or `ms` have passed. False when, afterwards, the
@@ -330,6 +343,22 @@ private:
     void showKeyTravelMax(int travelMax);
 
     HotPlug *hotPlug = nullptr;
+
+    // What the lighting hand-over asks of the page.
+    int shownTab() const override { return currentTabId; }
+    void clearKeySelection() override;
+    void setDragPainting(bool on) override;
+    void setKeysHoverHighlight(bool on) override;
+    QList<keyboardButCustom *> selectedKeys() const override;
+    void setInteractiveLight(bool on) override;
+    int chosenCustomScheme() const override;
+    void resendCustomScheme() override;
+    void showKeyboardLight(int hidType, int ledType) override;
+    void showCustomScheme(int hidType, int ledType, int scheme) override;
+    const char *profilePath() const override { return profiles->path(); }
+    int profileIndex() const override { return profiles->index(); }
+
+    LightHandover *lighting = nullptr;
     bool successorPending = false;
     bool textKeyNoticeShown = false;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared
