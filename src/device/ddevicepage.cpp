@@ -3,6 +3,7 @@
 
 #include "arrowwidget.h"
 #include "batteryitem.h"
+#include "batterystatus.h"
 #include "cbnotice.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
@@ -151,10 +152,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     ui->label_Charging->hide();
 
-    batteryStep = 0;
-    batteryTimer = new QTimer(this);
-    batteryTimer->setInterval(50);
-    connect(batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    battery = new BatteryStatus({ui->label_ElectricityNum, ui->label_Charging, ui->label_Mode}, this);
 
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);

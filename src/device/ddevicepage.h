@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batterystatus.h"
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
 #include "hotplug.h"
@@ -139,7 +140,7 @@ public slots:
     // the work that owns it. Connected here so that every sender already reaches the page.
     void onLoadDeviceList();
     void onHidItemMouseClicked(hidStructInfoAll record);
-    void onTimerChangingBatteryNum();
+    void onTimerChangingBatteryNum() { battery->step(); }
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
     void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
@@ -183,7 +184,11 @@ public slots:
     void onQN9080Recv0x0bCmd(int recvNum);
     void onRuningOnboardDownloadStatus(int statusNum);
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                            int is24GValid, QString strCurrentSN);
+                                            int is24GValid, QString strCurrentSN)
+    {
+        battery->report(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN, currentSerial,
+                        shownModel());
+    }
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void onSleepTimeSetSuccessful();
@@ -246,8 +251,9 @@ private:
     // The shown keyboard's profile file and the profile row.
     ProfileRow *profiles = nullptr;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
-    QTimer *batteryTimer = nullptr;
-    int batteryStep = 0;
+    BatteryStatus *battery = nullptr;
+    // The model of the keyboard the page works for.
+    QString shownModel() const;
     MagneticCalibration *magnetic = nullptr;
 
     // One tab-tip pop-up, reused for every hover.

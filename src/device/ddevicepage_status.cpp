@@ -1,9 +1,8 @@
-// Keyboard status (battery, charging, connection), the receiver losing and finding its keyboard,
+// Keyboard status (connection), the receiver losing and finding its keyboard,
 // the card order, sleep times and the Win lock.
 #include "ddevicepage.h"
 #include "devicecardlist.h"
 
-#include "batteryitem.h"
 #include "cbnotice.h"
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
@@ -43,34 +42,9 @@ QString translated(const char *text)
 
 } // namespace
 
-void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                                     int is24GValid, QString strCurrentSN)
+QString DDevicePage::shownModel() const
 {
-    if (!devicestatus::acceptStatusReport(KeyboardMode, is24GValid, strCurrentSN, currentSerial))
-        return;
-    const devicestatus::BatteryView v =
-        devicestatus::batteryView(ChargingStatus, Electricity, KeyboardMode, batteryTimer->isActive());
-    const bool battery =
-        devicestatus::hasBattery(modelOf(currentLink ? currentLink->deviceRecord() : currentRecord));
-    ui->label_ElectricityNum->setVisible(battery);
-    ui->label_Charging->setVisible(battery && v.chargingMark);
-    ui->label_ElectricityNum->setPercentTextVisible(v.percentVisible);
-    if (v.animate) {
-        if (v.restartCounter) {
-            batteryStep = 0;
-            batteryTimer->start();
-        }
-    } else {
-        batteryTimer->stop();
-        ui->label_ElectricityNum->setBatteryLevel(v.level);
-    }
-    ui->label_Mode->setText(v.modeText);
-}
-
-void DDevicePage::onTimerChangingBatteryNum()
-{
-    ui->label_ElectricityNum->setBatteryLevel(batteryStep);
-    batteryStep = devicestatus::nextBatteryCounter(batteryStep);
+    return modelOf(currentLink ? currentLink->deviceRecord() : currentRecord);
 }
 
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
