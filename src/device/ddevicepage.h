@@ -6,6 +6,7 @@
 #include "hotplug.h"
 #include "lighthandover.h"
 #include "profilerow.h"
+#include "sleeptimes.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -161,7 +162,10 @@ public slots:
     }
     void onLightConfigHaveChanged_Custom(int, colorInfoData data) { lighting->paintSelectedKeys(data); }
     void onResetoreCurrentProfile() { profiles->restore(); }
-    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+    {
+        sleepTimes->apply(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+    }
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                   int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R);
@@ -191,7 +195,7 @@ public slots:
     }
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onSleepTimeSetSuccessful();
+    void onSleepTimeSetSuccessful() { sleepTimes->acknowledged(); }
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     {
         lighting->keyboardReportedLight(hidType, ledType);
@@ -238,7 +242,6 @@ private:
     bool lightLayerTestView = false;
     bool firstViewPending = true;
     int currentLayer = -1;
-    bool sleepTimeAcked = false;
     QString currentSerial;
     hidStructInfoAll currentRecord{};
     QMap<QString, hidStructInfoAll> attachedRecords;
@@ -252,6 +255,7 @@ private:
     ProfileRow *profiles = nullptr;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
     BatteryStatus *battery = nullptr;
+    SleepTimes *sleepTimes = nullptr;
     // The model of the keyboard the page works for.
     QString shownModel() const;
     MagneticCalibration *magnetic = nullptr;
