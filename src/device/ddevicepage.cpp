@@ -3,11 +3,15 @@
 
 #include "arrowwidget.h"
 #include "batteryitem.h"
+#include "batterystatus.h"
 #include "cbnotice.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
+#include "deviceenumeration.h"
+#include "deviceprofilefiles.h"
+#include "devicestatusrules.h"
 #include "dlightsconfigpage.h"
 #include "donboarddownload.h"
 #include "downloadprofilesource.h"
@@ -15,6 +19,7 @@
 #include "dragshowarea.h"
 #include "dtooltipexplain.h"
 #include "dtriggersettingpage.h"
+#include "fixedtext.h"
 #include "hiddevicejoinframe.h"
 #include "keyboardbutcustom.h"
 #include "keyboardlinkdownloadport.h"
@@ -33,8 +38,9 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -46,7 +52,6 @@ constexpr int kTabKeys = 0;
 constexpr int kTabLights = 1;
 constexpr int kTabPerformance = 2;
 constexpr int kTabTrigger = 4;
-constexpr int kCustomLightType = 10;
 
 const QString kLinkFont = QStringLiteral("Microsoft YaHei");
 
@@ -67,11 +72,27 @@ QString linkText(const QString &link, const QString &colour)
         .arg(link, ThemeColors::css(colour), kLinkFont);
 }
 
+QString pathOf(const hidStructInfoAll &record)
+{
+    const std::string_view p = fixedtext::view(record.hidPath);
+    return QString::fromLatin1(p.data(), static_cast<int>(p.size()));
+}
+
+QString modelOf(const hidStructInfoAll &record)
+{
+    const std::string_view m = fixedtext::view(record.modelKey);
+    return QString::fromLatin1(m.data(), static_cast<int>(m.size()));
+}
+
+template <std::size_t N> QString utf8Of(const char (&field)[N])
+{
+    const std::string_view v = fixedtext::view(field);
+    return QString::fromUtf8(v.data(), static_cast<int>(v.size()));
+}
+
 } // namespace
 
-DDevicePage::DDevicePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>()),
-      profileXmlPath(new char[DDataManager::kPathBufferSize]())
+DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::DDevicePage>())
 {
     // The first listing, 200 ms from now, shows a card for every catalogue model: their pictures
     // decode meanwhile on worker threads.
@@ -85,8 +106,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_ChangModeTest->hide();
     ui->label_ChangModeTest->hide();
     ui->label_Multiple->hide();
-
-    desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
@@ -107,9 +126,24 @@ DDevicePage::DDevicePage(QWidget *parent)
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
 
+    profiles =
+        new ProfileRow(this,
+                       {ui->comboBox_profileList, ui->lineEdit_profileName, ui->stackedWidget_2,
+                        ui->page_ProfileList, ui->page_ModifyName, ui->frame_4, ui->horizontalLayout_13,
+                        ui->horizontalLayout_15, ui->pushButton_ProfileOperate},
+                       this);
+    hotPlug = new HotPlug(
+        this, [] { return DeviceEnumeration::run().attached; }, this);
+    connect(hotPlug, &HotPlug::sigAttachedChanged, this, &DDevicePage::sigAttachedKeyboardsChanged);
+    connect(profiles, &ProfileRow::sigNotice, this, [this](const QString &text, bool centred) {
+        notice->showNotice(text, centred ? rect().center() : noticeAnchor());
+    });
+
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
     lightEngine = std::make_unique<lightDealMain>();
+    lighting = new LightHandover(this, lightEngine.get(), this);
+    connect(lighting, &LightHandover::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     // Themed as it is built: style sheets given before the tab pages exist and before anything is
     // polished cost one polish when the window is shown, not a second pass over every widget.
@@ -131,10 +165,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     ui->label_Charging->hide();
 
-    batteryStep = 0;
-    batteryTimer = new QTimer(this);
-    batteryTimer->setInterval(50);
-    connect(batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    battery = new BatteryStatus({ui->label_ElectricityNum, ui->label_Charging, ui->label_Mode}, this);
+    sleepTimes = new SleepTimes([this] { return currentLink; }, this);
+    connect(sleepTimes, &SleepTimes::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
@@ -401,7 +434,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
     }
 
-    currentKbLightType = -1;
+    lighting->setKeyboardLightType(-1);
     currentTabId = selIndex;
 
     keySelectFrame *keys = keyLayer();
@@ -630,8 +663,7 @@ bool DDevicePage::orderDragCorners(int &x1, int &y1, int &x2, int &y2)
 
 bool DDevicePage::onDragTab() const
 {
-    return currentTabId == kTabTrigger ||
-           (currentTabId == kTabLights && currentKbLightType == kCustomLightType);
+    return currentTabId == kTabTrigger || (currentTabId == kTabLights && lighting->painting());
 }
 
 void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)
@@ -899,7 +931,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     DownloadSnapshot snapshot;
     for (keyboardButCustom *key : keyButtons())
         snapshot.keyCodes.append(key ? key->keyCode() : 0);
-    snapshot.profileDir = profileDir;
+    snapshot.profileDir = profiles->folder();
     char seniorPath[DDataManager::kPathBufferSize] = {};
     dm->seniorKeyXmlPath(seniorPath);
     snapshot.seniorKeyXmlPath =
@@ -921,4 +953,372 @@ void DDevicePage::onRuningOnboard0x18Cmd() {}
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
 {
     Q_UNUSED(statusNum)
+}
+
+// The keyboard's profile-switch keys, the reset and the layer switch.
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (currentLink)
+        profiles->switchTo(changeProfileIndex);
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    profiles->confirmReset([this] {
+        if (DDataManager::getInstance()->hidDeviceType() == 4) {
+            onMagnetsKeyboardDefaultSensitivity();
+            QThread::msleep(250);
+        }
+    });
+}
+
+void DDevicePage::profileRestored()
+{
+    if (currentLink)
+        currentLink->resetKeyboard();
+    notice->showNotice(tr("Operate successful"), noticeAnchor());
+    if (currentLink)
+        currentLink->querySleepTimes();
+}
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    profiles->refreshMacroCopies(strMacroIndex);
+}
+
+void DDevicePage::onTextKeyNotPasted()
+{
+    if (textKeyNoticeShown)
+        return;
+    textKeyNoticeShown = true;
+    notice->showNotice(tr("The text of the key cannot be pasted: the keyboard layout has no Ctrl key, "
+                          "or there is no X server"),
+                       noticeAnchor());
+}
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
+    // The clicked layer button is already checked: it must show the layer in use again when the
+    // switch is refused or fails.
+    const auto showLayerInUse = qScopeGuard([this] { customKeysPage->showLayer(currentLayer); });
+    if (pageIndex == currentLayer || refuseWhileDownloading())
+        return;
+    const QByteArray file = DeviceProfileFiles::layerFile(QByteArray(profiles->path()), pageIndex);
+    if (file.isEmpty() || !profiles->setPath(file.toStdString()))
+        return;
+    currentLayer = pageIndex;
+    loadCurrentProfile();
+    DDataManager *dm = DDataManager::getInstance();
+    if (dm->isMagneticKeyboard()) {
+        customKeysPage->setHeavyPressSelectorsVisible(pageIndex);
+        dm->setDefaultLayerSelected(pageIndex == 0);
+    }
+}
+
+// ---- Keyboards that arrive or go away: the cards and links (the rounds are HotPlug's) ----------
+
+HotPlug::Records DDevicePage::attachedKeyboards() const
+{
+    return attachedRecords;
+}
+
+void DDevicePage::roundDone(int code)
+{
+    cards->reorder();
+    if (code == kHotPlugRemoval)
+        emit sigIntoOrRemoveHidOver();
+}
+
+void DDevicePage::keyboardArrived(const QString &path, const hidStructInfoAll &arrived)
+{
+    hidStructInfoAll record = arrived;
+    if (record.linkType == 1)
+        record.online = 0; // a receiver is offline until its status says the keyboard answers
+    attachedRecords.insert(path, record);
+    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+
+    const QString modelKey = utf8Of(record.modelKey);
+    DDeviceListItem *card = cards->take(modelKey);
+    if (!card)
+        card = cards->appendLoose();
+    cards->insert(path, card);
+    card->setDeviceInfo(record);
+    openKeyboardLink(record);
+
+    // The open waits for the keyboard and processes events: it may have gone again meanwhile.
+    if (!attachedRecords.contains(path))
+        return;
+    // A receiver expected back is shown once its status says the keyboard answers (onDongleStatus).
+    const bool returning = hotPlug->takeReturning(path, modelKey, record.linkType);
+    if (HotPlug::showsArrival(record, returning, attachedRecords.size(), cards->current() && currentLink))
+        onHidItemMouseClicked(record);
+    if (!cards->current() || !currentLink) {
+        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+    }
+}
+
+void DDevicePage::keyboardLeft(const QString &gone)
+{
+    hidStructInfoAll record = attachedRecords.take(gone);
+    const QString modelKey = utf8Of(record.modelKey);
+    fixedtext::copy(record.hidPath, fixedtext::view(record.modelKey));
+    record.online = 0;
+
+    DDeviceListItem *card = cards->take(gone);
+    if (card) {
+        card->setDeviceInfo(record);
+        // A card already kept for this model is dropped: one offline card per model. It is still
+        // in the list layout; the re-ordering below takes it out and destroys it.
+        cards->insert(modelKey, card);
+    }
+
+    DDeviceKeyboardLink *link = deviceLinks.take(gone);
+    const bool wasCurrent = (card && card == cards->current()) || (link && link == currentLink);
+    if (wasCurrent) {
+        if (keyboardView)
+            keyboardView->setLightView(false);
+        stopLightEngine();
+        customKeysPage->setInteractLightHook(false, 0);
+        cards->select(nullptr); // its card, now offline, shows unselected
+        currentLink = nullptr;
+        currentHid = nullptr;
+    }
+    disposeLink(link);
+
+    if (wasCurrent)
+        makeSuccessorCurrent();
+}
+
+void DDevicePage::showKeyboardWhenBack(const QString &path, const QString &modelKey, int linkType)
+{
+    hotPlug->forgetReturn();
+    const DDeviceListItem *shown = cards->current();
+    if (shown && currentLink && utf8Of(shown->deviceRecord().hidPath) == path)
+        hotPlug->expectReturn(modelKey, linkType);
+}
+
+void DDevicePage::makeSuccessorCurrent()
+{
+    if (viewBusy) {
+        // The shown keyboard went while its view was being built: the build stops, then this runs.
+        successorPending = true;
+        return;
+    }
+    successorPending = false;
+    const QString next = HotPlug::nextKeyboard(attachedRecords, dongleStates);
+    // The stored record as it is: a receiver is marked online by its own status report.
+    if (!next.isEmpty())
+        onHidItemMouseClicked(attachedRecords.value(next));
+    if (!cards->current() || !currentLink) {
+        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+    }
+}
+
+void DDevicePage::closeAllLinks()
+{
+    stopLightEngine();
+    const QList<DDeviceKeyboardLink *> links = deviceLinks.values();
+    deviceLinks.clear();
+    currentLink = nullptr;
+    currentHid = nullptr;
+    for (DDeviceKeyboardLink *link : links)
+        disposeLink(link);
+}
+
+void DDevicePage::disposeLink(DDeviceKeyboardLink *link)
+{
+    if (!link)
+        return;
+    disconnect(link, nullptr, this, nullptr);
+    silentLinks.removeAll(link);
+    if (MainHidInterFace *hid = link->hidInterface())
+        hid->closeDevice(); // stops and joins the I/O thread
+    // A wait further up the stack may still hold it (through a guard): deleted from the loop.
+    link->deleteLater();
+}
+
+ProfileOperations::Defaults DDevicePage::defaults() const
+{
+    return {DDataManager::getInstance()->isLightSynchronize(), currentRecord.keyCount,
+            QString::fromUtf8(currentRecord.modelKey)};
+}
+
+void DDevicePage::clearKeySelection()
+{
+    if (keyboardView)
+        keyboardView->selectKeysInRect(0, 0, 0, 0);
+}
+
+void DDevicePage::setDragPainting(bool on)
+{
+    if (dragArea)
+        dragArea->setActive(on);
+}
+
+void DDevicePage::setKeysHoverHighlight(bool on)
+{
+    if (keySelectFrame *keys = keyLayer())
+        keys->setKeysHoverHighlight(on);
+}
+
+QList<keyboardButCustom *> DDevicePage::selectedKeys() const
+{
+    return keyboardView ? keyboardView->dragSelectedKeys() : QList<keyboardButCustom *>();
+}
+
+void DDevicePage::setInteractiveLight(bool on)
+{
+    customKeysPage->setInteractLightHook(on, 0);
+}
+
+int DDevicePage::chosenCustomScheme() const
+{
+    return lightsConfigPage->currentCustomLightIndex();
+}
+
+void DDevicePage::resendCustomScheme()
+{
+    lightsConfigPage->resendCustomLight();
+}
+
+void DDevicePage::showKeyboardLight(int hidType, int ledType)
+{
+    lightsConfigPage->updateLightConfigFromHid(hidType, ledType);
+}
+
+void DDevicePage::showCustomScheme(int hidType, int ledType, int scheme)
+{
+    lightsConfigPage->updateCustomLightFromHid(hidType, ledType, scheme);
+}
+
+// ---- The keyboard status: receivers losing and finding their keyboards, the card order.
+QString DDevicePage::shownModel() const
+{
+    return modelOf(currentLink ? currentLink->deviceRecord() : currentRecord);
+}
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    Q_UNUSED(strCurrentHidName)
+    dongleStates[strCurrentHidPath] = is24GValid;
+    // A keyboard reached again by its receiver runs its start-up exchange anew (the link asks
+    // for it): a link that had kept silent gets a fresh wait.
+    if (is24GValid == 0)
+        silentLinks.removeAll(deviceLinks.value(strCurrentHidPath));
+    DDeviceListItem *card = cards->value(strCurrentHidPath);
+    const QString currentPath = cards->current() ? pathOf(cards->current()->deviceRecord()) : QString();
+
+    QList<devicestatus::AttachedKeyboard> attached;
+    for (auto it = attachedRecords.cbegin(); it != attachedRecords.cend(); ++it)
+        attached.append({it.key(), it.value().linkType});
+    devicestatus::DongleDecision d =
+        devicestatus::decideDongleStatus(is24GValid, strCurrentHidPath, card != nullptr, currentPath,
+                                         attached, dongleStates, currentLink != nullptr);
+    // The shown keyboard back from its firmware update behind its receiver is shown again once it
+    // answers, as one on its cable is at its arrival.
+    if (is24GValid == 0 && hotPlug->takeReturningReceiver(strCurrentHidPath)) {
+        if (card && currentPath != strCurrentHidPath) {
+            d.openPath = strCurrentHidPath;
+            d.requery = true;
+            d.showKeyboardPage = true;
+            d.showNoKeyboardPage = false;
+        }
+    }
+
+    if (card) {
+        hidStructInfoAll record = attachedRecords.value(strCurrentHidPath, card->deviceRecord());
+        record.online = d.online ? 1 : 0;
+        card->setDeviceInfo(record);
+        if (d.dropCurrent) {
+            if (keyboardView)
+                keyboardView->setLightView(false);
+            stopLightEngine();
+            cards->forgetCurrent();
+            currentLink = nullptr;
+        }
+        if (!d.openPath.isEmpty() && attachedRecords.contains(d.openPath)) {
+            // A receiver's stored record says offline until now; its keyboard is reachable, so it
+            // is opened as online, and its card says so too.
+            hidStructInfoAll open = attachedRecords.value(d.openPath);
+            open.online = 1;
+            if (DDeviceListItem *openCard = cards->value(d.openPath))
+                openCard->setDeviceInfo(open);
+            onHidItemMouseClicked(open);
+            if (d.requery && currentLink)
+                currentLink->requeryLightConfig();
+        }
+        if (d.showKeyboardPage)
+            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        if (d.showNoKeyboardPage) {
+            ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+            emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+        }
+    }
+    onUpdateDeviceListShow();
+}
+
+void DDevicePage::onUpdateDeviceListShow()
+{
+    const DDeviceListItem *shown = cards->current();
+    const QString currentPath = shown ? pathOf(shown->deviceRecord()) : QString();
+    QList<devicestatus::CardEntry> entries;
+    QMap<QString, hidStructInfoAll> records;
+    for (auto it = cards->cards().cbegin(); it != cards->cards().cend(); ++it) {
+        const hidStructInfoAll r = it.value()->deviceRecord();
+        entries.append({it.key(), r.online == 1, r.linkType});
+        records.insert(it.key(), r);
+    }
+    const QString currentKey = shown ? cards->keyOf(cards->current()) : QString();
+    const QList<QString> order = devicestatus::orderCards(currentKey, entries);
+
+    cards->clear();
+    attachedRecords.clear();
+
+    DDeviceListItem *current = nullptr;
+    for (const QString &key : order) {
+        const hidStructInfoAll r = records.value(key);
+        const QString path = pathOf(r);
+        const bool attached = r.online == 1 || r.linkType == 1;
+        DDeviceListItem *card = cards->append(attached ? path : modelOf(r), r);
+        if (attached)
+            attachedRecords.insert(path, r);
+        if (!currentPath.isEmpty() && path == currentPath)
+            current = card;
+    }
+    cards->select(current);
+    qDebug() << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
+}
+
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
+    Q_UNUSED(strCurrentHidPath)
+    Q_UNUSED(strHidName)
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
+    Q_UNUSED(recvNum)
+}
+
+void DDevicePage::onTheKeyboardModeChanged(int mode)
+{
+    if (keyboardView)
+        keyboardView->setPictureVariant(mode);
+}
+
+void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
+{
+    if (currentLink)
+        currentLink->setWinLock(feature1, feature2, feature3, feature4);
+}
+
+void DDevicePage::setCurrentLink(DDeviceKeyboardLink *link)
+{
+    currentLink = link;
+    currentSerial = link ? link->currentSN() : QString();
+    showKeyTravelMax(link ? link->keyTravelMax() : 0);
 }

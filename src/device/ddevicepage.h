@@ -1,15 +1,18 @@
 #pragma once
 
+#include "batterystatus.h"
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
-#include "profileoperations.h"
+#include "hotplug.h"
+#include "lighthandover.h"
+#include "profilerow.h"
+#include "sleeptimes.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -27,7 +30,6 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DeviceCardList;
 class DLightsConfigPage;
-class DProfileMenuToolWidget;
 class DOnboardDownload;
 class DPerformancePage;
 class DToolTipExplain;
@@ -44,7 +46,10 @@ class lightDealMain;
 // The main content of the program window: the device list at the left, and at the right either the
 // "no keyboard" screen or the open keyboard's view, status bar and the four settings tabs. It is the
 // hub the tab pages, the keyboard view, the links and the cards talk to through signals.
-class DDevicePage : public QWidget
+class DDevicePage : public QWidget,
+                    private ProfileRow::Host,
+                    private HotPlug::Host,
+                    private LightHandover::Host
 {
     Q_OBJECT
 
@@ -62,7 +67,7 @@ public:
     void showKeyboardWhenBack(const QString &path, const QString &modelKey, int linkType);
     // The keyboard that left for an update will not come back (the update failed): a later
     // keyboard of its model is an arrival like any other.
-    void forgetReturningKeyboard();
+    void forgetReturningKeyboard() { hotPlug->forgetReturn(); }
     void setDeviceListVisible(bool visible);
     void clearDeviceCards();
     QPoint noticeAnchor() const;
@@ -90,8 +95,8 @@ public:
     void connectLinkSignals(DDeviceKeyboardLink *link);
     void connectDeviceCard(DDeviceListItem *card);
 
-    int currentKeyboardLightType() const { return currentKbLightType; }
-    void setCurrentKeyboardLightType(int type) { currentKbLightType = type; }
+    int currentKeyboardLightType() const { return lighting->keyboardLightType(); }
+    void setCurrentKeyboardLightType(int type) { lighting->setKeyboardLightType(type); }
     QPoint calibrationKey() const;
     void setCalibrationKey(int x, int y);
     lightDealMain *lightEngineObject() const { return lightEngine.get(); }
@@ -135,7 +140,7 @@ public slots:
     // the work that owns it. Connected here so that every sender already reaches the page.
     void onLoadDeviceList();
     void onHidItemMouseClicked(hidStructInfoAll record);
-    void onTimerChangingBatteryNum();
+    void onTimerChangingBatteryNum() { battery->step(); }
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
     void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
@@ -143,14 +148,23 @@ public slots:
     void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onTheKeyboardIntoDownloading();
-    void onInteractLightsPointXY(int indexX, int indexY);
-    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data);
-    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData data);
-    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData data);
-    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
-    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData data);
-    void onResetoreCurrentProfile();
-    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onInteractLightsPointXY(int indexX, int indexY) { lighting->keyPressed(indexX, indexY); }
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data)
+    {
+        lighting->keyboardTypeChosen(lightIndex, data);
+    }
+    void onSelectCurrentLightTypeIndex_Side(int, colorInfoData data) { lighting->sideTypeChosen(data); }
+    void onLightConfigHaveChanged(int, colorInfoData data) { lighting->configChanged(data); }
+    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString)
+    {
+        lighting->showScheme(flagIndex, strCustomLightIndex);
+    }
+    void onLightConfigHaveChanged_Custom(int, colorInfoData data) { lighting->paintSelectedKeys(data); }
+    void onResetoreCurrentProfile() { profiles->restore(); }
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+    {
+        sleepTimes->apply(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+    }
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                   int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R);
@@ -160,10 +174,10 @@ public slots:
     void onCalibrationMode(int selMode);
     void onKeyCalibrationStartRuning();
     void onAllKeysCalibrationMode(int selMode);
-    void on_pushButton_ProfileOperate_clicked();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
-    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_ProfileOperate_clicked() { profiles->showMenu(); }
+    void on_pushButton_Save_clicked() { profiles->saveName(); }
+    void on_pushButton_Cancel_clicked() { profiles->cancelRename(); }
+    void on_comboBox_profileList_currentIndexChanged(QString) { profiles->listChosen(); }
     void on_pushButton_Reset_clicked();
     void onCustomEventChangProfile(int changeProfileIndex);
     // Told once per run: the user pressing a text key again sees the reason already.
@@ -173,12 +187,22 @@ public slots:
     void onQN9080Recv0x0bCmd(int recvNum);
     void onRuningOnboardDownloadStatus(int statusNum);
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                            int is24GValid, QString strCurrentSN);
+                                            int is24GValid, QString strCurrentSN)
+    {
+        battery->report(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN, currentSerial,
+                        shownModel());
+    }
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onSleepTimeSetSuccessful();
-    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
-    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void onSleepTimeSetSuccessful() { sleepTimes->acknowledged(); }
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+    {
+        lighting->keyboardReportedLight(hidType, ledType);
+    }
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+    {
+        lighting->keyboardReportedScheme(hidType, ledType, usingCustomIndex);
+    }
     void onTheKeyboardModeChanged(int mode);
 
     // Rebuilds the device cards: the current keyboard first, then cables, receivers, the rest.
@@ -196,17 +220,14 @@ private:
 
     std::unique_ptr<Ui::DDevicePage> ui;
     std::unique_ptr<DeviceCardList> cards;
-    QString desktopPath;
     CbNotice *notice = nullptr;
     QElapsedTimer waitTimer;
     int currentTabId = -1;
-    int currentKbLightType = -1;
     QString companyLink;
     DCustomKeysPage *customKeysPage = nullptr;
     DLightsConfigPage *lightsConfigPage = nullptr;
     DPerformancePage *performancePage = nullptr;
     DTriggerSettingPage *triggerSettingPage = nullptr;
-    bool hotPlugBusy = false;
     bool viewBusy = false;
     QString scrollSheet;
     std::unique_ptr<lightDealMain> lightEngine;
@@ -220,10 +241,7 @@ private:
     bool lightLayerTestView = false;
     bool firstViewPending = true;
     int currentLayer = -1;
-    bool sleepTimeAcked = false;
-    std::unique_ptr<char[]> profileXmlPath;
     QString currentSerial;
-    int currentProfileIndex = 1;
     hidStructInfoAll currentRecord{};
     QMap<QString, hidStructInfoAll> attachedRecords;
     QMap<QString, int> dongleStates;
@@ -232,22 +250,20 @@ private:
     int threadIndexCounter = 0;
     MainHidInterFace *currentHid = nullptr;
     keyboardButCustom *keyButtonGrid[6][22] = {};
-    QString profileDir;
-    // Why a profile file of the shown keyboard cannot be read; the profile row's changes are
-    // refused with it. Empty when all can be read.
-    QString profileRefusal;
+    // The shown keyboard's profile file and the profile row.
+    ProfileRow *profiles = nullptr;
     DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
-    int customLightIndex = -1;
-    QTimer *batteryTimer = nullptr;
-    int batteryStep = 0;
+    BatteryStatus *battery = nullptr;
+    SleepTimes *sleepTimes = nullptr;
+    // The model of the keyboard the page works for.
+    QString shownModel() const;
     MagneticCalibration *magnetic = nullptr;
 
     // One tab-tip pop-up, reused for every hover.
     std::unique_ptr<ArrowWidget> tabTip;
     DToolTipExplain *tabTipBody = nullptr;
 
-    // ---- Opening a keyboard, its profile files and the lighting coordination
-    // (ddevicepage_opening.cpp, ddevicepage_profiles.cpp, ddevicepage_lighting.cpp).
+    // ---- Opening a keyboard and loading its profile (ddevicepage_opening.cpp).
 public:
     static constexpr int kLinkReadyWaitMs = 1300;
     static constexpr int kProfileReadyWaitMs = 1500;
@@ -261,14 +277,7 @@ public:
     void loadCurrentProfile();
     void refreshProfileListAndKeyMarks();
     void startLightEngine();
-    void addDefaultLightConfig(int profileIndex);
-    void addDefaultCustomLights(int profileIndex);
-    ProfileOperations::Defaults profileDefaults() const;
-    bool reportDamagedProfileFiles();
-    bool recoverDamagedProfileFiles();
-    bool refuseUnreadableProfiles();
-    void importCustomLightDefaults(int profileIndex, int schemeIndex);
-    void saveCustomLightScheme();
+    void saveCustomLightScheme() { lighting->saveScheme(); }
 
 private:
     // Processes events until `link` is ready or `ms` have passed. False when, afterwards, the
@@ -280,54 +289,59 @@ private:
     // The current keyboard's profile files exist and are loaded.
     bool profileLoaded = false;
 
-    // ---- Profile management and hot plug (ddevicepage_profileslots.cpp, ddevicepage_hotplug.cpp).
+    // What the profile row asks of the page.
+    void loadProfile() override { loadCurrentProfile(); }
+    void showProfiles() override { refreshProfileListAndKeyMarks(); }
+    bool recoverDamagedFiles() override;
+    // True (with a toast) while an onboard download runs: keyboard, profile and layer stay put.
+    bool refuseWhileDownloading() override;
+    ProfileOperations::Defaults defaults() const override;
+    void profileRestored() override;
+
+    // ---- Profiles (ProfileRow) and hot plug (HotPlug): what the page keeps of them.
 public:
-    static constexpr int kMaxProfiles = 10;
-    static constexpr int kHotPlugArrival = 11;
-    static constexpr int kHotPlugRemoval = 12;
+    static constexpr int kMaxProfiles = ProfileRow::kMaxProfiles;
+    static constexpr int kHotPlugArrival = HotPlug::kArrival;
+    static constexpr int kHotPlugRemoval = HotPlug::kRemoval;
 
     // The dialogs of export, import and reset; tests answer them in place of a user.
-    void setExportFolderChooser(std::function<QString()> chooser)
+    void setExportFolderChooser(std::function<QString()> f)
     {
-        exportFolderChooser = std::move(chooser);
+        profiles->setExportFolderChooser(std::move(f));
     }
-    void setImportFileChooser(std::function<QString()> chooser) { importFileChooser = std::move(chooser); }
-    void setResetConfirmation(std::function<bool()> confirm) { resetConfirmation = std::move(confirm); }
-    // The file an export of the profile `name` writes in `folder`: the name with every character
-    // that could leave the folder or upset a file system replaced. Empty when no name is left.
-    static QString exportFilePath(const QString &folder, const QString &name);
+    void setImportFileChooser(std::function<QString()> f) { profiles->setImportFileChooser(std::move(f)); }
+    void setResetConfirmation(std::function<bool()> f) { profiles->setResetConfirmation(std::move(f)); }
+    static QString exportFilePath(const QString &folder, const QString &name)
+    {
+        return ProfileRow::exportFilePath(folder, name);
+    }
 
     // True when a key of the shown profile, in either layer, plays the macro with this index.
-    bool keysUseMacro(const QString &macroIndex) const;
-    QString layerFilePath() const;
+    bool keysUseMacro(const QString &macroIndex) const { return profiles->keysUseMacro(macroIndex); }
+    QString layerFilePath() const { return profiles->layerFilePath(); }
 
 public slots:
-    void onCloseMenuWidow();
-    void onProfileCreate();
-    void onProfileDelete();
-    void onProfileExport();
-    void onProfileImport();
-    void onProfileModifyName();
+    void onCloseMenuWidow() { profiles->closeMenu(); }
+    void onProfileCreate() { profiles->create(); }
+    void onProfileDelete() { profiles->remove(); }
+    void onProfileExport() { profiles->exportCurrent(); }
+    void onProfileImport() { profiles->importFile(); }
+    void onProfileModifyName() { profiles->startRename(); }
     // Code 11: a keyboard arrived, 12: one went away; the path is not used, the page enumerates.
-    void onHidDeviceConnectChanging(int code, QString hidPath);
+    void onHidDeviceConnectChanging(int code, QString) { hotPlug->notify(code); }
     // A link found its device gone: handled like a removal of that path.
-    void onKeyboardDeviceGone(QString strCurrentHidPath);
+    void onKeyboardDeviceGone(QString strCurrentHidPath) { hotPlug->deviceGone(strCurrentHidPath); }
     // A link that had kept silent finished its start-up exchange.
     void onLinkLateReady();
     // A keyboard reported its key-travel maximum; only the shown keyboard's reaches the trigger tab.
     void onKeyTravelMaxReported(int travelMax);
 
 private:
-    // Stores `index` as the layer file's current profile and loads it.
-    void switchToProfile(int index);
-    // True (with a toast) while an onboard download runs: keyboard, profile and layer stay put.
-    bool refuseWhileDownloading();
-    // One round of hot-plug handling; true when it handled a path.
-    bool handleHotPlug(int code);
-    void hotPlugArrival(const QMap<QString, hidStructInfoAll> &found);
-    void hotPlugRemoval(const QMap<QString, hidStructInfoAll> &found);
-    // Handles the hot-plug codes remembered while the page was busy.
-    void workOffPendingHotPlug();
+    // What the hot-plug rounds ask of the page.
+    HotPlug::Records attachedKeyboards() const override;
+    void keyboardArrived(const QString &path, const hidStructInfoAll &record) override;
+    void keyboardLeft(const QString &path) override;
+    void roundDone(int code) override;
     // After the shown keyboard went: the first cabled or reachable keyboard becomes current, else
     // the no-keyboard page. Deferred to the end of a view build in progress.
     void makeSuccessorCurrent();
@@ -337,24 +351,25 @@ private:
     // changed value, since its scale and marker follow from it.
     void showKeyTravelMax(int travelMax);
 
-    DProfileMenuToolWidget *profileMenuWidget = nullptr;
-    ArrowWidget *profileMenuPopup = nullptr;
-    std::function<QString()> exportFolderChooser;
-    std::function<QString()> importFileChooser;
-    std::function<bool()> resetConfirmation;
-    int lastHotPlugCode = 0;
-    // Hot-plug codes that came while a round ran; each is handled again afterwards.
-    QList<int> pendingHotPlugCodes;
-    // The start-up listing has run; hot plug before it is left to the listing.
-    bool deviceListLoaded = false;
+    HotPlug *hotPlug = nullptr;
+
+    // What the lighting hand-over asks of the page.
+    int shownTab() const override { return currentTabId; }
+    void clearKeySelection() override;
+    void setDragPainting(bool on) override;
+    void setKeysHoverHighlight(bool on) override;
+    QList<keyboardButCustom *> selectedKeys() const override;
+    void setInteractiveLight(bool on) override;
+    int chosenCustomScheme() const override;
+    void resendCustomScheme() override;
+    void showKeyboardLight(int hidType, int ledType) override;
+    void showCustomScheme(int hidType, int ledType, int scheme) override;
+    const char *profilePath() const override { return profiles->path(); }
+    int profileIndex() const override { return profiles->index(); }
+
+    LightHandover *lighting = nullptr;
     bool successorPending = false;
-    // The keyboard away for a firmware update (model key, link type), shown again on its return.
-    QString returningModel;
-    int returningLink = -1;
-    QString returningPath; // a receiver back from an update, shown once its keyboard answers
     bool textKeyNoticeShown = false;
-    // Paths whose device was found gone while the system may still list them.
-    QSet<QString> goneDevicePaths;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared
     // last, so it runs first.
     struct LinkCloser
