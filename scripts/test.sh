@@ -14,7 +14,10 @@ werror=OFF
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
 
+# Line tables only (-g1): the sanitizers' stack traces keep their files and lines, and the build
+# writes and links a fraction of the debug information.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTL_SANITIZE=ON -DTL_WERROR=$werror \
+      -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
       -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON >/dev/null
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
