@@ -24,7 +24,7 @@ inline quint32 byteMul(quint32 x, quint32 a)
 
 #if defined(__SSE2__)
 // x * a / 255 on each channel of four pixels, `a` given per 16-bit lane.
-inline __m128i byteMul4(__m128i x, __m128i a)
+Q_ALWAYS_INLINE __m128i byteMul4(__m128i x, __m128i a)
 {
     const __m128i rbMask = _mm_set1_epi32(0x00ff00ff);
     const __m128i half = _mm_set1_epi16(0x80);
@@ -36,7 +36,7 @@ inline __m128i byteMul4(__m128i x, __m128i a)
 }
 
 // Each of four pixels of `src` over the one of `dst` (source over, as the raster engine blends).
-inline __m128i over4(__m128i src, __m128i dst)
+Q_ALWAYS_INLINE __m128i over4(__m128i src, __m128i dst)
 {
     __m128i inverse = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(src, 24));
     inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
@@ -125,8 +125,9 @@ inline void solidOver(quint32 *dst, int n, quint32 colour)
     solidOverFrom(dst, dst, n, colour);
 }
 
-// `src[i]` over `dst[i]` for the `n` (1, 2 or 4) pixels of a piece of a key's outline.
-inline void over(quint32 *dst, int n, const quint32 *src)
+// `src[i]` over `dst[i]` for the `n` (1, 2 or 4) pixels of a piece of a key's outline. Inlined
+// into the loop over an outline's pieces: a key has some sixty of them, each a call otherwise.
+Q_ALWAYS_INLINE void over(quint32 *dst, int n, const quint32 *src)
 {
 #if defined(__SSE2__)
     if (n == 4) {

@@ -295,7 +295,7 @@ QRegion unionOf(const QRect *rects, int n)
 
 } // namespace
 
-QRegion keySelectFrame::repaintArea(const QVector<QRect> &changed)
+QRegion keySelectFrame::repaintArea(QVector<QRect> &changed)
 {
     if (changed.isEmpty())
         return {};
@@ -304,8 +304,9 @@ QRegion keySelectFrame::repaintArea(const QVector<QRect> &changed)
     // costs its own pass through the window's repaint and its own transfer to the X server, while
     // the gaps between the keys cost only their picture. Their area is added up without uniting
     // them, each place once (a key that changed twice reports its place twice); places do not
-    // overlap but for a segment under a key's edge.
-    QVector<QRect> places = changed;
+    // overlap but for a segment under a key's edge. Sorted where they lie, without a copy per
+    // frame.
+    QVector<QRect> &places = changed;
     std::sort(places.begin(), places.end(), [](const QRect &a, const QRect &b) {
         return std::make_tuple(a.top(), a.left(), a.bottom(), a.right()) <
                std::make_tuple(b.top(), b.left(), b.bottom(), b.right());

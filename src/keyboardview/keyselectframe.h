@@ -84,9 +84,10 @@ public:
     // this layer's size and the painter's pixel ratio) when one is given.
     void paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background = QPixmap());
     // What a frame repaints for the places that changed in it: the places themselves, or the
-    // rectangle around them where they fill at least this share of it.
+    // rectangle around them where they fill at least this share of it. `changed` is left sorted,
+    // each place once.
     static constexpr int kWholeRectPercent = 60;
-    static QRegion repaintArea(const QVector<QRect> &changed);
+    static QRegion repaintArea(QVector<QRect> &changed);
 
 signals:
     void sigKeyboardAlreadyLoad();
