@@ -143,3 +143,15 @@ inline ::testing::AssertionResult pickShown(QComboBox *combo, int row)
         return ::testing::AssertionFailure() << "the list stayed open";
     return ok;
 }
+
+// The user drags a band with the left button from the widget's top left to its bottom right corner.
+inline ::testing::AssertionResult dragBandOver(QWidget *area)
+{
+    ::testing::AssertionResult ok = testui::usable(area);
+    if (ok) {
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
+    }
+    return ok;
+}

@@ -168,14 +168,7 @@ protected:
     // The user drags a band over the whole keyboard view.
     ::testing::AssertionResult dragBandOverAllKeys() const
     {
-        auto *area = page->findChild<dragShowArea *>();
-        ::testing::AssertionResult ok = testui::usable(area);
-        if (ok) {
-            QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
-            QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
-            QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
-        }
-        return ok;
+        return dragBandOver(page->findChild<dragShowArea *>());
     }
 
     // The reports of magnetic-switch item `item` (byte 6) the keyboard received.

@@ -4,6 +4,7 @@
 #include "cbnotice.h"
 #include "cquelmoxml.h"
 #include "customlightitem.h"
+#include "dcustomlightlistitem.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
@@ -12,6 +13,7 @@
 #include "dlightsconfigpage.h"
 #include "dragshowarea.h"
 #include "hiddevicejoinframe.h"
+#include "hidreport.h"
 #include "keyboardbutcustom.h"
 #include "lightdealmain.h"
 #include "linkfixture.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
@@ -122,6 +125,47 @@ protected:
             return ::testing::AssertionFailure() << "no card shown for " << key.toStdString() << ": "
                                                  << testui::describe(card(key)).toStdString();
         return clickShown(card(key));
+    }
+
+    // The user drags a band over the whole keyboard view.
+    ::testing::AssertionResult dragBandOverAllKeys() const { return dragBandOver(drag()); }
+    // The user types a colour into the lighting tab's red, green and blue fields. Each field is
+    // emptied first, so it counts as typed even where it already held the value.
+    ::testing::AssertionResult typeColour(const QColor &colour) const
+    {
+        page->activateWindow();
+        if (!QTest::qWaitForWindowActive(page.get()))
+            return ::testing::AssertionFailure() << "the page never became the active window";
+        const std::pair<const char *, int> fields[] = {
+            {"lineEdit_R", colour.red()}, {"lineEdit_G", colour.green()}, {"lineEdit_B", colour.blue()}};
+        for (const auto &field : fields) {
+            auto *edit = page->findChild<QLineEdit *>(QLatin1String(field.first));
+            ::testing::AssertionResult ok = clickShown(edit);
+            if (!ok)
+                return ok;
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, QString::number(field.second));
+            if (edit->text() != QString::number(field.second))
+                return ::testing::AssertionFailure()
+                       << field.first << " took \"" << edit->text().toStdString() << "\"";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The keyboard tells, unasked, that it now shows its custom scheme in `slot` (as after its own
+    // light key); returns once the page's link has taken it.
+    ::testing::AssertionResult keyboardChoosesScheme(SimKeyboard &kb, int slot) const
+    {
+        DDeviceKeyboardLink *link = current();
+        if (!link)
+            return ::testing::AssertionFailure() << "no keyboard shown";
+        QSignalSpy taken(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+        HidReport report = hidproto::makeReport(hidproto::in::CustomScheme);
+        report[hidproto::kSubByte] = static_cast<uint8_t>(slot);
+        kb.send(report);
+        if (!taken.wait(testenv::kMustHappenMs))
+            return ::testing::AssertionFailure() << "the page never took the keyboard's scheme";
+        return ::testing::AssertionSuccess();
     }
 
     std::unique_ptr<DDevicePage> page;
@@ -364,47 +408,34 @@ TEST_F(OpeningPageTest, OfflineAndCurrentCardPresses)
 
 TEST_F(OpeningPageTest, LightChoicesSwitchPaintingAndTheSchemeIsSavedWithoutBlackKeys)
 {
-    addKeyboard("TL87");
+    auto kb = addKeyboard("TL87");
     ASSERT_NO_FATAL_FAILURE(startPage());
     ASSERT_NE(view(), nullptr);
-    colorInfoData custom;
-    custom.ledType = 10;
-    page->onSelectCurrentLightTypeIndex_KB(10, custom);
+    ASSERT_TRUE(clickShown(form("toolButton_LightConfig")));
+    ASSERT_TRUE(clickShown(form("toolButton_CustomLed")));
     EXPECT_TRUE(drag()->isActive());
 
-    view()->selectKeysInRect(0, 0, 10000, 10000);
+    ASSERT_TRUE(dragBandOverAllKeys());
     ASSERT_FALSE(view()->dragSelectedKeys().isEmpty());
-    colorInfoData wave;
-    wave.ledType = 2;
-    page->onSelectCurrentLightTypeIndex_KB(2, wave);
+    ASSERT_TRUE(clickShown(form("toolButton_Wave")));
     EXPECT_FALSE(drag()->isActive());
     EXPECT_TRUE(view()->dragSelectedKeys().isEmpty());
 
-    // Without a chosen scheme nothing is stored.
-    page->saveCustomLightScheme();
-
-    // The keyboard switches to the scheme in its first slot by itself: painting comes on, except
-    // while the trigger-settings tab is shown.
-    page->onCurIndexChangedMainPage(4);
-    view()->selectKeysInRect(0, 0, 10000, 10000);
-    const int triggerSelection = view()->dragSelectedKeys().size();
-    ASSERT_GT(triggerSelection, 0);
-    page->onCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, 0);
-    EXPECT_EQ(view()->dragSelectedKeys().size(), triggerSelection) << "the trigger tab's selection stays";
-    page->onCurIndexChangedMainPage(1);
-    page->onCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, 0);
-    EXPECT_TRUE(drag()->isActive());
+    // The keyboard switches to the scheme in its first slot by itself: painting comes on.
+    ASSERT_TRUE(keyboardChoosesScheme(*kb, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drag()->isActive(); }, testenv::kMustHappenMs));
     ASSERT_EQ(page->findChild<DLightsConfigPage *>()->currentCustomLightIndex(), 0);
 
-    // Paint three keys of an otherwise dark board and save them as the selected scheme.
-    for (auto &r : engine()->keyGrid)
-        for (keyboardButCustom *b : r)
-            if (b)
-                b->setCustomLightColor(QColor(0, 0, 0));
+    // Paint the whole board black, then three keys, which are what the scheme stores.
+    ASSERT_TRUE(dragBandOverAllKeys());
+    ASSERT_TRUE(typeColour(QColor(0, 0, 0)));
+    QTest::mouseClick(drag(), Qt::RightButton, {}, QPoint(2, 2)); // clears the selection
+    ASSERT_TRUE(view()->dragSelectedKeys().isEmpty());
     keyboardButCustom *const *row = engine()->keyGrid[2];
     for (int col : {1, 2, 3})
-        row[col]->setCustomLightColor(QColor(10, 20, 30));
-    page->saveCustomLightScheme();
+        ASSERT_TRUE(clickKey(row[col]));
+    ASSERT_EQ(view()->dragSelectedKeys().size(), 3);
+    ASSERT_TRUE(typeColour(QColor(10, 20, 30)));
     QList<CustomLightItem> items;
     const QByteArray path = QFile::encodeName(profileFile());
     const QByteArray scheme =
@@ -419,11 +450,34 @@ TEST_F(OpeningPageTest, LightChoicesSwitchPaintingAndTheSchemeIsSavedWithoutBlac
     }
 
     // Choosing the default "WASD+Arrows" scheme paints exactly its keys.
-    page->onCustomLightItemHaveChanged(1, "1", "WASD+Arrows");
+    DCustomLightListItem *wasd = nullptr;
+    for (DCustomLightListItem *r : page->findChildren<DCustomLightListItem *>())
+        if (r->customLightName() == QLatin1String("WASD+Arrows"))
+            wasd = r;
+    ASSERT_TRUE(clickShown(wasd));
     int lit = 0;
     for (auto &r : engine()->keyGrid)
         for (keyboardButCustom *b : r)
             if (b && b->customLightColor() != QColor(0, 0, 0))
                 ++lit;
     EXPECT_EQ(lit, 8);
+}
+
+// Only a magnetic keyboard has the trigger tab, whose key selection is its own.
+TEST_F(OpeningPageTest, KeyboardSchemeSwitchKeepsTheTriggerTabSelection)
+{
+    auto kb = addKeyboard("TL68HE");
+    ASSERT_NO_FATAL_FAILURE(startPage());
+    ASSERT_NE(view(), nullptr);
+    ASSERT_TRUE(clickShown(form("toolButton_TriggerSetting")));
+    ASSERT_TRUE(dragBandOverAllKeys());
+    const int triggerSelection = view()->dragSelectedKeys().size();
+    ASSERT_GT(triggerSelection, 0);
+    ASSERT_TRUE(keyboardChoosesScheme(*kb, 0));
+    EXPECT_EQ(view()->dragSelectedKeys().size(), triggerSelection) << "the trigger tab's selection stays";
+
+    ASSERT_TRUE(clickShown(form("toolButton_LightConfig")));
+    ASSERT_TRUE(keyboardChoosesScheme(*kb, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drag()->isActive(); }, testenv::kMustHappenMs));
+    EXPECT_EQ(page->findChild<DLightsConfigPage *>()->currentCustomLightIndex(), 0);
 }
