@@ -23,6 +23,7 @@
 #include "shownkeys.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
+#include "testenv.h"
 #include "updatefirmwareinfoitem.h"
 
 #include <QAbstractButton>
@@ -98,7 +99,7 @@ inline void comboLists(const Visit &visit, const QString &where, QWidget *shown)
             ADD_FAILURE() << name.toStdString() << " did not open";
             continue;
         }
-        QTest::qWait(150);
+        QTest::qWait(150); // the pop-up's opening animation (150 ms) has ended before its pixels are read
         QAbstractItemModel *model = list->model();
         int row = 0;
         while (row < combo->count()) {
@@ -118,7 +119,7 @@ inline void comboLists(const Visit &visit, const QString &where, QWidget *shown)
             row = next;
         }
         combo->hidePopup();
-        QTest::qWait(50);
+        QTest::qWaitFor([list] { return !list->isVisible(); }, testenv::kMustHappenMs);
     }
 }
 

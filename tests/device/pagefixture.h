@@ -41,7 +41,6 @@ protected:
     {
         page = std::make_unique<DDevicePage>();
         page->resize(1280, 700);
-        QTest::qWait(300);
         // The start-up listing runs from a timer; a loaded machine may start it late. It always
         // lists at least one card per catalogue model.
         EXPECT_TRUE(QTest::qWaitFor([this] { return !devicepage::cardsInListOrder(*page).isEmpty(); }, 30000))

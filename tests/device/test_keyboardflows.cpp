@@ -9,6 +9,7 @@
 #include "hidreport.h"
 #include "mainhidinterface.h"
 #include "pagefixture.h"
+#include "testenv.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -128,7 +129,8 @@ TEST_F(KeyboardFlowTest, ShownKeyboardRemovedWhileItsViewIsBuiltHandsOverToTheNe
     });
     page->onHidItemMouseClicked(rxCard->deviceRecord());
     chosen = true;
-    QTest::qWait(300);
+    QTest::qWaitFor([&] { return removedDuringBuild && currentPath() == pathOf(*cable); },
+                    testenv::kMustHappenMs);
     EXPECT_TRUE(removedDuringBuild) << "the removal came while the chosen keyboard's view was built";
     EXPECT_EQ(currentPath(), pathOf(*cable)) << "the remaining keyboard is shown again";
     EXPECT_EQ(shownPage(), "page_HaveDevice");
@@ -165,6 +167,8 @@ TEST_F(KeyboardFlowTest, HotPlugDuringTheStartUpListingWaitsForIt)
                 notify(DDevicePage::kHotPlugArrival);
             }
         });
+        // Not a wait for one state: the plug events above and the listing they wait for play out
+        // within this time, and only after all of it would a keyboard opened twice show.
         QTest::qWait(2500);
 
         const QMap<QString, DDeviceKeyboardLink *> links = page->linkMapCopy();

@@ -246,14 +246,14 @@ TEST_F(LinkOnSimulator, GarbageAndSilenceAreSurvived)
     }
     kb->sendStatus();
     ASSERT_TRUE(waitFor([&] { return kb->state().battery == 100 && link->isReady(); }));
-    QTest::qWait(200);
+    QTest::qWait(200); // no late answer to the noise above spoils the serial number
     EXPECT_TRUE(DDeviceKeyboardLink::isValidSerialNumber(link->currentSN()));
 
     // A keyboard that answers nothing never becomes ready, and closes cleanly.
     auto silent = addKeyboard("TL87");
     silent->setSilent(true);
     auto quiet = open(*silent);
-    QTest::qWait(300);
+    QTest::qWait(300); // it does not become ready
     EXPECT_FALSE(quiet->isReady());
     EXPECT_TRUE(quiet->currentSN().isEmpty());
     EXPECT_EQ(silent->receivedCount(out::SerialInquiry), 1);
@@ -264,7 +264,7 @@ TEST_F(LinkOnSimulator, GarbageAndSilenceAreSurvived)
     gone->setReplyDelay(std::chrono::milliseconds(50));
     auto orphan = open(*gone);
     gone->unplug();
-    QTest::qWait(150);
+    QTest::qWait(150); // the failing reads neither crash nor make it ready
     EXPECT_FALSE(orphan->isReady());
 }
 

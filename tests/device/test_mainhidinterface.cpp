@@ -115,7 +115,7 @@ TEST_F(IoThread, HandshakeRunsOnItsOwnWhileOpenAndStopsWithClose)
     EXPECT_EQ(hid->sendCommand(r.data()), -1);
     EXPECT_EQ(hid->queueLightPacket(r.data()), -1);
     hid->onShakeHandsRuning();
-    QTest::qWait(1200);
+    QTest::qWait(1200); // a closed device sends nothing, not even the next handshake (every second)
     EXPECT_EQ(kb->received().size(), before);
 }
 
@@ -156,7 +156,7 @@ TEST_F(IoThread, LightFramesAreBatchedPerModel)
         const HidReport next = lightPacket(1);
         EXPECT_EQ(hid->queueLightPacket(next.data()), 0);
         EXPECT_EQ(hid->queuedLightPackets(), 1);
-        QTest::qWait(30);
+        QTest::qWait(30); // the incomplete frame is held, not written
         EXPECT_EQ(kb->receivedCount(out::StreamFrame), row.batch + 1);
         hid->closeDevice();
     }
@@ -171,7 +171,7 @@ TEST_F(IoThread, LightOutputDisabledQueuesNothing)
         EXPECT_EQ(hid->queueLightPacket(p.data()), 0);
     }
     EXPECT_EQ(hid->queuedLightPackets(), 0);
-    QTest::qWait(30);
+    QTest::qWait(30); // nothing of them is written
     EXPECT_EQ(kb->receivedCount(out::StreamFrame), 0);
     hid->closeDevice();
 }
@@ -351,7 +351,7 @@ TEST_F(IoThread, LatestCommandReplacesTheOneStillWaiting)
     }
     hid->start();
     ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::LayoutQuery) == 2; }));
-    QTest::qWait(30);
+    QTest::qWait(30); // no second effect query follows the first
     const QVector<HidReport> got = kb->received();
     const QVector<HidReport> states = ofCommand(got, out::EffectState);
     ASSERT_EQ(states.size(), 1);
@@ -657,7 +657,7 @@ TEST_F(IoThread, AFrameEqualToTheOneShownIsNotSentAgain)
             EXPECT_TRUE(waitFor([&] { return kb->receivedCount(out::StreamFrame) == frames + perFrame; }));
         } else {
             EXPECT_EQ(hid->queuedLightPackets(), 0) << "nothing left to write";
-            QTest::qWait(50);
+            QTest::qWait(50); // and no frame is written again
             EXPECT_EQ(kb->receivedCount(out::StreamFrame), frames);
         }
         // A different frame always goes out.

@@ -129,7 +129,7 @@ protected:
             whileRunning();
         if (spy.isEmpty())
             spy.wait(20000);
-        QTest::qWait(40);
+        QTest::qWait(40); // no second verdict follows
         v.signalCount = spy.count();
         if (!spy.isEmpty()) {
             v.ok = spy.first().at(0).toBool();

@@ -70,7 +70,7 @@ protected:
         if (spy.isEmpty())
             spy.wait(20000);
         QObject::disconnect(c);
-        QTest::qWait(50);
+        QTest::qWait(50); // no second verdict follows
         return {spy.count(), !spy.isEmpty() && spy.first().at(0).toBool()};
     }
 

@@ -62,7 +62,7 @@ protected:
         XTestFakeButtonEvent(m_display, 1, True, 20);
         XTestFakeButtonEvent(m_display, 1, False, 20);
         XFlush(m_display);
-        QTest::qWait(150);
+        QTest::qWait(150); // a user's pause after a click: the next input comes no sooner
     }
 
     void key(const char *keysym)
@@ -72,7 +72,7 @@ protected:
         XTestFakeKeyEvent(m_display, code, True, 10);
         XTestFakeKeyEvent(m_display, code, False, 10);
         XFlush(m_display);
-        QTest::qWait(30);
+        QTest::qWait(30); // a user's pause after a key
     }
 
     void type(const char *text)
