@@ -143,6 +143,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     lightEngine = std::make_unique<lightDealMain>();
     lighting = new LightHandover(this, lightEngine.get(), this);
+    readiness = new LinkReadiness(this, this);
     connect(lighting, &LightHandover::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     // Themed as it is built: style sheets given before the tab pages exist and before anything is
@@ -1134,7 +1135,7 @@ void DDevicePage::disposeLink(DDeviceKeyboardLink *link)
     if (!link)
         return;
     disconnect(link, nullptr, this, nullptr);
-    silentLinks.removeAll(link);
+    readiness->forget(link);
     if (MainHidInterFace *hid = link->hidInterface())
         hid->closeDevice(); // stops and joins the I/O thread
     // A wait further up the stack may still hold it (through a guard): deleted from the loop.
@@ -1208,7 +1209,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     // A keyboard reached again by its receiver runs its start-up exchange anew (the link asks
     // for it): a link that had kept silent gets a fresh wait.
     if (is24GValid == 0)
-        silentLinks.removeAll(deviceLinks.value(strCurrentHidPath));
+        readiness->forget(deviceLinks.value(strCurrentHidPath));
     DDeviceListItem *card = cards->value(strCurrentHidPath);
     const QString currentPath = cards->current() ? pathOf(cards->current()->deviceRecord()) : QString();
 

@@ -5,10 +5,10 @@
 #include "hidstructinfoall.h"
 #include "hotplug.h"
 #include "lighthandover.h"
+#include "linkreadiness.h"
 #include "profilerow.h"
 #include "sleeptimes.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -49,7 +49,8 @@ class lightDealMain;
 class DDevicePage : public QWidget,
                     private ProfileRow::Host,
                     private HotPlug::Host,
-                    private LightHandover::Host
+                    private LightHandover::Host,
+                    private LinkReadiness::Host
 {
     Q_OBJECT
 
@@ -75,7 +76,10 @@ public:
     // enough.
     static QString supportedModelsText();
     // A keyboard refused for lack of permission: its name, and what the user can do about it.
-    static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled);
+    static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled)
+    {
+        return LinkReadiness::permissionNoticeText(keyboard, ruleInstalled);
+    }
     void retranslate();
     void applyTheme();
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -221,7 +225,6 @@ private:
     std::unique_ptr<Ui::DDevicePage> ui;
     std::unique_ptr<DeviceCardList> cards;
     CbNotice *notice = nullptr;
-    QElapsedTimer waitTimer;
     int currentTabId = -1;
     QString companyLink;
     DCustomKeysPage *customKeysPage = nullptr;
@@ -265,8 +268,8 @@ private:
 
     // ---- Opening a keyboard and loading its profile (ddevicepage_opening.cpp).
 public:
-    static constexpr int kLinkReadyWaitMs = 1300;
-    static constexpr int kProfileReadyWaitMs = 1500;
+    static constexpr int kLinkReadyWaitMs = LinkReadiness::kLinkReadyWaitMs;
+    static constexpr int kProfileReadyWaitMs = LinkReadiness::kProfileReadyWaitMs;
 
     QMap<QString, hidStructInfoAll> deviceRecordMapCopy() const { return attachedRecords; }
     QMap<QString, DDeviceKeyboardLink *> linkMapCopy() const { return deviceLinks; }
@@ -280,12 +283,10 @@ public:
     void saveCustomLightScheme() { lighting->saveScheme(); }
 
 private:
-    // Processes events until `link` is ready or `ms` have passed. False when, afterwards, the
-    // keyboard at `path` is no longer the one `link` serves (removed or replaced meanwhile).
-    bool waitForLinkReady(DDeviceKeyboardLink *link, const QString &path, int ms);
-    bool isCurrentKeyboard(DDeviceKeyboardLink *link, const QString &path) const;
-    // Links that did not answer their first readiness wait: later builds do not wait again.
-    QList<DDeviceKeyboardLink *> silentLinks;
+    // What the readiness wait asks of the page.
+    bool servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const override;
+    // The wait for new links and the links that kept silent through it.
+    LinkReadiness *readiness = nullptr;
     // The current keyboard's profile files exist and are loaded.
     bool profileLoaded = false;
 

@@ -55,20 +55,6 @@ template <std::size_t N> QString local8Of(const char (&field)[N])
     return QString::fromLocal8Bit(v.data(), static_cast<int>(v.size()));
 }
 
-// Where udev reads rules, and where a package or `cmake --install` beside this program puts ours.
-bool udevRuleInstalled()
-{
-    const QString name = QStringLiteral("/60-tidelumen.rules");
-    for (const QString &dir :
-         {QStringLiteral("/usr/lib/udev/rules.d"), QStringLiteral("/lib/udev/rules.d"),
-          QStringLiteral("/etc/udev/rules.d"),
-          QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/udev/rules.d")}) {
-        if (QFileInfo::exists(dir + name))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 DDevicePage::LinkCloser::~LinkCloser()
@@ -144,7 +130,7 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record)
             currentLink = nullptr;
             currentHid = nullptr;
         }
-        silentLinks.removeAll(old);
+        readiness->forget(old);
         delete old;
     }
     deviceLinks.insert(path, link);
@@ -157,53 +143,30 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record)
         const QString name =
             utf8Of(record.productName).isEmpty() ? utf8Of(record.modelKey) : utf8Of(record.productName);
         auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr(quelmosdk::kPermissionNotice),
-                                    permissionNoticeText(name, udevRuleInstalled()), QMessageBox::Ok, this);
+                                    permissionNoticeText(name, LinkReadiness::udevRuleInstalled()),
+                                    QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("permissionNoticeBox"));
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
 
-    if (!waitForLinkReady(link, path, kLinkReadyWaitMs)) {
+    if (!readiness->waitForReady(link, path, kLinkReadyWaitMs)) {
         qCInfo(lcOpening, "%s went away while it was being opened", qUtf8Printable(path));
         return;
     }
     if (!link->isReady()) {
         qCWarning(lcOpening, "%s did not answer within %d ms", qUtf8Printable(path), kLinkReadyWaitMs);
-        silentLinks.append(link);
+        readiness->markSilent(link);
     } else {
         qCInfo(lcStartup, "keyboard answered");
     }
     link->setActive(true);
 }
 
-bool DDevicePage::isCurrentKeyboard(DDeviceKeyboardLink *link, const QString &path) const
+bool DDevicePage::servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const
 {
     return link && deviceLinks.value(path) == link;
-}
-
-bool DDevicePage::waitForLinkReady(DDeviceKeyboardLink *link, const QString &path, int ms)
-{
-    QPointer<DDeviceKeyboardLink> guard(link);
-    if (link->isReady())
-        return true;
-    waitTimer.restart();
-    // Each turn handles the pending events and then sleeps until the next one: the keyboard's
-    // answers arrive as events, and the deadline is one too. Turns that only looked for events
-    // kept the GUI thread busy for the whole wait (1.3 s of a core for a keyboard that never
-    // answers) and took the core from the link's own thread.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    while (guard && isCurrentKeyboard(guard, path) && !guard->isReady()) {
-        const qint64 left = ms - waitTimer.elapsed();
-        if (left <= 0)
-            break;
-        if (!deadline.isActive())
-            deadline.start(static_cast<int>(left));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return guard && isCurrentKeyboard(guard, path);
 }
 
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
@@ -338,7 +301,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
 
     prepareProfileFiles(record, 0);
     // The profile wait processes events: start the engine only for a keyboard still current.
-    if (isCurrentKeyboard(currentLink, path))
+    if (servesKeyboard(currentLink, path))
         startLightEngine();
     viewBusy = false;
     qCInfo(lcOpening, "Keyboard view of %s shown", qUtf8Printable(utf8Of(record.modelKey)));
@@ -356,21 +319,6 @@ bool DDevicePage::refuseWhileDownloading()
     return true;
 }
 
-QString DDevicePage::permissionNoticeText(const QString &keyboard, bool ruleInstalled)
-{
-    const QString what =
-        QObject::tr("%1 cannot be opened: this account may not use the keyboard.").arg(keyboard);
-    const QString fix =
-        ruleInstalled
-            ? QObject::tr("The rule that allows it is installed: unplug the keyboard and plug it in again.")
-            : QObject::tr(
-                  "Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) "
-                  "to /etc/udev/rules.d/, run \"sudo udevadm control --reload\", then unplug the "
-                  "keyboard and plug it in again. Installing the package does all of this.");
-    return QObject::tr(quelmosdk::kPermissionNotice) + QStringLiteral("\n\n") + what + QLatin1Char('\n') +
-           fix;
-}
-
 void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
 {
     Q_UNUSED(unused)
@@ -378,14 +326,14 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
     profiles->setRefusal(QString());
     const QString path = utf8Of(record.hidPath);
     DDeviceKeyboardLink *link = currentLink;
-    if (link && !link->isReady() && !silentLinks.contains(link)) {
-        if (!waitForLinkReady(link, path, kProfileReadyWaitMs) || currentLink != link) {
+    if (link && !link->isReady() && !readiness->isSilent(link)) {
+        if (!readiness->waitForReady(link, path, kProfileReadyWaitMs) || currentLink != link) {
             qCInfo(lcProfiles, "%s is no longer the current keyboard; profile set-up stopped",
                    qUtf8Printable(path));
             return;
         }
         if (!link->isReady())
-            silentLinks.append(link);
+            readiness->markSilent(link);
     }
 
     currentSerial = link ? link->currentSN() : QString();
@@ -433,11 +381,8 @@ void DDevicePage::prepareProfileFiles(hidStructInfoAll record, int unused)
 void DDevicePage::onLinkLateReady()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    // Only a link given up on missed anything; one answering within a wait is handled there.
-    if (!link || !silentLinks.removeAll(link))
-        return;
-    // Another keyboard gets its profiles when it is chosen; the shown one gets them now, once.
-    if (link != currentLink || profileLoaded || viewBusy)
+    const bool wasSilent = link && readiness->forget(link);
+    if (!LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileLoaded, viewBusy))
         return;
     qCInfo(lcProfiles, "%s answered late; its profiles are set up now",
            qUtf8Printable(utf8Of(currentRecord.hidPath)));
