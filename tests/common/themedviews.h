@@ -119,7 +119,8 @@ inline void comboLists(const Visit &visit, const QString &where, QWidget *shown)
             row = next;
         }
         combo->hidePopup();
-        QTest::qWaitFor([list] { return !list->isVisible(); }, testenv::kMustHappenMs);
+        EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, testenv::kMustHappenMs))
+            << name.toStdString() << " did not close";
     }
 }
 

@@ -129,8 +129,9 @@ TEST_F(KeyboardFlowTest, ShownKeyboardRemovedWhileItsViewIsBuiltHandsOverToTheNe
     });
     page->onHidItemMouseClicked(rxCard->deviceRecord());
     chosen = true;
-    QTest::qWaitFor([&] { return removedDuringBuild && currentPath() == pathOf(*cable); },
-                    testenv::kMustHappenMs);
+    // The checks below tell which part did not come.
+    (void)QTest::qWaitFor([&] { return removedDuringBuild && currentPath() == pathOf(*cable); },
+                          testenv::kMustHappenMs);
     EXPECT_TRUE(removedDuringBuild) << "the removal came while the chosen keyboard's view was built";
     EXPECT_EQ(currentPath(), pathOf(*cable)) << "the remaining keyboard is shown again";
     EXPECT_EQ(shownPage(), "page_HaveDevice");
