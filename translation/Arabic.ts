@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>افتراضي</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>لا شيء</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>الطبقة الافتراضية</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>يرجى تحديد مفتاح أولاً</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>وصل عدد ملفات التعريف إلى الحد الأقصى</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>فشل الإنشاء، هذا الموضع مستخدم بالفعل، يرجى التحقق</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>يوجد ملف تعريف آخر باسم &quot;%1&quot; بالفعل</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>فشل تعديل معلومات ملف التعريف</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>تم تعديل معلومات ملف التعريف بنجاح</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>مجلد الحفظ</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>تم تصدير ملف التعريف بنجاح</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>فشل تصدير ملف التعريف</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>فتح ملف تعريف</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>تم استيراد ملف التعريف بنجاح</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>فشل استيراد ملف التعريف</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>تعذّر لصق نص المفتاح: تخطيط لوحة المفاتيح لا يحتوي على مفتاح Ctrl، أو لا يوجد خادم X</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>تنبيه</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>هل تريد إعادة تعيين ملف التعريف الحالي؟</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>لا</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>فشلت العملية</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>تمت العملية بنجاح</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>تعذّر حفظ الإضاءة المخصصة</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>تعذّر إنشاء مجلد ملفات التعريف %1؛ لا يمكن حفظ ملفات التعريف</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>كان ملف التعريف تالفاً وتمت إعادة تعيينه؛ واحتُفظ بالنسخة التالفة باسم %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>ملفات التعريف</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>النوع:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>ألعاب نارية</translation>
@@ -1244,7 +1244,7 @@
         <translation>يجب استخدام إضاءتين مخصصتين لتبديل إحداهما</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>تعذّر حفظ الإضاءة المخصصة</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>تم تعديل اسم الإضاءة المخصصة بنجاح</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>فشل تعديل اسم الإضاءة المخصصة</translation>
     </message>
@@ -2096,7 +2096,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>إعادة تعيين ملف التعريف الحالي</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>تعذر فتح إعدادات لوحة المفاتيح لسطح المكتب هذا (لم يُعثر على GNOME أو KDE Plasma أو Cinnamon أو Xfce أو MATE أو LXQt)</translation>
     </message>
@@ -2238,7 +2238,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>مفاتيح متقدمة</translation>
     </message>
@@ -2265,7 +2265,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>إنشاء</translation>
     </message>
@@ -2371,7 +2371,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>تركيبة مفاتيح</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>وصل عدد المفاتيح المتقدمة إلى الحد الأقصى</translation>
     </message>
@@ -3162,30 +3162,30 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>إيقاف مؤقت للإضاءة الجانبية</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>قائمة الأجهزة</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>إعادة تعيين</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>جارٍ معايرة المفاتيح، يرجى الانتظار قليلاً</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>تخصيص المفاتيح</translation>
     </message>
@@ -3215,7 +3215,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>مفاتيح متقدمة</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>لوحات المفاتيح المدعومة: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>جارٍ معايرة جميع المفاتيح ...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>الجهاز غير متصل</translation>
     </message>
@@ -3241,7 +3241,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>تم تشغيل الجهاز</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>تعذّر فتح %1: لا يملك هذا الحساب إذنًا باستخدام لوحة المفاتيح.</translation>
     </message>
@@ -3256,17 +3256,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>ثبّت القاعدة التي تسمح بذلك: انسخ 60-tidelumen.rules (في packaging/ من الشيفرة المصدرية) إلى /etc/udev/rules.d/، ونفّذ «sudo udevadm control --reload»، ثم افصل لوحة المفاتيح وأعد توصيلها. تثبيت الحزمة يقوم بكل ذلك.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>الجهاز لا يستجيب، يرجى إعادة توصيله</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>لا يمكن إعادة التعيين</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>عند اختيار &quot;مفتاح واحد&quot;، يكفي النقر على مفتاح لإكمال إعداده؛</translation>
     </message>
@@ -3291,7 +3291,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>انقر هذا المفتاح لتشغيل التفعيل المتواصل أو إيقافه.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>لا يحتوي الجهاز على إضاءة محيطة</translation>
     </message>

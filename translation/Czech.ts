@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>Výchozí</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>Žádná</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>Výchozí vrstva</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Nejprve vyberte klávesu</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Byl dosažen maximální počet profilů</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Vytvoření se nezdařilo: tento index již existuje, zkontrolujte údaje</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Jiný profil se už jmenuje „%1“</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>Změna profilu se nezdařila</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>Profil byl změněn</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>Složka pro uložení</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>Profil byl exportován</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>Export profilu se nezdařil</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>Otevřít soubor profilu</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>Profil byl importován</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>Import profilu se nezdařil</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Text klávesy nelze vložit: rozložení klávesnice nemá klávesu Ctrl, nebo neběží server X</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>Obnovit výchozí nastavení aktuálního profilu?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Ano</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>Ne</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Operace se nezdařila</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>Operace proběhla úspěšně</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>Vlastní podsvícení nelze uložit</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Složku profilů %1 nelze vytvořit; profily nelze uložit</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor profilů byl poškozen a byl obnoven do výchozího stavu; poškozená kopie byla uložena jako %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>Profily</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Ohňostroj</translation>
@@ -1244,7 +1244,7 @@
         <translation>Pro prohození musí být používána dvě vlastní podsvícení</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>Vlastní podsvícení nelze uložit</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>Název podsvícení byl změněn</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>Změna názvu podsvícení se nezdařila</translation>
     </message>
@@ -2096,7 +2096,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Obnovit aktuální profil</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Nastavení klávesnice tohoto prostředí nešlo otevřít (nebylo nalezeno GNOME, KDE Plasma, Cinnamon, Xfce, MATE ani LXQt)</translation>
     </message>
@@ -2238,7 +2238,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>Pokročilé klávesy</translation>
     </message>
@@ -2265,7 +2265,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>Vytvořit</translation>
     </message>
@@ -2371,7 +2371,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Kombinace kláves</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Byl dosažen maximální počet pokročilých kláves</translation>
     </message>
@@ -3162,30 +3162,30 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zastavit boční podsvícení</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Probíhá kalibrace klávesy, chvíli počkejte</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>Klávesy</translation>
     </message>
@@ -3215,7 +3215,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Pokročilé klávesy</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>Podporované klávesnice: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Probíhá kalibrace všech kláves...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>Zařízení je offline</translation>
     </message>
@@ -3241,7 +3241,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zařízení bylo zapnuto</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>%1 nelze otevřít: tento účet nesmí klávesnici používat.</translation>
     </message>
@@ -3256,17 +3256,17 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Nainstalujte pravidlo, které to povoluje: zkopírujte 60-tidelumen.rules (v packaging/ zdrojových kódů) do /etc/udev/rules.d/, spusťte „sudo udevadm control --reload“ a pak klávesnici odpojte a znovu připojte. Balíček to vše udělá při instalaci.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>Zařízení neodpovídá, připojte ho znovu</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>Nelze přemapovat</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Je-li vybráno „Jedna klávesa“, stačí kliknout na požadovanou klávesu a nastavení je hotové;</translation>
     </message>
@@ -3291,7 +3291,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Kliknutím na tuto klávesu zapnete nebo vypnete nepřetržité spouštění.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Zařízení nemá boční podsvícení</translation>
     </message>

@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>Aucune</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>Couche par défaut</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Veuillez d&apos;abord sélectionner une touche</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Le nombre maximal de profils est atteint</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Échec de la création : le nœud d&apos;index existe déjà, veuillez vérifier</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Un autre profil s’appelle déjà « %1 »</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>Échec de la modification du profil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>Profil modifié</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>Dossier d&apos;enregistrement</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>Profil exporté</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>Échec de l&apos;exportation du profil</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>Ouvrir un fichier de profil</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>Profil importé</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>Échec de l&apos;importation du profil</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Impossible de coller le texte de la touche : la disposition du clavier n&apos;a pas de touche Ctrl, ou il n&apos;y a pas de serveur X</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>Réinitialiser le profil actuel ?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>Opération réussie</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>Impossible d&apos;enregistrer l&apos;éclairage perso</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossible de créer le dossier de profils %1 ; les profils ne peuvent pas être enregistrés</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier de profils était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>Profils</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Feux d&apos;artifice</translation>
@@ -1244,7 +1244,7 @@
         <translation>Deux éclairages perso doivent être utilisés pour en échanger un</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>Impossible d&apos;enregistrer l&apos;éclairage perso</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>Nom de l&apos;éclairage perso modifié</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>Échec de la modification du nom de l&apos;éclairage perso</translation>
     </message>
@@ -2096,7 +2096,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Réinitialiser le profil actuel</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Aucun réglage du clavier de ce bureau n’a pu être ouvert (ni GNOME, KDE Plasma, Cinnamon, Xfce, MATE ou LXQt n’a été trouvé)</translation>
     </message>
@@ -2238,7 +2238,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>Touches avancées</translation>
     </message>
@@ -2265,7 +2265,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
@@ -2371,7 +2371,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Combinaison de touches</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Le nombre maximal de touches avancées est atteint</translation>
     </message>
@@ -3162,30 +3162,30 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Figer l&apos;éclairage latéral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibrage des touches en cours, veuillez patienter un instant</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>Touches</translation>
     </message>
@@ -3215,7 +3215,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Touches avancées</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>Claviers pris en charge : %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Calibrage de toutes les touches en cours…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>L&apos;appareil est hors ligne</translation>
     </message>
@@ -3241,7 +3241,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>L&apos;appareil a été allumé</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>Impossible d’ouvrir %1 : ce compte n’a pas le droit d’utiliser le clavier.</translation>
     </message>
@@ -3256,17 +3256,17 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Installez la règle qui l’autorise : copiez 60-tidelumen.rules (dans packaging/ des sources) dans /etc/udev/rules.d/, exécutez « sudo udevadm control --reload », puis débranchez le clavier et rebranchez-le. Le paquet fait tout cela à l’installation.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>L&apos;appareil ne répond pas, veuillez le reconnecter</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>Non réassignable</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Si « Touche unique » est sélectionné, il suffit de cliquer sur une touche pour terminer la configuration ;</translation>
     </message>
@@ -3291,7 +3291,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Appuyez sur cette touche pour activer ou désactiver le déclenchement continu.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>L&apos;appareil n&apos;a pas d&apos;éclairage ambiant</translation>
     </message>

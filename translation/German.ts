@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>Keine</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>Standardebene</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Bitte zuerst eine Taste auswählen</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Die maximale Anzahl an Profilen ist erreicht</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Erstellen fehlgeschlagen: Der Indexknoten existiert bereits, bitte prüfen</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Ein anderes Profil heißt bereits „%1“</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>Profilinfo konnte nicht geändert werden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>Profilinfo erfolgreich geändert</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>Speicherordner</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>Profil erfolgreich exportiert</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>Profil konnte nicht exportiert werden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>Profildatei öffnen</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>Profil erfolgreich importiert</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>Profil konnte nicht importiert werden</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Der Text der Taste kann nicht eingefügt werden: Die Tastaturbelegung hat keine Strg-Taste, oder es gibt keinen X-Server</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>Das aktuelle Profil zurücksetzen?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>Vorgang erfolgreich</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>Das eigene Licht konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Der Profilordner %1 kann nicht angelegt werden; Profile können nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Profildatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>Profile</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Feuerwerk</translation>
@@ -1244,7 +1244,7 @@
         <translation>Zum Tauschen müssen zwei eigene Lichter in Gebrauch sein</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>Das eigene Licht konnte nicht gespeichert werden</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>Name des eigenen Lichts erfolgreich geändert</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>Name des eigenen Lichts konnte nicht geändert werden</translation>
     </message>
@@ -2096,7 +2096,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Aktuelles Profil zurücksetzen</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Es konnten keine Tastatureinstellungen dieses Desktops geöffnet werden (weder GNOME, KDE Plasma, Cinnamon, Xfce, MATE noch LXQt gefunden)</translation>
     </message>
@@ -2238,7 +2238,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>Erweiterte Tasten</translation>
     </message>
@@ -2265,7 +2265,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>Neu</translation>
     </message>
@@ -2371,7 +2371,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Tastenkombination</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Die maximale Anzahl an erweiterten Tasten ist erreicht</translation>
     </message>
@@ -3162,30 +3162,30 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Seitenlicht anhalten</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Tastenkalibrierung läuft, bitte einen Moment warten</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>Tasten</translation>
     </message>
@@ -3215,7 +3215,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Erweiterte Tasten</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>Unterstützte Tastaturen: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Alle Tasten werden kalibriert …</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>Das Gerät ist offline</translation>
     </message>
@@ -3241,7 +3241,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Das Gerät wurde eingeschaltet</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>%1 kann nicht geöffnet werden: Dieses Konto darf die Tastatur nicht verwenden.</translation>
     </message>
@@ -3256,17 +3256,17 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Installieren Sie die Regel, die es erlaubt: 60-tidelumen.rules (in packaging/ der Quellen) nach /etc/udev/rules.d/ kopieren, „sudo udevadm control --reload“ ausführen, dann die Tastatur abziehen und wieder anstecken. Das Paket erledigt all das bei der Installation.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>Gerät reagiert nicht, bitte neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>Nicht umbelegbar</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Wenn „Einzeltaste“ ausgewählt ist, genügt ein Klick auf eine Taste, um die Belegung abzuschließen;</translation>
     </message>
@@ -3291,7 +3291,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Diese Taste drücken, um das Dauerauslösen ein- oder auszuschalten.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Das Gerät hat kein Ambientelicht</translation>
     </message>

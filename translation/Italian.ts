@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>Nessuna</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>Livello predefinito</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Seleziona prima un tasto</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>È stato raggiunto il numero massimo di profili</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Creazione non riuscita: questa posizione è già occupata, controlla</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Un altro profilo si chiama già «%1»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>Modifica del profilo non riuscita</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>Profilo modificato</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>Cartella di destinazione</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>Profilo esportato</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>Esportazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>Apri file profilo</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>Profilo importato</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>Importazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Impossibile incollare il testo del tasto: il layout della tastiera non ha il tasto Ctrl, oppure non c&apos;è un server X</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>Ripristinare il profilo corrente?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Operazione non riuscita</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>Operazione riuscita</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>Impossibile salvare la luce personalizzata</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossibile creare la cartella dei profili %1; non è possibile salvare i profili</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file dei profili era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>Profili</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fuochi d&apos;artificio</translation>
@@ -1244,7 +1244,7 @@
         <translation>Per scambiare una luce personalizzata ne devono essere in uso due</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>Impossibile salvare la luce personalizzata</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>Nome della luce personalizzata modificato</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>Modifica del nome della luce personalizzata non riuscita</translation>
     </message>
@@ -2096,7 +2096,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Ripristina profilo corrente</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Impossibile aprire le impostazioni della tastiera di questo desktop (non è stato trovato GNOME, KDE Plasma, Cinnamon, Xfce, MATE né LXQt)</translation>
     </message>
@@ -2238,7 +2238,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>Tasti avanzati</translation>
     </message>
@@ -2265,7 +2265,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>Crea</translation>
     </message>
@@ -2371,7 +2371,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Combinazione tasti</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>È stato raggiunto il numero massimo di tasti avanzati</translation>
     </message>
@@ -3162,30 +3162,30 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Pausa luce laterale</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibrazione dei tasti in corso, attendi un momento</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>Tasti</translation>
     </message>
@@ -3215,7 +3215,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Tasti avanzati</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>Tastiere supportate: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Calibrazione di tutti i tasti in corso...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>Il dispositivo è offline</translation>
     </message>
@@ -3241,7 +3241,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Il dispositivo è stato acceso</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>Impossibile aprire %1: questo account non può usare la tastiera.</translation>
     </message>
@@ -3256,17 +3256,17 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Installare la regola che lo consente: copiare 60-tidelumen.rules (in packaging/ dei sorgenti) in /etc/udev/rules.d/, eseguire «sudo udevadm control --reload», quindi scollegare la tastiera e ricollegarla. Il pacchetto fa tutto questo durante l’installazione.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>Il dispositivo non risponde, ricollegalo</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>Impossibile rimappare</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Con &quot;Tasto singolo&quot; selezionato, basta fare clic su un tasto per completare la configurazione;</translation>
     </message>
@@ -3291,7 +3291,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Premi questo tasto per attivare o disattivare l&apos;attivazione continua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Il dispositivo non ha luce ambiente</translation>
     </message>

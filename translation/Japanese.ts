@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>デフォルト</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>なし</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>デフォルトレイヤー</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>先にキーを1つ選択してください</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>デバイスが接続されていません</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>プロファイル数が上限に達しました</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>作成に失敗しました。このインデックスノードは既に存在します。確認してください</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>別のプロファイルがすでに「%1」という名前です</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>プロファイル情報の変更に失敗しました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>プロファイル情報を変更しました</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>保存先フォルダー</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>プロファイルをエクスポートしました</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>プロファイルのエクスポートに失敗しました</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>プロファイルファイルを開く</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>プロファイルをインポートしました</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>プロファイルのインポートに失敗しました</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>キーのテキストを貼り付けられません: キーボードレイアウトに Ctrl キーがないか、X サーバーがありません</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>現在のプロファイルをリセットしますか？</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>操作に失敗しました</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>操作に成功しました</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>カスタムライトを保存できませんでした</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>プロファイルフォルダー %1 を作成できないため、プロファイルを保存できません</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>プロファイルファイルが破損していたためリセットしました。破損したファイルは %1 として保存されています</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>プロファイル</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>タイプ：</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>花火</translation>
@@ -1244,7 +1244,7 @@
         <translation>入れ替えるには、カスタムライトが2つ使用中である必要があります</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>カスタムライトを保存できませんでした</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>カスタムライト名を変更しました</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>カスタムライト名の変更に失敗しました</translation>
     </message>
@@ -2096,7 +2096,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>現在のプロファイルをリセット</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>このデスクトップのキーボード設定を開けませんでした (GNOME、KDE Plasma、Cinnamon、Xfce、MATE、LXQt のいずれも見つかりません)</translation>
     </message>
@@ -2238,7 +2238,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>アドバンスドキー</translation>
     </message>
@@ -2265,7 +2265,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>新規作成</translation>
     </message>
@@ -2371,7 +2371,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>キーコンビネーション</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>アドバンスドキーの数が上限に達しました</translation>
     </message>
@@ -3162,30 +3162,30 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>サイドライト停止</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>デバイス一覧</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>デバイスが接続されていません</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>キーキャリブレーション中です。しばらくお待ちください</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>キー設定</translation>
     </message>
@@ -3215,7 +3215,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>アドバンスドキー</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>対応キーボード: %1。</translation>
     </message>
@@ -3231,7 +3231,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>全キーキャリブレーション中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>デバイスがオフラインです</translation>
     </message>
@@ -3241,7 +3241,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>デバイスを開きました</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>%1 を開けません: このアカウントにはキーボードを使う権限がありません。</translation>
     </message>
@@ -3256,17 +3256,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>許可するルールをインストールしてください: 60-tidelumen.rules（ソースの packaging/ にあります）を /etc/udev/rules.d/ にコピーし、「sudo udevadm control --reload」を実行してから、キーボードを抜いて差し直します。パッケージをインストールすると、これらはすべて自動で行われます。</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>デバイスが応答しません。再接続してください</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>リマップ不可</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>「単一キー」を選択した場合は、キーをクリックするだけで設定が完了します。</translation>
     </message>
@@ -3291,7 +3291,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>このキーを押すと連続入力のオン/オフが切り替わります。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>このデバイスにはアンビエントライトがありません</translation>
     </message>

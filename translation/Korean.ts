@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>기본값</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>없음</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>기본 레이어</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>먼저 키를 하나 선택하세요</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>프로필 수가 최대치에 도달했습니다</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>생성 실패: 해당 인덱스 노드가 이미 존재합니다. 확인하세요</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>다른 프로필의 이름이 이미 &quot;%1&quot;입니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>프로필 정보 수정 실패</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>프로필 정보 수정 성공</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>저장 폴더</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>프로필 내보내기 성공</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>프로필 내보내기 실패</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>프로필 파일 열기</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>프로필 가져오기 성공</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>프로필 가져오기 실패</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>키의 텍스트를 붙여 넣을 수 없습니다: 키보드 레이아웃에 Ctrl 키가 없거나 X 서버가 없습니다</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>현재 프로필을 초기화할까요?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>예</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>아니요</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>작업 실패</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>작업 성공</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>사용자 조명을 저장할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>프로필 폴더 %1을(를) 만들 수 없어 프로필을 저장할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>프로필 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관되었습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>프로필</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>유형:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>불꽃놀이</translation>
@@ -1244,7 +1244,7 @@
         <translation>교체하려면 사용 중인 사용자 조명이 두 개 있어야 합니다</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>사용자 조명을 저장할 수 없습니다</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>사용자 조명 이름 변경 성공</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>사용자 조명 이름 변경 실패</translation>
     </message>
@@ -2096,7 +2096,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>현재 프로필 초기화</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>이 데스크톱의 키보드 설정을 열 수 없습니다(GNOME, KDE Plasma, Cinnamon, Xfce, MATE, LXQt 중 아무것도 찾지 못함)</translation>
     </message>
@@ -2238,7 +2238,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>고급 키</translation>
     </message>
@@ -2265,7 +2265,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>새로 만들기</translation>
     </message>
@@ -2371,7 +2371,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>키 조합</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>고급 키 수가 최대치에 도달했습니다</translation>
     </message>
@@ -3162,30 +3162,30 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>사이드 조명 정지</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>키 캘리브레이션 중입니다. 잠시 기다려 주세요</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>키 설정</translation>
     </message>
@@ -3215,7 +3215,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>고급 키</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>지원 키보드: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>전체 키 캘리브레이션 중…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>장치가 오프라인 상태입니다</translation>
     </message>
@@ -3241,7 +3241,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>장치를 열었습니다</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>%1을(를) 열 수 없습니다. 이 계정에는 키보드를 사용할 권한이 없습니다.</translation>
     </message>
@@ -3256,17 +3256,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>허용하는 규칙을 설치하세요. 60-tidelumen.rules(소스의 packaging/ 폴더)를 /etc/udev/rules.d/에 복사하고 &quot;sudo udevadm control --reload&quot;를 실행한 다음 키보드를 뽑았다가 다시 꽂으세요. 패키지를 설치하면 이 모든 작업이 자동으로 이루어집니다.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>장치가 응답하지 않습니다. 다시 연결하세요</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>재지정 불가</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>&quot;단일 키&quot;를 선택한 경우 키를 클릭하기만 하면 키 설정이 완료됩니다.</translation>
     </message>
@@ -3291,7 +3291,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>이 키를 누르면 연속 입력이 켜지거나 꺼집니다.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>이 장치에는 무드 조명이 없습니다</translation>
     </message>

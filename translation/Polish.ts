@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>Domyślne</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>Brak</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>Warstwa domyślna</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Najpierw wybierz klawisz</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Nie udało się utworzyć: taki indeks już istnieje, sprawdź dane</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Inny profil ma już nazwę „%1”</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>Nie udało się zmienić profilu</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>Zmieniono profil</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>Folder zapisu</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>Wyeksportowano profil</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>Nie udało się wyeksportować profilu</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>Otwórz plik profilu</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>Zaimportowano profil</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>Nie udało się zaimportować profilu</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Nie można wkleić tekstu klawisza: układ klawiatury nie ma klawisza Ctrl lub brak serwera X</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>Wskazówka</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>Zresetować bieżący profil?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>Nie</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Operacja nieudana</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>Operacja udana</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Nie można utworzyć folderu profili %1; nie można zapisać profili</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik profili był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>Profile</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fajerwerki</translation>
@@ -1244,7 +1244,7 @@
         <translation>Aby zamienić, muszą być używane dwa własne podświetlenia</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>Zmieniono nazwę podświetlenia</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>Nie udało się zmienić nazwy podświetlenia</translation>
     </message>
@@ -2096,7 +2096,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Resetuj bieżący profil</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Nie udało się otworzyć ustawień klawiatury tego pulpitu (nie znaleziono GNOME, KDE Plasma, Cinnamon, Xfce, MATE ani LXQt)</translation>
     </message>
@@ -2238,7 +2238,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
     </message>
@@ -2265,7 +2265,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>Utwórz</translation>
     </message>
@@ -2371,7 +2371,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę klawiszy zaawansowanych</translation>
     </message>
@@ -3162,30 +3162,30 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zatrzymaj podświetlenie boczne</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Trwa kalibracja klawisza, poczekaj chwilę</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>Klawisze</translation>
     </message>
@@ -3215,7 +3215,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Klawisze zaawansowane</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>Obsługiwane klawiatury: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Trwa kalibracja wszystkich klawiszy...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>Urządzenie jest offline</translation>
     </message>
@@ -3241,7 +3241,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Urządzenie zostało włączone</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>Nie można otworzyć %1: to konto nie ma uprawnień do używania klawiatury.</translation>
     </message>
@@ -3256,17 +3256,17 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zainstaluj regułę, która na to pozwala: skopiuj 60-tidelumen.rules (z katalogu packaging/ źródeł) do /etc/udev/rules.d/, uruchom „sudo udevadm control --reload”, a potem odłącz klawiaturę i podłącz ją ponownie. Pakiet robi to wszystko przy instalacji.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>Urządzenie nie odpowiada, podłącz je ponownie</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>Nie można zmienić przypisania</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Gdy wybrano „Pojedynczy klawisz”, wystarczy kliknąć wybrany klawisz, aby zakończyć konfigurację;</translation>
     </message>
@@ -3291,7 +3291,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Kliknij ten klawisz, aby włączyć lub wyłączyć ciągłe wyzwalanie.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Urządzenie nie ma podświetlenia bocznego</translation>
     </message>

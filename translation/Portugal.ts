@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>Predefinido</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>Nenhuma</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>Camada predefinida</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Selecione primeiro uma tecla</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>O número de perfis atingiu o máximo</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>A criação falhou: esta posição já está ocupada, verifique</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Outro perfil já se chama «%1»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>Falha ao alterar as informações do perfil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>Informações do perfil alteradas com êxito</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>Pasta de destino</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>Perfil exportado com êxito</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>Falha ao exportar o perfil</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>Abrir ficheiro de perfil</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>Perfil importado com êxito</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>Falha ao importar o perfil</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Não é possível colar o texto da tecla: o esquema de teclado não tem tecla Ctrl, ou não há servidor X</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>Repor o perfil atual?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>Não</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>A operação falhou</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>Operação concluída com êxito</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>Não foi possível guardar a luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Não é possível criar a pasta de perfis %1; os perfis não podem ser guardados</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro de perfis estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>Perfis</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fogo de artifício</translation>
@@ -1244,7 +1244,7 @@
         <translation>Para trocar uma luz personalizada, têm de estar duas em uso</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>Não foi possível guardar a luz personalizada</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>Nome da luz personalizada alterado com êxito</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>Falha ao alterar o nome da luz personalizada</translation>
     </message>
@@ -2096,7 +2096,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Repor perfil atual</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Não foi possível abrir as definições de teclado deste ambiente de trabalho (não foi encontrado GNOME, KDE Plasma, Cinnamon, Xfce, MATE nem LXQt)</translation>
     </message>
@@ -2238,7 +2238,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>Teclas avançadas</translation>
     </message>
@@ -2265,7 +2265,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>Criar</translation>
     </message>
@@ -2371,7 +2371,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Combinação de teclas</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>O número de teclas avançadas atingiu o máximo</translation>
     </message>
@@ -3162,30 +3162,30 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Pausar luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>Repor</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibração das teclas em curso; aguarde um momento</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>Teclas</translation>
     </message>
@@ -3215,7 +3215,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Teclas avançadas</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>Teclados suportados: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Calibração de todas as teclas em curso...</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>O dispositivo está desligado</translation>
     </message>
@@ -3241,7 +3241,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>O dispositivo foi ligado</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>Não é possível abrir %1: esta conta não tem permissão para usar o teclado.</translation>
     </message>
@@ -3256,17 +3256,17 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Instale a regra que o permite: copie 60-tidelumen.rules (em packaging/ do código-fonte) para /etc/udev/rules.d/, execute «sudo udevadm control --reload» e depois desligue o teclado e volte a ligá-lo. O pacote faz tudo isto ao ser instalado.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>O dispositivo não responde; volte a ligá-lo</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>Não é possível reatribuir</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Com &quot;Tecla única&quot; selecionada, basta clicar numa tecla para concluir a configuração;</translation>
     </message>
@@ -3291,7 +3291,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Prima esta tecla para ligar ou desligar a ativação contínua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>O dispositivo não tem luz ambiente</translation>
     </message>

@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>Ninguna</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>Capa predeterminada</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Selecciona primero una tecla</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Se ha alcanzado el número máximo de perfiles</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Error al crear: el nodo de índice ya existe, compruébalo</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>Otro perfil ya se llama «%1»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>No se pudo modificar el perfil</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>Perfil modificado</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>Carpeta de destino</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>Perfil exportado</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>No se pudo exportar el perfil</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>Abrir archivo de perfil</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>Perfil importado</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>No se pudo importar el perfil</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>No se puede pegar el texto de la tecla: la distribución del teclado no tiene tecla Ctrl o no hay servidor X</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>¿Restablecer el perfil actual?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Error en la operación</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>Operación correcta</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>No se pudo guardar la luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>No se puede crear la carpeta de perfiles %1; los perfiles no se pueden guardar</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de perfiles estaba dañado y se ha restablecido; la copia dañada se ha conservado como %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>Perfiles</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fuegos artificiales</translation>
@@ -1244,7 +1244,7 @@
         <translation>Para intercambiar una luz personalizada debe haber dos en uso</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>No se pudo guardar la luz personalizada</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>Nombre de la luz personalizada modificado</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>No se pudo modificar el nombre de la luz personalizada</translation>
     </message>
@@ -2096,7 +2096,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Restablecer perfil actual</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>No se pudo abrir la configuración del teclado de este escritorio (no se encontró GNOME, KDE Plasma, Cinnamon, Xfce, MATE ni LXQt)</translation>
     </message>
@@ -2238,7 +2238,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>Teclas avanzadas</translation>
     </message>
@@ -2265,7 +2265,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
@@ -2371,7 +2371,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Combinación de teclas</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Se ha alcanzado el número máximo de teclas avanzadas</translation>
     </message>
@@ -3162,30 +3162,30 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Detener luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibración de teclas en curso, espera un momento</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>Teclas</translation>
     </message>
@@ -3215,7 +3215,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Teclas avanzadas</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>Teclados compatibles: %1.</translation>
     </message>
@@ -3231,7 +3231,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Calibrando todas las teclas…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>El dispositivo está desconectado</translation>
     </message>
@@ -3241,7 +3241,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>El dispositivo se ha encendido</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>No se puede abrir %1: esta cuenta no tiene permiso para usar el teclado.</translation>
     </message>
@@ -3256,17 +3256,17 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Instale la regla que lo permite: copie 60-tidelumen.rules (en packaging/ del código fuente) a /etc/udev/rules.d/, ejecute «sudo udevadm control --reload» y después desconecte el teclado y vuelva a conectarlo. El paquete hace todo esto al instalarse.</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>El dispositivo no responde, vuelve a conectarlo</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>No reasignable</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>Con «Tecla única» seleccionada, basta con hacer clic en una tecla para completar la configuración;</translation>
     </message>
@@ -3291,7 +3291,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Pulsa esta tecla para activar o desactivar la activación continua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>El dispositivo no tiene luz ambiental</translation>
     </message>

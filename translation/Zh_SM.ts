@@ -115,7 +115,7 @@
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
-        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+28"/>
+        <location filename="../src/widgets/dcustomeventtipexplain.cpp" line="+44"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+246"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
         <source>NULL</source>
         <translation>无</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
         <source>Default layer</source>
         <translation>默认层</translation>
     </message>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <location line="+180"/>
-        <location line="+192"/>
+        <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>请先选择一个按键</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profileslots.cpp" line="+116"/>
-        <location line="+196"/>
+        <location filename="../src/device/profilerow.cpp" line="+237"/>
+        <location line="+200"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-194"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>创建失败，该索引节点已存在，请检查</translation>
     </message>
@@ -391,17 +391,17 @@
         <translation>已有另一个配置文件名为“%1”</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify profile info failed</source>
         <translation>修改配置信息失败</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Modify profile info successful</source>
         <translation>修改配置信息成功</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Save directory</source>
         <translation>保存目录</translation>
     </message>
@@ -426,12 +426,12 @@
         <translation>导出配置成功</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Export profile failed</source>
         <translation>导出配置失败</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Open profile file</source>
         <translation>打开配置文件</translation>
     </message>
@@ -456,27 +456,27 @@
         <translation>导入配置成功</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import profile failed</source>
         <translation>导入配置失败</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>无法粘贴按键的文本：键盘布局中没有 Ctrl 键，或没有 X 服务器</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/device/profilerow.cpp" line="+35"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Whether to reset the current profile?</source>
         <translation>是否重置当前配置？</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -486,33 +486,33 @@
         <translation>否</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+21"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>操作失败</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-16"/>
         <source>Operate successful</source>
         <translation>操作成功</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_lighting.cpp" line="+94"/>
+        <location filename="../src/device/lighthandover.cpp" line="+133"/>
         <source>The custom light could not be saved</source>
         <translation>无法保存自定义灯效</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="+99"/>
+        <location filename="../src/device/profilerow.cpp" line="-421"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>无法创建配置文件夹 %1，配置无法保存</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+41"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>配置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Profiles</source>
         <translation>配置</translation>
     </message>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+236"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
         <source>Type:</source>
         <translation>类型：</translation>
     </message>
@@ -1192,13 +1192,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+152"/>
+        <location line="+162"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-161"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>烟花</translation>
@@ -1244,7 +1244,7 @@
         <translation>必须有两个自定义灯效在使用中才能交换</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The custom light could not be saved</source>
         <translation>无法保存自定义灯效</translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation>修改自定义灯效名称成功</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Modify custom light name failed</source>
         <translation>修改自定义灯效名称失败</translation>
     </message>
@@ -2096,7 +2096,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>重置当前配置</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>无法打开此桌面的键盘设置（未找到 GNOME、KDE Plasma、Cinnamon、Xfce、MATE 或 LXQt）</translation>
     </message>
@@ -2238,7 +2238,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+413"/>
+        <location line="+418"/>
         <source>Senior Keys</source>
         <translation>高级键</translation>
     </message>
@@ -2265,7 +2265,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-410"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
         <source>Create</source>
         <translation>新建</translation>
     </message>
@@ -2371,7 +2371,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>组合键</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>高级键数量已达上限</translation>
     </message>
@@ -3162,30 +3162,30 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暂停侧灯</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+90"/>
-        <location line="+551"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
+        <location line="+978"/>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
     <message>
-        <location line="-550"/>
-        <location line="+551"/>
+        <location line="-977"/>
+        <location line="+978"/>
         <source>Device not connected</source>
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location line="-549"/>
-        <location line="+551"/>
+        <location line="-976"/>
+        <location line="+978"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-329"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按键校准中，请稍候</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+136"/>
         <source>Key Custom</source>
         <translation>按键自定义</translation>
     </message>
@@ -3215,7 +3215,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>高级键</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+175"/>
         <source>Supported keyboards: %1.</source>
         <translation>支持的键盘：%1。</translation>
     </message>
@@ -3231,7 +3231,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>全键校准中…</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_opening.cpp" line="+204"/>
+        <location line="-688"/>
         <source>The device is offline</source>
         <translation>设备已离线</translation>
     </message>
@@ -3241,7 +3241,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>设备已打开</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>无法打开 %1：此帐户无权使用该键盘。</translation>
     </message>
@@ -3256,17 +3256,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>请安装允许访问的规则：将 60-tidelumen.rules（位于源代码的 packaging/ 中）复制到 /etc/udev/rules.d/，运行“sudo udevadm control --reload”，然后拔下键盘并重新插入。安装软件包会自动完成这些步骤。</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage_profiles.cpp" line="-90"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
         <source>Device not responding, please reconnect</source>
         <translation>设备无响应，请重新连接</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+235"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
         <source>Cannot remapped</source>
         <translation>无法映射</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dseniorkeysrecordexplaindia.cpp" line="+31"/>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
         <translation>选择“单键”时，只需单击某个按键即可完成按键配置；</translation>
     </message>
@@ -3291,7 +3291,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>单击此按键可开启或关闭连续触发。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-419"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
         <source>The device has no atmosphere lamp</source>
         <translation>该设备没有氛围灯</translation>
     </message>

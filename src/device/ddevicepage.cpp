@@ -5,6 +5,7 @@
 #include "batteryitem.h"
 #include "batterystatus.h"
 #include "cbnotice.h"
+#include "cquelmohid.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -29,7 +30,9 @@
 #include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "picturecache.h"
 #include "settingskeys.h"
+#include "startuplog.h"
 #include "textmovewidget.h"
 #include "themediconbuttons.h"
 #include "ui_ddevicepage.h"
@@ -38,8 +41,12 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QLoggingCategory>
+#include <QMessageBox>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStackedLayout>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -47,6 +54,8 @@
 #include <utility>
 
 namespace {
+Q_LOGGING_CATEGORY(lcOpening, "tidelumen.device.opening")
+Q_LOGGING_CATEGORY(lcProfiles, "tidelumen.device.profiles")
 
 constexpr int kTabKeys = 0;
 constexpr int kTabLights = 1;
@@ -88,6 +97,12 @@ template <std::size_t N> QString utf8Of(const char (&field)[N])
 {
     const std::string_view v = fixedtext::view(field);
     return QString::fromUtf8(v.data(), static_cast<int>(v.size()));
+}
+
+template <std::size_t N> QString local8Of(const char (&field)[N])
+{
+    const std::string_view v = fixedtext::view(field);
+    return QString::fromLocal8Bit(v.data(), static_cast<int>(v.size()));
 }
 
 } // namespace
@@ -144,6 +159,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     lightEngine = std::make_unique<lightDealMain>();
     lighting = new LightHandover(this, lightEngine.get(), this);
     readiness = new LinkReadiness(this, this);
+    profileFiles = new KeyboardProfiles(this, profiles, readiness, lightEngine.get(), this);
+    connect(profileFiles, &KeyboardProfiles::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     connect(lighting, &LightHandover::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     // Themed as it is built: style sheets given before the tab pages exist and before anything is
@@ -195,6 +212,16 @@ DDevicePage::~DDevicePage()
 {
     // No I/O thread may outlive the page that owns its link.
     closeAllLinks();
+}
+
+DDevicePage::LinkCloser::~LinkCloser()
+{
+    const QList<DDeviceKeyboardLink *> open = links.values();
+    links.clear();
+    for (DDeviceKeyboardLink *link : open) {
+        QObject::disconnect(link, nullptr, nullptr, nullptr);
+        delete link;
+    }
 }
 
 void DDevicePage::createSubPages()
@@ -340,6 +367,306 @@ void DDevicePage::connectDeviceCard(DDeviceListItem *card)
     connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, &DDevicePage::onHidItemMouseClicked);
 }
 
+// ---- Start-up listing, opening a keyboard's link, the card press and the view build ------------
+
+void DDevicePage::onLoadDeviceList()
+{
+    qCInfo(lcStartup, "device listing started");
+    // The opens below wait for their keyboards and process events: hot plug meanwhile is
+    // remembered and handled after the listing.
+    const bool wasBusy = hotPlug->setBusy(true);
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+
+    const DeviceEnumeration found = DeviceEnumeration::run();
+    attachedRecords = found.attached;
+    for (const QString &path : found.unreachableDongles)
+        dongleStates.insert(path, 1);
+
+    cards->clear();
+    for (const hidStructInfoAll &record : found.cardOrder()) {
+        const QString path = utf8Of(record.hidPath);
+        cards->append(path.isEmpty() ? utf8Of(record.modelKey) : path, record);
+    }
+    if (currentLink)
+        cards->select(cards->value(deviceLinks.key(currentLink)));
+
+    bool shown = false;
+    if (!attachedRecords.isEmpty()) {
+        // Every attached keyboard gets its link, in path order; each open may wait for its keyboard.
+        const QMap<QString, hidStructInfoAll> toOpen = attachedRecords;
+        for (const hidStructInfoAll &record : toOpen)
+            openKeyboardLink(record);
+        if (!found.cabled.isEmpty()) {
+            const hidStructInfoAll first = found.cabled.first();
+            // The waits above process events: the keyboard may have gone meanwhile.
+            if (attachedRecords.contains(utf8Of(first.hidPath))) {
+                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                setUpKeyboardView(first);
+                shown = true;
+            }
+        }
+    }
+    if (!shown) {
+        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+    }
+    // The cards are made and the first view has its picture: whole pictures decoded ahead go.
+    picturecache::dropPictures();
+    emit sigHaveCheckUpgradeFirmwareNUC();
+    hotPlug->setBusy(wasBusy);
+    hotPlug->listingDone();
+}
+
+void DDevicePage::openKeyboardLink(hidStructInfoAll record)
+{
+    const QString path = utf8Of(record.hidPath);
+    auto *link = new DDeviceKeyboardLink();
+    connectLinkSignals(link);
+
+    // A second link on one device would split its input reports between two I/O threads: the one
+    // it replaces is closed (its destructor joins the thread) before the new one opens. Not later:
+    // a deferred delete would wait for the outer event loop, past the new link's readiness wait.
+    if (DDeviceKeyboardLink *old = deviceLinks.take(path)) {
+        disconnect(old, nullptr, this, nullptr);
+        if (currentLink == old) {
+            currentLink = nullptr;
+            currentHid = nullptr;
+        }
+        readiness->forget(old);
+        delete old;
+    }
+    deviceLinks.insert(path, link);
+
+    const int threadIndex = ++threadIndexCounter;
+    link->openDevice(threadIndex, record);
+    // Without the permission the keyboard looks silent; the user is told why and what to do, once
+    // per run, in a box that stays until dismissed (a toast fades before the fix is read).
+    if (quelmosdk::takePermissionNotice()) {
+        const QString name =
+            utf8Of(record.productName).isEmpty() ? utf8Of(record.modelKey) : utf8Of(record.productName);
+        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr(quelmosdk::kPermissionNotice),
+                                    permissionNoticeText(name, LinkReadiness::udevRuleInstalled()),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("permissionNoticeBox"));
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+
+    if (!readiness->waitForReady(link, path, kLinkReadyWaitMs)) {
+        qCInfo(lcOpening, "%s went away while it was being opened", qUtf8Printable(path));
+        return;
+    }
+    if (!link->isReady()) {
+        qCWarning(lcOpening, "%s did not answer within %d ms", qUtf8Printable(path), kLinkReadyWaitMs);
+        readiness->markSilent(link);
+    } else {
+        qCInfo(lcStartup, "keyboard answered");
+    }
+    link->setActive(true);
+}
+
+bool DDevicePage::servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const
+{
+    return link && deviceLinks.value(path) == link;
+}
+
+void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
+{
+    if (record.online != 1) {
+        notice->showNotice(QObject::tr("The device is offline"), noticeAnchor());
+        return;
+    }
+    if (viewBusy || refuseWhileDownloading())
+        return;
+    viewBusy = true;
+
+    auto *card = qobject_cast<DDeviceListItem *>(sender());
+    if (card && card == cards->current()) {
+        notice->showNotice(QObject::tr("The device has been turned on"), noticeAnchor());
+        viewBusy = false;
+        return;
+    }
+    if (!card)
+        card = cards->value(utf8Of(record.hidPath));
+
+    if (keyboardView)
+        keyboardView->setLightView(false);
+    stopLightEngine();
+    cards->forgetCurrent();
+    currentLink = nullptr;
+    currentHid = nullptr;
+
+    emit sigReturnHidLikeName(local8Of(record.productName), local8Of(record.deviceName));
+    cards->select(card);
+    setUpKeyboardView(record);
+}
+
+void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
+{
+    viewBusy = true;
+    const QString path = utf8Of(record.hidPath);
+    DDataManager *dm = DDataManager::getInstance();
+
+    if (firstViewPending) {
+        firstViewPending = false;
+        emit sigReturnHidLikeName(local8Of(record.productName), local8Of(record.deviceName));
+        cards->select(cards->value(path));
+    }
+
+    currentLink = deviceLinks.value(path);
+    currentHid = currentLink ? currentLink->hidInterface() : nullptr;
+
+    zoom = 1.0f;
+    ui->label_Multiple->setText(QString::number(static_cast<double>(zoom), 'f', 1));
+
+    // Nothing may keep pointing at the buttons of the view about to be deleted.
+    for (auto &row : lightEngine->keyGrid)
+        std::fill(std::begin(row), std::end(row), nullptr);
+    lightEngine->sideButtons.clear();
+    for (auto &row : keyButtonGrid)
+        std::fill(std::begin(row), std::end(row), nullptr);
+    // The view and drag area are children of the container this page made; a view installed from
+    // outside (no container) belongs to whoever installed it.
+    delete viewContainer;
+    viewContainer = nullptr;
+    keyboardView = nullptr;
+    dragArea = nullptr;
+
+    // Zoomed in, a large keyboard outgrows the frame: the view scrolls instead of being cut off.
+    auto *scroll =
+        ui->hidDeviceShowFrame->findChild<QScrollArea *>(QStringLiteral("scrollArea_KeyboardView"));
+    if (!scroll) {
+        scroll = new QScrollArea(ui->hidDeviceShowFrame);
+        scroll->setObjectName(QStringLiteral("scrollArea_KeyboardView"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setAlignment(Qt::AlignCenter);
+        scroll->setStyleSheet(
+            QStringLiteral("QScrollArea#scrollArea_KeyboardView{background: transparent;}"));
+        scroll->viewport()->setAutoFillBackground(false);
+        ui->hidDeviceShowFrame->layout()->addWidget(scroll);
+    }
+    viewContainer = new QWidget(scroll->viewport());
+    viewContainer->setAutoFillBackground(false);
+    auto *view = new hidDeviceJoinFrame(viewContainer);
+    auto *drag = new dragShowArea(viewContainer);
+    installKeyboardView(view, drag);
+    const QStringList rgb = dm->getThemeColors().TextCheckedColor.split(QLatin1Char(','));
+    if (rgb.size() == 3)
+        drag->setColor(rgb[0].trimmed().toInt(), rgb[1].trimmed().toInt(), rgb[2].trimmed().toInt());
+
+    view->setWindowFlag(Qt::WindowStaysOnTopHint);
+    view->buildKeyboardView(record);
+    shareKeyLayer();
+
+    auto *stack = new QStackedLayout(viewContainer);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(view);
+    stack->addWidget(drag);
+    scroll->setWidget(viewContainer);
+
+    const QList<keyboardButCustom *> buttons = keyButtons();
+    if (buttons.size() == 6 * 22) {
+        for (int n = 0; n < buttons.size(); ++n)
+            keyButtonGrid[n / 22][n % 22] = buttons[n];
+    } else {
+        qCWarning(lcOpening, "Keyboard view of %s has %d key buttons; the key grid stays empty",
+                  qUtf8Printable(utf8Of(record.modelKey)), static_cast<int>(buttons.size()));
+    }
+
+    view->showMode(hidDeviceJoinFrame::ViewMode::Keys);
+
+    const bool magnetic = dm->hidDeviceType() == 4;
+    ui->frame_7->setMinimumWidth(magnetic ? 250 : 200);
+    ui->toolButton_TriggerSetting->setVisible(magnetic);
+    ui->frame_8->setVisible(!magnetic);
+    ui->frame_6->setVisible(!magnetic);
+    ui->frame_Battery->setVisible(!magnetic);
+    dm->setMagneticKeyboard(magnetic);
+    dm->setDefaultLayerSelected(true);
+    customKeysPage->setHeavyPressSelectorsVisible(magnetic ? 0 : 999);
+    customKeysPage->showDefaultPage();
+    ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
+    // Advanced keys are made in their dialog on magnetic keyboards only.
+    ui->toolButton_SeniorKey->setVisible(magnetic);
+    if (dm->hidDeviceType() == 5) {
+        ui->frame_8->setVisible(false);
+        ui->frame_6->setVisible(false);
+        ui->frame_Battery->setVisible(false);
+    }
+
+    dm->setHasSideLight(currentLink && !currentLink->sideLightModes().isEmpty());
+    showKeyTravelMax(currentLink ? currentLink->keyTravelMax() : 0);
+    dm->setCurrentModelName(utf8Of(record.modelKey));
+
+    prepareProfileFiles(record, 0);
+    // The profile wait processes events: start the engine only for a keyboard still current.
+    if (servesKeyboard(currentLink, path))
+        startLightEngine();
+    viewBusy = false;
+    qCInfo(lcOpening, "Keyboard view of %s shown", qUtf8Printable(utf8Of(record.modelKey)));
+    if (successorPending)
+        makeSuccessorCurrent();
+}
+
+bool DDevicePage::refuseWhileDownloading()
+{
+    // A download works on a snapshot of one keyboard's profile; switching under it would show
+    // something other than what is being written.
+    if (!onboardDownload || !onboardDownload->isRunning())
+        return false;
+    notice->showNotice(DOnboardDownload::busyText(), noticeAnchor());
+    return true;
+}
+
+void DDevicePage::onLinkLateReady()
+{
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    const bool wasSilent = link && readiness->forget(link);
+    if (!LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileFiles->isLoaded(), viewBusy))
+        return;
+    qCInfo(lcProfiles, "%s answered late; its profiles are set up now",
+           qUtf8Printable(utf8Of(profileFiles->record().hidPath)));
+    viewBusy = true;
+    prepareProfileFiles(profileFiles->record(), 0);
+    if (currentLink == link && profileFiles->isLoaded()) {
+        // The engine runs on the defaults it had; the profile's light replaces them.
+        stopLightEngineThreads();
+        startLightEngine();
+    }
+    viewBusy = false;
+}
+
+void DDevicePage::showKeysTab()
+{
+    ui->toolButton_CustomKey->setChecked(true);
+    onCurIndexChangedMainPage(0);
+    if (keyboardView)
+        keyboardView->leaveLightView();
+}
+
+void DDevicePage::showProfile(int index, const char *path)
+{
+    customKeysPage->setProfileIndex(index);
+    customKeysPage->setProfileXmlPath(path);
+    lightsConfigPage->setProfileIndex(index);
+    lightsConfigPage->setProfileXmlPath(path);
+    lightsConfigPage->setHidInterface(currentHid);
+    if (currentLink)
+        lightsConfigPage->setSupportedLightModes(currentLink->keyboardLightModes(),
+                                                 currentLink->sideLightModes());
+    performancePage->setProfileIndex(index);
+    performancePage->setProfileXmlPath(path);
+    lightEngine->setHidInterface(currentHid);
+}
+
+void DDevicePage::showBatteryGauge(bool shown)
+{
+    ui->label_ElectricityNum->setVisible(shown);
+}
+
 QPoint DDevicePage::calibrationKey() const
 {
     return magnetic->key();
@@ -402,6 +729,27 @@ void DDevicePage::stopLightEngine()
 {
     if (lightEngine->isEffectThreadsRunning() || lightEngine->isStreamingRunning())
         stopLightEngineThreads();
+}
+
+void DDevicePage::startLightEngine()
+{
+    for (int row = 0; row < 6; ++row)
+        std::copy(std::begin(keyButtonGrid[row]), std::end(keyButtonGrid[row]),
+                  std::begin(lightEngine->keyGrid[row]));
+    keySelectFrame *keys = keyLayer();
+    lightEngine->sideButtons = keys ? keys->sideLightButtons() : QList<sideLightButtonCustom *>();
+    lightEngine->initMusicalRhythm(profileFiles->record().keyCount, 11, 30.0, 930.0);
+    lightEngine->loadLightConfigFromProfile();
+    lightEngine->setPreviewEnabled(true);
+    lightEngine->setLightThreadsRunning(true);
+    lightEngine->setLightSynchronous(true);
+}
+
+void DDevicePage::stopLightEngineThreads()
+{
+    lightEngine->setLightSynchronous(false);
+    lightEngine->setPreviewEnabled(false);
+    lightEngine->setLightThreadsRunning(false);
 }
 
 void DDevicePage::setDeviceListVisible(bool visible)
@@ -479,7 +827,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     switch (selIndex) {
     case kTabKeys:
         ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-        customKeysPage->resetPage(currentLayer);
+        customKeysPage->resetPage(profileFiles->layer());
         ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
         break;
     case kTabLights:
@@ -1003,13 +1351,13 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 {
     // The clicked layer button is already checked: it must show the layer in use again when the
     // switch is refused or fails.
-    const auto showLayerInUse = qScopeGuard([this] { customKeysPage->showLayer(currentLayer); });
-    if (pageIndex == currentLayer || refuseWhileDownloading())
+    const auto showLayerInUse = qScopeGuard([this] { customKeysPage->showLayer(profileFiles->layer()); });
+    if (pageIndex == profileFiles->layer() || refuseWhileDownloading())
         return;
     const QByteArray file = DeviceProfileFiles::layerFile(QByteArray(profiles->path()), pageIndex);
     if (file.isEmpty() || !profiles->setPath(file.toStdString()))
         return;
-    currentLayer = pageIndex;
+    profileFiles->setLayer(pageIndex);
     loadCurrentProfile();
     DDataManager *dm = DDataManager::getInstance();
     if (dm->isMagneticKeyboard()) {
@@ -1144,8 +1492,9 @@ void DDevicePage::disposeLink(DDeviceKeyboardLink *link)
 
 ProfileOperations::Defaults DDevicePage::defaults() const
 {
-    return {DDataManager::getInstance()->isLightSynchronize(), currentRecord.keyCount,
-            QString::fromUtf8(currentRecord.modelKey)};
+    const hidStructInfoAll &shown = profileFiles->record();
+    return {DDataManager::getInstance()->isLightSynchronize(), shown.keyCount,
+            QString::fromUtf8(shown.modelKey)};
 }
 
 void DDevicePage::clearKeySelection()
@@ -1199,7 +1548,7 @@ void DDevicePage::showCustomScheme(int hidType, int ledType, int scheme)
 // ---- The keyboard status: receivers losing and finding their keyboards, the card order.
 QString DDevicePage::shownModel() const
 {
-    return modelOf(currentLink ? currentLink->deviceRecord() : currentRecord);
+    return modelOf(currentLink ? currentLink->deviceRecord() : profileFiles->record());
 }
 
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
@@ -1315,11 +1664,4 @@ void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, in
 {
     if (currentLink)
         currentLink->setWinLock(feature1, feature2, feature3, feature4);
-}
-
-void DDevicePage::setCurrentLink(DDeviceKeyboardLink *link)
-{
-    currentLink = link;
-    currentSerial = link ? link->currentSN() : QString();
-    showKeyTravelMax(link ? link->keyTravelMax() : 0);
 }

@@ -4,6 +4,7 @@
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
 #include "hotplug.h"
+#include "keyboardprofiles.h"
 #include "lighthandover.h"
 #include "linkreadiness.h"
 #include "profilerow.h"
@@ -49,6 +50,7 @@ class lightDealMain;
 class DDevicePage : public QWidget,
                     private ProfileRow::Host,
                     private HotPlug::Host,
+                    private KeyboardProfiles::Host,
                     private LightHandover::Host,
                     private LinkReadiness::Host
 {
@@ -94,7 +96,7 @@ public:
     // The keys of the view on show (the view owns them); none before a view exists.
     keySelectFrame *keyLayer() const;
     QList<keyboardButCustom *> keyButtons() const;
-    QMap<int, keyboardButCustom *> keyButtonMap() const;
+    QMap<int, keyboardButCustom *> keyButtonMap() const override;
     void shareKeyLayer();
     void connectLinkSignals(DDeviceKeyboardLink *link);
     void connectDeviceCard(DDeviceListItem *card);
@@ -193,8 +195,8 @@ public slots:
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                             int is24GValid, QString strCurrentSN)
     {
-        battery->report(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN, currentSerial,
-                        shownModel());
+        battery->report(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN,
+                        profileFiles->serial(), shownModel());
     }
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
@@ -211,8 +213,6 @@ public slots:
 
     // Rebuilds the device cards: the current keyboard first, then cables, receivers, the rest.
     void onUpdateDeviceListShow();
-    // Makes `link` the keyboard the page works for, with its serial number (null: none).
-    void setCurrentLink(DDeviceKeyboardLink *link);
 
 private:
     void createSubPages();
@@ -243,9 +243,6 @@ private:
     float zoom = 1.0f;
     bool lightLayerTestView = false;
     bool firstViewPending = true;
-    int currentLayer = -1;
-    QString currentSerial;
-    hidStructInfoAll currentRecord{};
     QMap<QString, hidStructInfoAll> attachedRecords;
     QMap<QString, int> dongleStates;
     QMap<QString, DDeviceKeyboardLink *> deviceLinks;
@@ -266,7 +263,7 @@ private:
     std::unique_ptr<ArrowWidget> tabTip;
     DToolTipExplain *tabTipBody = nullptr;
 
-    // ---- Opening a keyboard and loading its profile (ddevicepage_opening.cpp).
+    // ---- Opening a keyboard and loading its profile (the files and key marks are KeyboardProfiles').
 public:
     static constexpr int kLinkReadyWaitMs = LinkReadiness::kLinkReadyWaitMs;
     static constexpr int kProfileReadyWaitMs = LinkReadiness::kProfileReadyWaitMs;
@@ -276,9 +273,9 @@ public:
     void openKeyboardLink(hidStructInfoAll record);
     void setUpKeyboardView(hidStructInfoAll record);
     // The int is ignored (every caller passes 0); kept because the entry's signature has it.
-    void prepareProfileFiles(hidStructInfoAll record, int unused);
-    void loadCurrentProfile();
-    void refreshProfileListAndKeyMarks();
+    void prepareProfileFiles(hidStructInfoAll record, int) { profileFiles->prepare(record); }
+    void loadCurrentProfile() { profileFiles->load(); }
+    void refreshProfileListAndKeyMarks() { profileFiles->showProfiles(); }
     void startLightEngine();
     void saveCustomLightScheme() { lighting->saveScheme(); }
 
@@ -287,13 +284,23 @@ private:
     bool servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const override;
     // The wait for new links and the links that kept silent through it.
     LinkReadiness *readiness = nullptr;
-    // The current keyboard's profile files exist and are loaded.
-    bool profileLoaded = false;
+
+    // What the profile files ask of the page.
+    DDeviceKeyboardLink *shownLink() const override { return currentLink; }
+    void showKeysTab() override;
+    void showProfile(int index, const char *path) override;
+    void showBatteryGauge(bool shown) override;
+    // The shown keyboard: its profile files, the profile it shows and the marks on its keys.
+    KeyboardProfiles *profileFiles = nullptr;
 
     // What the profile row asks of the page.
     void loadProfile() override { loadCurrentProfile(); }
     void showProfiles() override { refreshProfileListAndKeyMarks(); }
-    bool recoverDamagedFiles() override;
+    bool recoverDamagedFiles() override
+    {
+        prepareProfileFiles(profileFiles->record(), 0);
+        return true;
+    }
     // True (with a toast) while an onboard download runs: keyboard, profile and layer stay put.
     bool refuseWhileDownloading() override;
     ProfileOperations::Defaults defaults() const override;

@@ -1,0 +1,167 @@
+#include "keyboardprofiles.h"
+
+#include "cquelmoxml.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "deviceprofilefiles.h"
+#include "devicestatusrules.h"
+#include "fixedtext.h"
+#include "keyboardbutcustom.h"
+#include "lightdealmain.h"
+#include "linkreadiness.h"
+#include "profilerow.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+#include <cstring>
+
+namespace {
+Q_LOGGING_CATEGORY(lcProfiles, "tidelumen.device.profiles")
+
+template <std::size_t N> QString utf8Of(const char (&field)[N])
+{
+    const std::string_view v = fixedtext::view(field);
+    return QString::fromUtf8(v.data(), static_cast<int>(v.size()));
+}
+
+QColor themeTextColour()
+{
+    const QStringList rgb =
+        DDataManager::getInstance()->getThemeColors().TextCheckedColor.split(QLatin1Char(','));
+    if (rgb.size() != 3)
+        return QColor(0, 0, 0, 255);
+    return QColor(rgb[0].trimmed().toInt(), rgb[1].trimmed().toInt(), rgb[2].trimmed().toInt(), 255);
+}
+
+} // namespace
+
+KeyboardProfiles::KeyboardProfiles(Host *host, ProfileRow *row, LinkReadiness *readiness,
+                                   lightDealMain *engine, QObject *parent)
+    : QObject(parent), m_host(host), m_row(row), m_readiness(readiness), m_engine(engine)
+{
+}
+
+void KeyboardProfiles::prepare(const hidStructInfoAll &record)
+{
+    m_loaded = false;
+    m_row->setRefusal(QString());
+    const QString path = utf8Of(record.hidPath);
+    DDeviceKeyboardLink *link = m_host->shownLink();
+    if (link && !link->isReady() && !m_readiness->isSilent(link)) {
+        if (!m_readiness->waitForReady(link, path, LinkReadiness::kProfileReadyWaitMs) ||
+            m_host->shownLink() != link) {
+            qCInfo(lcProfiles, "%s is no longer the current keyboard; profile set-up stopped",
+                   qUtf8Printable(path));
+            return;
+        }
+        if (!link->isReady())
+            m_readiness->markSilent(link);
+    }
+
+    m_serial = link ? link->currentSN() : QString();
+    m_record = record;
+    // No gauge left over from the keyboard shown before: a cabled-only one reports no battery.
+    m_host->showBatteryGauge(devicestatus::hasBattery(
+        QString::fromLatin1(record.modelKey, int(qstrnlen(record.modelKey, sizeof record.modelKey)))));
+    m_layer = 0;
+    m_engine->setDeviceInfo(record);
+    if (link)
+        m_engine->setLightModeSupport(link->keyboardLightModes(), link->sideLightModes());
+
+    if (std::strcmp(record.deviceClass, "keyboard") != 0)
+        return;
+
+    DDataManager *dm = DDataManager::getInstance();
+    const QString folder =
+        DeviceProfileFiles::keyboardFolder(dm->userConfigPath(), utf8Of(record.modelKey), m_serial);
+    if (folder.isEmpty()) {
+        // Without its serial number the keyboard's profiles cannot be told from another's.
+        qCWarning(lcProfiles, "%s gave no usable serial number; its profiles are not loaded",
+                  qUtf8Printable(path));
+        m_row->setFolder(QString());
+        m_row->clearPath();
+        // A keyboard refused for lack of permission has had its own notice.
+        if (!link || link->openError() != HidOpenError::PermissionDenied)
+            emit sigNotice(QObject::tr("Device not responding, please reconnect"));
+        return;
+    }
+    if (!m_row->openFolder(folder, dm->isMagneticKeyboard()))
+        return;
+    load();
+    m_loaded = true;
+
+    if (link && !link->isInitialLightStored()) {
+        link->mirrorLightConfig(0);
+        if (!link->sideLightModes().isEmpty())
+            link->mirrorLightConfig(1);
+        link->setInitialLightStored(true);
+    }
+    if (link)
+        link->querySleepTimes();
+}
+
+void KeyboardProfiles::load()
+{
+    DDataManager *dm = DDataManager::getInstance();
+    dm->resetCurrentKey();
+    m_host->showKeysTab();
+
+    const char *path = m_row->path();
+    if (!*path)
+        return;
+    m_row->readCurrentIndex();
+    const int index = m_row->index();
+
+    if (DDeviceKeyboardLink *link = m_host->shownLink()) {
+        link->setProfileIndex(index);
+        link->setProfileXmlPath(QFile::decodeName(path));
+    }
+    dm->setProfileIndex(index);
+    dm->setProfileXmlPath(path);
+    m_host->showProfile(index, path);
+
+    showProfiles();
+
+    if (dm->isMagneticKeyboard() && m_layer == 0)
+        markHeavyPressKeys(m_host->keyButtonMap());
+}
+
+void KeyboardProfiles::showProfiles()
+{
+    m_row->showList();
+    const char *path = m_row->path();
+
+    const QColor colour = themeTextColour();
+    const QMap<int, keyboardButCustom *> buttons = m_host->keyButtonMap();
+    for (keyboardButCustom *button : buttons) {
+        button->setAssignedColorTranslucent(colour);
+        button->setAssignedColor(colour);
+        button->setAssignedState(0);
+    }
+    QStringList codes;
+    if (*path)
+        CQuelmoXML_ProFileKeyInfoSelectAll(path, QByteArray::number(m_row->index()).constData(), &codes);
+    for (const QString &code : qAsConst(codes)) {
+        if (keyboardButCustom *button = buttons.value(code.toInt()))
+            button->setAssignedState(1);
+    }
+}
+
+void KeyboardProfiles::markHeavyPressKeys(const QMap<int, keyboardButCustom *> &buttons)
+{
+    char magnetic[DDataManager::kPathBufferSize] = {};
+    DDataManager::getInstance()->copyMagneticProfileXmlPath(magnetic);
+    QStringList codes;
+    // The heavy-press file holds one profile.
+    if (*magnetic)
+        CQuelmoXML_ProFileKeyInfoSelectAll(magnetic, "1", &codes);
+    const QColor heavy = DDataManager::heavyPressKeyColor();
+    for (const QString &code : qAsConst(codes)) {
+        if (keyboardButCustom *button = buttons.value(code.toInt())) {
+            button->setAssignedColorTranslucent(heavy);
+            button->setAssignedColor(heavy);
+            button->setAssignedState(1);
+        }
+    }
+}
