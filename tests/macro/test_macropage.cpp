@@ -247,10 +247,14 @@ protected:
     }
     void open()
     {
+        // Made and given its store at once, as the main window does: the editor loads its list a
+        // moment after it is made, and a store given only after the window is up (which can take
+        // longer than that moment on a loaded machine) leaves the list empty.
+        page = new DMacroPage;
+        ASSERT_TRUE(page->setMacroXmlPath(store.path()));
         // Shown, so that its rows and buttons take presses where a user makes them.
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
-        ASSERT_TRUE(page->setMacroXmlPath(store.path()));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !rowsOf<DMacroListItem>(page, "verticalLayout_17").isEmpty(); }, 30000));
     }
@@ -261,7 +265,7 @@ protected:
     }
 
     MacroStoreFile store{QStringLiteral("editor.xml")};
-    DMacroPage *page = new DMacroPage;
+    DMacroPage *page = nullptr;
     void TearDown() override { delete page; }
 };
 
@@ -353,7 +357,6 @@ TEST_F(MacroEditor, FortyEventsAreAllShownFromTheTop)
     ASSERT_TRUE(CQuelmoXML_DeleteMacroNode(store.path(), "2"));
     ASSERT_TRUE(CQuelmoXML_DeleteMacroNode(store.path(), "1"));
     ASSERT_TRUE(CQuelmoXML_DeleteMacroNode(store.path(), "5"));
-    page->show();
     open();
     EXPECT_EQ(eventRows().size(), 40);
     EXPECT_EQ(totalTime(page), QStringLiteral("500 MS"));
