@@ -692,7 +692,7 @@ TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
              lightEverySegment(v, 17);
              lightFrame(v, 17);
              auto *veil = new Veil(&v);
-             veil->setGeometry(20, 40, 420, 150);
+             veil->setGeometry(250, 110, 360, 110);
              veil->show();
              for (int frame = 18; frame < 21; ++frame)
                  lightFrame(v, frame);
@@ -709,11 +709,11 @@ TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
              drag->setActive(true);
              drag->show();
              lightFrame(v, 24);
-             sendMouse(drag, QEvent::MouseButtonPress, QPoint(60, 50), Qt::LeftButton);
-             sendMouse(drag, QEvent::MouseMove, QPoint(330, 170), Qt::LeftButton);
+             sendMouse(drag, QEvent::MouseButtonPress, QPoint(250, 110), Qt::LeftButton);
+             sendMouse(drag, QEvent::MouseMove, QPoint(600, 220), Qt::LeftButton);
              lightFrame(v, 25);
              lightFrame(v, 26);
-             sendMouse(drag, QEvent::MouseButtonRelease, QPoint(330, 170), Qt::NoButton);
+             sendMouse(drag, QEvent::MouseButtonRelease, QPoint(600, 220), Qt::NoButton);
              lightFrame(v, 27);
              lightFrame(v, 28);
          }},
