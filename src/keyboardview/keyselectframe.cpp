@@ -587,11 +587,12 @@ bool keySelectFrame::keepBackgroundOn(const QImage &target, const QImage &pictur
     // Should the platform clear or replace it all the same, the pixels kept are not there: one of
     // them in this repaint tells.
     QPoint probe(-1, -1);
-    if (!k.pixels.isEmpty() && !exposed.isEmpty())
-        forEachRectMeeting(k.pixels, exposed.boundingRect(), [&](const QRect &part, int) {
-            if (probe.x() < 0 && exposed.contains(part.topLeft()))
-                probe = part.topLeft();
-        });
+    for (const QRect &r : k.pixels) {
+        if (exposed.contains(r.topLeft())) {
+            probe = r.topLeft();
+            break;
+        }
+    }
     if (probe.x() >= 0 && reinterpret_cast<const quint32 *>(target.constScanLine(probe.y()))[probe.x()] !=
                               reinterpret_cast<const quint32 *>(
                                   picture.constScanLine(probe.y() - offset.y()))[probe.x() - offset.x()]) {
@@ -692,15 +693,21 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
     }
     // In the order the children stack: side-light segments under the keys, later keys over earlier
     // ones.
-    p.save();
+    // The painter's state is saved only when a segment is painted: a frame that changed keys
+    // alone saves nothing.
+    bool saved = false;
     for (const sideLightButtonCustom *light : qAsConst(m_sideLightButtons)) {
         if (!light->paintedOnCanvas() || light->isHidden() || !meets(exposed, light->geometry()))
             continue;
+        if (!saved)
+            p.save();
+        saved = true;
         p.translate(light->pos());
         light->paintSegment(p);
         p.translate(-light->pos());
     }
-    p.restore();
+    if (saved)
+        p.restore();
     // A lit cap is one fill and an outline; a preview frame repaints them all. Written straight
     // into the pixels they cost a fraction of the painter's calls for each.
     for (int i = 0; i < m_keyButtons.size(); ++i) {
