@@ -18,6 +18,8 @@ public:
     void setActive(bool on) { m_active = on; }
     bool isActive() const { return m_active; }
     bool isDragging() const { return m_dragging; }
+    // Whether a repaint now leaves the pixels under it as they are: only a drag's band is drawn.
+    bool paintsNothing() const { return !m_active || !m_dragging; }
 
     // The band as painted for a drag from `start` to `current`: 2 pixels short of the pointer.
     static QRect bandRect(const QPoint &start, const QPoint &current);

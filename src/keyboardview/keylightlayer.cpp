@@ -27,3 +27,11 @@ void keyLightLayer::paintEvent(QPaintEvent *event)
     for (const QRect &r : event->region())
         p.drawPixmap(r.topLeft(), picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
+
+void keyLightLayer::hideEvent(QHideEvent *event)
+{
+    // Whatever shows instead (the keys under it, another page) paints over the pixels it kept.
+    if (m_keys)
+        m_keys->forgetKeptBackground();
+    QWidget::hideEvent(event);
+}

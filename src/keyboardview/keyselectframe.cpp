@@ -2,6 +2,7 @@
 
 #include "capblend.h"
 #include "ddatamanager.h"
+#include "dragshowarea.h"
 #include "fixedtext.h"
 #include "keyboardbutcustom.h"
 #include "keyboardmodeldata.h"
@@ -11,6 +12,7 @@
 #include "sidelightbuttoncustom.h"
 #include "ui_keyselectframe.h"
 
+#include <QBackingStore>
 #include <QDebug>
 #include <QFile>
 #include <QPaintEngine>
@@ -454,6 +456,31 @@ bool meets(const QRegion &region, const QRect &area)
     return met;
 }
 
+// The parts of `layer` (its coordinates) under the widgets stacked over it in its window, each
+// widget with its children; a drag overlay that draws no band paints nothing over it.
+void coveringWidgets(const QWidget *layer, QVector<QRect> &out)
+{
+    out.resize(0);
+    const QRect own = layer->rect();
+    for (const QWidget *w = layer; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        const QObjectList &siblings = parent->children();
+        for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            if (!siblings[i]->isWidgetType())
+                continue;
+            const auto *above = static_cast<const QWidget *>(siblings[i]);
+            if (above->isWindow() || above->isHidden())
+                continue;
+            const auto *drag = qobject_cast<const dragShowArea *>(above);
+            if (drag && drag->paintsNothing() && drag->findChild<QWidget *>() == nullptr)
+                continue;
+            const QRect part = QRect(layer->mapFrom(parent, above->pos()), above->size()) & own;
+            if (!part.isEmpty())
+                out.append(part);
+        }
+    }
+}
+
 } // namespace
 
 void keySelectFrame::paintEvent(QPaintEvent *event)
@@ -511,8 +538,89 @@ const QRegion &keySelectFrame::outsideCaps(const QRect &area, const QPoint &offs
     if (area != m_outsideFor) {
         m_outsideFor = area;
         m_outside = QRegion(area).subtracted(m_cover);
+        ++m_outsideVersion;
     }
     return m_outside;
+}
+
+void keySelectFrame::forgetKeptBackground()
+{
+    m_kept.target = nullptr;
+}
+
+bool keySelectFrame::keepBackgroundOn(const QImage &target, const QImage &picture, const QRegion &exposed,
+                                      const QPoint &offset, int ratio)
+{
+    // Only the window's stored picture keeps its pixels from one repaint to the next; a picture
+    // rendered elsewhere (a grab) starts empty.
+    QWidget *layer = m_lightLayer;
+    QBackingStore *store = layer ? layer->window()->backingStore() : nullptr;
+    // A translucent window's stored picture is cleared before each repaint.
+    if (!store || store->paintDevice() != &target ||
+        layer->window()->testAttribute(Qt::WA_TranslucentBackground))
+        return false;
+    KeptBackground &k = m_kept;
+    const bool same = k.target == &target && k.bits == target.constBits() && k.size == target.size() &&
+                      k.bytesPerLine == target.bytesPerLine() && k.picture == picture.cacheKey() &&
+                      k.offset == offset && k.ratio == ratio && k.places == m_placesGeneration;
+    if (!same) {
+        k.target = &target;
+        k.bits = target.constBits();
+        k.size = target.size();
+        k.bytesPerLine = target.bytesPerLine();
+        k.picture = picture.cacheKey();
+        k.offset = offset;
+        k.ratio = ratio;
+        k.places = m_placesGeneration;
+        QVector<QRect> places;
+        places.reserve(m_placesSeen.size());
+        for (const QRect &place : qAsConst(m_placesSeen))
+            places.append(toDevice(place, offset, ratio));
+        k.gaps = QRegion(toDevice(layer->rect(), offset, ratio) & picture.rect().translated(offset));
+        if (!places.isEmpty())
+            k.gaps -= unionOf(places.constData(), places.size());
+        k.pixels = QRegion();
+        k.exposedAt = QRegion();
+        k.covering.resize(0);
+        ++k.version;
+    }
+    // Should the platform clear or replace it all the same, the pixels kept are not there: one of
+    // them in this repaint tells.
+    QPoint probe(-1, -1);
+    for (const QRect &r : k.pixels) {
+        if (exposed.contains(r.topLeft())) {
+            probe = r.topLeft();
+            break;
+        }
+    }
+    if (probe.x() >= 0 && reinterpret_cast<const quint32 *>(target.constScanLine(probe.y()))[probe.x()] !=
+                              reinterpret_cast<const quint32 *>(
+                                  picture.constScanLine(probe.y() - offset.y()))[probe.x() - offset.x()]) {
+        k.pixels = QRegion();
+        k.exposedAt = QRegion();
+        ++k.version;
+    }
+    coveringWidgets(layer, m_coveringNow);
+    if (m_coveringNow != k.covering) {
+        std::swap(k.covering, m_coveringNow);
+        QRegion covered;
+        for (const QRect &r : qAsConst(k.covering))
+            covered += toDevice(r, offset, ratio);
+        k.pixels -= covered;
+        k.exposedAt = QRegion();
+        ++k.version;
+    }
+    return true;
+}
+
+const QRegion &keySelectFrame::outsideNotKept()
+{
+    if (m_toCopyFor[0] != m_outsideVersion || m_toCopyFor[1] != m_kept.version) {
+        m_toCopyFor[0] = m_outsideVersion;
+        m_toCopyFor[1] = m_kept.version;
+        m_toCopy = m_outside.subtracted(m_kept.pixels);
+    }
+    return m_toCopy;
 }
 
 void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPixmap &background)
@@ -557,30 +665,49 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
                                reinterpret_cast<const quint32 *>(picture.constScanLine(y)) + from.left(),
                                from.width());
         };
+        const bool kept = keepBackgroundOn(*direct.image, picture, direct.clip, direct.offset, direct.ratio);
         for (int index = 0; index < direct.clip.rectCount(); ++index) {
             if (m_rectsUnderCaps[index])
                 continue;
             // A rectangle around many caps (a frame that changed most keys) is copied between
-            // them only.
-            for (const QRect &part : outsideCaps(direct.clip.begin()[index], direct.offset, direct.ratio))
+            // them only, and there only where the target does not still hold it.
+            const QRegion &outside = outsideCaps(direct.clip.begin()[index], direct.offset, direct.ratio);
+            for (const QRect &part : kept ? outsideNotKept() : outside)
                 copy(part);
         }
+        if (kept && direct.clip != m_kept.exposedAt) {
+            // What this repaint wrote of the background between the caps is kept from now on; the
+            // same repaint again (each frame of an effect over every key) adds nothing.
+            m_kept.exposedAt = direct.clip;
+            QRegion covered;
+            for (const QRect &r : qAsConst(m_kept.covering))
+                covered += toDevice(r, direct.offset, direct.ratio);
+            m_kept.pixels = m_kept.pixels.united(direct.clip.intersected(m_kept.gaps)).subtracted(covered);
+            ++m_kept.version;
+        }
     } else if (!background.isNull()) {
+        forgetKeptBackground();
         for (const QRect &r : exposed)
             p.drawPixmap(r.topLeft(), background,
                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
     // In the order the children stack: side-light segments under the keys, later keys over earlier
     // ones.
-    p.save();
+    // The painter's state is saved only when a segment is painted: a frame that changed keys
+    // alone saves nothing.
+    bool saved = false;
     for (const sideLightButtonCustom *light : qAsConst(m_sideLightButtons)) {
         if (!light->paintedOnCanvas() || light->isHidden() || !meets(exposed, light->geometry()))
             continue;
+        if (!saved)
+            p.save();
+        saved = true;
         p.translate(light->pos());
         light->paintSegment(p);
         p.translate(-light->pos());
     }
-    p.restore();
+    if (saved)
+        p.restore();
     // A lit cap is one fill and an outline; a preview frame repaints them all. Written straight
     // into the pixels they cost a fraction of the painter's calls for each.
     for (int i = 0; i < m_keyButtons.size(); ++i) {

@@ -88,6 +88,10 @@ public:
     // each place once.
     static constexpr int kWholeRectPercent = 60;
     static QRegion repaintArea(QVector<QRect> &changed);
+    // Forgets which pixels of the window's stored picture hold the background between the caps as
+    // the light layer last wrote them; the light layer calls it when it is hidden, as whatever shows
+    // instead paints over them.
+    void forgetKeptBackground();
 
 signals:
     void sigKeyboardAlreadyLoad();
@@ -156,4 +160,37 @@ private:
     QRegion m_cover;
     QRect m_outsideFor;
     QRegion m_outside;
+    int m_outsideVersion = 0; // counts the changes of m_outside
+
+    // The background between the caps and segments does not change from frame to frame: where the
+    // window's stored picture (the painter's target) still holds it as the light layer wrote it, a
+    // frame leaves it there instead of copying it again. It is kept for one target, one place of
+    // the layer on it and one background picture; another widget over the layer may paint over it
+    // in any repaint, so what lies under one is never kept.
+    struct KeptBackground
+    {
+        const QImage *target = nullptr;
+        const uchar *bits = nullptr;
+        QSize size;
+        int bytesPerLine = 0;
+        qint64 picture = 0;
+        QPoint offset;
+        int ratio = 0;
+        int places = -1;
+        QRegion gaps;      // device pixels under no key or segment
+        QRegion pixels;    // the part of gaps that holds the background
+        QRegion exposedAt; // of the last repaint that added to pixels
+        QVector<QRect> covering;
+        int version = 0; // counts the changes of pixels
+    };
+    // Brings m_kept up to date for a repaint of `exposed` (device pixels) of the light layer on
+    // `target`; true when it applies.
+    bool keepBackgroundOn(const QImage &target, const QImage &picture, const QRegion &exposed,
+                          const QPoint &offset, int ratio);
+    // The part of m_outside not kept (see KeptBackground).
+    const QRegion &outsideNotKept();
+    KeptBackground m_kept;
+    QVector<QRect> m_coveringNow;
+    int m_toCopyFor[2] = {-1, -1}; // the versions of m_outside and m_kept.pixels it was made for
+    QRegion m_toCopy;
 };

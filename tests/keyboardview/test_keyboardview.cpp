@@ -543,6 +543,31 @@ void paintThemselves(hidDeviceJoinFrame &view)
         light->setCanvas(nullptr);
 }
 
+// A translucent panel over the view, painting over whatever lies under it in every repaint.
+class Veil : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(20, 60, 220, 90)); }
+};
+
+void lightFrame(hidDeviceJoinFrame &view, int frame)
+{
+    view.keyLayer()->beginFrame();
+    lightEveryKey(view, frame);
+    view.keyLayer()->endFrame();
+    onScreen(*view.window());
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &at, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 // On screen, lit caps and side-light segments painted by the layer look exactly as they painted
 // themselves: every light look, with hover and drag marks, custom light with a selected key, a zoom
 // that resizes and moves everything, the L-shaped Enter, lights that change after being shown,
@@ -657,6 +682,49 @@ TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
              lightEverySegment(v, 9);
              onScreen(*v.window());
              v.keyLayer()->showSideLights(false);
+         }},
+        // Frames leave the picture between the caps in the window's pixels; what paints over it
+        // there since must not stay.
+        {"a translucent panel over the lights through frames, then hidden", false, 1.0f,
+         [](hidDeviceJoinFrame &v) {
+             v.setLightView(true);
+             v.keyLayer()->showSideLights(true);
+             lightEverySegment(v, 17);
+             lightFrame(v, 17);
+             auto *veil = new Veil(&v);
+             veil->setGeometry(250, 110, 360, 110);
+             veil->show();
+             for (int frame = 18; frame < 21; ++frame)
+                 lightFrame(v, frame);
+             veil->hide();
+             lightFrame(v, 21);
+             lightFrame(v, 22);
+         }},
+        {"a drag band drawn over the lights through frames, then let go", false, 1.0f,
+         [](hidDeviceJoinFrame &v) {
+             v.setLightView(true);
+             lightFrame(v, 23);
+             auto *drag = new dragShowArea(&v);
+             drag->setGeometry(v.rect());
+             drag->setActive(true);
+             drag->show();
+             lightFrame(v, 24);
+             sendMouse(drag, QEvent::MouseButtonPress, QPoint(250, 110), Qt::LeftButton);
+             sendMouse(drag, QEvent::MouseMove, QPoint(600, 220), Qt::LeftButton);
+             lightFrame(v, 25);
+             lightFrame(v, 26);
+             sendMouse(drag, QEvent::MouseButtonRelease, QPoint(600, 220), Qt::NoButton);
+             lightFrame(v, 27);
+             lightFrame(v, 28);
+         }},
+        {"the window resized between frames", false, 1.0f,
+         [](hidDeviceJoinFrame &v) {
+             v.setLightView(true);
+             lightFrame(v, 29);
+             lightFrame(v, 30);
+             v.resize(v.size() + QSize(120, 60));
+             onScreen(v);
+             lightFrame(v, 31);
          }},
         {"light look left again", false, 1.0f,
          [&](hidDeviceJoinFrame &v) {
