@@ -1,5 +1,7 @@
 // Firmware writes end to end against the simulated keyboard and its boot loader: the switch report,
-// the boot loader's arrival, the upload, retries after faults, and what is left alone.
+// the boot loader's arrival, the upload, retries after faults, and what is left alone. The back end
+// is started through its entry slot, as the update dialog starts it; the dialog's Update button is
+// clicked in the window's own tests.
 #include "firmwareupgradebackend.h"
 #include "imagefolder.h"
 #include "simbootloader.h"

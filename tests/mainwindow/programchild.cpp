@@ -124,7 +124,7 @@ bool waitUntilShown(DDevicePage &page)
 
 // The update offer that a first start shows a few seconds after the keyboard opened is closed as
 // the user closes it, so that it covers nothing the scenario clicks.
-void closeUpdateDialog(DMainWidget &window)
+void closeFirmwareOffer(DMainWidget &window)
 {
     QWidget *offer = nullptr;
     waitAtMost(
@@ -184,7 +184,7 @@ bool download(DMainWidget &window, DDevicePage &page)
 {
     if (!waitUntilShown(page))
         return false;
-    closeUpdateDialog(window);
+    closeFirmwareOffer(window);
     const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
     if (!QTest::qWaitFor([&] { return kb->isSilent(); }, kWaitMs))
         return false;
@@ -208,7 +208,7 @@ bool chooseLight(DMainWidget &window, DDevicePage &page)
 {
     if (!waitUntilShown(page))
         return false;
-    closeUpdateDialog(window);
+    closeFirmwareOffer(window);
     if (!click(&page, "toolButton_LightConfig") || !click(&page, "toolButton_Radar"))
         return false;
     const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
@@ -225,7 +225,7 @@ bool showLight(DMainWidget &window, DDevicePage &page)
 {
     if (!waitUntilShown(page))
         return false;
-    closeUpdateDialog(window);
+    closeFirmwareOffer(window);
     const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
     say(QStringLiteral("keyboard light type"), QString::number(kb->state().keyboardLight[0]));
     say(QStringLiteral("side light type"), QString::number(kb->state().sideLight[0]));
@@ -273,7 +273,7 @@ DCustomKeysPage *chooseF9Function(DMainWidget &window, DDevicePage &page, const 
 {
     if (!waitUntilShown(page))
         return nullptr;
-    closeUpdateDialog(window);
+    closeFirmwareOffer(window);
     waitAtMost([&] { return !page.layerFilePath().isEmpty(); }, kWaitMs);
     auto *keys = page.findChild<DCustomKeysPage *>();
     keyboardButCustom *key = shownkeys::map().value(kKeyF9);
@@ -357,7 +357,7 @@ bool profileKey(DMainWidget &window, DDevicePage &page)
     // A second profile, made in the profile menu.
     if (!waitUntilShown(page))
         return false;
-    closeUpdateDialog(window);
+    closeFirmwareOffer(window);
     auto *profiles = page.findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
     if (!profiles || !click(&page, "pushButton_ProfileOperate"))
         return false;
@@ -393,7 +393,7 @@ bool macroKey(DMainWidget &window, DDevicePage &page)
 {
     if (!waitUntilShown(page))
         return false;
-    closeUpdateDialog(window);
+    closeFirmwareOffer(window);
     // A new macro in the editor, chosen in its list.
     if (!click(&page, "toolButton_MacroDialog"))
         return false;
