@@ -266,7 +266,8 @@ TEST_F(SeniorDialog, DeletingTheOnlyRecordThenClosingReportsTheChangedListFirst)
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("0/40"));
     ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_Close")));
     EXPECT_EQ(order, (QStringList{QStringLiteral("list changed"), QStringLiteral("close")}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000)) << "the dialog deletes itself";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, testenv::kMustHappenMs))
+        << "the dialog deletes itself";
 }
 
 TEST_F(SeniorDialog, EscClosesLikeCloseAndBindingAloneReportsNoListChange)
@@ -279,7 +280,7 @@ TEST_F(SeniorDialog, EscClosesLikeCloseAndBindingAloneReportsNoListChange)
     QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, testenv::kMustHappenMs));
 }
 
 TEST_F(SeniorDialog, DeletingARecordKeysStillUseAsksFirst)
@@ -381,8 +382,8 @@ TEST_F(SeniorDialog, TheTravelPointPopupUpdatesTheLabelsAndItsOverlayGoesHowever
         } else {
             view->close();
         }
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; },
+                                    testenv::kMustHappenMs));
         EXPECT_FALSE(overlay->isVisible()) << (viaCloseButton ? "close button" : "closed otherwise");
     }
 }
@@ -498,7 +499,7 @@ TEST_F(SeniorDialog, AListRowShowsEachBoundKeyWholeWithinItsFrame)
         }
         ASSERT_NE(row, nullptr);
         auto *label = row->findChild<QLabel *>(QStringLiteral("label_SeniorKey01"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }, testenv::kMustHappenMs));
         EXPECT_EQ(label->text(), QLatin1String(c.text));
         // Looked at once the row has been laid out, as the user sees it.
         QCoreApplication::processEvents();
@@ -692,7 +693,7 @@ TEST_F(SeniorDialog, ExplanationTipsAreReusedAndGoWithTheDialog)
     EXPECT_EQ(kindTip->pos(), DSeniorKeysPage::explainTipPosition(bottomCentre, kinds->height(), 200));
     // Esc while the tip is shown: the tip does not outlive the dialog.
     QTest::keyClick(page, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return page.isNull(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(tips().isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "seniorkeyrecord.h"
 #include "storefixture.h"
 
+#include "testenv.h"
 #include "themeshots.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -144,7 +145,8 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
 
     auto *dialog = new DSeniorKeysPage;
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; },
+                                testenv::kMustHappenMs));
     QTest::qWait(250); // the scroll bars get their theme
     const char *names[3] = {"senior-dialog-dks", "senior-dialog-mt", "senior-dialog-tgl"};
     for (int index = 1; index <= 3; ++index) {
@@ -178,7 +180,7 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
             auto *picker = dialog->findChild<DAllKeysShowPage *>();
             return picker && picker->isVisible();
         },
-        30000));
+        testenv::kMustHappenMs));
     dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_CombinationKeys"))->setChecked(true);
     save(*dialog, "senior-dialog-empty");
     delete dialog;

@@ -37,11 +37,12 @@ TEST(SingleInstance, SecondLaunchHandsOverAndExitsWithOne)
     // The second launch ends by itself once it has handed over (how fast is the benchmark's
     // business); the wait only keeps a hang from stalling the suite.
     Launch second({"some", "last-arg"}); // an unknown option would be refused before the hand-over
-    ASSERT_TRUE(second.proc.waitForFinished(60000)) << "the second launch did not exit";
+    ASSERT_TRUE(second.proc.waitForFinished(2 * testenv::kMustHappenMs)) << "the second launch did not exit";
     EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.proc.exitCode(), 1);
     EXPECT_FALSE(second.waitFor("main window shown", 10));
-    EXPECT_TRUE(first.waitFor("main window raised", 60000)) << first.output.toStdString();
+    EXPECT_TRUE(first.waitFor("main window raised", 2 * testenv::kMustHappenMs))
+        << first.output.toStdString();
 }
 
 TEST(SingleInstance, AKilledInstanceNeverBlocksTheNextStart)
@@ -50,7 +51,7 @@ TEST(SingleInstance, AKilledInstanceNeverBlocksTheNextStart)
         Launch first;
         ASSERT_TRUE(first.waitFor("main window shown"));
         ::kill(static_cast<pid_t>(first.proc.processId()), SIGKILL);
-        first.proc.waitForFinished(5000);
+        first.proc.waitForFinished(testenv::kMustHappenMs);
     }
     Launch next;
     EXPECT_TRUE(next.waitFor("main window shown")) << next.output.toStdString();
@@ -110,6 +111,7 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
     env.insert("HOME", victimHome);
     env.insert("PATH", qEnvironmentVariable("PATH"));
     env.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS"));
+    env.insert("LSAN_OPTIONS", qEnvironmentVariable("LSAN_OPTIONS"));
     const QStringList asVictim{"setpriv", QStringLiteral("--reuid=%1").arg(victim),
                                QStringLiteral("--regid=%1").arg(victim), "--clear-groups"};
     struct Row
@@ -130,9 +132,10 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
         Launch first({}, e, asVictim);
         ASSERT_TRUE(first.waitFor("main window shown")) << first.output.toStdString();
         Launch second({"some", "last-arg"}, e, asVictim);
-        ASSERT_TRUE(second.proc.waitForFinished(10000));
+        ASSERT_TRUE(second.proc.waitForFinished(testenv::kMustHappenMs));
         EXPECT_EQ(second.proc.exitCode(), 1);
-        EXPECT_TRUE(first.waitFor("main window raised", 5000)) << first.output.toStdString();
+        EXPECT_TRUE(first.waitFor("main window raised", testenv::kMustHappenMs))
+            << first.output.toStdString();
     }
     EXPECT_FALSE(oldSocket.hasPendingConnections()) << "the victim knocked at the squatter's socket";
     QDir(tmpFolder).removeRecursively();
@@ -219,10 +222,10 @@ TEST(Start, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNextStart)
         ASSERT_TRUE(running.waitFor("main window shown")) << running.output.toStdString();
         ASSERT_TRUE(touch(leftover));
         Launch second;
-        ASSERT_TRUE(second.proc.waitForFinished(5000));
+        ASSERT_TRUE(second.proc.waitForFinished(testenv::kMustHappenMs));
         EXPECT_TRUE(QFile::exists(leftover)) << "removed while another instance runs";
         ::kill(static_cast<pid_t>(running.proc.processId()), SIGKILL);
-        running.proc.waitForFinished(5000);
+        running.proc.waitForFinished(testenv::kMustHappenMs);
     }
     Launch next;
     ASSERT_TRUE(next.waitFor("main window shown")) << next.output.toStdString();

@@ -2,6 +2,7 @@
 // hangs says so and ends, and a second launch while the first shows a modal dialog leaves that
 // dialog on top of the raised window.
 #include "launch.h"
+#include "testenv.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -109,7 +110,7 @@ TEST(SingleInstanceX11, ASecondLaunchWhileTheFirstHangsSaysSoAndEnds)
     ASSERT_TRUE(display);
     Window box = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (box = windowOf(display.get(), second.proc.processId())) != 0; },
-                                30000));
+                                testenv::kMustHappenMs));
     // The user closes it (its window's close button: the window manager's message, sent by hand
     // where there is none).
     ASSERT_TRUE(QTest::qWaitFor(
@@ -126,7 +127,7 @@ TEST(SingleInstanceX11, ASecondLaunchWhileTheFirstHangsSaysSoAndEnds)
             XFlush(display.get());
             return second.proc.waitForFinished(1000);
         },
-        30000));
+        testenv::kMustHappenMs));
     EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.proc.exitCode(), 1);
 }
@@ -145,7 +146,7 @@ TEST(SingleInstanceX11, RaisingTheWindowKeepsItsModalDialogOnTop)
                        stackingPlace(display.get(), "Tidelumen") &&
                    stackingPlace(display.get(), "Tidelumen") >= 0;
         },
-        30000));
+        testenv::kMustHappenMs));
 
     Launch second({}, environment(home.path()), {}, QStringLiteral("xcb"));
     ASSERT_TRUE(second.proc.waitForFinished(90000));
@@ -156,6 +157,6 @@ TEST(SingleInstanceX11, RaisingTheWindowKeepsItsModalDialogOnTop)
     settle.start();
     while (settle.elapsed() < 2000) {
         ASSERT_GT(stackingPlace(display.get(), "Update Firmware"), stackingPlace(display.get(), "Tidelumen"));
-        QTest::qWait(100);
+        QTest::qWait(100); // samples the stacking for the set two seconds
     }
 }

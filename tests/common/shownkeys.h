@@ -45,4 +45,31 @@ inline QList<keyboardButCustom *> list()
     return keys ? keys->keyButtons() : QList<keyboardButCustom *>();
 }
 
+// True for a key a user sees. A slot the model's layout leaves empty has a button too, of no size,
+// which Qt calls visible; a click in its place lands on no key.
+inline bool seen(const keyboardButCustom *k)
+{
+    return k && k->keyCode() != 0 && !k->size().isEmpty() && k->isVisible();
+}
+
+// The key the user sees at a matrix position; null when none is shown there.
+inline keyboardButCustom *at(int row, int column)
+{
+    for (keyboardButCustom *k : list()) {
+        if (seen(k) && k->indexX() == row && k->indexY() == column)
+            return k;
+    }
+    return nullptr;
+}
+
+// The `n`th key the user sees in the view's `row`.
+inline keyboardButCustom *nth(int row, int n)
+{
+    for (keyboardButCustom *k : list()) {
+        if (seen(k) && k->indexX() == row && n-- == 0)
+            return k;
+    }
+    return nullptr;
+}
+
 } // namespace shownkeys

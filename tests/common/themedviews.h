@@ -55,7 +55,8 @@ using Visit = std::function<void(const QString &where, QWidget *shown)>;
 inline bool clickVisible(QWidget *parent, const char *name)
 {
     auto *button = parent ? parent->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
-    if (!button || !QTest::qWaitFor([button] { return button->isVisible(); }, 5000) || !button->isEnabled()) {
+    if (!button || !QTest::qWaitFor([button] { return button->isVisible(); }, testenv::kMustHappenMs) ||
+        !button->isEnabled()) {
         ADD_FAILURE() << name << " cannot be clicked";
         return false;
     }
@@ -95,7 +96,7 @@ inline void comboLists(const Visit &visit, const QString &where, QWidget *shown)
         const QString name = where + QStringLiteral(": list ") + combo->objectName();
         QTest::mouseClick(combo, Qt::LeftButton);
         QAbstractItemView *list = combo->view();
-        if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000)) {
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }, testenv::kMustHappenMs)) {
             ADD_FAILURE() << name.toStdString() << " did not open";
             continue;
         }
@@ -174,14 +175,14 @@ inline void menus(const Visit &visit, const QString &where, QWidget *shown)
                 }
                 return false;
             },
-            5000);
+            testenv::kMustHappenMs);
         if (!open) {
             ADD_FAILURE() << name.toStdString() << " did not open";
             continue;
         }
         settled(visit, name, menu);
         QTest::keyClick(menu, Qt::Key_Escape);
-        if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000))
+        if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, testenv::kMustHappenMs))
             ADD_FAILURE() << name.toStdString() << " did not close on Escape";
     }
 }
@@ -245,7 +246,7 @@ inline void keyPages(DMainWidget &window, DDevicePage &page, const Visit &visit)
         QTest::mouseClick(field, Qt::LeftButton);
         QWidget *popup = page.findChild<QWidget *>(QStringLiteral("keyCapturePopup"));
         ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, testenv::kMustHappenMs))
             << "the virtual keyboard did not open";
         show(visit, QStringLiteral("virtual keyboard"), popup);
         popup->hide();
@@ -272,7 +273,8 @@ inline void macroEditor(DMainWidget &window, DDevicePage &page, const Visit &vis
     ASSERT_TRUE(clickVisible(macros, "pushButton_Add"));
     show(visit, QStringLiteral("macro editor"), macros->window());
     ASSERT_TRUE(clickVisible(macros, "pushButton_Close"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return macros.isNull() || !macros->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return macros.isNull() || !macros->isVisible(); }, testenv::kMustHappenMs));
 }
 
 inline void advancedKeys(DMainWidget &window, DDevicePage &page, const Visit &visit)
@@ -286,7 +288,7 @@ inline void advancedKeys(DMainWidget &window, DDevicePage &page, const Visit &vi
             auto *picker = senior->findChild<DAllKeysShowPage *>();
             return picker && picker->isVisible();
         },
-        30000));
+        testenv::kMustHappenMs));
     show(visit, QStringLiteral("advanced keys"), senior->window());
     ASSERT_TRUE(clickVisible(senior, "radioButton_DKS"));
     ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
@@ -294,7 +296,8 @@ inline void advancedKeys(DMainWidget &window, DDevicePage &page, const Visit &vi
     // A second one, so that the key page's advanced-key list has a choice.
     ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
     ASSERT_TRUE(clickVisible(senior, "pushButton_Close"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return senior.isNull() || !senior->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return senior.isNull() || !senior->isVisible(); }, testenv::kMustHappenMs));
 }
 
 inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
@@ -309,7 +312,7 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     ASSERT_TRUE(languages && languages->isVisible());
     QTest::mouseClick(languages, Qt::LeftButton);
     QAbstractItemView *list = languages->view();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, testenv::kMustHappenMs));
     show(visit, QStringLiteral("language list"), list->window());
     languages->hidePopup();
 
@@ -335,7 +338,7 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     if (!window.updateDialog()) {
         ASSERT_TRUE(clickVisible(settings, "pushButton_UpgradeCheck"));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
     QPointer<DUpdateFirmwareDia> update = window.updateDialog();
     ASSERT_FALSE(update->rows().isEmpty());
     SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
@@ -346,14 +349,16 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     auto *bar = row->findChild<QProgressBar *>();
     ASSERT_NE(bar, nullptr);
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->value() >= 30; }, 15000)) << "the update did not start";
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->value() >= 30; }, testenv::kMustHappenMs))
+        << "the update did not start";
     visit(QStringLiteral("firmware update"), update->window());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return update->notice()->text() == QLatin1String("Update successful"); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return update->notice()->text() == QLatin1String("Update successful"); },
+                        testenv::kMustHappenMs));
     ASSERT_TRUE(clickVisible(update, "pushButton_Close"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, testenv::kMustHappenMs));
     ASSERT_TRUE(clickVisible(settings, "pushButton_Close"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, testenv::kMustHappenMs));
 }
 
 // The tray menu as the tray icon opens it (there is no tray host here: it is opened where the
@@ -363,7 +368,7 @@ inline void trayMenu(DMainWidget &window, const Visit &visit)
     auto *menu = window.findChild<QMenu *>(QStringLiteral("menu_Tray"));
     ASSERT_NE(menu, nullptr);
     menu->popup(window.geometry().center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, testenv::kMustHappenMs));
     show(visit, QStringLiteral("tray menu"), menu);
     menu->hide();
 }
@@ -383,14 +388,15 @@ inline void walk(const Visit &visit)
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return devicepage::currentLink(*page) && devicepage::currentLink(*page)->isReady(); },
-            10000));
+            testenv::kMustHappenMs));
         // A first start of a new version offers the firmware update by itself, over the dimmed
         // window; the user closes the offer (the update is looked at from the settings).
         if (dm->isVersionChanged())
             (void)QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000);
         if (DUpdateFirmwareDia *offer = window.updateDialog()) {
             offer->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 5000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, testenv::kMustHappenMs));
         }
         opened().clear();
         show(visit, QStringLiteral("main window"), &window);

@@ -109,30 +109,11 @@ protected:
     CbNotice *notice() const { return page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly); }
     QString toast() const { return notice()->text(); }
 
-    // True for a key a user sees. A slot the model's layout leaves empty has a button too, of no
-    // size, which Qt calls visible; a click in its place lands on no key.
-    static bool seen(const keyboardButCustom *k)
-    {
-        return k && k->keyCode() != 0 && !k->size().isEmpty() && k->isVisible();
-    }
+    static bool seen(const keyboardButCustom *k) { return shownkeys::seen(k); }
     // The shown key at a matrix position.
-    static keyboardButCustom *keyAt(int row, int column)
-    {
-        for (keyboardButCustom *k : shownkeys::list()) {
-            if (seen(k) && k->indexX() == row && k->indexY() == column)
-                return k;
-        }
-        return nullptr;
-    }
+    static keyboardButCustom *keyAt(int row, int column) { return shownkeys::at(row, column); }
     // The `n`th key of the keyboard view's `row` that the view shows.
-    static keyboardButCustom *shownKey(int row, int n)
-    {
-        for (keyboardButCustom *k : shownkeys::list()) {
-            if (seen(k) && k->indexX() == row && n-- == 0)
-                return k;
-        }
-        return nullptr;
-    }
+    static keyboardButCustom *shownKey(int row, int n) { return shownkeys::nth(row, n); }
     // The first and last key the view shows in its top and bottom rows, as (row, column).
     static QList<QPoint> cornerKeys()
     {

@@ -53,6 +53,7 @@ protected:
 TEST_F(Controller, AutomaticCheckWaitsForTheListThenOpensTheDialogASecondLater)
 {
     QSignalSpy open(controller.get(), &FirmwareUpgradeController::sigOpenUpdateDialog);
+    // The device page's notice that the keyboard list has loaded: no user control sends it.
     controller->onHaveCheckUpgradeFirmwareNUC();
     ASSERT_EQ(scheduled.size(), 1);
     EXPECT_TRUE(controller->upgradeableList().isEmpty()) << "nothing is checked before the delay";

@@ -2,6 +2,7 @@
 #include "dfirwareinfoshow.h"
 #include "fixedtext.h"
 #include "simfixture.h"
+#include "testenv.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -154,7 +155,7 @@ TEST_F(FirmwareInfoWithKeyboards, ListsTheSimulatedKeyboardsAndIsGoneAfterClosin
     EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("frame_26"))->isHidden());
     dialog->show();
     EXPECT_TRUE(rowTexts(*dialog).isEmpty()) << "the list fills a moment after opening";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTexts(*dialog).size() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTexts(*dialog).size() == 2; }, testenv::kMustHappenMs));
     EXPECT_EQ(rowTexts(*dialog),
               (QStringList{QStringLiteral("TLC6801KBTLMN,TL68HE"), QStringLiteral("TLC8702KBTLMN,TL87")}));
     const DFirwareInfoItem *first = dialog->findChildren<DFirwareInfoItem *>().first();

@@ -1,9 +1,12 @@
 // Firmware writes end to end against the simulated keyboard and its boot loader: the switch report,
-// the boot loader's arrival, the upload, retries after faults, and what is left alone.
+// the boot loader's arrival, the upload, retries after faults, and what is left alone. The back end
+// is started through its entry slot, as the update dialog starts it; the dialog's Update button is
+// clicked in the window's own tests.
 #include "firmwareupgradebackend.h"
 #include "imagefolder.h"
 #include "simbootloader.h"
 #include "simfixture.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,7 +88,8 @@ protected:
     static bool backAsKeyboard(const std::shared_ptr<SimKeyboard> &kb, const QString &version)
     {
         return QTest::qWaitFor(
-            [&] { return kb->isPlugged() && !kb->inBootLoader() && kb->firmwareVersion() == version; }, 3000);
+            [&] { return kb->isPlugged() && !kb->inBootLoader() && kb->firmwareVersion() == version; },
+            testenv::kMustHappenMs);
     }
 
     ImageFolder images;
@@ -114,7 +118,7 @@ TEST_F(Upgrade, WritesTheRequestedImageAndTheKeyboardComesBackWithTheNewVersion)
         QSignalSpy failed(backend.get(), &FirmwareUpgradeBackend::sigUpgradeFailed);
         request(kb, c.link == LinkType::Cable ? 0 : 1);
         EXPECT_TRUE(backend->isBusy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() + failed.size() > 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() + failed.size() > 0; }, testenv::kMustHappenMs));
         ASSERT_EQ(ok.size(), 1) << (failed.isEmpty() ? "" : failed.first().first().toString().toStdString());
         EXPECT_FALSE(backend->isBusy());
         EXPECT_EQ(boot->switchCount(), 1);
@@ -177,7 +181,7 @@ TEST_F(Upgrade, RecoversFromFaultsByWritingAgainAndGivesUpAfterThreeRetries)
         QSignalSpy ok(backend.get(), &FirmwareUpgradeBackend::sigUpgradeSucceeded);
         QSignalSpy failed(backend.get(), &FirmwareUpgradeBackend::sigUpgradeFailed);
         request(kb);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() + failed.size() > 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() + failed.size() > 0; }, testenv::kMustHappenMs));
         QTest::qWait(50); // time for a second verdict, which must not come
         EXPECT_EQ(ok.size(), c.succeeds ? 1 : 0);
         EXPECT_EQ(failed.size(), c.succeeds ? 0 : 1);
@@ -202,7 +206,8 @@ TEST_F(Upgrade, ABootLoaderThatNeverAppearsFailsAfterTheTimeOut)
     QElapsedTimer clock;
     clock.start();
     request(kb);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 30000)) << "the request must not hang";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, testenv::kMustHappenMs))
+        << "the request must not hang";
     EXPECT_GE(clock.elapsed(), 2400);
     EXPECT_FALSE(backend->isBusy());
     EXPECT_EQ(backend->attemptCount(), 0);
@@ -218,7 +223,7 @@ TEST_F(Upgrade, BootLoadersNobodyAskedForAreLeftAlone)
 
     // Before any request.
     boot->appearUnrequested();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals == 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals == 1; }, testenv::kMustHappenMs));
     QTest::qWait(300); // time for a write to the boot loader, which must not start
     EXPECT_EQ(boot->startCount(), 0);
     EXPECT_EQ(ok.size() + failed.size(), 0);
@@ -226,10 +231,10 @@ TEST_F(Upgrade, BootLoadersNobodyAskedForAreLeftAlone)
     // After an update finished: a second keyboard's boot loader shows up and is not written to.
     auto other = add(QStringLiteral("TL68HE"));
     request(other);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() == 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() == 1; }, testenv::kMustHappenMs));
     const int before = arrivals;
     sim->bootLoader(*kb)->appearUnrequested();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals > before; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrivals > before; }, testenv::kMustHappenMs));
     QTest::qWait(300); // time for a write to the boot loader, which must not start
     EXPECT_EQ(boot->startCount(), 0);
     EXPECT_EQ(ok.size(), 1);
@@ -277,10 +282,11 @@ TEST_F(Upgrade, AnUpdateThatDidNotFinishIsRememberedUntilOneSucceeds)
     unplugged.comeBackAfterDrop = SimBootLoader::Ms(-1);
     boot->setFaults(unplugged);
     request(kb);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(backend->stuckKeyboards().isEmpty()) << "no boot loader is attached";
     boot->appearUnrequested();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kb->isPlugged() && kb->inBootLoader(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return kb->isPlugged() && kb->inBootLoader(); }, testenv::kMustHappenMs));
     for (FirmwareUpgradeBackend *b :
          {backend.get(), new FirmwareUpgradeBackend(images.check(), backend.get())}) {
         b->setStateFolder(state.path());
@@ -294,16 +300,17 @@ TEST_F(Upgrade, AnUpdateThatDidNotFinishIsRememberedUntilOneSucceeds)
     // Written in its boot loader, it is a keyboard again and nothing is remembered.
     backend->onStartHidUpgrade(QString::fromLatin1(kb->path()), QString(), QStringLiteral("TL68HE"), 0);
     EXPECT_TRUE(backend->stuckKeyboards().isEmpty()) << "not while the request runs";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() == 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.size() == 1; }, testenv::kMustHappenMs));
     ASSERT_TRUE(backAsKeyboard(kb, QStringLiteral("V1.00.10")));
     boot->appearUnrequested();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kb->isPlugged() && kb->inBootLoader(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return kb->isPlugged() && kb->inBootLoader(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(backend->stuckKeyboards().isEmpty());
 
     // A keyboard that never left for its boot loader (the switch did not reach it) is not stuck.
     auto other = add(QStringLiteral("TL68HE"));
     backend->onStartHidUpgrade(QString::fromLatin1(other->path()), QString(), QStringLiteral("TL68HE"), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 2; }, testenv::kMustHappenMs));
     EXPECT_TRUE(backend->stuckKeyboards().isEmpty());
 }
 

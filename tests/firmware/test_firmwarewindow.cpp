@@ -18,6 +18,7 @@
 #include "simulatedwindow.h"
 #include "updatefirmwareinfoitem.h"
 #include "userclick.h"
+#include "windowclicks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,16 +50,17 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         QSignalSpy open(firmware, &FirmwareUpgradeController::sigOpenUpdateDialog);
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, testenv::kMustHappenMs));
 
         // First start in a fresh home: the version counts as changed, so the automatic check runs
         // after the list has loaded and asks for the update dialog.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open.size() == 1; }, testenv::kMustHappenMs));
         EXPECT_EQ(firmware->userInitiated(), 0);
         EXPECT_EQ(firmware->upgradeableList().size(), 2);
 
         QSignalSpy nothing(&window, &DMainWidget::sigNoUpgradeableDevices);
-        window.onFirmwareUpgradeCheck();
+        ASSERT_TRUE(closeUpdateDialog(window));
+        ASSERT_TRUE(checkFirmwareInSettings(window));
         EXPECT_EQ(open.size(), 2) << "the user's check opens at once";
         EXPECT_EQ(nothing.size(), 0);
         EXPECT_EQ(firmware->userInitiated(), 1);
@@ -76,8 +78,8 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
         // The firmware-information dialog lists both keyboards.
         QPointer<DFirwareInfoShow> info = new DFirwareInfoShow(&window);
         info->show();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; },
+                                    testenv::kMustHappenMs));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>())
@@ -97,12 +99,15 @@ TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
             kb->setFirmwareVersion(QStringLiteral("V1.00.10"), QString());
             const QString oldPath = QString::fromLatin1(kb->path());
             kb->unplug();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().contains(oldPath); }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().contains(oldPath); },
+                                        testenv::kMustHappenMs));
             kb->plug();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return page->linkMapCopy().contains(QString::fromLatin1(kb->path())); },
+                                testenv::kMustHappenMs));
         }
-        window.onFirmwareUpgradeCheck();
+        ASSERT_TRUE(closeUpdateDialog(window));
+        ASSERT_TRUE(checkFirmwareInSettings(window));
         EXPECT_EQ(nothing.size(), 1);
         EXPECT_EQ(open.size(), 2);
         EXPECT_TRUE(firmware->upgradeableList().isEmpty());
@@ -118,15 +123,17 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
         SimulatedBackend *sim = simulated.backend();
         ASSERT_NE(sim, nullptr);
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
         std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
 
-        // The user's check opens the dialog (unless the automatic one already did).
-        window.onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        // The user's check opens the dialog.
+        ASSERT_TRUE(closeUpdateDialog(window));
+        ASSERT_TRUE(checkFirmwareInSettings(window));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_EQ(dialog->rows().size(), 1);
         UpdateFirmwareInfoItem *row = dialog->rows().first();
@@ -136,18 +143,20 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
         QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
         EXPECT_TRUE(window.upgradeBackend()->isBusy());
         // Quitting while the update runs is refused with the warning.
-        window.onQuitApp();
+        ASSERT_TRUE(quitFromTrayMenu(window));
         EXPECT_TRUE(window.isVisible());
         auto *refusal = window.findChild<QMessageBox *>(QStringLiteral("firmwareUpdateRunningBox"));
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->text(), DUpdateFirmwareDia::warningText());
         refusal->close();
 
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !progress.isEmpty() && progress.last().first().toInt() >= 30; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().first().toInt() >= 30; },
+                            testenv::kMustHappenMs));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-update-running.png"));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update successful"); },
+                            testenv::kMustHappenMs));
         EXPECT_EQ(row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
         QList<int> shown;
         for (const QList<QVariant> &p : progress)
@@ -167,19 +176,22 @@ TEST(FirmwareUpdateInTheProgram, UpdatesASimulatedKeyboardFromTheSettingsCheck)
             [&] {
                 return page->linkMapCopy().contains(QString::fromLatin1(kb->path())) && !kb->inBootLoader();
             },
-            30000));
+            testenv::kMustHappenMs));
         EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
 
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(dialog.isNull());
         QSignalSpy nothing(&window, &DMainWidget::sigNoUpgradeableDevices);
+        // The keyboard comes back with its new version a little later: the user checks again
+        // until nothing is offered.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                window.onFirmwareUpgradeCheck();
-                return nothing.size() > 0;
+                if (window.updateDialog())
+                    (void)closeUpdateDialog(window);
+                return checkFirmwareInSettings(window) && nothing.size() > 0;
             },
-            30000));
+            testenv::kMustHappenMs));
     }
 }
 
@@ -215,19 +227,24 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         window.show();
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, 30000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, testenv::kMustHappenMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return cardOf(window, "TL87") != nullptr; }, testenv::kMustHappenMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL68HE"; },
+                                    testenv::kMustHappenMs));
         // A first start offers the update by itself a moment after the list has loaded: dismissed,
         // so that the update under test is the user's own.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         ASSERT_TRUE(
             clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, testenv::kMustHappenMs));
 
         DDeviceListItem *second = cardOf(window, "TL87");
         ASSERT_TRUE(clickShown(second));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownProductName(window) == "Tidelumen TL87"; },
+                                    testenv::kMustHappenMs));
         ASSERT_TRUE(second->isSelected());
 
         // Settings, then its firmware check.
@@ -237,7 +254,8 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
         ASSERT_TRUE(
             clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
         UpdateFirmwareInfoItem *row = nullptr;
@@ -249,8 +267,9 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         auto *oldVersion = row->findChild<QLabel *>(QStringLiteral("label_OldVer"));
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.00"));
         ASSERT_TRUE(clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update successful"); },
+                            testenv::kMustHappenMs));
 
         std::shared_ptr<SimKeyboard> kb;
         for (const std::shared_ptr<SimKeyboard> &k : simulated.backend()->keyboards()) {
@@ -262,14 +281,14 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
             [&] {
                 return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
             },
-            30000));
+            testenv::kMustHappenMs));
         // The keyboard is back under a new path: it is the one shown, its card the selected one.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 DDeviceListItem *card = cardOf(window, "TL87");
                 return card && card->isSelected() && shownProductName(window) == "Tidelumen TL87";
             },
-            30000))
+            testenv::kMustHappenMs))
             << shownProductName(window).toStdString();
         EXPECT_FALSE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(oldVersion->text(), QStringLiteral("V1.00.10"));
@@ -280,7 +299,7 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-window.png"));
         dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/firmware-two-keyboards-dialog.png"));
         ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, testenv::kMustHappenMs));
 
         // The firmware information (a double click on the settings dialog's logo) names the new
         // version for that keyboard.
@@ -296,8 +315,8 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
             infoSeen = info && qstrcmp(info->metaObject()->className(), "DFirwareInfoShow") == 0;
             if (!info)
                 return;
-            rowsFilled =
-                QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, 3000);
+            rowsFilled = QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; },
+                                         testenv::kMustHappenMs);
             for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
                 QStringList texts;
                 for (QLabel *l : item->findChildren<QLabel *>())
@@ -383,7 +402,8 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                 .isEmpty());
 
         // The dialog comes by itself, with a row for the keyboard in its boot loader.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         UpdateFirmwareInfoItem *row = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -394,13 +414,14 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                 }
                 return row != nullptr;
             },
-            30000));
+            testenv::kMustHappenMs));
         EXPECT_EQ(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(),
                   QStringLiteral("V1.00.10"));
         auto *update = row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"));
         ASSERT_TRUE(clickShown(update));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update successful"); },
+                            testenv::kMustHappenMs))
             << dialog->notice()->text().toStdString();
 
         QFile embedded(QStringLiteral(":/images/UpdateFirmwareFile/TL87.bin"));
@@ -414,7 +435,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
                        page->linkMapCopy().contains(QString::fromLatin1(stuck->path())) &&
                        cardOf(window, "TL87");
             },
-            30000));
+            testenv::kMustHappenMs));
         EXPECT_TRUE(cardOf(window, "TL68HE")->isSelected());
         EXPECT_EQ(stuck->firmwareVersion(), QStringLiteral("V1.00.10"));
         EXPECT_FALSE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
@@ -433,7 +454,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         window.resize(1280, 760);
         window.show();
         auto *page = window.findChild<DDevicePage *>();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
         SimulatedBackend *sim = simulated.backend();
         std::shared_ptr<SimKeyboard> kb = sim->keyboards().first();
         std::shared_ptr<SimBootLoader> boot = sim->bootLoader(*kb);
@@ -444,14 +465,17 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         // The wait for a boot loader that never comes again, shortened.
         window.upgradeBackend()->setTiming({2000, 200});
 
-        window.onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(closeUpdateDialog(window));
+        ASSERT_TRUE(checkFirmwareInSettings(window));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
         ASSERT_EQ(dialog->rows().size(), 1);
         ASSERT_TRUE(clickShown(
             dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update failed"); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update failed"); },
+                            testenv::kMustHappenMs));
         ASSERT_FALSE(kb->isPlugged());
 
         boot->appearUnrequested();
@@ -465,16 +489,17 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
                 }
                 return row && row->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
         EXPECT_TRUE(kb->inBootLoader());
         ASSERT_TRUE(clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update successful"); },
+                            testenv::kMustHappenMs));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return !kb->inBootLoader() && page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
             },
-            30000));
+            testenv::kMustHappenMs));
         EXPECT_EQ(kb->firmwareVersion(), QStringLiteral("V1.00.10"));
         ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
     }
@@ -511,8 +536,10 @@ struct OfferWindow
         window->resize(1280, 760);
         window->show();
         page = window->findChild<DDevicePage *>();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == listed; }, 30000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, 30000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return page->linkMapCopy().size() == listed; }, testenv::kMustHappenMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, testenv::kMustHappenMs));
         dialog = window->updateDialog();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
     }
@@ -537,7 +564,7 @@ TEST(FirmwareUpdateInTheProgram, TheOfferMarksAnUnpluggedKeyboardAndTakesItBack)
     const std::shared_ptr<SimKeyboard> kb = simulated("TL87");
 
     kb->unplug();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !update->isEnabled(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !update->isEnabled(); }, testenv::kMustHappenMs));
     EXPECT_EQ(update->text(), QStringLiteral("Disconnected"));
     EXPECT_TRUE(update->isVisible());
     EXPECT_TRUE(rowOf(offer.dialog, "TL68HE")
@@ -548,14 +575,16 @@ TEST(FirmwareUpdateInTheProgram, TheOfferMarksAnUnpluggedKeyboardAndTakesItBack)
     EXPECT_TRUE(offer.dialog->notice()->text().isEmpty() || !offer.dialog->notice()->isVisible());
 
     kb->plug();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return update->isEnabled(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return update->isEnabled(); }, testenv::kMustHappenMs));
     EXPECT_EQ(update->text(), QStringLiteral("Update"));
     EXPECT_EQ(row->hidPath(), QString::fromLatin1(kb->path()));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); },
+                        testenv::kMustHappenMs));
     QTest::mouseClick(update, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return offer.dialog->notice()->text() == QLatin1String("Update successful"); }, 60000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return offer.dialog->notice()->text() == QLatin1String("Update successful"); },
+                        2 * testenv::kMustHappenMs))
         << offer.dialog->notice()->text().toStdString();
 }
 
@@ -591,16 +620,20 @@ TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown
         const QString otherModel = QLatin1String(qstrcmp(c.updated, "TL87") == 0 ? "TL68HE" : "TL87");
         // The user closes the offer, picks the keyboard to look at, and opens the check again.
         clickShown(offer.dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.window->updateDialog() == nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return offer.window->updateDialog() == nullptr; }, testenv::kMustHappenMs));
         const QString lookAt = c.showUpdated ? QLatin1String(c.updated) : otherModel;
         DDeviceListItem *card = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (card = cardOf(*offer.window, lookAt.toLatin1().constData())); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (card = cardOf(*offer.window, lookAt.toLatin1().constData())); },
+                            testenv::kMustHappenMs));
         QTest::mouseClick(card, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return shownProductName(*offer.window) == QStringLiteral("Tidelumen ") + lookAt; }, 30000));
-        offer.window->onFirmwareUpgradeCheck();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.window->updateDialog() != nullptr; }, 30000));
+            [&] { return shownProductName(*offer.window) == QStringLiteral("Tidelumen ") + lookAt; },
+            testenv::kMustHappenMs));
+        ASSERT_TRUE(checkFirmwareInSettings(*offer.window));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return offer.window->updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<DUpdateFirmwareDia> dialog = offer.window->updateDialog();
         UpdateFirmwareInfoItem *row = rowOf(dialog, c.updated);
         ASSERT_NE(row, nullptr);
@@ -612,21 +645,23 @@ TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown
         clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
         if (c.neverBack) {
             kb->unplug(); // the cable pulled before the keyboard restarts
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return dialog->notice()->text() == QLatin1String("Update failed"); }, 90000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update failed"); },
+                                3 * testenv::kMustHappenMs));
         } else {
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return dialog->notice()->text() == QLatin1String("Update successful"); }, 60000));
+                [&] { return dialog->notice()->text() == QLatin1String("Update successful"); },
+                2 * testenv::kMustHappenMs));
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     return !kb->inBootLoader() &&
                            offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path()));
                 },
-                30000));
+                testenv::kMustHappenMs));
         }
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return shownProductName(*offer.window) == QStringLiteral("Tidelumen ") + c.shownThen; },
-            30000))
+            testenv::kMustHappenMs))
             << shownProductName(*offer.window).toStdString();
 
         // Later the keyboard is plugged in (again): the one shown stays.
@@ -634,11 +669,13 @@ TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown
         if (kb->isPlugged())
             kb->unplug();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+            [&] { return !offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); },
+            testenv::kMustHappenMs));
         const QString shownWithout = shownProductName(*offer.window);
         kb->plug();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); }, 30000));
+            [&] { return offer.page->linkMapCopy().contains(QString::fromLatin1(kb->path())); },
+            testenv::kMustHappenMs));
         // A switch to the keyboard plugged in would have come by now; none must come.
         QTest::qWait(300);
         EXPECT_EQ(shownProductName(*offer.window), shownWithout)

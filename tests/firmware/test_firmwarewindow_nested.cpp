@@ -34,13 +34,15 @@ TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
         // A first start offers the update by itself a moment after the list has loaded: dismissed
         // first, so that the one under test is the user's.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         ASSERT_TRUE(
             clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, testenv::kMustHappenMs));
         QWidget *overlay = overlayOf(window);
         ASSERT_NE(overlay, nullptr);
         EXPECT_FALSE(overlay->isVisible());
@@ -57,19 +59,21 @@ TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused
         ASSERT_FALSE(update.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(update.data()));
         ASSERT_TRUE(clickShown(update->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return update.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update.isNull(); }, testenv::kMustHappenMs));
 
         // The settings dialog is still open over the dimmed window, and has the focus back.
         ASSERT_FALSE(settings.isNull());
         EXPECT_TRUE(settings->isVisible());
         EXPECT_TRUE(overlay->isVisible()) << "the window is no longer dimmed under the settings dialog";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == settings; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == settings; },
+                                    testenv::kMustHappenMs));
 
         // The first Esc closes it, and with the last dialog gone the window is no longer dimmed.
         QWindow *focus = QGuiApplication::focusWindow();
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return settings.isNull() || !settings->isVisible(); }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return settings.isNull() || !settings->isVisible(); },
+                                    testenv::kMustHappenMs))
             << "Esc did not close the settings dialog";
         EXPECT_FALSE(overlay->isVisible());
     }

@@ -53,7 +53,7 @@ public:
     if (!button)
         return ::testing::AssertionFailure() << "no such control";
     if (!QTest::qWaitFor([button] { return button->isVisible() && button->window()->isActiveWindow(); },
-                         30000))
+                         testenv::kMustHappenMs))
         return ::testing::AssertionFailure() << button->objectName().toStdString() << " is not reachable";
     x.click(button);
     return ::testing::AssertionSuccess();
@@ -76,12 +76,13 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
         // The offer a first start makes by itself is dismissed first.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<DUpdateFirmwareDia> offered = window.updateDialog();
         ASSERT_TRUE(clickShown(x, offered->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return offered.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offered.isNull(); }, testenv::kMustHappenMs));
 
         ASSERT_TRUE(clickShown(x, window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))));
         QPointer<DSettingsDia> settings;
@@ -90,7 +91,7 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
                 settings = window.findChild<DSettingsDia *>();
                 return settings && settings->isActiveWindow();
             },
-            30000));
+            testenv::kMustHappenMs));
         ASSERT_TRUE(
             clickShown(x, settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
         QPointer<DUpdateFirmwareDia> update;
@@ -99,14 +100,15 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
                 update = window.updateDialog();
                 return update && update->isActiveWindow();
             },
-            30000));
+            testenv::kMustHappenMs));
         if (byEscape)
             x.key(XK_Escape);
         else
             ASSERT_TRUE(clickShown(x, update->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return update.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update.isNull(); }, testenv::kMustHappenMs));
         ASSERT_FALSE(settings.isNull());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == settings; }, 30000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == settings; }, testenv::kMustHappenMs))
             << "active: "
             << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
                                              : "none");
@@ -116,7 +118,8 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
 
         // The next Escape, typed without a click first, closes the settings dialog.
         x.key(XK_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return settings.isNull() || !settings->isVisible(); }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return settings.isNull() || !settings->isVisible(); },
+                                    testenv::kMustHappenMs))
             << "Escape did not reach the settings dialog";
     }
 }

@@ -9,6 +9,7 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
+#include "windowclicks.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -30,15 +31,18 @@ int main(int argc, char **argv)
     window.resize(1280, 760);
     window.show();
     auto *page = window.findChild<DDevicePage *>();
-    if (!page || !QTest::qWaitFor([&] { return page->linkMapCopy().size() == keyboards; }, 30000))
+    if (!page ||
+        !QTest::qWaitFor([&] { return page->linkMapCopy().size() == keyboards; }, testenv::kMustHappenMs))
         return 3;
     // Slow enough to be caught in the middle of the write.
     for (const std::shared_ptr<SimKeyboard> &kb :
          HidDeviceManager::instance().simulatedBackend()->keyboards())
         kb->setReplyDelay(std::chrono::milliseconds(1));
 
-    window.onFirmwareUpgradeCheck();
-    if (!QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000))
+    // The user's check from the settings dialog, once the offer made at a first start is closed.
+    if (!closeUpdateDialog(window) || !checkFirmwareInSettings(window))
+        return 4;
+    if (!QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs))
         return 4;
     DUpdateFirmwareDia *dialog = window.updateDialog();
     QSignalSpy progress(dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
@@ -50,7 +54,8 @@ int main(int argc, char **argv)
     if (!row)
         return 5;
     QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().first().toInt() >= 20; }, 60000))
+    if (!QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().first().toInt() >= 20; },
+                         2 * testenv::kMustHappenMs))
         return 6;
     std::printf("writing\n");
     std::fflush(stdout);

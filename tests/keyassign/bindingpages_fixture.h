@@ -7,6 +7,7 @@
 #include "fixedtext.h"
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
+#include "keypicture.h"
 #include "userclick.h"
 #include "xmlstore.h"
 
@@ -37,6 +38,7 @@ protected:
         EXPECT_TRUE(CQuelmoXML_SeniorKey_CreateProFileXmlParentNode(seniorFile.constData()));
         EXPECT_TRUE(dm->setSeniorKeyXmlPath(seniorFile.constData()));
         folder.publishTo(*host);
+        host->setKeyLayer(&picture.keys);
     }
     // The host page on screen, as the key-assignment tab shows it.
     void SetUp() override
@@ -62,18 +64,14 @@ protected:
         EXPECT_NE(w, nullptr) << pageName << " " << name;
         return w;
     }
-    // Selects the key and opens the tab with its type button, as a click on both does.
+    // The user clicks the key on the keyboard picture and then the tab's type button.
     void open(int keyCode, const char *typeButton)
     {
-        DDataManager::getInstance()->setCurrentKey(keyCode, QStringLiteral("K%1").arg(keyCode));
+        ASSERT_TRUE(picture.click(keyCode));
         ASSERT_TRUE(clickShown(host->findChild<QToolButton *>(QLatin1String(typeButton))));
     }
-    // Selects the key on the keyboard view: the host opens the tab of its stored item.
-    void select(int keyCode)
-    {
-        DDataManager::getInstance()->setCurrentKey(keyCode, QStringLiteral("K%1").arg(keyCode));
-        host->onKeyButtonClickedReturnKeyCodeAndKeyChar(keyCode, QStringLiteral("K%1").arg(keyCode));
-    }
+    // The user selects the key on the keyboard picture: the host opens the tab of its stored item.
+    void select(int keyCode) { ASSERT_TRUE(picture.select(keyCode)); }
     // The user opens the list and picks the entry: it becomes current and is reported as
     // activated, also when it was current already.
     static void pick(QComboBox *combo, int entry) { ASSERT_TRUE(pickShown(combo, entry)); }
@@ -100,6 +98,7 @@ protected:
     QByteArray macroFile;
     QByteArray seniorFile;
     std::unique_ptr<DCustomKeysPage> host = std::make_unique<DCustomKeysPage>();
+    KeyPicture picture;
 };
 
 // What a page told its host, recorded from the moment it is made.

@@ -442,7 +442,7 @@ TEST(FunctionPagesOnFirstUse, APageBuiltLateLooksAndReportsLikeOneBuiltAtStart)
         }
         return true;
     };
-    (void)QTest::qWaitFor(sheetsSet, 30000); // the comparison below reports any difference
+    (void)QTest::qWaitFor(sheetsSet, testenv::kMustHappenMs); // the comparison below reports any difference
 
     QSignalSpy tips(&late, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
     for (int tabId : kAllTabs) {

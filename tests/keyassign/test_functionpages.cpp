@@ -7,6 +7,7 @@
 #include "fixedtext.h"
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
+#include "keypicture.h"
 #include "userclick.h"
 #include "xmlstore.h"
 
@@ -34,6 +35,7 @@ protected:
         dm->setDefaultLayerSelected(true);
         dm->setHidDeviceType(1);
         folder.publishTo(host);
+        host.setKeyLayer(&picture.keys);
     }
     // The host page on screen, as the key-assignment tab shows it.
     void SetUp() override
@@ -61,10 +63,10 @@ protected:
         EXPECT_NE(r, nullptr) << pageName << " " << button;
         return r;
     }
-    // Selects the key and opens the tab with its type button, as a click on both does.
+    // The user clicks the key on the keyboard picture and then the tab's type button.
     void open(int keyCode, const char *typeButton)
     {
-        DDataManager::getInstance()->setCurrentKey(keyCode, QStringLiteral("K%1").arg(keyCode));
+        ASSERT_TRUE(picture.click(keyCode));
         ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(typeButton))));
     }
     // The radio buttons of a page that are checked, by object name.
@@ -85,6 +87,7 @@ protected:
 
     ProfileFolder folder;
     DCustomKeysPage host;
+    KeyPicture picture;
 };
 
 struct PageTab
@@ -183,8 +186,7 @@ TEST_F(FunctionPages, EveryButtonWritesItsItemAndShowsItAgainOnTheNextLoad)
 TEST_F(FunctionPages, TheHostOpensTheTabOfAStoredCommandWhenTheKeyIsSelected)
 {
     ASSERT_TRUE(keyfunctionitem::save(layer(), kKeyA, "A", 33, 1, 1, "2"));
-    DDataManager::getInstance()->setCurrentKey(kKeyA, QStringLiteral("A"));
-    host.onKeyButtonClickedReturnKeyCodeAndKeyChar(kKeyA, QStringLiteral("A"));
+    ASSERT_TRUE(picture.click(kKeyA));
     EXPECT_EQ(host.findChild<QStackedWidget *>()->currentWidget()->objectName(),
               QStringLiteral("page_SideLightAbout"));
     EXPECT_EQ(checked(kSideLight.page), QStringList{QStringLiteral("radioButton_BottomColor")});

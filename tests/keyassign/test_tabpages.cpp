@@ -1,5 +1,6 @@
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
+#include "keypicture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,13 +46,17 @@ TEST(CustomKeysPage, ProfilePathIsKeptOnlyWhenItFits)
 TEST(CustomKeysPage, KeyClickAnnouncesTheTabAndResetClearsTheSelection)
 {
     DCustomKeysPage page;
+    KeyPicture picture;
+    page.setKeyLayer(&picture.keys);
+    page.show();
     QSignalSpy into(&page, &DCustomKeysPage::sigAutoIntoCustomKeysPage);
-    page.onKeyButtonClickedReturnKeyCodeAndKeyChar(4, "A");
+    ASSERT_TRUE(picture.click(4));
     EXPECT_EQ(into.count(), 1);
-    DDataManager::getInstance()->setCurrentKey(4, "A");
+    EXPECT_EQ(DDataManager::getInstance()->currentKeyCode(), 4);
     page.resetPage(1);
     EXPECT_EQ(page.currentLayer(), 1);
     EXPECT_EQ(DDataManager::getInstance()->currentKeyCode(), -1);
+    EXPECT_EQ(picture.keys.currentKey(), nullptr);
 }
 
 } // namespace

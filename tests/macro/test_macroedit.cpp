@@ -5,6 +5,7 @@
 
 #include "ddatamanager.h"
 #include "macroeditorrules.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -371,7 +372,7 @@ TEST_F(MacroEditing, ThePropertyPanelShowsEveryMouseButtonWhole)
               QStringLiteral("page_2"));
     for (const char *name : {"radioButton_1left", "radioButton_2center", "radioButton_3right"}) {
         auto *choice = child<QRadioButton>(page, name);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isVisible(); }, 30000)) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isVisible(); }, testenv::kMustHappenMs)) << name;
         EXPECT_GE(choice->width(), choice->sizeHint().width())
             << name << ": " << choice->text().toStdString() << " cut to " << choice->width() << " px";
         EXPECT_LE(choice->mapTo(page, QPoint(choice->width(), 0)).x(), page->width()) << name;

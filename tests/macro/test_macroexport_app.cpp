@@ -6,6 +6,7 @@
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "hiddevicemanager.h"
+#include "testenv.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -49,9 +50,9 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
         auto *macroButton = page->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return macroButton->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return macroButton->isVisible(); }, testenv::kMustHappenMs));
         QTest::mouseClick(macroButton, Qt::LeftButton);
         QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
         ASSERT_FALSE(editor.isNull());
@@ -63,7 +64,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                 row = rows.isEmpty() ? nullptr : rows.last();
                 return row && row->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
         auto *operate = row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
         ASSERT_NE(operate, nullptr);
         QTest::mouseClick(operate, Qt::LeftButton);
@@ -73,7 +74,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                 exportEntry = row->findChild<QLabel *>(QStringLiteral("label_Export"));
                 return exportEntry && exportEntry->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
 
         QString typed;
         bool listOpen = false;
@@ -84,7 +85,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                         dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
                         return dialog && dialog->isVisible();
                     },
-                    30000)) {
+                    testenv::kMustHappenMs)) {
                 ADD_FAILURE() << "no file dialog";
                 return;
             }
@@ -102,7 +103,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                             files->fetchMore(folder);
                         return folder.isValid() && files->rowCount(folder) > 0;
                     },
-                    30000);
+                    testenv::kMustHappenMs);
                 EXPECT_TRUE(read) << "the dialog never read " << parent.toStdString();
                 name->setFocus();
                 name->selectAll();
@@ -119,7 +120,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                         }
                         return list->isVisible();
                     },
-                    30000);
+                    testenv::kMustHappenMs);
                 EXPECT_TRUE(listOpen) << "typed: " << name->text().toStdString() << " offered "
                                       << name->completer()->completionCount();
                 if (listOpen) {
@@ -128,7 +129,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                     dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/macro-export-typed.png"));
                     if (list->isVisible())
                         QTest::keyClick(keys, Qt::Key_Escape); // the list closes, the dialog stays
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 30000));
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, testenv::kMustHappenMs));
                     QTest::keyClick(keys, Qt::Key_Return);
                 }
             } else {

@@ -195,7 +195,7 @@ TEST(MacroTheme, SheetsCarryTheThemeEntries)
     auto *list = child<QWidget>(&page, "widget_4");
     const QString themedBar = child<QWidget>(&page, "widget_5")->styleSheet();
     EXPECT_NE(list->styleSheet(), themedBar);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list->styleSheet() == themedBar; }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->styleSheet() == themedBar; }, testenv::kMustHappenMs))
         << "the macro list's scroll bar is themed a moment later";
     EXPECT_EQ(child<QLabel>(&page, "label_14")->font().pointSize(), 18);
     EXPECT_EQ(child<QLabel>(&page, "label_Title")->font().pointSize(), 12);
@@ -255,8 +255,9 @@ protected:
         // Shown, so that its rows and buttons take presses where a user makes them.
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !rowsOf<DMacroListItem>(page, "verticalLayout_17").isEmpty(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !rowsOf<DMacroListItem>(page, "verticalLayout_17").isEmpty(); },
+                            testenv::kMustHappenMs));
     }
     QList<DMacroListItem *> macroRows() { return rowsOf<DMacroListItem>(page, "verticalLayout_17"); }
     QList<DCatchKeyAndMouseItem *> eventRows()

@@ -1,6 +1,7 @@
 // Recording into the shown macro from the key and mouse streams of the hooks, and capturing a key
 // into the key fields.
 #include "macrorecordfixture.h"
+#include "testenv.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -267,7 +268,7 @@ TEST_F(MacroRecording, AKeyFieldCapturesTheNextKeyWhileFocused)
     QApplication::setActiveWindow(page);
     auto *field = child<QLineEdit>(page, "lineEdit_EnterKey");
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, testenv::kMustHappenMs));
     mouse(513); // clicks while capturing are no part of a recording
     mouse(514);
     key(kA, true);
@@ -281,7 +282,7 @@ TEST_F(MacroRecording, AKeyFieldCapturesTheNextKeyWhileFocused)
     page->toggleRecording();
     EXPECT_EQ(describe(stored("1")), QStringList({"1 key 5 B down", "1 key 5 B up"}));
     child<QLineEdit>(page, "lineEdit_PressKey")->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hookOn; }, testenv::kMustHappenMs));
     delete page; // however the editor goes, the hooks it started stop
     EXPECT_FALSE(hookOn);
 }

@@ -2,6 +2,7 @@
 // editor through the key-assignment host's hooks and are stored as the exact events.
 #include "dcustomkeyspage.h"
 #include "macrorecordfixture.h"
+#include "testenv.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -27,10 +28,10 @@ void xclick(Display *dpy, unsigned button)
 {
     XTestFakeButtonEvent(dpy, button, True, CurrentTime);
     XSync(dpy, False);
-    QTest::qWait(15);
+    QTest::qWait(15); // paces the press and release as a hand does
     XTestFakeButtonEvent(dpy, button, False, CurrentTime);
     XSync(dpy, False);
-    QTest::qWait(15);
+    QTest::qWait(15); // paces the press and release as a hand does
 }
 
 } // namespace
@@ -66,7 +67,8 @@ TEST_F(MacroRecordingX11, TypedHiAndTwoClicksBecomeTheMacrosExactEvents)
     xkey(dpy, kXI, false);
     xclick(dpy, 1);
     xclick(dpy, 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return eventRows().size() == 10; }, 30000)) << eventRows().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return eventRows().size() == 10; }, testenv::kMustHappenMs))
+        << eventRows().size();
     page->toggleRecording();
     EXPECT_FALSE(page->recording());
 

@@ -44,8 +44,8 @@ public:
     // True once the device page is there with a link open to each of `count` keyboards.
     bool waitForLinks(int count)
     {
-        return devicePage &&
-               QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == count; }, 30000);
+        return devicePage && QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == count; },
+                                             testenv::kMustHappenMs);
     }
     QToolButton *macroButton() const
     {
@@ -66,7 +66,7 @@ public:
     static bool closeEditor(const QPointer<DMacroPage> &editor)
     {
         QTest::keyClick(editor.data(), Qt::Key_Escape);
-        return QTest::qWaitFor([&] { return editor.isNull(); }, 30000);
+        return QTest::qWaitFor([&] { return editor.isNull(); }, testenv::kMustHappenMs);
     }
 
 private:
@@ -110,7 +110,8 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
     EXPECT_EQ(editor->frameGeometry().center(), window.frameGeometry().center())
         << "the editor sits in the middle of the window";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->findChildren<DMacroListItem *>().size() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->findChildren<DMacroListItem *>().size() == 2; },
+                                testenv::kMustHappenMs));
     EXPECT_EQ(editor->currentName(), QStringLiteral("Reload"));
     EXPECT_EQ(editor->findChildren<DCatchKeyAndMouseItem *>().size(), 4);
 
@@ -121,7 +122,7 @@ TEST(MacroEditorWindow, MacroButtonOpensTheEditorOverTheDimmedWindow)
 
     QTest::keyClick(editor.data(), Qt::Key_Escape);
     EXPECT_FALSE(overlay->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, testenv::kMustHappenMs));
 
     // A second opening builds a new editor over the same overlay.
     shown.openEditor();
@@ -153,7 +154,7 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
     EXPECT_EQ(notice->text(), QStringLiteral("Add macro successful"));
     ASSERT_EQ(storedMacros(), macrosBefore + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listedMacros() == macrosBefore + 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedMacros() == macrosBefore + 1; }, testenv::kMustHappenMs));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -213,7 +214,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
         }
         return listed;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == int(macros.size()); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == int(macros.size()); }, testenv::kMustHappenMs));
     QList<DMacroListItem *> listed = rows();
     for (int i = 0; i < listed.size(); ++i) {
         EXPECT_EQ(listed.at(i)->name().toStdString(), macros.at(std::size_t(i)).name) << "row " << i;
@@ -226,7 +227,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
     ASSERT_NE(area, nullptr);
     QWidget *view = area->viewport();
     QScrollBar *bar = area->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, testenv::kMustHappenMs))
         << "the list is longer than its view";
     // Down the list a page at a time, then back up a line at a time.
     QList<int> positions;
@@ -269,7 +270,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
     ASSERT_NE(top->operatePopup(), nullptr);
     QTest::mouseClick(top->operatePopup()->findChild<QLabel *>(QStringLiteral("label_Delete")),
                       Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == listed.size() - 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == listed.size() - 1; }, testenv::kMustHappenMs));
     listed = rows();
     // The list lays out its rows again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownRows(listed, 0) > 1; }, testenv::kMustHappenMs));
@@ -302,7 +303,8 @@ TEST(MacroEditorWindow, ALongNameKeepsEveryOperateButtonInView)
     ASSERT_TRUE(ShownWindow::closeEditor(editor));
     editor = shown.openEditor();
     ASSERT_FALSE(editor.isNull());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->findChildren<DMacroListItem *>().isEmpty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->findChildren<DMacroListItem *>().isEmpty(); },
+                                testenv::kMustHappenMs));
     DMacroListItem *row = editor->findChildren<DMacroListItem *>().first();
     QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
     auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"));

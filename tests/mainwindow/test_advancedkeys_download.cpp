@@ -48,7 +48,8 @@ void clickRow(DSeniorKeysPage *dialog, int index)
 {
     for (auto *row : dialog->findChildren<DSeniorKeyEventListItem *>()) {
         if (row->seniorKeyInfoStu().index == index && row->parentWidget()->layout()->indexOf(row) >= 0) {
-            EXPECT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }, 30000)) << "row " << index;
+            EXPECT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }, testenv::kMustHappenMs))
+                << "row " << index;
             QTest::mouseClick(row, Qt::LeftButton);
             return;
         }
@@ -79,7 +80,7 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
                 auto *picker = dialog->findChild<DAllKeysShowPage *>();
                 return picker && picker->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
         QList<SeniorKeyInfoStu> before;
         ASSERT_TRUE(SeniorKeyStore::current().readAll(&before));
         ASSERT_TRUE(before.isEmpty());

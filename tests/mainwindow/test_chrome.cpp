@@ -312,6 +312,8 @@ TEST_F(MainWindowChrome, ThemeSetsLogoAndLookAndClampsAnUnknownIndex)
         {7, false, "leftTopLogo_Black.png", "background-color: rgb(34,34,58)", 0},
         {-1, true, "leftTopLogo_Black.png", "/images/bgImageTitle_Black.png", 0},
     };
+    // The settings dialog keeps its theme list hidden: a theme reaches the window only from the
+    // stored settings, which the window reads into this slot at start.
     DMainWidget w;
     for (const auto &r : rows) {
         DDataManager::getInstance()->setBgImageUsing(r.bgImage);
@@ -335,6 +337,8 @@ TEST_F(MainWindowChrome, ThemeReachesAnOpenDialog)
     ASSERT_NE(page, nullptr);
     auto *frame = page->findChild<QFrame *>("frame_Bg");
     ASSERT_NE(frame, nullptr);
+    // No control changes the theme (the settings dialog keeps its list hidden); the window still
+    // restyles what it has open when the stored theme is applied.
     w.onChangAppTheme(0);
     const QString black = frame->styleSheet();
     w.onChangAppTheme(3);

@@ -85,7 +85,8 @@ TEST_P(ThemeContrast, TextIsReadableInTheWindowTheDropDownAndTheTitleBar)
         window.resize(1400, 860);
         ASSERT_TRUE(sim.open());
         auto *page = sim.page;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::currentCard(*page) != nullptr; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::currentCard(*page) != nullptr; },
+                                    testenv::kMustHappenMs));
         const QImage shot = window.grab().toImage();
         shot.save(QStringLiteral(TL_SHOT_DIR "/theme-%1.png").arg(theme));
 

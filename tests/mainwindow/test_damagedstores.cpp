@@ -101,7 +101,7 @@ QList<QMessageBox *> resetBoxes(QWidget *window)
                 const QList<QMessageBox *> boxes = resetBoxes(window);
                 return !boxes.isEmpty() && boxes.first()->isVisible();
             },
-            30000))
+            testenv::kMustHappenMs))
         return ::testing::AssertionFailure() << "the user was not told";
     QTest::qWait(200); // a second box would have come with the first
     const QList<QMessageBox *> boxes = resetBoxes(window);
@@ -114,7 +114,7 @@ QList<QMessageBox *> resetBoxes(QWidget *window)
     const ::testing::AssertionResult clicked = clickShown(box->button(QMessageBox::Ok));
     if (!clicked)
         return clicked;
-    if (!QTest::qWaitFor([&] { return box.isNull(); }, 30000))
+    if (!QTest::qWaitFor([&] { return box.isNull(); }, testenv::kMustHappenMs))
         return ::testing::AssertionFailure() << "the box stayed";
     return ::testing::AssertionSuccess();
 }
@@ -220,7 +220,7 @@ TEST(DamagedStores, MacroEditorAddsAndImportsOnAMacroFileDamagedBetweenActions)
             EXPECT_EQ(copiesOf(file).size(), copiesBefore + 1);
         }
         ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, testenv::kMustHappenMs));
     }
     removeStores();
 }
@@ -256,7 +256,7 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
         QPointer<DSeniorKeysPage> dialog = window.findChild<DSeniorKeysPage *>();
         ASSERT_FALSE(dialog.isNull());
         // The dialog reads its list once it is laid out.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return copiesOf(file).size() == 2; }, 30000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return copiesOf(file).size() == 2; }, testenv::kMustHappenMs))
             << "the damaged file was not kept";
         copies = copiesOf(file);
         EXPECT_EQ(readBytes(copies.last()), foreign);
@@ -267,7 +267,8 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
         EXPECT_EQ(records.size(), 1);
         EXPECT_TRUE(notTold(&window));
         ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, testenv::kMustHappenMs));
     }
     removeStores();
 }
@@ -319,8 +320,8 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
         const auto boxes = [&] {
             return window.findChildren<QMessageBox *>(QStringLiteral("storeFileUnreadableBox"));
         };
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !boxes().isEmpty() && boxes().first()->isVisible(); }, 30000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes().isEmpty() && boxes().first()->isVisible(); },
+                                    testenv::kMustHappenMs))
             << "the user was not told";
         // The profile file is found when the keyboard opens: it joins the box.
         ASSERT_TRUE(QTest::qWaitFor(
@@ -328,7 +329,7 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
                 return !boxes().isEmpty() &&
                        boxes().first()->text().contains(QFileInfo(profileFile).fileName());
             },
-            30000))
+            testenv::kMustHappenMs))
             << boxes().first()->text().toStdString();
         QTest::qWait(300); // a second box would have come by now
         ASSERT_EQ(boxes().size(), 1);
@@ -340,7 +341,7 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
             EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
         }
         ASSERT_TRUE(clickShown(box->button(QMessageBox::Ok)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, testenv::kMustHappenMs));
         const QString profileReason =
             QFileInfo(profileFile).fileName() + QStringLiteral(" is not a regular file");
 
@@ -352,7 +353,7 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
         ASSERT_NE(menu, nullptr);
         auto *create = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
         ASSERT_NE(create, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return create->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return create->isVisible(); }, testenv::kMustHappenMs));
         QTest::mouseClick(create, Qt::LeftButton);
         EXPECT_EQ(notice->text(), profileReason);
 
@@ -365,7 +366,8 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
         ASSERT_NE(editorNotice, nullptr);
         EXPECT_EQ(editorNotice->text(), QStringLiteral("appMacro.xml is not a regular file"));
         ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, "pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull() || !editor->isVisible(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return editor.isNull() || !editor->isVisible(); }, testenv::kMustHappenMs));
 
         // The advanced keys: a new key is refused with the reason.
         ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_SeniorKey")));
@@ -376,7 +378,8 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
         ASSERT_NE(dialogNotice, nullptr);
         EXPECT_EQ(dialogNotice->text(), QStringLiteral("SeniorKeyConfig.xml is not a regular file"));
         ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, testenv::kMustHappenMs));
 
         // The other writers of the profile file: each edit is refused with the reason, and the
         // control shows what the profile holds again.
@@ -419,9 +422,9 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
             if (notice->isVisible()) // the user dismisses the last notice
                 QTest::mouseClick(notice, Qt::LeftButton, {},
                                   QPoint(notice->width() / 2, notice->height() / 2));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, testenv::kMustHappenMs));
             row.edit();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, testenv::kMustHappenMs));
             EXPECT_EQ(notice->text(), profileReason);
         }
 

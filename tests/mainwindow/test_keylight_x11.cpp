@@ -53,7 +53,7 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
         ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_LightConfig")));
         auto *lights = page->findChild<DLightsConfigPage *>();
         ASSERT_NE(lights, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, testenv::kMustHappenMs));
         lightDealMain *engine = page->lightEngineObject();
         keyboardButCustom *keyA = shownkeys::map().value(kUsageA);
         ASSERT_NE(keyA, nullptr);
@@ -75,19 +75,21 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
         for (const auto &e : effects) {
             SCOPED_TRACE(e.button);
             ASSERT_TRUE(clickShown(named<QAbstractButton>(lights, e.button)));
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return engine->keyboardLightConfig().ledType == e.type; }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return engine->keyboardLightConfig().ledType == e.type; },
+                                        testenv::kMustHappenMs));
             // Untouched, the keyboard stays dark.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return litKeys() == 0; }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return litKeys() == 0; }, testenv::kMustHappenMs));
             const QRgb dark = shownAt(window, keyA);
 
             XTestFakeKeyEvent(dpy, kXKeyA, True, CurrentTime);
             XTestFakeKeyEvent(dpy, kXKeyA, False, CurrentTime);
             XSync(dpy, False);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return keyA->lightColor().alpha() > 0; }, 30000))
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return keyA->lightColor().alpha() > 0; }, testenv::kMustHappenMs))
                 << "the pressed key never lit";
             EXPECT_LT(litKeys(), keys.size() / 4) << "the light starts at the pressed key";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(window, keyA) != dark; }, 30000))
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return shownAt(window, keyA) != dark; }, testenv::kMustHappenMs))
                 << "the screen never showed the light";
             window.screen()
                 ->grabWindow(window.winId())

@@ -92,7 +92,7 @@ TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
                 }
                 return card != nullptr;
             },
-            30000));
+            testenv::kMustHappenMs));
         if (devicepage::currentCard(*page) != card)
             QTest::mouseClick(card, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -102,7 +102,7 @@ TEST(MainWindowKeyTypes, TheAdvancedKeyButtonsFollowTheShownKeyboard)
                 return link && link->isReady() && devicepage::currentCard(*page) == card && keyA &&
                        keyA->isVisible() && keys->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
     };
 
     const struct
@@ -136,7 +136,7 @@ TEST(MainWindowKeyTypes, AKeyGivenAProfileSwitchSwitchesWhenTheKeyboardReportsIt
     std::shared_ptr<SimOnboardMemory> memory;
     ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
     DDataManager *dm = DDataManager::getInstance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, testenv::kMustHappenMs));
     auto *keys = page->findChild<DCustomKeysPage *>();
     ASSERT_NE(keys, nullptr);
 
@@ -175,7 +175,7 @@ TEST(MainWindowKeyTypes, AKeyGivenAProfileSwitchSwitchesWhenTheKeyboardReportsIt
     report[9] = uint8_t(kKeyC);
     report[10] = 1;
     backend->keyboards().first()->send(report);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dm->profileIndex() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dm->profileIndex() == 2; }, testenv::kMustHappenMs));
     EXPECT_EQ(profiles->currentData().toInt(), 2);
 }
 
@@ -189,7 +189,7 @@ TEST(MainWindowKeyTypes, TheLayerButtonsShowTheLayerInUse)
     DDevicePage *page = nullptr;
     std::shared_ptr<SimOnboardMemory> memory;
     ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, testenv::kMustHappenMs));
     DDataManager *dm = DDataManager::getInstance();
     auto *keys = page->findChild<DCustomKeysPage *>();
     ASSERT_NE(keys, nullptr);
@@ -237,7 +237,7 @@ TEST(MainWindowKeyTypes, TheLayerButtonsShowTheLayerInUse)
         EXPECT_TRUE(page->layerFilePath().endsWith(QLatin1String(files[c.shown])))
             << page->layerFilePath().toStdString();
         if (download) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !download->isRunning(); }, testenv::kMustHappenMs));
         }
 
         // A key disabled now is disabled on the layer the buttons show, and only there.

@@ -297,7 +297,7 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
     settle();
     problems << problemsIn(macros, "macro-editor");
     macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return macros.isNull(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return macros.isNull(); }, testenv::kMustHappenMs));
 
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }

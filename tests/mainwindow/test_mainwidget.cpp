@@ -5,6 +5,7 @@
 #include "dmainwidget.h"
 #include "hostilefiles.h"
 #include "hotplugmonitor.h"
+#include "testenv.h"
 #include "themecolors.h"
 
 #include <QDir>
@@ -406,7 +407,7 @@ TEST_F(MainWidgetStart, ABootLoaderArrivalReachesTheFirmwareOpener)
     w.hotplugMonitor()->handleEvent(
         HotplugEvent{"add", "usb", "usb_device", "/devices/u", {{"PRODUCT", "416/3f01/100"}}});
     EXPECT_TRUE(QTest::qWaitFor([] { return s_log.contains("[Main window] a keyboard boot loader arrived"); },
-                                30000));
+                                testenv::kMustHappenMs));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(RightToLeft, IconButtonsAndTheDeviceListHandleAreMirrored)
             SCOPED_TRACE(b.button);
             ASSERT_TRUE(clickShown(named<QToolButton>(page, b.tab)));
             auto *button = named<QPushButton>(page, b.button);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, testenv::kMustHappenMs));
             ASSERT_FALSE(button->icon().isNull());
             const auto [first, last] = labelColumns(button);
             ASSERT_GE(first, 0) << "nothing drawn";
@@ -89,7 +89,7 @@ TEST(RightToLeft, IconButtonsAndTheDeviceListHandleAreMirrored)
             << "handle at " << handle->geometry().center().x() << ", list edge at " << innerEdge;
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/rtl-device-list-handle.png"));
         ASSERT_TRUE(clickShown(handle));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, testenv::kMustHappenMs));
         EXPECT_GE(handle->geometry().left(), window.width() - 20) << "at the window's right border";
         window.grab().save(QStringLiteral(TL_SHOT_DIR "/rtl-device-list-hidden.png"));
         ASSERT_TRUE(clickShown(handle));
@@ -104,7 +104,7 @@ TEST(RightToLeft, IconButtonsAndTheDeviceListHandleAreMirrored)
                 return leftEdge < window.width() / 2 &&
                        std::abs(handle->geometry().center().x() - leftEdge) <= 15;
             },
-            30000))
+            testenv::kMustHappenMs))
             << "handle at " << handle->geometry().center().x();
     }
 }

@@ -56,7 +56,7 @@ TEST(MainWindowProfileImport, WhatIsNoProfileFileIsRefusedAtOnceFromTheFileDialo
             ASSERT_NE(menu, nullptr);
             auto *import = menu->findChild<QLabel *>(QStringLiteral("label_Import"));
             ASSERT_NE(import, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return import->isVisible(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return import->isVisible(); }, testenv::kMustHappenMs));
             bool answered = false;
             QTimer::singleShot(0, page, [&] {
                 auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
@@ -124,23 +125,24 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
             auto *settings = window.findChild<DSettingsDia *>();
             return settings && settings->isVisible();
         },
-        30000));
+        testenv::kMustHappenMs));
     auto *settings = window.findChild<DSettingsDia *>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return settings->isActiveWindow(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(room.contains(settings->frameGeometry()));
     auto *settingsClose = settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
     ASSERT_TRUE(room.contains(globalRect(settingsClose)));
     clickThroughX(display, screen, globalRect(settingsClose).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DSettingsDia *>() == nullptr; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DSettingsDia *>() == nullptr; },
+                                testenv::kMustHappenMs));
 
     // Maximise, and back: each click once the window has its new size, where the button then is.
     const QSize normal = window.size();
     clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() != normal || normal == room.size(); },
                                 testenv::kMustHappenMs));
     clickThroughX(display, screen, globalRect(button("pushButton_Max")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == normal; }, testenv::kMustHappenMs));
     EXPECT_TRUE(room.contains(globalRect(button("pushButton_Close"))));
 
@@ -148,9 +150,15 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
     for (int dialog = 0; dialog < 2; ++dialog) {
         QWidget *shown = nullptr;
         if (dialog == 0) {
-            window.onShowMacroPage();
+            auto *macroButton = sim.page->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
+            ASSERT_TRUE(macroButton && macroButton->isVisible());
+            clickThroughX(display, screen, globalRect(macroButton).center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DMacroPage *>() != nullptr; },
+                                        testenv::kMustHappenMs));
             shown = window.findChild<DMacroPage *>();
         } else {
+            // This keyboard has no advanced keys, so the device page offers no button for them:
+            // the window's entry opens the dialog, which must fit all the same.
             window.onShowSeniorKeysPage();
             shown = window.findChild<DSeniorKeysPage *>();
         }
@@ -166,15 +174,17 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         auto *close = shown->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
         ASSERT_TRUE(room.contains(globalRect(close)));
         clickThroughX(display, screen, globalRect(close).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, 30000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, testenv::kMustHappenMs));
     }
 
     // Minimise.
     clickThroughX(display, screen, globalRect(button("pushButton_Min")).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, testenv::kMustHappenMs));
     window.showNormal();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); },
+                                testenv::kMustHappenMs));
 
     // Close: out of the way (no tray here, so minimised). Clicked once the button is back on the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.contains(globalRect(button("pushButton_Close"))); },
@@ -188,9 +198,10 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
             notice = window.findChild<QMessageBox *>(QStringLiteral("noTrayNoticeBox"));
             return notice && notice->isVisible();
         },
-        30000));
+        testenv::kMustHappenMs));
     clickThroughX(display, screen, globalRect(notice->button(QMessageBox::Ok)).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, 30000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.isMinimized() || !window.isVisible(); }, testenv::kMustHappenMs));
     XCloseDisplay(display);
 }
 

@@ -8,6 +8,7 @@
 #include "qtlinguist.h"
 #include "themeshots.h"
 #include "userclick.h"
+#include "windowclicks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -365,15 +366,17 @@ TEST_F(SettingsDialog, LogoDoubleClickOpensTheFirmwareInformation)
     }
 }
 
+// No keyboard here: the check the user asks for finds nothing to update, and the dialog says so.
 TEST_F(SettingsDialog, FirmwareCheckIsAskedForAndNothingFoundIsShown)
 {
-    DSettingsDia d(nullptr, [](int) { return false; });
-    d.show();
-    QSignalSpy asked(&d, &DSettingsDia::sigFirmwareUpgradeCheck);
-    ASSERT_TRUE(clickShown(child<QPushButton>(&d, "pushButton_UpgradeCheck")));
-    EXPECT_EQ(asked.count(), 1);
-    d.showNoUpgradeableDevices();
-    EXPECT_EQ(toast(&d), "No upgradeable devices found");
+    DMainWidget w;
+    w.show();
+    QSignalSpy nothing(&w, &DMainWidget::sigNoUpgradeableDevices);
+    ASSERT_TRUE(checkFirmwareInSettings(w));
+    EXPECT_EQ(nothing.count(), 1);
+    DSettingsDia *d = openSettings(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(toast(d), "No upgradeable devices found");
 }
 
 // The gear opens the dialog over the dimmed window; closing it by any way undims the window.

@@ -21,12 +21,12 @@ TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
         ASSERT_NE(page, nullptr);
         SimulatedBackend *sim = simulated.backend();
         ASSERT_NE(sim, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
 
         const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL104"));
         ASSERT_NE(model, nullptr);
         std::shared_ptr<SimKeyboard> added = sim->addKeyboard(*model, LinkType::Cable);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, testenv::kMustHappenMs));
         EXPECT_TRUE(page->linkMapCopy().contains(QString::fromLatin1(added->path())));
 
         QSignalSpy over(page, &DDevicePage::sigIntoOrRemoveHidOver);
@@ -35,7 +35,7 @@ TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
         ASSERT_NE(devicepage::currentLink(*page), nullptr);
         EXPECT_EQ(QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath), shown);
         first->unplug();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return over.size() == 1; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return over.size() == 1; }, testenv::kMustHappenMs));
         EXPECT_EQ(page->linkMapCopy().keys(), QStringList{QString::fromLatin1(added->path())});
         ASSERT_NE(devicepage::currentLink(*page), nullptr) << "the remaining keyboard is shown";
         EXPECT_EQ(QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath),
@@ -44,7 +44,8 @@ TEST(MainWindowSimulatedHotPlug, PlugAndUnplugReachTheDevicePage)
 
         // Plugged in again, the keyboard comes back under a new path, with its card and link.
         first->plug();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, 30000)) << over.size();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 2; }, testenv::kMustHappenMs))
+            << over.size();
         EXPECT_EQ(page->linkMapCopy().size(), 2);
         EXPECT_TRUE(page->linkMapCopy().contains(QString::fromLatin1(first->path())));
         EXPECT_TRUE(QTest::qWaitFor(
@@ -64,7 +65,7 @@ TEST(MainWindowSimulatedHotPlug, KeyboardsChangingTogetherAllReachTheDevicePage)
         ASSERT_NE(page, nullptr);
         SimulatedBackend *sim = simulated.backend();
         ASSERT_NE(sim, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().isEmpty(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->linkMapCopy().isEmpty(); }, testenv::kMustHappenMs));
         const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL104"));
         ASSERT_NE(model, nullptr);
 
@@ -96,7 +97,8 @@ TEST(MainWindowSimulatedHotPlug, KeyboardsChangingTogetherAllReachTheDevicePage)
                 expected << QString::fromLatin1(added.back()->path());
             }
             expected.sort();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().keys() == expected; }, 30000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().keys() == expected; },
+                                        testenv::kMustHappenMs))
                 << page->linkMapCopy().keys().join(' ').toStdString();
             EXPECT_EQ(page->deviceRecordMapCopy().keys(), expected);
             ASSERT_NE(devicepage::currentLink(*page), nullptr);

@@ -92,7 +92,7 @@ public:
         const QPoint g = w->mapToGlobal(local);
         XTestFakeMotionEvent(dpy, -1, g.x(), g.y(), CurrentTime);
         XSync(dpy, False);
-        if (!QTest::qWaitFor([&] { return seen.lastMove == local; }, 30000))
+        if (!QTest::qWaitFor([&] { return seen.lastMove == local; }, testenv::kMustHappenMs))
             return ::testing::AssertionFailure() << "the move to " << local.x() << " never arrived";
         return ::testing::AssertionSuccess();
     }
@@ -101,7 +101,8 @@ public:
         const int before = down ? seen.presses : seen.releases;
         XTestFakeButtonEvent(dpy, 1, down ? True : False, CurrentTime);
         XSync(dpy, False);
-        if (!QTest::qWaitFor([&] { return (down ? seen.presses : seen.releases) > before; }, 30000))
+        if (!QTest::qWaitFor([&] { return (down ? seen.presses : seen.releases) > before; },
+                             testenv::kMustHappenMs))
             return ::testing::AssertionFailure() << "the button never arrived";
         return ::testing::AssertionSuccess();
     }
@@ -129,7 +130,7 @@ public:
         XTestFakeKeyEvent(dpy, code, True, CurrentTime);
         XTestFakeKeyEvent(dpy, code, False, CurrentTime);
         XSync(dpy, False);
-        if (!QTest::qWaitFor([&] { return seen.keys > before; }, 30000))
+        if (!QTest::qWaitFor([&] { return seen.keys > before; }, testenv::kMustHappenMs))
             return ::testing::AssertionFailure() << "the key never reached the slider";
         return ::testing::AssertionSuccess();
     }
@@ -168,10 +169,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_TRUE(waitForSimulatedKeyboard(*window, &page, &memory));
         // A first start offers a firmware update by itself; the user closes the offer first.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<QWidget> offer = window->updateDialog();
         ASSERT_TRUE(clickShown(named<QAbstractButton>(offer, "pushButton_Close")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return offer.isNull(); }, testenv::kMustHappenMs));
         // Each case starts with no advanced key stored.
         QList<SeniorKeyInfoStu> records;
         ASSERT_TRUE(SeniorKeyStore::current().readAll(&records));
@@ -187,10 +189,10 @@ protected:
         auto *dialog = window->findChild<DSeniorKeysPage *>();
         if (!dialog)
             return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, testenv::kMustHappenMs));
         EXPECT_TRUE(clickShown(named<QAbstractButton>(dialog, type)));
         EXPECT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->hasSelection(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->hasSelection(); }, testenv::kMustHappenMs));
         return dialog;
     }
     SeniorKeyInfoStu storedKey()
@@ -230,7 +232,7 @@ TEST_P(SliderFlow, TheDrawnHandleDragsAndTheValueIsKept)
                 auto *view = dialog->findChild<DStrokeConfigView *>();
                 return view && view->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
         slider = named<MySlider>(dialog->findChild<DStrokeConfigView *>(), c.slider);
         stored = [this] { return int(storedKey().stroke[0]); };
     } else if (name == "MT hold") {
@@ -239,7 +241,8 @@ TEST_P(SliderFlow, TheDrawnHandleDragsAndTheValueIsKept)
         slider = named<MySlider>(dialog, c.slider);
         stored = [this] { return storedKey().ValueTime / 10; };
     } else {
-        ASSERT_TRUE(QTest::qWaitFor([] { return DDataManager::getInstance()->keyTravelMax() > 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return DDataManager::getInstance()->keyTravelMax() > 0; },
+                                    testenv::kMustHappenMs));
         ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_TriggerSetting")));
         trigger = page->findChild<DTriggerSettingPage *>();
         ASSERT_NE(trigger, nullptr);
@@ -266,7 +269,7 @@ TEST_P(SliderFlow, TheDrawnHandleDragsAndTheValueIsKept)
         stored = [kb, index] { return int(kb->state().keyTriggers[index][3]); };
     }
     ASSERT_NE(slider, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }, testenv::kMustHappenMs));
     ASSERT_EQ(slider->minimum(), c.minimum);
     ASSERT_EQ(slider->maximum(), c.maximum);
     MouseSeen seen(slider);
@@ -274,7 +277,7 @@ TEST_P(SliderFlow, TheDrawnHandleDragsAndTheValueIsKept)
     // A click on the handle gives the slider the keys; they put it in place, and what they set is
     // kept as a release keeps it.
     ASSERT_TRUE(x.click(slider, seen, slider->handleRect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->hasFocus(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->hasFocus(); }, testenv::kMustHappenMs));
     const int middle = (c.minimum + c.maximum) / 2;
     const int target = c.place == Place::Minimum ? c.minimum : c.place == Place::Maximum ? c.maximum : middle;
     ASSERT_TRUE(x.key(seen, XK_Home));
@@ -313,7 +316,7 @@ TEST_P(SliderFlow, TheDrawnHandleDragsAndTheValueIsKept)
         EXPECT_LT(moved, target);
     }
     ASSERT_NO_FATAL_FAILURE(apply());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == moved; }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == moved; }, testenv::kMustHappenMs))
         << "kept " << stored() << ", shown " << moved;
     if (c.place == Place::Middle) {
         window->screen()->grabWindow(0).save(

@@ -34,8 +34,8 @@ TEST(MainWindowWarnings, StartAndKeyboardSwitchPrintNoWarningInAnyTheme)
                 window.show();
                 auto *page = window.findChild<DDevicePage *>();
                 ASSERT_NE(page, nullptr);
-                ASSERT_TRUE(
-                    QTest::qWaitFor([&] { return devicepage::cardsInListOrder(*page).size() == 3; }, 30000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return devicepage::cardsInListOrder(*page).size() == 3; },
+                                            testenv::kMustHappenMs));
                 for (DDeviceListItem *card : devicepage::cardsInListOrder(*page)) {
                     EXPECT_TRUE(clickShown(card));
                     // The switch done: the card's keyboard open and ready.

@@ -52,7 +52,8 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
         std::shared_ptr<SimOnboardMemory> memory;
         ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
         DDataManager *dm = DDataManager::getInstance();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, testenv::kMustHappenMs));
         auto *keys = page->findChild<DCustomKeysPage *>();
         ASSERT_NE(keys, nullptr);
 
@@ -64,7 +65,7 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
         auto *textPage = named<QWidget>(keys, "DKeyWithTextPage");
         ASSERT_NE(textPage, nullptr);
         auto *editor = named<QTextEdit>(textPage, "textEdit_keyText");
-        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->isVisible(); }, testenv::kMustHappenMs));
         editor->setFocus();
         QTest::keyClicks(editor, text);
         ASSERT_EQ(editor->toPlainText(), text);
@@ -76,7 +77,7 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
         target.show();
         target.activateWindow();
         target.setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&target, testenv::kMustHappenMs));
         for (const auto &l : layouts) {
             SCOPED_TRACE(std::string(l.layout) + " " + l.variant);
             ASSERT_TRUE(setLayout(l.layout, l.variant));
@@ -86,7 +87,7 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
             report[9] = uint8_t(kKeyA);
             report[10] = 1;
             HidDeviceManager::instance().simulatedBackend()->keyboards().first()->send(report);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return target.text() == text; }, 5000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return target.text() == text; }, testenv::kMustHappenMs))
                 << "arrived: " << target.text().toStdString();
         }
     }

@@ -58,7 +58,7 @@ protected:
             s_wm = new QProcess;
             s_wm->start(QStringLiteral("openbox"), QStringList());
             ASSERT_TRUE(s_wm->waitForStarted(5000)) << "openbox is needed (scripts/deps.sh installs it)";
-            ASSERT_TRUE(QTest::qWaitFor([] { return hasWindowManager(s_display); }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return hasWindowManager(s_display); }, testenv::kMustHappenMs));
         }
     }
     static void TearDownTestSuite()
@@ -114,6 +114,7 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     // The chrome in every theme, and maximised, for a look.
     const char *names[] = {"black", "light", "blue", "pink", "other"};
     for (int theme = 0; theme < 5; ++theme) {
+        // No control changes the theme (the settings dialog keeps its list hidden).
         w.onChangAppTheme(theme);
         // The theme is set at once; the picture waits only for the updates it posted.
         QCoreApplication::sendPostedEvents();
@@ -122,12 +123,12 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     w.onChangAppTheme(0);
     const QSize normal = w.size();
     w.findChild<QPushButton *>("pushButton_Max")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, testenv::kMustHappenMs));
     // Pictured once the window has its maximised size.
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() != normal; }, testenv::kMustHappenMs));
     w.grab().save(QStringLiteral(TL_SHOT_DIR "/chrome-maximised.png"));
     w.findChild<QPushButton *>("pushButton_Max")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, testenv::kMustHappenMs));
 
     w.findChild<QPushButton *>("pushButton_Close")->click();
     // The first time, the user is told that the program keeps running; the window goes down once
@@ -136,7 +137,7 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
     notice->button(QMessageBox::Ok)->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMinimized(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMinimized(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(w.isVisible()) << "without a tray a hidden window could not be reached";
 }
 
@@ -150,10 +151,11 @@ TEST_F(TrayX11, CloseToTrayAndBackThroughTheTrayIcon)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         ASSERT_TRUE(w.hasTrayIcon());
         QSystemTrayIcon *icon = w.trayIcon();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !icon->geometry().isEmpty(); }, 30000)) << "never docked";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !icon->geometry().isEmpty(); }, testenv::kMustHappenMs))
+            << "never docked";
 
         w.findChild<QPushButton *>("pushButton_Close")->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, testenv::kMustHappenMs));
 
         QList<int> activated;
         QObject::connect(

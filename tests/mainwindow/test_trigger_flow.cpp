@@ -124,14 +124,14 @@ protected:
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return devicepage::currentLink(*page) && devicepage::currentLink(*page)->isReady(); },
-            30000));
+            testenv::kMustHappenMs));
         ASSERT_EQ(QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath),
                   QString::fromLatin1(kb->path()));
         tab = page->findChild<QAbstractButton *>(QStringLiteral("toolButton_TriggerSetting"));
         ASSERT_NE(tab, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tab->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tab->isVisible(); }, testenv::kMustHappenMs));
         // The keyboard view comes a moment after its tabs.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownKey(2, 0) != nullptr; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownkeys::nth(2, 0) != nullptr; }, testenv::kMustHappenMs));
         trigger = page->findChild<DTriggerSettingPage *>();
         ASSERT_NE(trigger, nullptr);
         scale = trigger->findChild<DSensitivityShowWidget *>();
@@ -141,7 +141,7 @@ protected:
     {
         ASSERT_TRUE(tab->isVisible());
         ASSERT_TRUE(::clickShown(tab));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scale->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scale->isVisible(); }, testenv::kMustHappenMs));
     }
     // Clicks a control of the trigger tab where the user sees it.
     ::testing::AssertionResult clickShown(const char *name)
@@ -153,28 +153,7 @@ protected:
     {
         auto *area = page->findChild<dragShowArea *>();
         ASSERT_NE(area, nullptr);
-        ASSERT_TRUE(testui::usable(area));
-        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2, 2));
-        QTest::mouseMove(area, QPoint(area->width() / 2, area->height() / 2));
-        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width() - 3, area->height() - 3));
-    }
-    // The shown key at a matrix position.
-    keyboardButCustom *keyAt(int row, int column) const
-    {
-        for (keyboardButCustom *k : shownkeys::list()) {
-            if (k && k->indexX() == row && k->indexY() == column && k->isVisible())
-                return k;
-        }
-        return nullptr;
-    }
-    // The `n`th key of the keyboard view's `row` that the view shows.
-    keyboardButCustom *shownKey(int row, int n) const
-    {
-        for (keyboardButCustom *k : shownkeys::list()) {
-            if (k && k->indexX() == row && k->isVisible() && n-- == 0)
-                return k;
-        }
-        return nullptr;
+        ASSERT_TRUE(dragBandOver(area));
     }
     QString toast() const
     {
@@ -196,7 +175,7 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
 {
     holdTravelMax = true;
     ASSERT_NO_FATAL_FAILURE(openWindow());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, testenv::kMustHappenMs));
     ASSERT_NO_FATAL_FAILURE(openTriggerTab());
     QTest::qWait(100); // a scale drawn from anything but the keyboard's answer would be up by now
     EXPECT_EQ(lookAt(scale).segments, 0) << "no scale before the keyboard's travel is known";
@@ -205,23 +184,24 @@ TEST_F(TriggerTabFlow, ScaleFillsWhenTheTravelMaximumArrivesAfterTheTabWasShown)
 
     // The keyboard answers late; the tab on screen takes it without being left and shown again.
     kb->send(travelMaximumReport(40));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, testenv::kMustHappenMs))
         << lookAt(scale).segments << " segments";
     EXPECT_EQ(scale->markerCount(), 20) << "the marker stands at mid-travel";
     // The notice from the early Apply has gone by the time the picture is taken.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly)->isVisible(); },
-        30000));
+        testenv::kMustHappenMs));
     window->grab().save(QStringLiteral(TL_SHOT_DIR "/trig-late-travel-maximum.png"));
 
     // Apply now sends the marker's travel to the keys the user dragged a band over.
     ASSERT_NO_FATAL_FAILURE(dragBandOverAllKeys());
     ASSERT_TRUE(clickShown("pushButton_TriggerApply"));
-    keyboardButCustom *key = shownKey(2, 3);
+    keyboardButCustom *key = shownkeys::nth(2, 3);
     ASSERT_NE(key, nullptr);
     const auto index = static_cast<std::size_t>(key->indexX() * 22 + key->indexY());
     const std::array<uint8_t, 5> applied{0, 20, 20, 1, 1};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return kb->state().keyTriggers[index] == applied; }, 30000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return kb->state().keyTriggers[index] == applied; }, testenv::kMustHappenMs))
         << "the keyboard holds press " << int(kb->state().keyTriggers[index][1]);
 }
 
@@ -234,9 +214,9 @@ TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
     const std::shared_ptr<SimKeyboard> other =
         HidDeviceManager::instance().simulatedBackend()->keyboards().at(1);
     other->update([](SimKeyboardState &s) { s.keyTravelMax = 30; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return travelMaxAsked.load(); }, testenv::kMustHappenMs));
     ASSERT_NO_FATAL_FAILURE(openTriggerTab());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == 40; }, testenv::kMustHappenMs));
 
     // The keyboard in the background answers while the first one is shown.
     other->send(travelMaximumReport(30));
@@ -246,7 +226,7 @@ TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
             DDeviceKeyboardLink *link = page->linkMapCopy().value(otherPath);
             return link && link->keyTravelMax() == 30;
         },
-        30000));
+        testenv::kMustHappenMs));
     ASSERT_TRUE(::clickShown(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"))));
     ASSERT_NO_FATAL_FAILURE(openTriggerTab());
     EXPECT_EQ(lookAt(scale).segments, 40) << "the shown keyboard's scale";
@@ -270,11 +250,12 @@ TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
             [&] {
                 DDeviceKeyboardLink *link = devicepage::currentLink(*page);
                 return link && QString::fromUtf8(link->deviceRecord().hidPath) == step.path &&
-                       shownKey(2, 0) != nullptr && tab->isVisible();
+                       shownkeys::nth(2, 0) != nullptr && tab->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
         ASSERT_NO_FATAL_FAILURE(openTriggerTab());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).segments == step.segments; }, 30000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return lookAt(scale).segments == step.segments; }, testenv::kMustHappenMs))
             << lookAt(scale).segments << " segments";
         EXPECT_EQ(scale->markerCount(), (step.segments + 1) / 2);
     }
@@ -285,23 +266,24 @@ TEST_F(TriggerTabFlow, EachKeyboardShowsItsOwnTravelMaximum)
 TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
 {
     ASSERT_NO_FATAL_FAILURE(openWindow());
-    ASSERT_TRUE(QTest::qWaitFor([] { return DDataManager::getInstance()->keyTravelMax() == 40; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return DDataManager::getInstance()->keyTravelMax() == 40; },
+                                testenv::kMustHappenMs));
 
     // Calibration mode on and a key picked, which the keyboard reports held 2.5 mm down.
     const auto keyHeldInCalibration = [&] {
         ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
         ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
-        keyboardButCustom *key = shownKey(2, 3);
+        keyboardButCustom *key = shownkeys::nth(2, 3);
         ASSERT_TRUE(clickKey(key));
         kb->send(simlink::liveTravel(static_cast<uint8_t>(key->indexX()), static_cast<uint8_t>(key->indexY()),
                                      25));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled == 25; }, 30000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled == 25; }, testenv::kMustHappenMs))
             << lookAt(scale).filled << " filled";
     };
     // The all-keys run, which has the user press one key after another.
     const auto allKeysRunning = [&] {
         ASSERT_TRUE(clickShown("pushButton_KeyCalibration_AllKeys"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled > 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lookAt(scale).filled > 0; }, testenv::kMustHappenMs));
     };
     struct Case
     {
@@ -322,7 +304,7 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
         if (c.click) {
             ASSERT_TRUE(clickShown(c.click));
         } else {
-            ASSERT_TRUE(clickKey(shownKey(3, 4)));
+            ASSERT_TRUE(clickKey(shownkeys::nth(3, 4)));
         }
         EXPECT_EQ(lookAt(scale).filled, 0);
         QTest::qWait(100); // reports already on their way change nothing either
@@ -347,7 +329,7 @@ TEST_F(TriggerTabFlow, CalibrationShowsTheKeysLiveTravel)
     ASSERT_NO_FATAL_FAILURE(openTriggerTab());
     ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
     ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
-    ASSERT_TRUE(clickKey(keyAt(2, 5)));
+    ASSERT_TRUE(clickKey(shownkeys::at(2, 5)));
     ASSERT_TRUE(clickShown("pushButton_KeyCalibration"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return scale->liveTravel() == 40; }, testenv::kMustHappenMs))
         << "the key reached the bottom";

@@ -96,7 +96,8 @@ protected:
         checkShownWindows("firmware offer");
         ASSERT_TRUE(
             clickShown(window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, testenv::kMustHappenMs));
 
         // The settings dialog, its About page and the firmware information it opens.
         window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
@@ -127,11 +128,12 @@ protected:
         auto *check = settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"));
         ASSERT_TRUE(check->isVisible());
         QTest::mouseClick(check, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         checkShownWindows("firmware update over the settings");
         window.updateDialog()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, testenv::kMustHappenMs));
 
         // The macro editor.
         auto *macroButton = page->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
@@ -141,7 +143,7 @@ protected:
         ASSERT_FALSE(macros.isNull());
         checkShownWindows("macro editor");
         macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return macros.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return macros.isNull(); }, testenv::kMustHappenMs));
 
         // The advanced keys, and the travel points of a DKS key made there. The device page's
         // button stays hidden on this keyboard, so the dialog is opened through the window's entry.
@@ -162,17 +164,17 @@ protected:
                 row = rows.isEmpty() ? nullptr : rows.last();
                 return row && row->isVisible();
             },
-            30000));
+            testenv::kMustHappenMs));
         QTest::mouseClick(row, Qt::LeftButton);
         auto *stroke = senior->findChild<QLabel *>(QStringLiteral("label_Stroke04"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stroke && stroke->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stroke && stroke->isVisible(); }, testenv::kMustHappenMs));
         emit stroke->linkActivated(QStringLiteral("Company|1.5mm|"));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return senior->findChild<DStrokeConfigView *>() != nullptr; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return senior->findChild<DStrokeConfigView *>() != nullptr; },
+                                    testenv::kMustHappenMs));
         checkShownWindows("DKS travel points");
         senior->findChild<DStrokeConfigView *>()->close();
         senior->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return senior.isNull(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return senior.isNull(); }, testenv::kMustHappenMs));
     }
 
     // Picks `entry` in the settings dialog's language list, as the user does.

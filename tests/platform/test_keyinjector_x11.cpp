@@ -1,4 +1,5 @@
 #include "keyinjector.h"
+#include "testenv.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,13 +30,13 @@ protected:
         edit.show();
         edit.activateWindow();
         edit.setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit, testenv::kMustHappenMs));
     }
     void TearDown() override { setLayout(QStringLiteral("us")); }
 
     bool arrives(const QString &text)
     {
-        return QTest::qWaitFor([&] { return edit.text() == text; }, 5000);
+        return QTest::qWaitFor([&] { return edit.text() == text; }, testenv::kMustHappenMs);
     }
 
     std::unique_ptr<KeyInjector> injector = KeyInjector::createSystem();

@@ -5,6 +5,7 @@
 #include "simfixture.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
+#include "testenv.h"
 
 #include <QStringList>
 #include <QTest>
@@ -215,7 +216,7 @@ TEST_F(SimulatedDevices, ScheduledEventsHappenWhileTheProgramRuns)
             std::lock_guard<std::mutex> lock(mutex);
             return plugs.size() == 2;
         },
-        30000));
+        testenv::kMustHappenMs));
     EXPECT_EQ(plugs, (QVector<bool>{false, true}));
     EXPECT_TRUE(cable->isPlugged());
     EXPECT_NE(cable->path(), firstPath);

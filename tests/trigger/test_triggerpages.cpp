@@ -245,11 +245,13 @@ TEST_F(TriggerPage, CalibrationRequestsAndTheAllKeysToggle)
 
 TEST_F(TriggerPage, LiveTravelIsDrawnDuringCalibrationAndReset)
 {
-    page.onBackDynamicDisplaySensitivityNum(0, 0, 25);
+    // A keyboard's live travel report, as its link passes it on (no keyboard in this program).
+    DDataManager *dm = DDataManager::getInstance();
+    dm->backDynamicDisplaySensitivityNum(0, 0, 25);
     EXPECT_EQ(scale()->liveTravel(), 25);
     EXPECT_FALSE(scale()->isLiveTravelShown());
-    DDataManager::getInstance()->setCalibrationRunning(true);
-    page.onBackDynamicDisplaySensitivityNum(0, 0, 12);
+    dm->setCalibrationRunning(true);
+    dm->backDynamicDisplaySensitivityNum(0, 0, 12);
     EXPECT_TRUE(scale()->isLiveTravelShown());
     page.resetDynamicDisplaySensitivityNum();
     EXPECT_EQ(scale()->liveTravel(), 0);

@@ -1,4 +1,5 @@
 #include "stablefonts.h"
+#include "testenv.h"
 #include "textmovewidget.h"
 
 #include <QFontMetrics>
@@ -226,7 +227,7 @@ TEST(TextMoveWidget, TimerDrivesItWhileShown)
     w.setInterval(5);
     w.setText(QStringLiteral("All keys calibration in progress"));
     w.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.textX() != 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.textX() != 0; }, testenv::kMustHappenMs));
     const int moved = w.textX();
     w.hide();
     QTest::qWait(30); // six steps' time: the hidden text must not move
