@@ -313,13 +313,20 @@ template <typename F> bool typedIntoEditor(F done)
     if (!QTest::qWaitForWindowActive(&typed, kWaitMs))
         return false;
     say(QStringLiteral("editor"), QStringLiteral("ready"));
-    // Later presses of the schedule may follow before this wait looks: the text is taken when it
-    // first holds what was asked for.
+    // The text is taken when it first holds what was asked for.
     QString first;
     QObject::connect(&typed, &QLineEdit::textChanged, &typed, [&first, &done](const QString &now) {
         if (first.isEmpty() && done(now))
             first = now;
     });
+    // F9 pressed on the keyboard only now that the editor has the focus: a press on a schedule
+    // could fall while the editor was still being shown, and the keys typed before it had the
+    // focus went to another window (a loaded machine then saw "ih" for "hi").
+    SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+    const std::shared_ptr<SimKeyboard> keyboard = simulatedKeyboard(1);
+    if (!sim || !keyboard || !sim->pressKey(keyboard, QStringLiteral("F9"), true) ||
+        !sim->pressKey(keyboard, QStringLiteral("F9"), false))
+        return false;
     waitAtMost([&] { return !first.isEmpty(); }, 2 * kWaitMs);
     say(QStringLiteral("typed"), first.isEmpty() ? typed.text() : first);
     // The screen as the user sees it then, when the test asks for it.
@@ -466,7 +473,7 @@ bool macroKey(DMainWidget &window, DDevicePage &page)
     if (!keys || !pick(keys->findChild<QComboBox *>(QStringLiteral("comboBox_Macro")), index) ||
         !downloadKeys(page, keys))
         return false;
-    // One play of the macro types the two letters; later presses of the schedule add more.
+    // One play of the macro types the two letters.
     return typedIntoEditor([](const QString &now) { return now.size() >= 2; });
 }
 

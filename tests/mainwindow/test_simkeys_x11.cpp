@@ -40,8 +40,7 @@ TEST_F(SimulatedProgram, ATextKeyPressedOnTheKeyboardTypesItsText)
         SCOPED_TRACE(layout);
         ASSERT_TRUE(setLayout(layout));
         qputenv("TL_SHOT_FILE", QByteArray(TL_SHOT_DIR "/simulated-text-key-") + layout + ".png");
-        const ProgramRun run =
-            start({QStringLiteral("text-key"), text}, QStringLiteral("TL87"), repeatedTaps());
+        const ProgramRun run = start({QStringLiteral("text-key"), text}, QStringLiteral("TL87"));
         qunsetenv("TL_SHOT_FILE");
         ASSERT_EQ(run.value("scenario"), "done") << run.dump();
         ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
@@ -67,7 +66,7 @@ TEST_F(SimulatedProgram, AMacroKeyPressedOnTheKeyboardPlaysItsMacro)
 {
     platform = QStringLiteral("xcb");
     ASSERT_TRUE(setLayout("us")); // H and I type "hi"
-    const ProgramRun run = start({QStringLiteral("macro-key")}, QStringLiteral("TL87"), repeatedTaps());
+    const ProgramRun run = start({QStringLiteral("macro-key")}, QStringLiteral("TL87"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
     EXPECT_EQ(run.value("typed"), "hi") << run.dump();
