@@ -21,6 +21,22 @@ function(tl_add_gtest name)
     target_precompile_headers(${name} REUSE_FROM tl_test_pch)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TL_OUTPUT_DIR}/tests)
+  if(TL_UNITY_TESTS)
+    # Up to eight files of a program compiled as one: the templates they share (GoogleTest's, Qt's)
+    # are instantiated and instrumented once instead of in every file. A file that defines a
+    # helper under the same name as another file of its program is compiled on its own.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # A test's class deriving from its file's fixture in an anonymous namespace is fine in the
+      # file's own object; GCC warns about it only because the batch includes the file.
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+    foreach(src IN LISTS ARG_SOURCES)
+      if(src IN_LIST TL_UNITY_ALONE)
+        set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   if(ARG_X11 OR ARG_WM)
     # One X server each when ctest hands them out (scripts/test.sh); see run-on-display.sh.
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-on-display.sh $<TARGET_FILE:${name}>)

@@ -15,7 +15,7 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
 # ccache reads a file's headers from the compiler's own dependency list instead of running the
 # preprocessor before each compile: with an empty cache (a new CI machine) that run is pure cost.
-export CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
+export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 
 # Ninja starts each file as soon as what it needs is built (Make finishes one target before it
 # starts the objects of the next); a build folder keeps the generator it was made with.
@@ -25,10 +25,11 @@ if [ ! -e "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
 fi
 
 # Line tables only (-g1): the sanitizers' stack traces keep their files and lines, and the build
-# writes and links a fraction of the debug information.
+# writes and links a fraction of the debug information. The test programs' files are compiled in
+# batches (TL_UNITY_TESTS): a full build, not an edit, is what this script does.
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_SANITIZE=ON -DTL_WERROR=$werror \
       -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-      -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON >/dev/null
+      -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON -DTL_UNITY_TESTS=ON >/dev/null
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
