@@ -19,7 +19,7 @@ run_packages=(
 )
 package_packages=(dpkg-dev)
 test_packages=(
-  ccache clang clang-format libclang-rt-dev lld
+  ccache clang clang-format libclang-rt-dev lld ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool openbox trayer
   pulseaudio pulseaudio-utils

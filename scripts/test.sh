@@ -13,12 +13,23 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
+# ccache reads a file's headers from the compiler's own dependency list instead of running the
+# preprocessor before each compile: with an empty cache (a new CI machine) that run is pure cost.
+export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
+
+# Ninja starts each file as soon as what it needs is built (Make finishes one target before it
+# starts the objects of the next); a build folder keeps the generator it was made with.
+generator=()
+if [ ! -e "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+  generator=(-G Ninja)
+fi
 
 # Line tables only (-g1): the sanitizers' stack traces keep their files and lines, and the build
-# writes and links a fraction of the debug information.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTL_SANITIZE=ON -DTL_WERROR=$werror \
+# writes and links a fraction of the debug information. The test programs' files are compiled in
+# batches (TL_UNITY_TESTS): a full build, not an edit, is what this script does.
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_SANITIZE=ON -DTL_WERROR=$werror \
       -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-      -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON >/dev/null
+      -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON -DTL_UNITY_TESTS=ON >/dev/null
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -33,33 +44,58 @@ cmake --build "$build" -j"$jobs"
 status=0
 ( cd "$build" && ctest --output-on-failure -j"$jobs" -LE x11 ) || status=1
 
-# Starts a private Xvfb server (and, when asked, openbox on it); sets disp to its name.
-start_display() {
-  disp=
-  for n in $(seq 90 140); do [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }; done
-  Xvfb "$disp" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
-  if [ "${1:-}" = wm ]; then
-    DISPLAY="$disp" openbox --sm-disable >/dev/null 2>&1 &
+# Starts private Xvfb servers, $2 of them (and, when $1 is wm, openbox on each), and writes the
+# ctest resource file that hands them out, one to each test program (scripts/run-on-display.sh):
+# the programs run side by side, each alone on its screen. Sets disp to the first server's name.
+start_displays() {
+  local ids=() n i
+  for n in $(seq 90 250); do
+    [ "${#ids[@]}" -lt "$2" ] || break
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
     pids+=($!)
+    ids+=("$n")
+  done
+  for n in "${ids[@]}"; do
+    for _ in $(seq 50); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.1; done
+    if [ "$1" = wm ]; then
+      DISPLAY=":$n" openbox --sm-disable >/dev/null 2>&1 &
+      pids+=($!)
+    fi
+  done
+  if [ "$1" = wm ]; then
     # openbox owns the screen's window-manager selection once it is ready.
-    for _ in $(seq 50); do
-      DISPLAY="$disp" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-      sleep 0.1
+    for n in "${ids[@]}"; do
+      for _ in $(seq 50); do
+        DISPLAY=":$n" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+        sleep 0.1
+      done
     done
   fi
+  disp=":${ids[0]}"
+  spec="$build/displays-$1.json"
+  {
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": ['
+    for i in "${!ids[@]}"; do
+      [ "$i" -eq 0 ] || printf ', '
+      printf '{"id": "%s", "slots": 1}' "${ids[$i]}"
+    done
+    printf ']}]}\n'
+  } >"$spec"
 }
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
-# Tests labelled x11 run on a bare Xvfb server; those also labelled wm need a window manager.
-if ( cd "$build" && ctest -N -L x11 -LE wm | grep -q 'Total Tests: [1-9]' ); then
-  start_display
-  ( cd "$build" && DISPLAY="$disp" QT_QPA_PLATFORM=xcb ctest --output-on-failure -j1 -L x11 -LE wm ) || status=1
-fi
-if ( cd "$build" && ctest -N -L wm | grep -q 'Total Tests: [1-9]' ); then
-  start_display wm
-  ( cd "$build" && DISPLAY="$disp" QT_QPA_PLATFORM=xcb ctest --output-on-failure -j1 -L wm ) || status=1
-fi
+# Tests labelled x11 run on bare Xvfb servers; those also labelled wm need a window manager.
+run_x11_phase() {
+  local phase=$1 count
+  shift
+  count=$(cd "$build" && ctest -N "$@" | sed -n 's/^Total Tests: //p')
+  [ "${count:-0}" -gt 0 ] || return 0
+  start_displays "$phase" $((count < jobs ? count : jobs))
+  ( cd "$build" && DISPLAY="$disp" QT_QPA_PLATFORM=xcb \
+      ctest --output-on-failure -j"$jobs" --resource-spec-file "$spec" "$@" ) || status=1
+}
+run_x11_phase x11 -L x11 -LE wm
+run_x11_phase wm -L wm
 exit $status
