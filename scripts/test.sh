@@ -41,8 +41,13 @@ cmake --build "$build" --target tidelumen -j"$jobs"
 
 cmake --build "$build" -j"$jobs"
 
+# The test programs spend most of their time waiting (for windows, timers, simulated keyboards and
+# child programs): twice as many run at once as there are cores, which the tests must bear anyway
+# (they pass on a loaded machine).
+test_jobs=$((jobs * 2))
+
 status=0
-( cd "$build" && ctest --output-on-failure -j"$jobs" -LE x11 ) || status=1
+( cd "$build" && ctest --output-on-failure -j"$test_jobs" -LE x11 ) || status=1
 
 # Starts private Xvfb servers, $2 of them (and, when $1 is wm, openbox on each), and writes the
 # ctest resource file that hands them out, one to each test program (scripts/run-on-display.sh):
@@ -92,9 +97,9 @@ run_x11_phase() {
   shift
   count=$(cd "$build" && ctest -N "$@" | sed -n 's/^Total Tests: //p')
   [ "${count:-0}" -gt 0 ] || return 0
-  start_displays "$phase" $((count < jobs ? count : jobs))
+  start_displays "$phase" $((count < test_jobs ? count : test_jobs))
   ( cd "$build" && DISPLAY="$disp" QT_QPA_PLATFORM=xcb \
-      ctest --output-on-failure -j"$jobs" --resource-spec-file "$spec" "$@" ) || status=1
+      ctest --output-on-failure -j"$test_jobs" --resource-spec-file "$spec" "$@" ) || status=1
 }
 run_x11_phase x11 -L x11 -LE wm
 run_x11_phase wm -L wm
