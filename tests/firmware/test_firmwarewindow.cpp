@@ -462,8 +462,9 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         unplugged.dropAtChunk = 40;
         unplugged.comeBackAfterDrop = std::chrono::milliseconds(-1);
         boot->setFaults(unplugged);
-        // The wait for a boot loader that never comes again, shortened.
-        window.upgradeBackend()->setTiming({2000, 200});
+        // The wait for a boot loader that never comes again, shortened; still long enough for the
+        // first one to come up on a loaded machine (2 s was not).
+        window.upgradeBackend()->setTiming({6000, 200});
 
         ASSERT_TRUE(closeUpdateDialog(window));
         ASSERT_TRUE(checkFirmwareInSettings(window));
@@ -473,9 +474,10 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         ASSERT_EQ(dialog->rows().size(), 1);
         ASSERT_TRUE(clickShown(
             dialog->rows().first()->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))));
+        // Failed once the boot loader has not come again through every retry.
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update failed"); },
-                            testenv::kMustHappenMs));
+                            2 * testenv::kMustHappenMs));
         ASSERT_FALSE(kb->isPlugged());
 
         boot->appearUnrequested();
