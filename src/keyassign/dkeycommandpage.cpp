@@ -9,6 +9,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <map>
@@ -158,8 +161,22 @@ void DKeyCommandPage::fitGrid()
         return total + spacing * (columns - 1);
     };
 
+    // Inside a scroll area the columns decide whether its vertical bar shows, and the bar takes
+    // width: more columns than now are taken only with room for the bar to spare. Without that
+    // margin a width at the edge flips between fewer columns with the bar and more without it
+    // and back, each change resizing the grid's widget again from inside its own resize.
+    int barRoom = 0;
+    for (QWidget *w = host->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                barRoom = std::max(area->verticalScrollBar()->sizeHint().width(),
+                                   area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                              area->verticalScrollBar()));
+            break;
+        }
+    }
     int columns = m_formColumns;
-    while (columns > 1 && width(arrange(columns), columns) > room)
+    while (columns > 1 && width(arrange(columns), columns) > room - (columns > m_columns ? barRoom : 0))
         --columns;
     if (columns == m_columns)
         return;

@@ -3,6 +3,7 @@
 #include "cquelmoxml.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
+#include "dkeyboardlightcustomeventpage.h"
 #include "dkeyfunctionpage.h"
 #include "fixedtext.h"
 #include "keyassign_fixture.h"
@@ -15,9 +16,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -514,3 +517,43 @@ TEST_F(DefaultAndDisable, ALanguageChangeKeepsTheKeyName)
 }
 
 } // namespace
+
+namespace {
+// Every text of the light commands as long as a long translation makes it.
+class LongCommandTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("DKeyboardLightCustomEventPage"))
+            return QString();
+        return QString::fromUtf8(source) + QStringLiteral(" подсветки клавиатуры");
+    }
+};
+} // namespace
+
+// The command grid takes as many columns as fit; in a scroll area the columns decide whether the
+// vertical bar shows, and the bar takes width. No width may make the grid flip between column
+// counts for ever (that recursed until the stack ran out, in Russian at one window size).
+TEST(CommandGrid, EveryWidthSettlesOnOneColumnCount)
+{
+    LongCommandTexts texts;
+    QCoreApplication::installTranslator(&texts);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&texts); });
+    DKeyboardLightCustomEventPage page;
+    page.retranslate();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto radios = page.findChildren<QRadioButton *>();
+    ASSERT_FALSE(radios.isEmpty());
+    ASSERT_TRUE(radios.first()->text().endsWith(QStringLiteral("клавиатуры")));
+    for (int height : {160, 220, 300}) {
+        for (int width = 260; width <= 900; width += 3) {
+            page.resize(width, height);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    SUCCEED() << "every size settled";
+}
