@@ -294,6 +294,9 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
                       Qt::LeftButton);
     QPointer<DMacroPage> macros = s_window->findChild<DMacroPage *>();
     ASSERT_NE(macros, nullptr);
+    // The editor loads its list 200 ms after it opens, and that changes its layout: the texts are
+    // checked as the user reads them, after the load (looked at before, a cut text went unseen).
+    QTest::qWait(600);
     settle();
     problems << problemsIn(macros, "macro-editor");
     macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
