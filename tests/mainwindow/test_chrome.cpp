@@ -152,6 +152,8 @@ TEST_F(MainWindowChrome, ListToggleSitsBesideTheListAndTogglesBack)
     auto *toggle = w.findChild<QPushButton *>("pushButton_ListToggle");
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->geometry(), QRect(5, 207, 10, 100)) << "the list starts hidden";
+    // The names a keyboard's opening hands the window, without a keyboard: the toggle's two places
+    // follow from a name and from none.
     QMetaObject::invokeMethod(&w, "onReturnHidLikeName", Q_ARG(QString, "TL87"), Q_ARG(QString, "Keyboard"));
     EXPECT_EQ(toggle->x(), 233);
     QMetaObject::invokeMethod(&w, "onReturnHidLikeName", Q_ARG(QString, "HID"), Q_ARG(QString, "RGB"));
@@ -281,6 +283,8 @@ TEST_F(MainWindowChrome, MacroEditorOverlayGoesHoweverTheEditorCloses)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     auto *devicePage = w.findChild<DDevicePage *>();
     for (const auto &r : rows) {
+        // No keyboard here, so the device page's macro button is not shown: its signal stands for
+        // the press.
         emit devicePage->sigShowMacroPage();
         auto *page = w.findChild<DMacroPage *>();
         ASSERT_NE(page, nullptr) << r.way;
@@ -332,6 +336,8 @@ TEST_F(MainWindowChrome, ThemeReachesAnOpenDialog)
 {
     DMainWidget w;
     w.show();
+    // No keyboard here, so the device page's macro button is not shown: its signal stands for the
+    // press.
     emit w.findChild<DDevicePage *>()->sigShowMacroPage();
     auto *page = w.findChild<DMacroPage *>();
     ASSERT_NE(page, nullptr);
@@ -359,6 +365,7 @@ public:
 TEST_F(MainWindowChrome, LanguageRefreshKeepsNamesAndRetranslatesTheTrayMenu)
 {
     DMainWidget w;
+    // The names a keyboard's opening hands the window, without a keyboard.
     QMetaObject::invokeMethod(&w, "onReturnHidLikeName", Q_ARG(QString, "TL87"), Q_ARG(QString, "Keyboard"));
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);

@@ -315,6 +315,8 @@ TEST_F(MainWidgetStart, DeviceListFollowsTheKeyboardNames)
 {
     DMainWidget w;
     EXPECT_FALSE(w.isDeviceListVisible()) << "the window starts with the device list hidden";
+    // The names a keyboard's opening hands the window, given directly: a user's model catalogue can
+    // hold any name (markup below), and no simulated keyboard is needed to choose one.
     QMetaObject::invokeMethod(&w, "onReturnHidLikeName", Q_ARG(QString, "TL87"), Q_ARG(QString, "Keyboard"));
     EXPECT_TRUE(w.isDeviceListVisible());
     EXPECT_EQ(w.findChild<QLabel *>("label_ProductName")->text(), "TL87");
