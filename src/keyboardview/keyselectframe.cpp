@@ -582,6 +582,7 @@ bool keySelectFrame::keepBackgroundOn(const QImage &target, const QImage &pictur
         k.pixels = QRegion();
         k.exposedAt = QRegion();
         k.covering.resize(0);
+        k.covered = QRegion();
         ++k.version;
     }
     // Should the platform clear or replace it all the same, the pixels kept are not there: one of
@@ -603,10 +604,10 @@ bool keySelectFrame::keepBackgroundOn(const QImage &target, const QImage &pictur
     coveringWidgets(layer, m_coveringNow);
     if (m_coveringNow != k.covering) {
         std::swap(k.covering, m_coveringNow);
-        QRegion covered;
+        k.covered = QRegion();
         for (const QRect &r : qAsConst(k.covering))
-            covered += toDevice(r, offset, ratio);
-        k.pixels -= covered;
+            k.covered += toDevice(r, offset, ratio);
+        k.pixels -= k.covered;
         k.exposedAt = QRegion();
         ++k.version;
     }
@@ -679,10 +680,8 @@ void keySelectFrame::paintLights(QPainter &p, const QRegion &exposed, const QPix
             // What this repaint wrote of the background between the caps is kept from now on; the
             // same repaint again (each frame of an effect over every key) adds nothing.
             m_kept.exposedAt = direct.clip;
-            QRegion covered;
-            for (const QRect &r : qAsConst(m_kept.covering))
-                covered += toDevice(r, direct.offset, direct.ratio);
-            m_kept.pixels = m_kept.pixels.united(direct.clip.intersected(m_kept.gaps)).subtracted(covered);
+            m_kept.pixels =
+                m_kept.pixels.united(direct.clip.intersected(m_kept.gaps)).subtracted(m_kept.covered);
             ++m_kept.version;
         }
     } else if (!background.isNull()) {

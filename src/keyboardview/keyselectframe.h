@@ -177,11 +177,12 @@ private:
         QPoint offset;
         int ratio = 0;
         int places = -1;
-        QRegion gaps;      // device pixels under no key or segment
-        QRegion pixels;    // the part of gaps that holds the background
-        QRegion exposedAt; // of the last repaint that added to pixels
-        QVector<QRect> covering;
-        int version = 0; // counts the changes of pixels
+        QRegion gaps;            // device pixels under no key or segment
+        QRegion pixels;          // the part of gaps that holds the background
+        QRegion exposedAt;       // of the last repaint that added to pixels
+        QVector<QRect> covering; // layer coordinates of the widgets over it
+        QRegion covered;         // the same in device pixels
+        int version = 0;         // counts the changes of pixels
     };
     // Brings m_kept up to date for a repaint of `exposed` (device pixels) of the light layer on
     // `target`; true when it applies.
