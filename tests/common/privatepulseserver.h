@@ -96,7 +96,9 @@ public:
                       QStringLiteral("sink_name=") + name, QStringLiteral("rate=44100")});
     }
 
-    // Plays stereo s16le PCM (44100 Hz) into the default sink; returns at once.
+    // Plays stereo s16le PCM (44100 Hz) into the default sink; returns at once. The server holds
+    // up to a second of it ahead, so that a loaded machine that keeps pacat waiting does not leave
+    // gaps (clicks over every band) in the tone.
     bool play(const QByteArray &pcm)
     {
         auto player = std::make_unique<QProcess>();
@@ -105,7 +107,7 @@ public:
         player->start(QStringLiteral("pacat"),
                       {QStringLiteral("--server=") + server(), QStringLiteral("--playback"),
                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                       QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
+                       QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=1000")});
         if (!player->waitForStarted(5000))
             return false;
         player->write(pcm);
