@@ -58,7 +58,9 @@ function(tl_add_gtest name)
     math(EXPR cost "1000 - ${rank}")
     set_tests_properties(${name} PROPERTIES COST ${cost})
   endif()
-  if(TL_SANITIZE AND name IN_LIST TL_LEAK_CHECKED_TESTS)
+  # LeakSanitizer on every test program (tests/sanitizers/lsan.supp names what Qt's offscreen plugin,
+  # libdbus and fontconfig keep to the end). The programs they start as children inherit it.
+  if(TL_SANITIZE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
                  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
   endif()
