@@ -119,6 +119,19 @@ inline void addTo(quint32 *dst, const quint32 *scaled, int n, quint32 colour)
         dst[i] = colour + scaled[i];
 }
 
+// `n` pixels of one value.
+inline void fill(quint32 *dst, int n, quint32 value)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(value));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), v);
+#endif
+    for (; i < n; ++i)
+        dst[i] = value;
+}
+
 // One colour over `n` pixels.
 inline void solidOver(quint32 *dst, int n, quint32 colour)
 {

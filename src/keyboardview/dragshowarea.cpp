@@ -48,6 +48,7 @@ void dragShowArea::mousePressEvent(QMouseEvent *event)
         } else {
             m_startPoint = m_currentPoint = m_releasePoint = event->pos();
             m_dragging = true;
+            raise(); // over the view while its band shows
         }
     } else if (event->button() == Qt::RightButton) {
         emit sigDragArea(0, 0, 0, 0);
@@ -89,6 +90,7 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
     m_releasePoint = event->pos();
     m_dragging = false;
     update();
+    lower(); // back under the view
     m_releasePoint = clamped(m_releasePoint);
     emit sigDragArea(m_startPoint.x(), m_startPoint.y(), m_releasePoint.x(), m_releasePoint.y());
 }

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // Transparent overlay over the keyboard view: a left drag draws a rubber band that selects keys,
-// a right click clears the selection, and pointer moves feed the view's hover tracking.
+// a right click clears the selection, and pointer moves feed the view's hover tracking. It takes the
+// pointer through a view that lets it pass, under that view but while it draws the band.
 class dragShowArea : public QWidget
 {
     Q_OBJECT

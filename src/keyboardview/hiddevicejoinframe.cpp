@@ -252,18 +252,15 @@ void hidDeviceJoinFrame::setLightView(bool on)
 
 void hidDeviceJoinFrame::showMode(ViewMode mode)
 {
-    if (mode == ViewMode::Selection) {
-        lower();
-        if (m_overlay) {
-            m_overlay->raise();
+    const bool selection = mode == ViewMode::Selection && m_overlay;
+    setAttribute(Qt::WA_TransparentForMouseEvents, selection);
+    if (m_overlay) {
+        m_overlay->lower();
+        if (selection)
             m_overlay->show();
-        }
-    } else {
-        if (m_overlay)
-            m_overlay->lower();
-        raise();
-        show();
     }
+    raise();
+    show();
     setLightView(mode != ViewMode::Keys);
 }
 

@@ -36,15 +36,19 @@ public:
     float scale() const { return m_scale; }
     void setLightView(bool on);
 
-    // How the page uses the view: which of the view and its selection overlay lies on top, and
+    // How the page uses the view: which of the view and its selection overlay takes the pointer, and
     // whether the keys show their lights.
     enum class ViewMode
     {
-        Selection, // overlay on top, key lights shown: light and trigger settings
+        Selection, // overlay takes the pointer, key lights shown: light and trigger settings
         Keys,      // keys on top, key lights hidden: the other tabs
         LitKeys,   // keys on top, key lights shown: calibrating single keys
     };
-    // The drag-selection overlay stacked over the view.
+    // The drag-selection overlay over the view. In the selection mode it takes the pointer, and the
+    // view lets it through; it lies over the view only while it draws a band (dragShowArea raises
+    // itself): a widget stacked over the light layer, even one that paints nothing, makes every
+    // light frame a repaint of the window's whole widget stack down to the layer, where the layer
+    // alone is repainted otherwise.
     void setSelectionOverlay(QWidget *overlay) { m_overlay = overlay; }
     void showMode(ViewMode mode);
     void leaveLightView();

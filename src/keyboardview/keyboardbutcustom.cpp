@@ -367,13 +367,37 @@ void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, i
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     const QRect fill = QRect(cap.topLeft() + inner.topLeft() * r, inner.size() * r) & clip;
     const quint32 colour = qPremultiply(draw.fill.rgba64()).toArgb32();
-    if (under) {
-        // The picture under the whole fill times the light's inverse alpha, when kept.
-        const QRect wholeFill = QRect(cap.topLeft() + inner.topLeft() * r, inner.size() * r) & target.rect() &
-                                under->rect().translated(underOrigin);
-        const quint32 *scaled = nullptr;
-        if (!fill.isEmpty() && colour != 0 && colour < 0xff000000u)
-            scaled = scaledUnderFill(*under, wholeFill.translated(-underOrigin), 255 - (colour >> 24));
+    // A whole cap under a translucent light is written from what it keeps of the picture under it.
+    const CapUnder *kept = nullptr;
+    if (under && clip == cap && !fill.isEmpty() && colour != 0 && colour < 0xff000000u)
+        kept = capUnder(*under, cap.translated(-underOrigin), fill.translated(-underOrigin),
+                        255 - (colour >> 24));
+    if (kept) {
+        // The whole cap from what is kept of the picture under it, row by row.
+        const CapUnder::Piece *piece = kept->pieces.constData();
+        const quint32 *from = kept->pixels.constData();
+        for (int row = 0; row < cap.height(); ++row) {
+            quint32 *dst = bits + (cap.top() + row) * stride + cap.left();
+            for (const CapUnder::Piece *end = kept->pieces.constData() + kept->rowEnds[row]; piece != end;
+                 ++piece) {
+                switch (piece->kind) {
+                case CapUnder::Copy:
+                    capblend::copy(dst, from, piece->length);
+                    from += piece->length;
+                    break;
+                case CapUnder::Add:
+                    capblend::addTo(dst, from, piece->length, colour);
+                    from += piece->length;
+                    break;
+                case CapUnder::AddOne:
+                    capblend::fill(dst, piece->length, colour + *from);
+                    ++from;
+                    break;
+                }
+                dst += piece->length;
+            }
+        }
+    } else if (under) {
         // Row by row: the picture where only the outline lies, the fill over the picture elsewhere.
         for (int y = clip.top(); y <= clip.bottom(); ++y) {
             quint32 *dst = bits + y * stride;
@@ -386,13 +410,7 @@ void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, i
                 continue;
             }
             capblend::copy(dst + clip.left(), from(clip.left()), fill.left() - clip.left());
-            if (scaled)
-                capblend::addTo(dst + fill.left(),
-                                scaled + (y - wholeFill.top()) * wholeFill.width() +
-                                    (fill.left() - wholeFill.left()),
-                                fill.width(), colour);
-            else
-                capblend::solidOverFrom(dst + fill.left(), from(fill.left()), fill.width(), colour);
+            capblend::solidOverFrom(dst + fill.left(), from(fill.left()), fill.width(), colour);
             capblend::copy(dst + fill.right() + 1, from(fill.right() + 1), clip.right() - fill.right());
         }
     } else if (!fill.isEmpty()) {
@@ -429,25 +447,72 @@ void keyboardButCustom::composeCap(QImage &target, const QPoint &deviceOrigin, i
     }
 }
 
-const quint32 *keyboardButCustom::scaledUnderFill(const QImage &under, const QRect &area,
-                                                  quint32 inverse) const
+const keyboardButCustom::CapUnder *keyboardButCustom::capUnder(const QImage &under, const QRect &area,
+                                                               const QRect &fill, quint32 inverse) const
 {
-    ScaledUnder &kept = m_scaledUnder;
-    if (kept.inverse == inverse && kept.picture == under.cacheKey() && kept.area == area)
-        return kept.pixels.constData();
+    CapUnder &kept = m_capUnder;
+    if (kept.inverse == inverse && kept.picture == under.cacheKey() && kept.area == area && kept.fill == fill)
+        return &kept;
     const bool again = inverse == m_lastInverse;
     m_lastInverse = inverse;
     if (!again)
         return nullptr;
+    // A run of one scaled value is kept once from this length on; shorter ones are kept pixel by
+    // pixel, where a piece of their own would cost more than it saves.
+    constexpr int kRun = 8;
     kept.picture = under.cacheKey();
     kept.area = area;
+    kept.fill = fill;
     kept.inverse = inverse;
-    kept.pixels.resize(area.width() * area.height());
-    quint32 *out = kept.pixels.data();
-    for (int y = area.top(); y <= area.bottom(); ++y, out += area.width())
-        capblend::scaledFrom(out, reinterpret_cast<const quint32 *>(under.constScanLine(y)) + area.left(),
-                             area.width(), inverse);
-    return kept.pixels.constData();
+    kept.pieces.resize(0);
+    kept.rowEnds.resize(0);
+    kept.pixels.resize(0);
+    const auto copied = [&](const quint32 *src, int n) {
+        if (n <= 0)
+            return;
+        kept.pieces.append({n, CapUnder::Copy});
+        for (int i = 0; i < n; ++i)
+            kept.pixels.append(src[i]);
+    };
+    QVector<quint32> scaled(fill.width());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(under.constScanLine(y));
+        if (y < fill.top() || y > fill.bottom()) {
+            copied(row + area.left(), area.width());
+            kept.rowEnds.append(kept.pieces.size());
+            continue;
+        }
+        copied(row + area.left(), fill.left() - area.left());
+        capblend::scaledFrom(scaled.data(), row + fill.left(), fill.width(), inverse);
+        int literal = 0; // pixels before `x` not yet in a piece
+        for (int x = 0; x < fill.width();) {
+            int run = 1;
+            while (x + run < fill.width() && scaled[x + run] == scaled[x])
+                ++run;
+            if (run < kRun) {
+                literal += run;
+                x += run;
+                continue;
+            }
+            if (literal > 0) {
+                kept.pieces.append({literal, CapUnder::Add});
+                for (int i = x - literal; i < x; ++i)
+                    kept.pixels.append(scaled[i]);
+                literal = 0;
+            }
+            kept.pieces.append({run, CapUnder::AddOne});
+            kept.pixels.append(scaled[x]);
+            x += run;
+        }
+        if (literal > 0) {
+            kept.pieces.append({literal, CapUnder::Add});
+            for (int i = fill.width() - literal; i < fill.width(); ++i)
+                kept.pixels.append(scaled[i]);
+        }
+        copied(row + fill.right() + 1, area.right() - fill.right());
+        kept.rowEnds.append(kept.pieces.size());
+    }
+    return &kept;
 }
 
 const QImage &keyboardButCustom::outlineIn(const QColor &border, qreal ratio)

@@ -159,19 +159,38 @@ private:
     mutable const keyoutline::Coverage *m_coverage = nullptr;
     mutable int m_coverageRatio = 0;
     mutable QSize m_coverageSize;
-    // The picture under the fill scaled by what a translucent light lets through of it, kept while
-    // the picture and the light's alpha stay: an effect that changes only the hue then adds its
-    // colour to it instead of blending every pixel again. Made once the same alpha comes twice
-    // running, so an effect that changes the alpha every frame does not make it in vain.
-    const quint32 *scaledUnderFill(const QImage &under, const QRect &area, quint32 inverse) const;
-    struct ScaledUnder
+    // The picture under the whole cap as a lit frame writes it, kept while the picture and the
+    // light's alpha stay: row by row, the picture's own pixels where only the outline lies, and
+    // under the fill the picture scaled by what a translucent light lets through of it, which the
+    // light's colour is added to. An effect that changes only the hue then adds its colour instead
+    // of blending every pixel again, and reads each row from here, not from the picture. Where the
+    // scaled picture holds one value for a run of pixels (the flat faces of the caps), the run is
+    // kept as that value once. Made once the same alpha comes twice running, so an effect that
+    // changes the alpha every frame does not make it in vain.
+    struct CapUnder
     {
+        enum Kind : quint8
+        {
+            Copy,   // `length` kept pixels of the picture
+            Add,    // `length` kept scaled pixels, each plus the colour
+            AddOne, // one kept scaled pixel plus the colour, `length` times
+        };
+        struct Piece
+        {
+            int length;
+            Kind kind;
+        };
         qint64 picture = 0; // the picture's cache key
-        QRect area;         // in the picture's pixels
+        QRect area;         // the cap, in the picture's pixels
+        QRect fill;         // the fill, in the picture's pixels
         quint32 inverse = 256;
-        QVector<quint32> pixels; // `area`, row by row
+        QVector<Piece> pieces;   // row after row, from the left
+        QVector<int> rowEnds;    // where each row's pieces end
+        QVector<quint32> pixels; // what the pieces keep, in their order
     };
-    mutable ScaledUnder m_scaledUnder;
+    const CapUnder *capUnder(const QImage &under, const QRect &area, const QRect &fill,
+                             quint32 inverse) const;
+    mutable CapUnder m_capUnder;
     mutable quint32 m_lastInverse = 256;
 };
 

@@ -350,8 +350,7 @@ void keySelectFrame::endFrame()
     // now waits for the X server to take the last frame's pixels first. The request is delivered in
     // the same pass of the event loop. A repaint request queued before the frame then finds
     // nothing left to do.
-    showLightsOn()->update(repaintArea(m_changedArea));
-    m_changedArea.clear();
+    showLightsOn()->update(takeRepaintArea());
 }
 
 void keySelectFrame::repaintChangedArea()
@@ -359,8 +358,19 @@ void keySelectFrame::repaintChangedArea()
     m_repaintPending = false;
     if (m_changedArea.isEmpty())
         return;
-    showLightsOn()->update(repaintArea(m_changedArea));
+    showLightsOn()->update(takeRepaintArea());
+}
+
+QRegion keySelectFrame::takeRepaintArea()
+{
+    // The same places as the last time give the same area, without sorting them again.
+    if (m_changedArea != m_lastChanged) {
+        m_lastChanged.resize(m_changedArea.size()); // a copy of its own, not a shared one
+        std::copy(m_changedArea.cbegin(), m_changedArea.cend(), m_lastChanged.begin());
+        m_lastRepaint = repaintArea(m_changedArea);
+    }
     m_changedArea.clear(); // keeps its room for the next frame
+    return m_lastRepaint;
 }
 
 void keySelectFrame::setLightLayer(keyLightLayer *layer)

@@ -88,6 +88,8 @@ public:
     // each place once.
     static constexpr int kWholeRectPercent = 60;
     static QRegion repaintArea(QVector<QRect> &changed);
+    // repaintArea of what changed since the last repaint request, which it clears.
+    QRegion takeRepaintArea();
     // Forgets which pixels of the window's stored picture hold the background between the caps as
     // the light layer last wrote them; the light layer calls it when it is hidden, as whatever shows
     // instead paints over them.
@@ -138,6 +140,10 @@ private:
     // repaint of the places of the keys and segments that changed, not of the rectangle around
     // them, so that a few keys lit far apart repaint only those keys.
     QVector<QRect> m_changedArea;
+    // The places the last frame changed, as reported, and the area they repainted: an effect over
+    // every key reports the same places each frame.
+    QVector<QRect> m_lastChanged;
+    QRegion m_lastRepaint;
     bool m_repaintPending = false;
     bool m_inFrame = false;
     QPointer<keyLightLayer> m_lightLayer;

@@ -303,17 +303,36 @@ TEST(KeyButton, ComposedCapEqualsThePaintedCap)
     EXPECT_FALSE(marked.plainCap(1, draw));
 }
 
+// A picture with flat stretches: on each row runs of one colour of every length from 1 to 12 (the
+// runs a cap keeps as one value start at 8), as the flat faces of a keyboard picture have, and a
+// block of busy pixels, as its legends have.
+QImage facesBackground(const QSize &size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        const int run = 1 + y % 12;
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(60 + (x / run) % 2 * 40, 80, 100));
+    }
+    for (int y = 20; y < 28; ++y)
+        for (int x = 14; x < 24; ++x)
+            img.setPixel(x, y, qRgb((x * 7 + y) % 256, (x * 3 + y * 5) % 256, 40));
+    return img;
+}
+
 // A cap written over a picture it is handed (as the preview writes the caps that nothing overlaps)
 // is the cap the painter paints over that picture, frame after frame: while an effect changes only
-// the hue at one alpha, when the alpha changes every frame or comes back after a change, and when
-// the picture or the key's size changes under a kept alpha.
+// the hue at one alpha, over a busy picture and over flat faces, when the alpha changes every frame
+// or comes back after a change, when the picture or the key's size changes under a kept alpha, and
+// where only part of the cap is written between whole ones.
 TEST(KeyButton, ComposedCapOverAPictureEqualsThePaintedCapEveryFrame)
 {
     struct Frame
     {
         QColor light;
-        int picture; // which of two pictures lies under the key
+        int picture; // which of the pictures lies under the key
         QSize size;
+        bool leftHalfOnly = false; // only the cap's left half may be written
     };
     const QSize key(34, 38);
     const struct
@@ -348,6 +367,21 @@ TEST(KeyButton, ComposedCapOverAPictureEqualsThePaintedCapEveryFrame)
           {QColor(40, 200, 90, 180), 0, key},
           {QColor(90, 40, 200, 180), 1, key},
           {QColor(90, 40, 20, 180), 1, key}}},
+        {"hue changes at one alpha over flat faces",
+         {{QColor(200, 40, 90, 180), 2, key},
+          {QColor(40, 200, 90, 180), 2, key},
+          {QColor(90, 40, 200, 180), 2, key},
+          {QColor(255, 255, 255, 180), 2, key}}},
+        {"the picture turns flat under a kept alpha",
+         {{QColor(200, 40, 90, 180), 0, key},
+          {QColor(40, 200, 90, 180), 0, key},
+          {QColor(90, 40, 200, 180), 2, key},
+          {QColor(90, 40, 20, 180), 2, key}}},
+        {"part of the cap between whole ones",
+         {{QColor(200, 40, 90, 180), 2, key},
+          {QColor(40, 200, 90, 180), 2, key},
+          {QColor(90, 40, 200, 180), 2, key, true},
+          {QColor(90, 40, 20, 180), 2, key}}},
         {"the key grows under a kept alpha",
          {{QColor(200, 40, 90, 180), 0, key},
           {QColor(40, 200, 90, 180), 0, key},
@@ -357,7 +391,8 @@ TEST(KeyButton, ComposedCapOverAPictureEqualsThePaintedCapEveryFrame)
     const QSize area(70, 50);
     const QPoint at(5, 3);
     const QImage pictures[] = {busyBackground(area, 1, QImage::Format_RGB32),
-                               busyBackground(area, 1, QImage::Format_RGB32).mirrored(true, false)};
+                               busyBackground(area, 1, QImage::Format_RGB32).mirrored(true, false),
+                               facesBackground(area)};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         keyboardButCustom cap;
@@ -379,8 +414,9 @@ TEST(KeyButton, ComposedCapOverAPictureEqualsThePaintedCapEveryFrame)
             }
             QImage composed(area, QImage::Format_RGB32);
             composed.fill(Qt::black); // what the window held: the picture comes from `under`
-            cap.composeCap(composed, at, 1, QRect(at, f.size), draw, &under, QPoint());
-            const QRect place(at, f.size);
+            const QRect place =
+                f.leftHalfOnly ? QRect(at, QSize(f.size.width() / 2, f.size.height())) : QRect(at, f.size);
+            cap.composeCap(composed, at, 1, place, draw, &under, QPoint());
             EXPECT_EQ(largestDifference(composed.copy(place), painted.copy(place)), 0);
         }
     }
