@@ -7,11 +7,14 @@
 #include "dkeyfunctionpage.h"
 #include "dlightsconfigpage.h"
 #include "dmainwidget.h"
+#include "hiddevicejoinframe.h"
 #include "hiddevicemanager.h"
 #include "keyboardbutcustom.h"
+#include "keylightlayer.h"
 #include "lightdealmain.h"
 #include "shownkeys.h"
 #include "simulatedwindow.h"
+#include "windowclicks.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -95,6 +98,84 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
                 ->grabWindow(window.winId())
                 .save(QStringLiteral(TL_SHOT_DIR "/%1.png").arg(QLatin1String(e.shot)));
         }
+    }
+    XCloseDisplay(dpy);
+}
+
+// The X pointer at `at` of `widget`, with the left button down or up as given (null: moved only).
+void pointer(Display *dpy, QWidget *widget, QPoint at, const bool *down = nullptr)
+{
+    const QPoint g = widget->mapToGlobal(at);
+    XTestFakeMotionEvent(dpy, -1, g.x(), g.y(), CurrentTime);
+    if (down)
+        XTestFakeButtonEvent(dpy, 1, *down ? True : False, CurrentTime);
+    XSync(dpy, False);
+}
+
+// On the lighting tab's own colours, the lit keys are shown by the light layer; a band dragged with
+// the pointer over four of them is drawn over the lights while the button is held, and selects
+// those keys when it is let go.
+TEST(MainWindowKeyLight, ABandDraggedWithThePointerShowsOverTheLightsAndSelectsItsKeys)
+{
+    Display *dpy = XOpenDisplay(nullptr);
+    ASSERT_NE(dpy, nullptr) << "no X server: run under Xvfb";
+    {
+        SimulatedMainWindow sim("TL104");
+        DMainWidget &window = sim.window();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        DDevicePage *page = nullptr;
+        std::shared_ptr<SimOnboardMemory> memory;
+        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        // A first start of a new version offers the firmware update over the window; the user
+        // closes it.
+        if (DDataManager::getInstance()->isVersionChanged())
+            (void)QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs);
+        ASSERT_TRUE(closeUpdateDialog(window));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_LightConfig")));
+        auto *lights = page->findChild<DLightsConfigPage *>();
+        ASSERT_NE(lights, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, testenv::kMustHappenMs));
+        ASSERT_TRUE(clickShown(named<QAbstractButton>(lights, "toolButton_CustomLed")));
+        auto *layer = page->findChild<keyLightLayer *>();
+        auto *view = page->findChild<hidDeviceJoinFrame *>();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layer->isVisible(); }, testenv::kMustHappenMs))
+            << "the lights are not shown by their layer";
+        const QList<keyboardButCustom *> keys = shownkeys::list();
+        ASSERT_EQ(keys.size(), 132);
+        keyboardButCustom *q = keys.at(2 * 22 + 1);
+        keyboardButCustom *r = keys.at(2 * 22 + 4);
+        const QPoint from = q->mapTo(&window, QPoint(-3, -3));
+        const QPoint to = r->mapTo(&window, QPoint(3, 3));
+        // The band holds the keys' top left corners: inside it, halfway; far from it, the middle of
+        // the space bar.
+        const QPoint inside = (from + to) / 2;
+        keyboardButCustom *space = nullptr;
+        for (keyboardButCustom *k : keys)
+            space = k && k->isVisible() && k->width() > 4 * q->width() ? k : space;
+        ASSERT_NE(space, nullptr);
+        const QPoint outside = space->mapTo(&window, space->rect().center());
+        auto shown = [&](QPoint at) {
+            return window.screen()->grabWindow(window.winId(), at.x(), at.y(), 1, 1).toImage().pixel(0, 0);
+        };
+        const QRgb insideBefore = shown(inside);
+        const QRgb outsideBefore = shown(outside);
+
+        const bool down = true;
+        const bool up = false;
+        pointer(dpy, &window, from);
+        pointer(dpy, &window, from, &down);
+        pointer(dpy, &window, (from + to) / 2);
+        pointer(dpy, &window, to);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(inside) != insideBefore; }, testenv::kMustHappenMs))
+            << "the band was not seen over the lights";
+        EXPECT_EQ(shown(outside), outsideBefore) << "the screen changed outside the band";
+        pointer(dpy, &window, to, &up);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return view->dragSelectedKeys().size() == 4; }, testenv::kMustHappenMs))
+            << view->dragSelectedKeys().size() << " keys selected";
     }
     XCloseDisplay(dpy);
 }
