@@ -38,6 +38,17 @@ QRgb shownAt(QWidget &window, keyboardButCustom *key)
     return window.screen()->grabWindow(window.winId(), centre.x(), centre.y(), 1, 1).toImage().pixel(0, 0);
 }
 
+// The user opens the shown keyboard's lighting tab: its page, once shown, or null.
+DLightsConfigPage *openLightingTab(DDevicePage *page)
+{
+    if (!clickShown(named<QAbstractButton>(page, "toolButton_LightConfig")))
+        return nullptr;
+    auto *lights = page->findChild<DLightsConfigPage *>();
+    if (!lights || !QTest::qWaitFor([&] { return lights->isVisible(); }, testenv::kMustHappenMs))
+        return nullptr;
+    return lights;
+}
+
 TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
 {
     Display *dpy = XOpenDisplay(nullptr);
@@ -53,10 +64,8 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
         EXPECT_EQ(page->findChild<DKeyFunctionPage *>(QStringLiteral("DChangeKeyPage")), nullptr);
         EXPECT_EQ(page->findChild<DKeyFunctionPage *>(QStringLiteral("DKeyCombinationPage")), nullptr);
 
-        ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_LightConfig")));
-        auto *lights = page->findChild<DLightsConfigPage *>();
+        DLightsConfigPage *lights = openLightingTab(page);
         ASSERT_NE(lights, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, testenv::kMustHappenMs));
         lightDealMain *engine = page->lightEngineObject();
         keyboardButCustom *keyA = shownkeys::map().value(kUsageA);
         ASSERT_NE(keyA, nullptr);
@@ -121,21 +130,17 @@ TEST(MainWindowKeyLight, ABandDraggedWithThePointerShowsOverTheLightsAndSelectsI
     ASSERT_NE(dpy, nullptr) << "no X server: run under Xvfb";
     {
         SimulatedMainWindow sim("TL104");
+        ASSERT_TRUE(sim.open());
         DMainWidget &window = sim.window();
-        window.show();
+        DDevicePage *page = sim.page;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        DDevicePage *page = nullptr;
-        std::shared_ptr<SimOnboardMemory> memory;
-        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
         // A first start of a new version offers the firmware update over the window; the user
         // closes it.
         if (DDataManager::getInstance()->isVersionChanged())
             (void)QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs);
         ASSERT_TRUE(closeUpdateDialog(window));
-        ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_LightConfig")));
-        auto *lights = page->findChild<DLightsConfigPage *>();
+        DLightsConfigPage *lights = openLightingTab(page);
         ASSERT_NE(lights, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lights->isVisible(); }, testenv::kMustHappenMs));
         ASSERT_TRUE(clickShown(named<QAbstractButton>(lights, "toolButton_CustomLed")));
         auto *layer = page->findChild<keyLightLayer *>();
         auto *view = page->findChild<hidDeviceJoinFrame *>();
