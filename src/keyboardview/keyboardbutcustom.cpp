@@ -485,6 +485,14 @@ const keyboardButCustom::CapUnder *keyboardButCustom::capUnder(const QImage &und
         copied(row + area.left(), fill.left() - area.left());
         capblend::scaledFrom(scaled.data(), row + fill.left(), fill.width(), inverse);
         int literal = 0; // pixels before `x` not yet in a piece
+        const auto literalUpTo = [&](int x) {
+            if (literal == 0)
+                return;
+            kept.pieces.append({literal, CapUnder::Add});
+            for (int i = x - literal; i < x; ++i)
+                kept.pixels.append(scaled[i]);
+            literal = 0;
+        };
         for (int x = 0; x < fill.width();) {
             int run = 1;
             while (x + run < fill.width() && scaled[x + run] == scaled[x])
@@ -494,21 +502,12 @@ const keyboardButCustom::CapUnder *keyboardButCustom::capUnder(const QImage &und
                 x += run;
                 continue;
             }
-            if (literal > 0) {
-                kept.pieces.append({literal, CapUnder::Add});
-                for (int i = x - literal; i < x; ++i)
-                    kept.pixels.append(scaled[i]);
-                literal = 0;
-            }
+            literalUpTo(x);
             kept.pieces.append({run, CapUnder::AddOne});
             kept.pixels.append(scaled[x]);
             x += run;
         }
-        if (literal > 0) {
-            kept.pieces.append({literal, CapUnder::Add});
-            for (int i = fill.width() - literal; i < fill.width(); ++i)
-                kept.pixels.append(scaled[i]);
-        }
+        literalUpTo(fill.width());
         copied(row + fill.right() + 1, area.right() - fill.right());
         kept.rowEnds.append(kept.pieces.size());
     }
