@@ -841,17 +841,27 @@ void DMainWidget::initSdk()
             }
             return keys;
         });
-        // Opened at the first key, on the GUI thread: most runs never press one.
+        // Opened at the first key, on the GUI thread: most runs never press one. The keyboard's
+        // media keys and mouse functions reach the X server as its keys do.
         const auto keyboardInput = std::make_shared<std::unique_ptr<KeyInjector>>();
-        sim->setHostKeys([keyboardInput](uint8_t usage, bool down) {
+        const auto inject = [keyboardInput](std::function<void(KeyInjector &)> send) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [keyboardInput, usage, down] {
+                [keyboardInput, send] {
                     if (!*keyboardInput)
                         *keyboardInput = KeyInjector::createSystem();
-                    (*keyboardInput)->sendKey(usage, down);
+                    send(**keyboardInput);
                 },
                 Qt::QueuedConnection);
+        };
+        sim->setHostKeys([inject](uint8_t usage, bool down) {
+            inject([usage, down](KeyInjector &input) { input.sendKey(usage, down); });
+        });
+        sim->setHostMedia([inject](uint16_t usage, bool down) {
+            inject([usage, down](KeyInjector &input) { input.sendConsumerKey(usage, down); });
+        });
+        sim->setHostMouse([inject](uint8_t buttons, int wheel) {
+            inject([buttons, wheel](KeyInjector &input) { input.sendMouse(buttons, wheel); });
         });
     }
 

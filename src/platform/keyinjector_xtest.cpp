@@ -8,6 +8,11 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 // Linux input (evdev) key codes of the HID keyboard usages 0x00 to 0x67, as the kernel's HID driver
@@ -29,6 +34,32 @@ int evdevOfUsage(int usage)
         return kEvdevOfModifier[usage - 0xe0];
     return 0;
 }
+
+// Linux input key codes of the consumer-page usages a keyboard's media keys send, as the kernel's
+// HID driver maps them.
+constexpr std::pair<int, int> kEvdevOfConsumer[] = {
+    {0x00e9, 115}, // Volume Increment: KEY_VOLUMEUP
+    {0x00ea, 114}, // Volume Decrement: KEY_VOLUMEDOWN
+    {0x00e2, 113}, // Mute: KEY_MUTE
+    {0x00cd, 164}, // Play/Pause: KEY_PLAYPAUSE
+    {0x00b5, 163}, // Scan Next Track: KEY_NEXTSONG
+    {0x00b6, 165}, // Scan Previous Track: KEY_PREVIOUSSONG
+    {0x00b7, 166}, // Stop: KEY_STOPCD
+    {0x0183, 171}, // AL Consumer Control Configuration: KEY_CONFIG
+    {0x0192, 140}, // AL Calculator: KEY_CALC
+    {0x0194, 144}, // AL Local Machine Browser: KEY_FILE
+    {0x0196, 150}, // AL Internet Browser: KEY_WWW
+    {0x018a, 155}, // AL Email Reader: KEY_MAIL
+    {0x006f, 225}, // Display Brightness Increment: KEY_BRIGHTNESSUP
+    {0x0070, 224}, // Display Brightness Decrement: KEY_BRIGHTNESSDOWN
+    {0x0221, 217}, // AC Search: KEY_SEARCH
+};
+
+// X pointer buttons of the mouse report's button bits (left, right, middle, back, forward), and
+// the buttons X gives the wheel's steps up and down.
+constexpr unsigned kXButtonOfBit[] = {1, 3, 2, 8, 9};
+constexpr unsigned kXWheelUp = 4;
+constexpr unsigned kXWheelDown = 5;
 
 constexpr int kEvdevToX = 8;
 constexpr int kUsKeyV = 47; // the evdev code of the key that is V on a US keyboard
@@ -111,7 +142,45 @@ public:
         return true;
     }
 
+    bool sendConsumerKey(int consumerUsage, bool down) override
+    {
+        const auto *const end = std::end(kEvdevOfConsumer);
+        const auto *found = std::find_if(std::begin(kEvdevOfConsumer), end,
+                                         [consumerUsage](const auto &u) { return u.first == consumerUsage; });
+        if (!m_display || found == end)
+            return false;
+        XTestFakeKeyEvent(m_display, static_cast<unsigned>(found->second + kEvdevToX), down ? True : False,
+                          CurrentTime);
+        XFlush(m_display);
+        return true;
+    }
+
+    bool sendMouse(int buttons, int wheel) override
+    {
+        if (!m_display)
+            return false;
+        for (std::size_t bit = 0; bit < std::size(kXButtonOfBit); ++bit) {
+            const int mask = 1 << bit;
+            if ((buttons & mask) != (m_buttons & mask))
+                XTestFakeButtonEvent(m_display, kXButtonOfBit[bit], (buttons & mask) ? True : False,
+                                     CurrentTime);
+        }
+        m_buttons = buttons;
+        // A wheel step is a click of its button to X.
+        if (wheel != 0) {
+            const unsigned button = wheel > 0 ? kXWheelUp : kXWheelDown;
+            for (int step = 0; step < std::abs(wheel); ++step) {
+                XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+                XTestFakeButtonEvent(m_display, button, False, CurrentTime);
+            }
+        }
+        XFlush(m_display);
+        return true;
+    }
+
 private:
+    int m_buttons = 0; // the buttons of the last mouse report, which X holds down
+
     // Maps `keysym` onto a key code that has no symbol and returns it (0 when there is none). The
     // code keeps it until the injector goes: a program busy for a while still reads the map with
     // it when it comes to the key, and no physical key has that code.

@@ -3,11 +3,13 @@
 #include "downloadframes.h"
 #include "fixedtext.h"
 #include "hidreport.h"
+#include "seniorkeyinfostu.h"
 #include "simdownloadhandlers.h"
 #include "simenvironment.h"
 #include "simfixture.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
+#include "testenv.h"
 
 #include <QTest>
 
@@ -43,6 +45,28 @@ protected:
             std::lock_guard<std::mutex> lock(mutex);
             host.append({usage, down});
         });
+        sim->setHostMedia([this](uint16_t usage, bool down) {
+            std::lock_guard<std::mutex> lock(mutex);
+            media.append({usage, down});
+        });
+        sim->setHostMouse([this](uint8_t buttons, int wheel) {
+            std::lock_guard<std::mutex> lock(mutex);
+            mouse.append({buttons, wheel});
+        });
+    }
+
+    // A press and release of "A", as a tap.
+    void tapA()
+    {
+        ASSERT_TRUE(sim->pressKey(kb, QStringLiteral("A"), true));
+        ASSERT_TRUE(sim->pressKey(kb, QStringLiteral("A"), false));
+    }
+
+    // The download gives "A" the advanced key `record` (store index 0).
+    void downloadAdvanced(const SeniorKeyInfoStu &record)
+    {
+        ASSERT_GT(kb->write(downloadframes::advancedKeyFrame(0, &record), kb->generation()), 0);
+        download(0, {0x17, 0, 0, 0});
     }
 
     // The download writes `entries` (four bytes each, in key order) into layer `layer`.
@@ -68,9 +92,36 @@ protected:
     }
 
     std::shared_ptr<SimKeyboard> kb;
+    QVector<QPair<int, bool>> mediaKeys()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return media;
+    }
+
+    QVector<QPair<int, int>> mouseReports()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return mouse;
+    }
+
     std::mutex mutex;
-    QVector<QPair<int, bool>> host; // HID usage, down
+    QVector<QPair<int, bool>> host;  // HID usage, down
+    QVector<QPair<int, bool>> media; // consumer usage, down
+    QVector<QPair<int, int>> mouse;  // buttons, wheel
 };
+
+SeniorKeyInfoStu advancedKey(int type, const char *k1, const char *k2 = "")
+{
+    SeniorKeyInfoStu r{};
+    r.index = 1;
+    r.type = type;
+    fixedtext::copy(r.K1, k1);
+    fixedtext::copy(r.K2, k2);
+    const int32_t stroke[4] = {15, 36, 36, 15};
+    std::copy(std::begin(stroke), std::end(stroke), r.stroke);
+    r.ValueTime = 150;
+    return r;
+}
 
 } // namespace
 
@@ -186,4 +237,144 @@ TEST_F(SimKeyPress, AMacroKeyPlaysItsMacro)
         {kLeftShift, true}, {kUsageB, true}, {kUsageB, false}, {kLeftShift, false}};
     ASSERT_TRUE(QTest::qWaitFor([&] { return hostKeys().size() >= played.size(); }, 10000));
     EXPECT_EQ(hostKeys(), played);
+}
+
+// Media keys and mouse functions go out on the keyboard's other interfaces, typing nothing; a light
+// control changes the keyboard's light and reports it as a change made on the keyboard; Win lock
+// is reported in the status and keeps the Windows key back.
+TEST_F(SimKeyPress, MediaMouseLightAndWinLockKeysDoWhatTheKeyboardDoes)
+{
+    using Pairs = QVector<QPair<int, bool>>;
+    using Mouse = QVector<QPair<int, int>>;
+    const struct
+    {
+        const char *what;
+        std::vector<uint8_t> entry;
+        Pairs media;
+        Mouse mouse;
+        uint8_t report;  // input the program gets, 0 for none
+        int reportByte;  // and its byte that tells the change
+        int reportValue; // what it holds
+    } rows[] = {
+        {"Volume +", {0x07, 0x10, 0, 0}, {{0xe9, true}, {0xe9, false}}, {}, 0, 0, 0},
+        {"Calculator", {0x07, 0x32, 0, 0}, {{0x192, true}, {0x192, false}}, {}, 0, 0, 0},
+        {"Mouse Left", {0x12, 0x00, 0x01, 0}, {}, {{1, 0}, {0, 0}}, 0, 0, 0},
+        {"Backward", {0x12, 0x00, 0x08, 0}, {}, {{8, 0}, {0, 0}}, 0, 0, 0},
+        {"Scroll Down", {0x12, 0x01, 0xff, 0}, {}, {{0, -1}}, 0, 0, 0},
+        // From brightness 5 and speed 3 (bytes 4 and 2) of the keys, speed 3 of the side light.
+        {"Brightness -", {0x03, 0x01, 0, 0}, {}, {}, in::KeyboardLightConfig, kPayload + 1, 3},
+        {"Speed +", {0x04, 0x00, 0, 0}, {}, {}, in::KeyboardLightConfig, kPayload + 2, 3},
+        {"Static", {0x02, 0x03, 0, 0}, {}, {}, in::KeyboardLightConfig, kPayload, 0},
+        {"Side speed -", {0x0c, 0x01, 0, 0}, {}, {}, in::SideLightConfig, kPayload + 2, 1},
+        {"Lock/Unlock Win", {0x11, 0x02, 0x00, 0}, {}, {}, in::Status, 6, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<uint8_t> entries = row.entry;
+        entries.insert(entries.end(), {0x01, 0, 0, 0}); // Fn
+        download(0, entries);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            host.clear();
+            media.clear();
+            mouse.clear();
+        }
+        sent();
+        tapA();
+        EXPECT_EQ(mediaKeys(), row.media);
+        EXPECT_EQ(mouseReports(), row.mouse);
+        EXPECT_TRUE(hostKeys().isEmpty()) << "nothing typed";
+        const QVector<HidReport> reports = sent();
+        if (row.report == 0) {
+            EXPECT_TRUE(reports.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0][kCmdByte], row.report);
+        EXPECT_EQ(reports[0][std::size_t(row.reportByte)], row.reportValue);
+    }
+    EXPECT_EQ(kb->state().keyboardLight[1], 3);
+    ASSERT_TRUE(kb->state().winLock);
+
+    // Under Win lock the Windows key stays back; a second tap unlocks it.
+    download(0, {0x00, 0xe3, 0, 0});
+    tapA();
+    EXPECT_TRUE(hostKeys().isEmpty());
+    download(0, {0x11, 0x02, 0x00, 0});
+    tapA();
+    EXPECT_FALSE(kb->state().winLock);
+    download(0, {0x00, 0xe3, 0, 0});
+    tapA();
+    EXPECT_EQ(hostKeys(), (QVector<QPair<int, bool>>{{0xe3, true}, {0xe3, false}}));
+}
+
+// A dynamic-keystroke key acts at its four travel points: a press passes the first two, the
+// release the last two. Each row: the codes of K1 (A) and K2 (B) at points 1 to 4, and what reaches
+// the computer on the press and on the release.
+TEST_F(SimKeyPress, ADynamicKeystrokeKeyActsAtItsTravelPoints)
+{
+    using Keys = QVector<QPair<int, bool>>;
+    const struct
+    {
+        const char *what;
+        std::array<int, 4> a, b;
+        Keys pressed, released;
+    } rows[] = {
+        {"A at the first point", {1, 0, 0, 0}, {0, 0, 0, 0}, {{kUsageA, true}, {kUsageA, false}}, {}},
+        {"A at the last point", {0, 0, 0, 1}, {0, 0, 0, 0}, {}, {{kUsageA, true}, {kUsageA, false}}},
+        {"A held from the first point to the third",
+         {2, 2, 0, 0},
+         {0, 0, 0, 0},
+         {{kUsageA, true}},
+         {{kUsageA, false}}},
+        {"two holds of A meeting at the second point",
+         {2, 3, 0, 0},
+         {0, 0, 0, 0},
+         {{kUsageA, true}, {kUsageA, false}, {kUsageA, true}},
+         {{kUsageA, false}}},
+        {"A at the bottom, B held on the way up",
+         {0, 1, 0, 0},
+         {0, 0, 2, 0},
+         {{kUsageA, true}, {kUsageA, false}},
+         {{kUsageB, true}, {kUsageB, false}}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        SeniorKeyInfoStu record = advancedKey(SeniorKeyDKS, "4", "5");
+        std::copy(row.a.begin(), row.a.end(), record.grid);
+        std::copy(row.b.begin(), row.b.end(), record.grid + 4);
+        downloadAdvanced(record);
+        host.clear();
+        ASSERT_TRUE(sim->pressKey(kb, QStringLiteral("A"), true));
+        EXPECT_EQ(hostKeys(), row.pressed);
+        host.clear();
+        ASSERT_TRUE(sim->pressKey(kb, QStringLiteral("A"), false));
+        EXPECT_EQ(hostKeys(), row.released);
+    }
+}
+
+// A mod-tap key clicks its click key when let go within its hold time and holds its hold key (a
+// combination here) when held longer; a toggle key's taps hold its key on and let it go.
+TEST_F(SimKeyPress, ModTapByHoldTimeAndToggleByTaps)
+{
+    using Keys = QVector<QPair<int, bool>>;
+    SeniorKeyInfoStu modTap = advancedKey(SeniorKeyMT, "1,6", "5"); // Ctrl+C held, B clicked
+    modTap.ValueTime = 500;
+    downloadAdvanced(modTap);
+    tapA();
+    EXPECT_EQ(hostKeys(), (Keys{{kUsageB, true}, {kUsageB, false}}));
+    host.clear();
+    ASSERT_TRUE(sim->pressKey(kb, QStringLiteral("A"), true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hostKeys().size() == 2; }, testenv::kMustHappenMs));
+    EXPECT_EQ(hostKeys(), (Keys{{kLeftCtrl, true}, {kUsageC, true}}));
+    ASSERT_TRUE(sim->pressKey(kb, QStringLiteral("A"), false));
+    EXPECT_EQ(hostKeys(), (Keys{{kLeftCtrl, true}, {kUsageC, true}, {kUsageC, false}, {kLeftCtrl, false}}));
+
+    host.clear();
+    downloadAdvanced(advancedKey(SeniorKeyTGL, "5"));
+    tapA();
+    EXPECT_EQ(hostKeys(), (Keys{{kUsageB, true}}));
+    EXPECT_EQ(kb->state().heldUsages, std::vector<uint8_t>{kUsageB}) << "held on after the tap";
+    tapA();
+    EXPECT_EQ(hostKeys(), (Keys{{kUsageB, true}, {kUsageB, false}}));
 }

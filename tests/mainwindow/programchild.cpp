@@ -15,6 +15,11 @@
 //                     downloaded; the profile the window shows before and after the key presses
 //   macro-key         a new macro recorded in the macro editor from keys typed through XTEST, F9
 //                     bound to it and downloaded; what the key presses type into the user's editor
+//   function-key <type button> <option button>
+//                     F9 gets the function of that option on the key tab and is downloaded; then F9
+//                     is tapped while a window of the user's has the focus and the pointer: the X
+//                     events that window sees, the keyboard's light and Win lock and what the window
+//                     shows of them
 #include "batteryitem.h"
 #include "cbnotice.h"
 #include "dappllication.h"
@@ -36,12 +41,14 @@
 #include "shownkeys.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
+#include "slidercustomwidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +57,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -477,6 +485,115 @@ bool macroKey(DMainWidget &window, DDevicePage &page)
     return typedIntoEditor([](const QString &now) { return now.size() >= 2; });
 }
 
+// The user's own window, in front, with the focus and under the pointer: the X input it gets, one
+// line each ("key XF86AudioRaiseVolume down", "button 3 up", "wheel down").
+class InputWatcher : public QWidget
+{
+public:
+    QStringList seen;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override { key(e, "down"); }
+    void keyReleaseEvent(QKeyEvent *e) override { key(e, "up"); }
+    void mousePressEvent(QMouseEvent *e) override { button(e, "down"); }
+    void mouseReleaseEvent(QMouseEvent *e) override { button(e, "up"); }
+    void wheelEvent(QWheelEvent *e) override
+    {
+        seen << (e->angleDelta().y() > 0 ? QStringLiteral("wheel up") : QStringLiteral("wheel down"));
+    }
+
+private:
+    void key(QKeyEvent *e, const char *how)
+    {
+        if (e->isAutoRepeat())
+            return;
+        const char *name = XKeysymToString(static_cast<KeySym>(e->nativeVirtualKey()));
+        seen << QStringLiteral("key %1 %2").arg(QLatin1String(name ? name : "?"), QLatin1String(how));
+    }
+    void button(QMouseEvent *e, const char *how)
+    {
+        // X's own button numbers: 1 left, 2 middle, 3 right, 8 back, 9 forward.
+        const int x = e->button() == Qt::LeftButton      ? 1
+                      : e->button() == Qt::MiddleButton  ? 2
+                      : e->button() == Qt::RightButton   ? 3
+                      : e->button() == Qt::BackButton    ? 8
+                      : e->button() == Qt::ForwardButton ? 9
+                                                         : 0;
+        seen << QStringLiteral("button %1 %2").arg(x).arg(QLatin1String(how));
+    }
+};
+
+// The step the lighting tab's brightness slider shows, -1 when it shows none.
+int shownBrightness(DDevicePage &page)
+{
+    auto *slider = page.findChild<sliderCustomWidget *>(QStringLiteral("slider_Brightness"));
+    return slider && slider->isVisible() ? slider->tickPositions().indexOf(slider->handleX()) : -1;
+}
+
+bool functionKey(DMainWidget &window, DDevicePage &page, const QByteArray &typeButton,
+                 const QByteArray &option)
+{
+    DCustomKeysPage *keys = chooseF9Function(window, page, typeButton.constData());
+    if (!keys)
+        return false;
+    auto *choice = keys->findChild<QAbstractButton *>(QString::fromLatin1(option));
+    waitAtMost([&] { return choice && choice->isVisible(); }, kWaitMs);
+    if (!choice || !click(keys, option.constData()) || !downloadKeys(page, keys))
+        return false;
+
+    const std::shared_ptr<SimKeyboard> keyboard = simulatedKeyboard(1);
+    const SimKeyboardState before = keyboard->state();
+    InputWatcher watcher;
+    watcher.setWindowTitle(QStringLiteral("watcher"));
+    watcher.setGeometry(200, 650, 700, 250); // below the main window
+    watcher.show();
+    watcher.activateWindow();
+    watcher.setFocus();
+    if (!QTest::qWaitForWindowActive(&watcher, kWaitMs))
+        return false;
+    QCursor::setPos(watcher.mapToGlobal(watcher.rect().center()));
+    waitAtMost([&] { return watcher.underMouse(); }, kWaitMs);
+    say(QStringLiteral("watcher"), QStringLiteral("ready"));
+
+    SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+    if (!sim || !sim->pressKey(keyboard, QStringLiteral("F9"), true) ||
+        !sim->pressKey(keyboard, QStringLiteral("F9"), false))
+        return false;
+    // Until the window has seen a key or button go up or the wheel turn, or the keyboard changed.
+    waitAtMost(
+        [&] {
+            const SimKeyboardState now = keyboard->state();
+            const bool ended =
+                !watcher.seen.isEmpty() && !watcher.seen.last().endsWith(QLatin1String("down"));
+            return ended || now.keyboardLight != before.keyboardLight || now.winLock != before.winLock;
+        },
+        kWaitMs);
+    QCoreApplication::processEvents(); // what came with the last event
+    for (const QString &line : qAsConst(watcher.seen))
+        say(QStringLiteral("seen"), line);
+    watcher.hide();
+
+    const SimKeyboardState after = keyboard->state();
+    say(QStringLiteral("keyboard brightness"),
+        QStringLiteral("%1 -> %2").arg(before.keyboardLight[1]).arg(after.keyboardLight[1]));
+    say(QStringLiteral("keyboard win lock"), after.winLock ? QStringLiteral("on") : QStringLiteral("off"));
+    DDeviceKeyboardLink *link = devicepage::currentLink(page);
+    waitAtMost([&] { return link && link->isWinLockOn() == after.winLock; }, kWaitMs);
+    say(QStringLiteral("program win lock"),
+        link && link->isWinLockOn() ? QStringLiteral("on") : QStringLiteral("off"));
+    // The lighting tab shows the keyboard's brightness, changed on the keyboard or not.
+    if (!click(&page, "toolButton_LightConfig"))
+        return false;
+    waitAtMost([&] { return shownBrightness(page) == after.keyboardLight[1]; }, kWaitMs);
+    say(QStringLiteral("shown brightness"), QString::number(shownBrightness(page)));
+    const QString shot = qEnvironmentVariable("TL_SHOT_FILE");
+    if (!shot.isEmpty() && window.screen()) {
+        window.repaint();
+        window.screen()->grabWindow(0).save(shot);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -512,6 +629,8 @@ int main(int argc, char **argv)
             ok = macroKey(window, *page);
         else if (ok && scenario == QLatin1String("profile-key"))
             ok = profileKey(window, *page);
+        else if (ok && scenario == QLatin1String("function-key") && argc > 3)
+            ok = functionKey(window, *page, QByteArray(argv[2]), QByteArray(argv[3]));
         else
             ok = false;
         say(QStringLiteral("scenario"), ok ? QStringLiteral("done") : QStringLiteral("broken off"));

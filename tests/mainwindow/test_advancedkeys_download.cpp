@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 namespace {
 
 void clickTile(DSeniorKeysPage *dialog, int usage)
@@ -57,6 +59,48 @@ void clickRow(DSeniorKeysPage *dialog, int index)
     ADD_FAILURE() << "no row " << index;
 }
 
+// The advanced-keys dialog, opened with the tab row's button, once its key picker shows; null when
+// it did not open.
+DSeniorKeysPage *openDialog(DMainWidget &window, DDevicePage *page)
+{
+    if (!clickShown(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_SeniorKey"))))
+        return nullptr;
+    auto *dialog = window.findChild<DSeniorKeysPage *>();
+    const bool shown = dialog && QTest::qWaitFor(
+                                     [&] {
+                                         auto *picker = dialog->findChild<DAllKeysShowPage *>();
+                                         return picker && picker->isVisible();
+                                     },
+                                     testenv::kMustHappenMs);
+    return shown ? dialog : nullptr;
+}
+
+// The selected DKS key's first slot gets an action at the first travel point: the user points at
+// the grid's crossing and clicks it.
+void clickFirstCrossing(DSeniorKeysPage *dialog)
+{
+    auto *grid = dialog->findChild<DDksShowWidget *>();
+    ASSERT_NE(grid, nullptr);
+    const QPoint crossing = grid->crossingCenter(0, 0);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(crossing), QPointF(grid->mapToGlobal(crossing)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &hover);
+    ASSERT_TRUE(grid->isVisible());
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, crossing);
+}
+
+// On the key tab: a click on the key of `usage` in the keyboard view, on the Senior Keys type, and
+// on the advanced key `record` in its list.
+void bindKey(DCustomKeysPage *keys, int usage, int record)
+{
+    ASSERT_TRUE(clickShown(shownkeys::map().value(usage)));
+    ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), usage);
+    ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_SeniorKeys")));
+    auto *list = named<QComboBox>(keys, "comboBox_SeniorKeys");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pickShown(list, list->findData(QString::number(record))));
+}
+
 } // namespace
 
 TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
@@ -69,18 +113,11 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         const std::shared_ptr<SimOnboardMemory> memory = sim.memory;
 
         // The advanced-keys button of the tab row opens the dialog over the dimmed window.
-        ASSERT_TRUE(clickShown(named<QAbstractButton>(page, "toolButton_SeniorKey")));
-        auto *dialog = window.findChild<DSeniorKeysPage *>();
+        auto *dialog = openDialog(window, page);
         ASSERT_NE(dialog, nullptr);
         QWidget *overlay = window.findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
         ASSERT_NE(overlay, nullptr);
         EXPECT_TRUE(overlay->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                auto *picker = dialog->findChild<DAllKeysShowPage *>();
-                return picker && picker->isVisible();
-            },
-            testenv::kMustHappenMs));
         QList<SeniorKeyInfoStu> before;
         ASSERT_TRUE(SeniorKeyStore::current().readAll(&before));
         ASSERT_TRUE(before.isEmpty());
@@ -90,14 +127,7 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
         ASSERT_TRUE(dialog->hasSelection());
         clickTile(dialog, 4);
-        auto *grid = dialog->findChild<DDksShowWidget *>();
-        ASSERT_NE(grid, nullptr);
-        const QPoint crossing = grid->crossingCenter(0, 0);
-        QMouseEvent hover(QEvent::MouseMove, QPointF(crossing), QPointF(grid->mapToGlobal(crossing)),
-                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(grid, &hover);
-        ASSERT_TRUE(grid->isVisible());
-        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, crossing);
+        ASSERT_NO_FATAL_FAILURE(clickFirstCrossing(dialog));
 
         // A mod-tap key: left Ctrl when held, B when clicked, after 300 ms.
         auto *modTap = named<QRadioButton>(dialog, "radioButton_MT");
@@ -136,12 +166,7 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         ASSERT_NE(keys, nullptr);
         for (const auto &[usage, record] : {std::pair{4, 1}, std::pair{5, 2}}) {
             SCOPED_TRACE(usage);
-            ASSERT_TRUE(clickShown(shownkeys::map().value(usage)));
-            ASSERT_EQ(DDataManager::getInstance()->currentKeyCode(), usage);
-            ASSERT_TRUE(clickShown(named<QToolButton>(keys, "toolButton_SeniorKeys")));
-            auto *list = named<QComboBox>(keys, "comboBox_SeniorKeys");
-            ASSERT_NE(list, nullptr);
-            ASSERT_TRUE(pickShown(list, list->findData(QString::number(record))));
+            ASSERT_NO_FATAL_FAILURE(bindKey(keys, usage, record));
             KeyOperateInfo item{};
             ASSERT_TRUE(keyfunctionitem::read(keyfunctionitem::lightPressTarget(), usage, item));
             EXPECT_STREQ(item.type, "40");
@@ -168,4 +193,94 @@ TEST(MainWindowAdvancedKeys, MadeInTheDialogBoundToKeysAndDownloadedToATL68HE)
         }
         EXPECT_NE(bound[0][0], bound[1][0]) << "one DKS and one mod-tap record";
     }
+}
+
+// Advanced keys of each kind made in the dialog, given to A, B and C on the key tab and downloaded
+// do what they should when the simulated keyboard's keys are tapped: the dynamic keystroke types A
+// at its first travel point, the mod-tap key clicks B when let go at once and holds left Ctrl when
+// held, the toggle key holds C on at one tap and lets it go at the next.
+TEST(MainWindowAdvancedKeys, EachKindDoesWhatItShouldWhenTheKeyIsTapped)
+{
+    SimulatedMainWindow sim("TL68HE");
+    ASSERT_TRUE(sim.open());
+    DMainWidget &window = sim.window();
+    DDevicePage *page = sim.page;
+    auto *dialog = openDialog(window, page);
+    ASSERT_NE(dialog, nullptr);
+
+    // The records made here come after those the store holds already.
+    QList<SeniorKeyInfoStu> before;
+    ASSERT_TRUE(SeniorKeyStore::current().readAll(&before));
+    int first = 1;
+    for (const SeniorKeyInfoStu &r : before)
+        first = std::max(first, r.index + 1);
+
+    // A DKS key: A at the first travel point.
+    ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
+    clickRow(dialog, first);
+    clickTile(dialog, 4);
+    ASSERT_NO_FATAL_FAILURE(clickFirstCrossing(dialog));
+    // A mod-tap key: left Ctrl held, B clicked, the hold time left at 150 ms.
+    QTest::mouseClick(named<QRadioButton>(dialog, "radioButton_MT"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
+    clickRow(dialog, first + 1);
+    clickTile(dialog, 224);
+    ASSERT_TRUE(clickShown(named<QToolButton>(dialog, "toolButton_ClickKey")));
+    clickTile(dialog, 5);
+    // A toggle key: C.
+    QTest::mouseClick(named<QRadioButton>(dialog, "radioButton_TGL"), Qt::LeftButton);
+    ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
+    clickRow(dialog, first + 2);
+    clickTile(dialog, 6);
+    ASSERT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_Close")));
+
+    auto *keys = page->findChild<DCustomKeysPage *>();
+    ASSERT_NE(keys, nullptr);
+    for (const auto &[usage, record] :
+         {std::pair{4, first}, std::pair{5, first + 1}, std::pair{6, first + 2}}) {
+        SCOPED_TRACE(usage);
+        ASSERT_NO_FATAL_FAILURE(bindKey(keys, usage, record));
+    }
+    ASSERT_TRUE(downloadFromKeyTab(page));
+
+    // What the keyboard's key interface gives the computer.
+    std::mutex mutex;
+    QVector<QPair<int, bool>> typed;
+    const auto seen = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return typed;
+    };
+    sim.backend()->setHostKeys([&](uint8_t usage, bool down) {
+        std::lock_guard<std::mutex> lock(mutex);
+        typed.append({usage, down});
+    });
+    const std::shared_ptr<SimKeyboard> kb = sim.backend()->keyboards().first();
+    using Keys = QVector<QPair<int, bool>>;
+    const struct
+    {
+        const char *what;
+        const char *key;
+        bool held; // let go once the first key arrived, else at once
+        Keys expected;
+    } taps[] = {
+        {"DKS", "A", false, {{4, true}, {4, false}}},
+        {"mod-tap let go at once", "B", false, {{5, true}, {5, false}}},
+        {"mod-tap held", "B", true, {{224, true}, {224, false}}},
+        {"toggle on", "C", false, {{6, true}}},
+        {"toggle off", "C", false, {{6, false}}},
+    };
+    for (const auto &tap : taps) {
+        SCOPED_TRACE(tap.what);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            typed.clear();
+        }
+        ASSERT_TRUE(sim.backend()->pressKey(kb, QLatin1String(tap.key), true));
+        if (tap.held) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !seen().isEmpty(); }, testenv::kMustHappenMs));
+        }
+        ASSERT_TRUE(sim.backend()->pressKey(kb, QLatin1String(tap.key), false));
+        EXPECT_EQ(seen(), tap.expected);
+    }
+    sim.backend()->setHostKeys(nullptr);
 }

@@ -1,6 +1,7 @@
 // Keys pressed on a simulated keyboard while the program runs (TIDELUMEN_SIMULATE_EVENTS), on the
 // X server the test runs on: a text key typed into the user's focused window, a profile-switch key
-// switching the profile the window shows, a macro key playing its macro into the focused window.
+// switching the profile the window shows, a macro key playing its macro into the focused window,
+// media, mouse, light and Win-lock keys doing what the keyboard does.
 #include "donboarddownload.h"
 #include "programrun.h"
 
@@ -70,4 +71,53 @@ TEST_F(SimulatedProgram, AMacroKeyPressedOnTheKeyboardPlaysItsMacro)
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
     EXPECT_EQ(run.value("typed"), "hi") << run.dump();
+}
+
+// The user gives F9 a function of the key tab's multimedia, mouse, light and key-config pages,
+// downloads, and taps F9 on the keyboard: media keys and mouse buttons reach the window under the
+// pointer, a light key changes the keyboard's light and the lighting tab shows it, a Win-lock key
+// locks the keyboard's Windows key and the program learns of it.
+TEST_F(SimulatedProgram, MediaMouseLightAndWinLockKeysDoWhatTheyShouldWhenTapped)
+{
+    platform = QStringLiteral("xcb");
+    ASSERT_TRUE(setLayout("us")); // the media keys' symbols
+    const struct
+    {
+        const char *type;
+        const char *option;
+        QStringList seen;
+        const char *brightness; // the keyboard's brightness step before and after
+        const char *winLock;
+    } rows[] = {
+        {"toolButton_Multimedia",
+         "radioButton_volAdd",
+         {"key XF86AudioRaiseVolume down", "key XF86AudioRaiseVolume up"},
+         "4 -> 4",
+         "off"},
+        {"toolButton_Multimedia",
+         "radioButton_Calculator",
+         {"key XF86Calculator down", "key XF86Calculator up"},
+         "4 -> 4",
+         "off"},
+        {"toolButton_Mouse", "radioButton_mouseRight", {"button 3 down", "button 3 up"}, "4 -> 4", "off"},
+        {"toolButton_Mouse", "radioButton_mouseScrollDown", {"wheel down"}, "4 -> 4", "off"},
+        {"toolButton_KBLightAbout", "radioButton_BrightnessDown", {}, "4 -> 3", "off"},
+        {"toolButton_KeyConfigFunction", "radioButton_SwitchLoopWin", {}, "4 -> 4", "on"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.option);
+        qputenv("TL_SHOT_FILE", QByteArray(TL_SHOT_DIR "/simulated-function-key-") + row.option + ".png");
+        const ProgramRun run =
+            start({QStringLiteral("function-key"), QLatin1String(row.type), QLatin1String(row.option)},
+                  QStringLiteral("TL87"));
+        qunsetenv("TL_SHOT_FILE");
+        ASSERT_EQ(run.value("scenario"), "done") << run.dump();
+        ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
+        EXPECT_EQ(run.values("seen"), row.seen) << run.dump();
+        EXPECT_EQ(run.value("keyboard brightness"), row.brightness) << run.dump();
+        EXPECT_EQ(run.value("shown brightness"), run.value("keyboard brightness").section(' ', -1))
+            << run.dump();
+        EXPECT_EQ(run.value("keyboard win lock"), row.winLock) << run.dump();
+        EXPECT_EQ(run.value("program win lock"), row.winLock) << run.dump();
+    }
 }

@@ -37,7 +37,8 @@ struct SimKeyboardState
 
     // Settings (0x13) and magnetic-switch state (0x29), answered by the link handlers.
     int resetCount = 0;
-    std::array<uint8_t, 4> winLockSwitches{}; // Windows key, Shift+Tab, Alt+F4, Alt+Tab
+    // Windows key, Shift+Tab, Alt+F4, Alt+Tab; out of the box Win lock keeps the Windows keys back.
+    std::array<uint8_t, 4> winLockSwitches{1, 0, 0, 0};
     uint16_t lightSleepSeconds = 300;
     uint16_t keyboardSleepSeconds = 600;
     uint8_t prohibitSleep = 0;
@@ -61,6 +62,17 @@ struct SimKeyboardState
     bool fnHeld = false;
     uint8_t heldModifiers = 0;
     std::vector<uint8_t> heldUsages;
+    uint8_t heldMouseButtons = 0; // the mouse report's button bits
+    // Advanced keys by key position: a mod-tap's presses (counted, so that the hold timer of an
+    // earlier press finds it over), whether the one down became a hold, and a toggle's key held on.
+    struct AdvancedKey
+    {
+        int presses = 0;
+        bool pressed = false;
+        bool holding = false;
+        bool toggledOn = false;
+    };
+    std::map<int, AdvancedKey> advancedKeys;
 
     // Light streaming from the computer (0x16 on/off, 0x0e frames, 0x28 state reports).
     struct LightStream

@@ -3,6 +3,7 @@
 #include "simbootloader.h"
 #include "simdownloadhandlers.h"
 #include "simkeyboard.h"
+#include "simkeyfunctions.h"
 #include "simlinkhandlers.h"
 #include "simscheduler.h"
 #include "simstartuphandlers.h"
@@ -58,6 +59,24 @@ bool holdUsage(SimKeyboardState &s, uint8_t usage, bool down)
     else
         s.heldUsages.erase(at);
     return true;
+}
+
+// A key entry that types (a key, 00 u, or a combination, 13 m1 k 00 / 13 m1 m2 k) goes down or up:
+// a combination's keys go down in order and up in reverse. Other entries type nothing.
+void typeEntry(const std::function<void(uint8_t, bool)> &usage, const std::array<uint8_t, 4> &entry,
+               bool down)
+{
+    if (entry[0] == kActionKey) {
+        usage(entry[1], down);
+    } else if (entry[0] == kActionCombination) {
+        if (down) {
+            for (std::size_t i = 1; i <= 3; ++i)
+                usage(entry[i], true);
+        } else {
+            for (std::size_t i = 3; i >= 1; --i)
+                usage(entry[i], false);
+        }
+    }
 }
 
 class SimChannel : public HidChannel
@@ -215,17 +234,29 @@ const SimulatedBackend::NamedKey *SimulatedBackend::findKey(const QVector<NamedK
 void SimulatedBackend::setHostKeys(HostKeys keys)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_hostKeys = std::move(keys);
+    m_host.keys = std::move(keys);
+}
+
+void SimulatedBackend::setHostMedia(HostMedia media)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_host.media = std::move(media);
+}
+
+void SimulatedBackend::setHostMouse(HostMouse mouse)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_host.mouse = std::move(mouse);
 }
 
 bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, const QString &name, bool down)
 {
     KeyList list;
-    HostKeys host;
+    Host host;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         list = m_keyList;
-        host = m_hostKeys;
+        host = m_host;
     }
     const QVector<NamedKey> keys = list ? list(keyboard->model()) : QVector<NamedKey>();
     const NamedKey *found = findKey(keys, name);
@@ -236,9 +267,10 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
     }
     const NamedKey at = *found;
     const std::shared_ptr<SimOnboardMemory> memory = onboardMemory(*keyboard);
+    std::lock_guard<std::mutex> pressing(m_pressMutex);
 
     // A key goes up with what it went down with, even when Fn was let go in between.
-    std::array<uint8_t, 4> entry = factoryEntry(at.code);
+    Entry entry = factoryEntry(at.code);
     uint8_t layer = kLayerDefault;
     bool repeated = false;
     keyboard->update([&](SimKeyboardState &s) {
@@ -254,7 +286,7 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
         repeated = held != s.heldKeys.end();
         layer = s.fnHeld ? kLayerFn : kLayerDefault;
         if (memory) {
-            const QVector<std::array<uint8_t, 4>> entries = memory->layerEntries(layer);
+            const QVector<Entry> entries = memory->layerEntries(layer);
             if (at.index < entries.size())
                 entry = entries[at.index];
         }
@@ -264,13 +296,14 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
     if (repeated)
         return true; // already down, or already up
 
-    const auto usage = [keyboard, host](uint8_t code, bool keyDown) {
+    const HostKeys hostKeys = host.keys;
+    const Typist usage = [keyboard, hostKeys](uint8_t code, bool keyDown) {
         if (code == 0)
             return;
         bool changed = false;
         SimKeyboardState after;
         keyboard->update([&](SimKeyboardState &s) {
-            changed = holdUsage(s, code, keyDown);
+            changed = !(keyDown && simkeys::withheldByWinLock(s, code)) && holdUsage(s, code, keyDown);
             after = s;
         });
         if (!changed)
@@ -278,25 +311,26 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
         uint8_t report[8] = {after.heldModifiers};
         std::copy(after.heldUsages.begin(), after.heldUsages.end(), report + 2);
         keyboard->send(simlink::keyReport(report));
-        if (host)
-            host(code, keyDown);
+        if (hostKeys)
+            hostKeys(code, keyDown);
+    };
+    const auto notSimulated = [&] {
+        if (down)
+            qCInfo(lcKeys, "Key \"%s\" of the %s: action %02x %02x %02x is not simulated",
+                   qUtf8Printable(name), qUtf8Printable(keyboard->model().key), entry[0], entry[1], entry[2]);
+    };
+    const auto told = [&](const char *what) {
+        qCInfo(lcKeys, "Key \"%s\" of the %s %s: %s", qUtf8Printable(name),
+               qUtf8Printable(keyboard->model().key), down ? "down" : "up", what);
     };
 
     switch (entry[0]) {
     case kActionKey:
-        usage(entry[1], down);
+    case kActionCombination:
+        typeEntry(usage, entry, down);
         break;
     case kActionFn:
         keyboard->update([&](SimKeyboardState &s) { s.fnHeld = down; });
-        break;
-    case kActionCombination:
-        if (down) {
-            for (int i = 1; i <= 3; ++i)
-                usage(entry[static_cast<std::size_t>(i)], true);
-        } else {
-            for (int i = 3; i >= 1; --i)
-                usage(entry[static_cast<std::size_t>(i)], false);
-        }
         break;
     case kActionComputer:
         keyboard->send(simlink::pcFunctionKey(entry[3], down));
@@ -319,12 +353,184 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
         }
         break;
     }
-    default:
-        qCInfo(lcKeys, "Key \"%s\" of the %s: action 0x%02x is not simulated", qUtf8Printable(name),
-               qUtf8Printable(keyboard->model().key), entry[0]);
+    case simkeys::kActionMedia: {
+        const uint16_t media = simkeys::consumerUsage(entry[1]);
+        if (media == 0) {
+            notSimulated();
+            break;
+        }
+        told(qUtf8Printable(QStringLiteral("consumer usage 0x%1").arg(media, 4, 16, QLatin1Char('0'))));
+        if (host.media)
+            host.media(media, down);
         break;
     }
+    case simkeys::kActionMouse: {
+        const bool wheel = entry[1] == 1;
+        const uint8_t bits = entry[2];
+        if (bits == 0 || (wheel && bits != 0x01 && bits != 0xff)) {
+            notSimulated(); // the Sniper key slows a mouse's sensor, which this keyboard has not
+            break;
+        }
+        if (wheel && !down)
+            break; // one wheel step per press
+        uint8_t buttons = 0;
+        keyboard->update([&](SimKeyboardState &s) {
+            if (!wheel)
+                s.heldMouseButtons =
+                    static_cast<uint8_t>(down ? s.heldMouseButtons | bits : s.heldMouseButtons & ~bits);
+            buttons = s.heldMouseButtons;
+        });
+        const int step = !wheel ? 0 : bits == 0x01 ? 1 : -1;
+        told(qUtf8Printable(
+            QStringLiteral("mouse buttons 0x%1, wheel %2").arg(buttons, 2, 16, QLatin1Char('0')).arg(step)));
+        if (host.mouse)
+            host.mouse(buttons, step);
+        break;
+    }
+    case simkeys::kActionKeyConfig: {
+        if (entry[1] != 2) {
+            notSimulated();
+            break;
+        }
+        if (!down)
+            break;
+        bool locked = false;
+        keyboard->update([&](SimKeyboardState &s) {
+            simkeys::applyWinLock(s, entry[2]);
+            locked = s.winLock;
+        });
+        told(locked ? "Win lock on" : "Win lock off");
+        keyboard->sendStatus(); // as the keyboard tells the host of every change of its state
+        break;
+    }
+    case simkeys::kActionAdvanced:
+        runAdvancedKey(keyboard, name, at.index, entry, down, usage);
+        break;
+    default: {
+        if (!simkeys::isLightControl(entry[0])) {
+            notSimulated();
+            break;
+        }
+        if (!down)
+            break;
+        int target = 0;
+        bool done = false;
+        SimKeyboardState after;
+        keyboard->update([&](SimKeyboardState &s) {
+            done = simkeys::applyLightControl(s, entry[0], entry[1], &target);
+            after = s;
+        });
+        if (!done) {
+            notSimulated();
+            break;
+        }
+        const auto &light = target == 0 ? after.keyboardLight : after.sideLight;
+        told(qUtf8Printable(QStringLiteral("%1 light type %2, brightness %3, speed %4")
+                                .arg(target == 0 ? QStringLiteral("key") : QStringLiteral("side"))
+                                .arg(light[0])
+                                .arg(light[1] + 1)
+                                .arg(light[2] + 1)));
+        // Reported as a change made on the keyboard is.
+        keyboard->send(simlink::lightConfig(*keyboard, target));
+        break;
+    }
+    }
     return true;
+}
+
+void SimulatedBackend::runAdvancedKey(const std::shared_ptr<SimKeyboard> &keyboard, const QString &name,
+                                      int index, const Entry &entry, bool down, const Typist &usage)
+{
+    const std::shared_ptr<SimOnboardMemory> memory = onboardMemory(*keyboard);
+    HidReport frame{};
+    if (!memory || !memory->advancedRecord(entry[1], &frame)) {
+        if (down)
+            qCWarning(lcKeys, "The %s holds no advanced key %d for key \"%s\"",
+                      qUtf8Printable(keyboard->model().key), entry[1], qUtf8Printable(name));
+        return;
+    }
+    simkeys::AdvancedRecord record{};
+    std::copy(frame.begin() + hidproto::kPayload, frame.end(), record.begin());
+    const QByteArray modelKey = keyboard->model().key.toUtf8();
+    const char *const model = modelKey.constData();
+    switch (simkeys::advancedKind(record)) {
+    case simkeys::AdvancedKind::Dks:
+        // The key passes its first two travel points going down, the other two coming back up.
+        for (int point = down ? 0 : 2; point < (down ? 2 : 4); ++point) {
+            const auto steps = simkeys::dksStepsAt(record, point);
+            qCInfo(lcKeys, "Key \"%s\" of the %s (DKS): travel point %d, %d key events", qUtf8Printable(name),
+                   model, point + 1, int(steps.size()));
+            for (const auto &step : steps)
+                typeEntry(usage, simkeys::dksKey(record, step.first), step.second);
+        }
+        break;
+    case simkeys::AdvancedKind::ModTap: {
+        const Entry hold = simkeys::modTapHoldKey(record);
+        if (down) {
+            int press = 0;
+            keyboard->update([&](SimKeyboardState &s) {
+                auto &a = s.advancedKeys[index];
+                press = ++a.presses;
+                a.pressed = true;
+                a.holding = false;
+            });
+            const int holdMs = simkeys::modTapHoldMs(record);
+            qCInfo(lcKeys, "Key \"%s\" of the %s (mod-tap) down: held for %d ms it holds its hold key",
+                   qUtf8Printable(name), model, holdMs);
+            // Still down when the time is up: the hold key goes down and stays until the key is let go.
+            schedule(std::chrono::milliseconds(holdMs), [this, keyboard, index, press, hold, usage] {
+                std::lock_guard<std::mutex> pressing(m_pressMutex);
+                bool holding = false;
+                keyboard->update([&](SimKeyboardState &s) {
+                    auto &a = s.advancedKeys[index];
+                    holding = a.pressed && a.presses == press;
+                    a.holding = a.holding || holding;
+                });
+                if (!holding)
+                    return;
+                qCInfo(lcKeys, "A mod-tap key of the %s: held, its hold key goes down",
+                       qUtf8Printable(keyboard->model().key));
+                typeEntry(usage, hold, true);
+            });
+            break;
+        }
+        bool wasHolding = false;
+        keyboard->update([&](SimKeyboardState &s) {
+            auto &a = s.advancedKeys[index];
+            wasHolding = a.holding;
+            a.pressed = false;
+            a.holding = false;
+        });
+        qCInfo(lcKeys, "Key \"%s\" of the %s (mod-tap) up: %s", qUtf8Printable(name), model,
+               wasHolding ? "the hold key goes up" : "let go in time, its click key is clicked");
+        if (wasHolding) {
+            typeEntry(usage, hold, false);
+        } else {
+            const Entry click = simkeys::modTapClickKey(record);
+            typeEntry(usage, click, true);
+            typeEntry(usage, click, false);
+        }
+        break;
+    }
+    case simkeys::AdvancedKind::Toggle: {
+        if (!down)
+            break;
+        bool on = false;
+        keyboard->update([&](SimKeyboardState &s) {
+            auto &a = s.advancedKeys[index];
+            a.toggledOn = !a.toggledOn;
+            on = a.toggledOn;
+        });
+        qCInfo(lcKeys, "Key \"%s\" of the %s (toggle): its key %s", qUtf8Printable(name), model,
+               on ? "held on" : "let go");
+        typeEntry(usage, simkeys::toggleKey(record), on);
+        break;
+    }
+    case simkeys::AdvancedKind::Unknown:
+        qCInfo(lcKeys, "Key \"%s\" of the %s: advanced key of kind %d is not simulated", qUtf8Printable(name),
+               model, record[0]);
+        break;
+    }
 }
 
 void SimulatedBackend::schedule(std::chrono::milliseconds delay, std::function<void()> call)

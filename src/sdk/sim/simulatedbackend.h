@@ -3,6 +3,7 @@
 #include "hidbackend.h"
 #include "modelinfo.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -63,9 +64,19 @@ public:
     // key usage going down or up). Called on the back end's thread.
     using HostKeys = std::function<void(uint8_t usage, bool down)>;
     void setHostKeys(HostKeys keys);
-    // The user presses (`down`) or lets go of the key `name` of `keyboard`: the keyboard reports
-    // what its onboard assignment (the last download, else the key itself) makes of it. False,
-    // and logged, for a key its layout does not have.
+    // Its consumer-control interface: a consumer-page usage (volume, media and application keys)
+    // going down or up. Called on the back end's thread.
+    using HostMedia = std::function<void(uint16_t usage, bool down)>;
+    void setHostMedia(HostMedia media);
+    // Its mouse interface: a report with the buttons held (bits: left, right, middle, back,
+    // forward) and a wheel step (+1 up, -1 down, 0 none). Called on the back end's thread.
+    using HostMouse = std::function<void(uint8_t buttons, int wheel)>;
+    void setHostMouse(HostMouse mouse);
+    // The user presses (`down`) or lets go of the key `name` of `keyboard`: the keyboard does what
+    // its onboard assignment (the last download, else the key itself) makes of it, on its key,
+    // consumer-control and mouse interfaces and towards the program. A press passes the first two
+    // travel points of a dynamic-keystroke key, a release the last two. False, and logged, for a
+    // key its layout does not have.
     bool pressKey(const std::shared_ptr<SimKeyboard> &keyboard, const QString &name, bool down);
 
     // Runs `call` on the back end's own thread `delay` from now (what happens to the keyboards while
@@ -76,6 +87,18 @@ public:
     std::unique_ptr<HidChannel> open(const QByteArray &path, HidOpenError *error) override;
 
 private:
+    struct Host
+    {
+        HostKeys keys;
+        HostMedia media;
+        HostMouse mouse;
+    };
+    using Entry = std::array<uint8_t, 4>;
+    using Typist = std::function<void(uint8_t usage, bool down)>;
+    // An advanced key (`entry` 17 i) at key position `index` goes down or up.
+    void runAdvancedKey(const std::shared_ptr<SimKeyboard> &keyboard, const QString &name, int index,
+                        const Entry &entry, bool down, const Typist &type);
+
     // Shared with the keyboards, which may outlive the back end (a test keeps them): once the
     // back end is gone they find no observer.
     struct PlugNotifier
@@ -91,7 +114,10 @@ private:
     QVector<std::shared_ptr<SimBootLoader>> m_bootLoaders; // one per keyboard, same order
     std::function<QString(const QByteArray &)> m_versionReader;
     KeyList m_keyList;
-    HostKeys m_hostKeys;
+    Host m_host;
+    // Key presses one at a time, with the timers of the keys held (mod-tap), so that what a key
+    // sends keeps its order whichever thread presses.
+    std::mutex m_pressMutex;
     const std::shared_ptr<SimScheduler> m_scheduler;
     quint64 m_made = 0;
 };
