@@ -113,11 +113,12 @@ TEST_F(SimulatedProgram, MediaMouseLightAndWinLockKeysDoWhatTheyShouldWhenTapped
         qunsetenv("TL_SHOT_FILE");
         ASSERT_EQ(run.value("scenario"), "done") << run.dump();
         ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
-        EXPECT_EQ(run.values("seen"), row.seen) << run.dump();
-        EXPECT_EQ(run.value("keyboard brightness"), row.brightness) << run.dump();
+        EXPECT_EQ(run.values("seen").join("; ").toStdString(), row.seen.join("; ").toStdString())
+            << run.dump();
+        EXPECT_EQ(run.value("keyboard brightness").toStdString(), row.brightness) << run.dump();
         EXPECT_EQ(run.value("shown brightness"), run.value("keyboard brightness").section(' ', -1))
             << run.dump();
-        EXPECT_EQ(run.value("keyboard win lock"), row.winLock) << run.dump();
-        EXPECT_EQ(run.value("program win lock"), row.winLock) << run.dump();
+        EXPECT_EQ(run.value("keyboard win lock").toStdString(), row.winLock) << run.dump();
+        EXPECT_EQ(run.value("program win lock").toStdString(), row.winLock) << run.dump();
     }
 }
