@@ -118,6 +118,8 @@ bool isLightControl(uint8_t action)
 bool applyLightControl(SimKeyboardState &s, uint8_t action, uint8_t value, int *target)
 {
     const bool side = action >= 0x0a;
+    if (side && s.sideLightTypes.empty())
+        return false; // a keyboard without side light
     auto &light = side ? s.sideLight : s.keyboardLight;
     const std::vector<uint8_t> &types = side ? s.sideLightTypes : s.keyboardLightTypes;
     // The side light's actions are the keys' ones moved up by 8: 0a type, 0b brightness, 0c speed,

@@ -33,8 +33,8 @@ constexpr uint8_t kMouseForward = 0x10;
 // light).
 bool isLightControl(uint8_t action);
 // Carries out a light control on `s`: true and the target changed (0 keys, 1 side light) in
-// `target`; false for a control the simulation does not carry out (custom schemes, light
-// recording, direction), which leaves `s` as it was.
+// `target`; false for a side-light control on a keyboard without side light and for a control the
+// simulation does not carry out (custom schemes, light recording, direction), leaving `s` as it was.
 bool applyLightControl(SimKeyboardState &s, uint8_t action, uint8_t value, int *target);
 
 // Win lock (entry 11 02 v): v 0 switches it over, 1 locks, 2 unlocks.
