@@ -29,6 +29,8 @@ namespace {
 const QString kMark = QStringLiteral("/*theme controls*/");
 // The one-colour shape a button showed before it was themed here.
 const char kShape[] = "tidelumenControlShape";
+// The combo box's sheet its open list last took.
+const char kListSheet[] = "tidelumenControlListSheet";
 // The picture made here for a button with a text.
 const char kTinted[] = "tidelumenControlTinted";
 
@@ -172,12 +174,14 @@ void themeChoice(QAbstractButton *button, const ThemeColors &c)
 // (their height and colours); the menu-like rows Qt picks for some styles take the desktop's.
 void themeList(QComboBox *combo)
 {
-    const QAbstractItemDelegate *delegate = combo->itemDelegate();
-    if (!delegate || qobject_cast<const QStyledItemDelegate *>(delegate))
+    if (!qobject_cast<const QStyledItemDelegate *>(combo->itemDelegate()))
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
+    // The list is a window of its own, which did not always follow a sheet set on the combo box
+    // after it was made: it takes the sheet again whenever that has changed.
+    const QVariant listSheet = combo->property(kListSheet);
+    if (listSheet.isValid() && listSheet.toString() == combo->styleSheet())
         return;
-    combo->setItemDelegate(new QStyledItemDelegate(combo));
-    // The list is a window of its own, made before the page set the combo box's sheet: it takes
-    // the sheet's rules now.
+    combo->setProperty(kListSheet, combo->styleSheet());
     QAbstractItemView *view = combo->view();
     for (QWidget *w : {view->window(), static_cast<QWidget *>(view), view->viewport()}) {
         w->style()->unpolish(w);
@@ -272,8 +276,11 @@ void ThemedControls::themePending()
 
 bool ThemedControls::eventFilter(QObject *watched, QEvent *event)
 {
-    // Themed once the page has set its own sheets (some do so while being shown).
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // A list may be opened as soon as its combo box is shown: it is ready by then.
+        if (auto *combo = qobject_cast<QComboBox *>(watched))
+            themeList(combo);
+        // The rest once the page has set its own sheets (some do so while being shown).
         m_pending.append(static_cast<QWidget *>(watched));
         if (!m_scheduled) {
             m_scheduled = true;
