@@ -223,11 +223,18 @@ QString ThemeColors::thinScrollBarSheet(const ThemeColors &t)
 
 QString ThemeColors::comboListSheet(const ThemeColors &t)
 {
-    return QStringLiteral("QComboBox QAbstractItemView{ outline: 0px; background-color: %1; color: %2; "
-                          "selection-background-color: %3; selection-color: %4; }"
-                          "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }")
-               .arg(css(t.DeviceRightBgColor, 255), css(t.TextDefaultColor), css(t.MacroListItemHoverColor),
-                    css(t.TextCheckedColor)) +
+    // The row under the pointer and the chosen one in the checked-text colour, moved until it reads
+    // on the highlight.
+    QColor ground = toColor(t.MacroListItemHoverColor);
+    ground.setAlpha(255);
+    const QColor highlighted = readableOn(toColor(t.TextCheckedColor), ground, 4.5);
+    return QStringLiteral(
+               "QComboBox QAbstractItemView{ outline: 0px; background-color: %1; color: %2; "
+               "selection-background-color: %3; selection-color: %4; }"
+               "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }"
+               "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover{ "
+               "background-color: %3; color: %4; }")
+               .arg(css(t.DeviceRightBgColor, 255), css(t.TextDefaultColor), css(ground), css(highlighted)) +
            // A long list scrolls: its bar is the thin one, kept to the list (the sheet may be a page's).
            thinScrollBarSheet(t).replace(QLatin1String("QScrollBar"), QLatin1String("QComboBox QScrollBar"));
 }

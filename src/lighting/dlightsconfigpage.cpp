@@ -15,6 +15,7 @@
 #include "slidercustomwidget.h"
 #include "storetransaction.h"
 #include "svcolorarea.h"
+#include "themedcontrols.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -28,16 +29,6 @@ namespace {
 
 constexpr int kSwitchTipId = 900;
 const char kNoSideLight[] = QT_TRANSLATE_NOOP("QObject", "The device has no atmosphere lamp");
-
-// A theme colour text ("r, g, b" or "r, g, b, a") as an opaque colour.
-QColor themeColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() < 3)
-        return QColor(0, 0, 0);
-    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt(),
-                  255);
-}
 
 QString rgbText(const QColor &c)
 {
@@ -274,9 +265,9 @@ void DLightsConfigPage::colourSteppers()
 {
     const ThemeColors t = DDataManager::getInstance()->getThemeColors();
     for (sliderCustomWidget *s : {m_brightness, m_speed}) {
-        s->setHandleColor(themeColour(t.DeviceSliderEllipseColor));
-        s->setGrooveColor(themeColour(t.DeviceSliderHorizontalVerticalColor));
-        s->setTickColor(themeColour(t.DeviceSliderHorizontalVerticalColor));
+        s->setHandleColor(ThemedControls::handleColour(t));
+        s->setGrooveColor(ThemedControls::trackColour(t));
+        s->setTickColor(ThemedControls::trackColour(t));
     }
 }
 

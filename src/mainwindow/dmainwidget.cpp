@@ -23,6 +23,7 @@
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "simulatedbackend.h"
+#include "themedcontrols.h"
 #include "themediconbuttons.h"
 #include "ui_dmainwidget.h"
 
@@ -96,6 +97,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
 {
     ui->setupUi(this);
     m_titleButtons = new ThemedIconButtons(this);
+    ThemedControls::install();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     s_instance.store(this);
 
@@ -436,6 +438,8 @@ void DMainWidget::onChangAppTheme(int index)
         if (dialog->metaObject()->indexOfMethod("applyTheme()") >= 0)
             QMetaObject::invokeMethod(dialog, "applyTheme");
     }
+    // The pictures, indicators and handles last: over what the pages have just set.
+    ThemedControls::retheme();
     update();
 }
 

@@ -191,8 +191,25 @@ inline QRect seenArea(const QWidget *w)
     return seen.isEmpty() ? QRect() : QRect(w->mapTo(w->window(), seen.topLeft()), seen.size());
 }
 
-// Texts drawn over each other: two visible widgets with text whose areas cross, neither inside the
-// other (a frame running through a box moves its text into the box's).
+// Where a text is drawn: its widget's area, and at least a line high around the widget's middle
+// (a widget squeezed below its line draws its text past its edges, over its neighbours').
+inline QRect drawnArea(const QWidget *w)
+{
+    const int line = QFontMetrics(w->font()).height();
+    QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    if (r.height() < line)
+        r.adjust(0, -(line - r.height()) / 2, 0, (line - r.height() + 1) / 2);
+    // Only the parts left uncovered by the parents' edges are drawn (a scrolled-out row is not); a
+    // text running past its own widget is cut where that widget's parents cut it.
+    const QRect seen = seenArea(w);
+    if (seen.isEmpty())
+        return QRect();
+    const int grown = r.height() - w->height();
+    return r & seen.adjusted(0, -grown, 0, grown);
+}
+
+// Texts drawn over each other: two visible widgets with text whose drawn areas cross, neither
+// inside the other (a frame running through a box moves its text into the box's).
 inline QStringList overlaps(const QList<ShownText> &shown)
 {
     QList<const ShownText *> drawn;
@@ -203,13 +220,12 @@ inline QStringList overlaps(const QList<ShownText> &shown)
     QStringList problems;
     for (int i = 0; i < drawn.size(); ++i) {
         const QWidget *a = drawn[i]->widget;
-        // Only the parts left uncovered by the parents' edges are drawn (a scrolled-out row is not).
-        const QRect ra = seenArea(a);
+        const QRect ra = drawnArea(a);
         for (int j = i + 1; j < drawn.size(); ++j) {
             const QWidget *b = drawn[j]->widget;
             if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a))
                 continue;
-            const QRect common = ra & seenArea(b);
+            const QRect common = ra & drawnArea(b);
             if (common.width() > 1 && common.height() > 1)
                 problems << QStringLiteral("%1 \"%2\" and %3 \"%4\" lie over each other (%5x%6 px)")
                                 .arg(describe(a), drawn[i]->text, describe(b), drawn[j]->text)
@@ -257,6 +273,47 @@ inline QStringList layoutOverlaps(QWidget *root)
                                     .arg(common.height());
             }
         }
+    }
+    return problems;
+}
+
+// Widgets laid out lower than they need: a laid-out widget shorter than its minimum size hint, in
+// any kind of layout (rows, columns, grids, forms), or a widget with text shorter than its line.
+inline QStringList heightProblems(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QStringList problems;
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!w->isVisible() || w->isWindow() || w->window() != root->window() || w->height() <= 0)
+            continue;
+        QWidget *parent = w->parentWidget();
+        const bool laidOut = parent && parent->layout() && parent->layout()->indexOf(w) >= 0;
+        const QSize hint = w->minimumSizeHint();
+        // A widget held lower on purpose (a maximum below its hint) draws what it was made to.
+        if (laidOut && hint.isValid() && w->height() + 1 < qMin(hint.height(), w->maximumHeight()))
+            problems << QStringLiteral("%1 is %2 px high, needs %3")
+                            .arg(describe(w))
+                            .arg(w->height())
+                            .arg(hint.height());
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = !label->pixmap(Qt::ReturnByValue).isNull() || label->movie() ? QString() : label->text();
+        else if (auto *tool = qobject_cast<QToolButton *>(w))
+            text = tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull() ? QString()
+                                                                                               : tool->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            text = combo->currentText();
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        const int line = QFontMetrics(w->font()).height();
+        if (!text.trimmed().isEmpty() && w->height() + 1 < line)
+            problems << QStringLiteral("%1 \"%2\" is %3 px high, its text's line %4")
+                            .arg(describe(w), text)
+                            .arg(w->height())
+                            .arg(line);
     }
     return problems;
 }
@@ -349,7 +406,7 @@ inline QStringList windowFitProblems(QWidget *root)
         problems << menuFitProblems(menu);
     for (const ShownText &t : qAsConst(shown))
         problems << fitProblems(t);
-    return problems + overlaps(shown) + layoutOverlaps(root) + paneOverflows(root);
+    return problems + overlaps(shown) + layoutOverlaps(root) + heightProblems(root) + paneOverflows(root);
 }
 
 } // namespace textfit

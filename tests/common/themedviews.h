@@ -1,12 +1,13 @@
 #pragma once
 // Every page and dialog of the program as a user opens them, in the theme that is current when the
-// main window is built: the main window on the simulated keyboard TIDELUMEN_SIMULATE names (a
-// magnetic one with advanced keys), each key type page with the virtual keyboard, the lighting,
-// trigger and performance tabs, the macro editor, the advanced-keys dialog, the settings dialog
-// with its language list and About page, the firmware information, the firmware update while it
-// runs, and the tray menu. Each view is handed to a visitor once it is shown and drawn, and then
-// every list it holds opened (each combo box with a choice), every pane that holds more than it
-// shows scrolled to its end, and every menu its controls open.
+// main window is built: the main window on the simulated keyboards TIDELUMEN_SIMULATE names (the
+// first a magnetic one with advanced keys), with three profiles, three macros and a DKS, an MT and a
+// TGL key made on the way as the user makes them, so that every list has a choice; each key type page with
+// the virtual keyboard, the lighting, trigger and performance tabs, the macro editor, the advanced-keys
+// dialog, the settings dialog with its language list and About page, the firmware information, the firmware
+// update while it runs, and the tray menu. Each view is handed to a visitor once it is shown and drawn, and
+// then every list it holds opened (each combo box with a choice), every pane that holds more than it shows
+// scrolled to its end, and every menu its controls open.
 #include "arrowwidget.h"
 #include "cbnotice.h"
 #include "dallkeysshowpage.h"
@@ -30,6 +31,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -268,9 +270,9 @@ inline void macroEditor(DMainWidget &window, DDevicePage &page, const Visit &vis
     ASSERT_TRUE(clickVisible(&page, "toolButton_MacroDialog"));
     QPointer<DMacroPage> macros = window.findChild<DMacroPage *>();
     ASSERT_FALSE(macros.isNull());
-    // Two macros in the list, made as the user makes them: the key page's macro list has a choice.
-    ASSERT_TRUE(clickVisible(macros, "pushButton_Add"));
-    ASSERT_TRUE(clickVisible(macros, "pushButton_Add"));
+    // Three macros in the list, made as the user makes them: the key page's macro list has a choice.
+    for (int made = 0; made < 3; ++made)
+        ASSERT_TRUE(clickVisible(macros, "pushButton_Add"));
     show(visit, QStringLiteral("macro editor"), macros->window());
     ASSERT_TRUE(clickVisible(macros, "pushButton_Close"));
     ASSERT_TRUE(
@@ -293,11 +295,39 @@ inline void advancedKeys(DMainWidget &window, DDevicePage &page, const Visit &vi
     ASSERT_TRUE(clickVisible(senior, "radioButton_DKS"));
     ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
     show(visit, QStringLiteral("advanced keys, a new DKS key"), senior->window());
-    // A second one, so that the key page's advanced-key list has a choice.
-    ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
+    // One of each other kind, so that the key page's advanced-key list has a choice of kinds.
+    for (const char *kind : {"radioButton_MT", "radioButton_TGL"}) {
+        ASSERT_TRUE(clickVisible(senior, kind));
+        ASSERT_TRUE(clickVisible(senior, "pushButton_NewCreate"));
+        show(visit, QStringLiteral("advanced keys, a new %1 key").arg(QLatin1String(kind).mid(12)),
+             senior->window());
+    }
     ASSERT_TRUE(clickVisible(senior, "pushButton_Close"));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return senior.isNull() || !senior->isVisible(); }, testenv::kMustHappenMs));
+}
+
+// Profiles made through the profile row's menu as the user makes them, until the keyboard has three:
+// the profile lists (the device page's and the key page's Switch Profile) have a choice.
+inline void profiles(DDevicePage &page)
+{
+    auto *combo = page.findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    ASSERT_NE(combo, nullptr);
+    while (combo->count() < 3) {
+        const int before = combo->count();
+        ASSERT_TRUE(clickVisible(&page, "pushButton_ProfileOperate"));
+        QLabel *create = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                create = page.findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+                return create && create->isVisible();
+            },
+            testenv::kMustHappenMs))
+            << "the profile menu did not open";
+        QTest::mouseClick(create, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return combo->count() == before + 1; }, testenv::kMustHappenMs))
+            << "no profile was made";
+    }
 }
 
 inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
@@ -400,7 +430,8 @@ inline void walk(const Visit &visit)
         }
         opened().clear();
         show(visit, QStringLiteral("main window"), &window);
-        // Macros and advanced keys first: the key pages list them.
+        // Profiles, macros and advanced keys first: the key pages list them.
+        profiles(*page);
         macroEditor(window, *page, visit);
         advancedKeys(window, *page, visit);
         keyPages(window, *page, visit);

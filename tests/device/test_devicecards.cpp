@@ -203,6 +203,8 @@ TEST_F(ThemeTest, PageThemeGoldenStringsForTheBlackTheme)
             "QComboBox QAbstractItemView{ outline: 0px; background-color: rgb(26,27,49); color: "
             "rgb(205,205,205); selection-background-color: rgb(37,37,60); selection-color: rgb(255,143,31); }"
             "QComboBox QAbstractItemView::item{ height: 40px; padding-left: 10px; }"
+            "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover{ "
+            "background-color: rgb(37,37,60); color: rgb(255,143,31); }"
             "QComboBox QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
             "QComboBox QScrollBar::handle:vertical{background: rgb(125,125,167); min-height: 20px; "
             "border-radius: 2px;}"

@@ -5,9 +5,14 @@
 // same pages no text is drawn in a weight thinner than normal (a style sheet's numeric weight is a
 // CSS one, so a Qt weight written there comes out thin). The page walk also opens every list with a
 // choice, scrolls every pane to its end and opens every menu (its entries read on their rows); on
-// all of it no text is cut or lies over another, the tab row's, key-type row's and close crosses'
-// pictures stand out by 3:1, no scroll bar is left in the desktop's colours, and every scroll-bar
-// handle stands out from its track by 3:1.
+// all of it no text is cut or lies over another, no widget is laid out lower than it needs, the
+// tab row's, key-type row's and close crosses' pictures stand out by 3:1, no scroll bar is left in
+// the desktop's colours, and every scroll-bar handle stands out from its track by 3:1. Every other
+// control is found by walking the widgets (widgetchecks.h): each picture button, each check-box and
+// radio indicator checked and unchecked, each slider handle, and the checked button of each choice
+// against the others stand out by 3:1, and each open list's rows are as high as the lists' sheet
+// makes them. Run offscreen and, as its own test, on an X server with a window manager, where the
+// pixels are read from the screen.
 #include "contrastcheck.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -17,15 +22,22 @@
 #include "simulatedwindow.h"
 #include "testenv.h"
 #include "textfit.h"
+#include "themecolors.h"
 #include "themedviews.h"
+#include "widgetchecks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
@@ -36,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -293,18 +306,7 @@ QStringList dimScrollBars(QWidget *shown, const QImage &image)
     for (QScrollBar *bar : shown->window()->findChildren<QScrollBar *>()) {
         if (!bar->isVisible() || bar->window() != shown->window() || bar->maximum() <= bar->minimum())
             continue;
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = bar->orientation();
-        if (bar->orientation() == Qt::Horizontal)
-            opt.state |= QStyle::State_Horizontal;
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.upsideDown = bar->invertedAppearance();
+        const QStyleOptionSlider opt = controlcontrast::sliderOption(bar);
         auto rect = [&](QStyle::SubControl part) {
             return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
         };
@@ -330,6 +332,50 @@ QStringList dimScrollBars(QWidget *shown, const QImage &image)
     return out;
 }
 
+// What the screen shows of `shown`: on an X server the screen's own pixels (what the server and the
+// window manager made of the window and the pop-ups over it), offscreen the widget's rendering.
+QImage pictureOf(QWidget *shown)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return shown->grab().toImage();
+    QCoreApplication::processEvents();
+    QApplication::sync();
+    const QPoint at = shown->mapToGlobal(QPoint(0, 0));
+    return shown->screen()->grabWindow(0, at.x(), at.y(), shown->width(), shown->height()).toImage();
+}
+
+// The height the program's list sheet gives a row of an open list.
+int listRowHeight()
+{
+    const QRegularExpression item(QStringLiteral("QAbstractItemView::item\\{[^}]*height:\\s*(\\d+)px"));
+    const QRegularExpressionMatch m =
+        item.match(ThemeColors::comboListSheet(DDataManager::getInstance()->getThemeColors()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// An open drop-down list: its rows as drawn, each as high as the program's lists make them.
+QStringList lowRows(QWidget *shown, QMap<QString, int> *lists)
+{
+    QStringList out;
+    auto *combo = shown->parentWidget() ? qobject_cast<QComboBox *>(shown->parentWidget()) : nullptr;
+    if (!combo || !shown->isWindow())
+        return out;
+    lists->insert(combo->objectName(), combo->count());
+    QAbstractItemView *view = combo->view();
+    for (int row = 0; row < combo->count(); ++row) {
+        const QRect r =
+            view->visualRect(view->model()->index(row, combo->modelColumn(), combo->rootModelIndex()));
+        if (!r.intersects(view->viewport()->rect()) || r.bottom() > view->viewport()->height())
+            continue;
+        if (r.height() < listRowHeight())
+            out << QStringLiteral("list %1 row \"%2\": %3 px high, the lists' rows are %4")
+                       .arg(combo->objectName(), combo->itemText(row))
+                       .arg(r.height())
+                       .arg(listRowHeight());
+    }
+    return out;
+}
+
 class PageContrast : public testing::TestWithParam<int>
 {
 };
@@ -338,23 +384,41 @@ class PageContrast : public testing::TestWithParam<int>
 TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
 {
     const int theme = GetParam();
-    qputenv("TIDELUMEN_SIMULATE", "TL68HE");
+    qputenv("TIDELUMEN_SIMULATE", "TL68HE,TL87");
     DDataManager *dm = DDataManager::getInstance();
     QSettings(dm->userConfigPath() + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat)
         .setValue(QStringLiteral("Theme/selectThemeIndex"), theme);
     const QString appDirWas = dm->applicationDirPath();
     dm->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
 
+    ASSERT_GT(listRowHeight(), 0) << "the lists' sheet gives their rows no height";
     QStringList thin, dim, cut, views;
     QSet<QString> thinSeen; // a widget is named once, in the first view that shows it
     QSet<QString> dimSeen, cutSeen;
+    // What the walk covered: the lists opened with their entries, and each control measured.
+    QMap<QString, int> lists;
+    QMap<QString, controlcontrast::Measure> measured;
+    const QString platform = QGuiApplication::platformName();
     themedviews::walk([&](const QString &where, QWidget *shown) {
         views << where;
-        const QImage image = shown->grab().toImage();
-        image.save(QStringLiteral(TL_SHOT_DIR "/views-%1-%2.png")
+        const QImage image = pictureOf(shown);
+        image.save(QStringLiteral(TL_SHOT_DIR "/views-%1-%2-%3.png")
+                       .arg(platform)
                        .arg(theme)
                        .arg(where)
                        .replace(QLatin1Char(' '), QLatin1Char('-')));
+        QStringList faults = lowRows(shown, &lists);
+        for (const controlcontrast::Measure &m : widgetchecks::run(shown, image)) {
+            const QString key = m.kind + QLatin1Char(' ') + m.what.section(QLatin1Char(':'), 0, 0);
+            if (!measured.contains(key) || m.ratio < measured.value(key).ratio)
+                measured.insert(key, m);
+            if (m.ratio < widgetchecks::least(m.kind))
+                faults << QStringLiteral("%1 %2").arg(m.kind, m.what);
+        }
+        for (const QString &f : faults) {
+            if (!dimSeen.contains(f))
+                dimSeen.insert(f), dim << where + QStringLiteral(": ") + f;
+        }
         for (const QString &f : thinTexts(shown)) {
             if (!thinSeen.contains(f))
                 thinSeen.insert(f), thin << where + QStringLiteral(": ") + f;
@@ -372,15 +436,47 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
     dm->setApplicationDirPath(appDirWas);
     qunsetenv("TIDELUMEN_SIMULATE");
 
+    // The coverage, for the record: lists with their entries, and per kind of control how many were
+    // measured and the lowest ratio.
+    QStringList coverage;
+    QStringList listed;
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it)
+        listed << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    coverage << QStringLiteral("%1, theme %2: %3 lists opened: %4")
+                    .arg(platform)
+                    .arg(theme)
+                    .arg(lists.size())
+                    .arg(listed.join(QStringLiteral(", ")));
+    for (const char *kind : {"icon", "indicator", "handle", "group"}) {
+        int count = 0;
+        const controlcontrast::Measure *lowest = nullptr;
+        for (const controlcontrast::Measure &m : qAsConst(measured)) {
+            if (m.kind != QLatin1String(kind))
+                continue;
+            ++count;
+            if (!lowest || m.ratio < lowest->ratio)
+                lowest = &m;
+        }
+        coverage << QStringLiteral("  %1: %2 measured, lowest %3")
+                        .arg(QLatin1String(kind))
+                        .arg(count)
+                        .arg(lowest ? lowest->what : QStringLiteral("-"));
+    }
+    std::cout << coverage.join(QLatin1Char('\n')).toStdString() << std::endl;
+    QFile record(QStringLiteral(TL_SHOT_DIR "/walk-coverage-%1-%2.txt").arg(platform).arg(theme));
+    if (record.open(QIODevice::WriteOnly | QIODevice::Text))
+        record.write(coverage.join(QLatin1Char('\n')).toUtf8() + '\n');
+
     for (const char *view : {"virtual keyboard", "macro editor", "advanced keys", "language list", "about",
                              "firmware information", "firmware update", "tray menu", "Performance"})
         EXPECT_TRUE(views.contains(QLatin1String(view))) << view << " was not reached";
     EXPECT_TRUE(thin.isEmpty()) << "drawn thin:\n" << thin.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dim.isEmpty()) << "too little contrast:\n" << dim.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << "texts cut or overlapping:\n" << cut.join(QLatin1Char('\n')).toStdString();
-    // Each list with a choice was opened: on the key pages the macros and the advanced keys (two of
-    // each made on the way), and the languages (the simulated keyboard has one profile).
-    for (const char *list : {"comboBox_Macro", "comboBox_SeniorKeys", "comboBox_Language"}) {
+    // Each list with a choice was opened: the profiles (three made on the way) on the device page and
+    // the key page, on the key pages the macros and the advanced keys, and the languages.
+    for (const char *list : {"comboBox_profileList", "comboBox_Profile", "comboBox_Macro",
+                             "comboBox_SeniorKeys", "comboBox_Language"}) {
         const bool opened = std::any_of(views.cbegin(), views.cend(), [list](const QString &v) {
             return v.endsWith(QStringLiteral(": list ") + QLatin1String(list));
         });
