@@ -44,8 +44,9 @@ tl_layer(tl_app           GUI      tl_sdk tl_store tl_platform)
 tl_layer(tl_devicelink    GUI      tl_sdk tl_store tl_hid tl_platform tl_app)
 tl_layer(tl_lightmusic    GUI      tl_platform)
 tl_layer(tl_lightengine   GUI      tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_lightmusic)
+tl_layer(tl_keyboardpicture GUI    tl_keylayout)
 tl_layer(tl_widgets       WIDGETS  tl_app tl_platform)
-tl_layer(tl_keyboardview  WIDGETS  tl_sdk tl_store tl_platform tl_app tl_keylayout tl_widgets)
+tl_layer(tl_keyboardview  WIDGETS  tl_sdk tl_store tl_platform tl_app tl_keylayout tl_keyboardpicture tl_widgets)
 tl_layer(tl_macro         WIDGETS  tl_sdk tl_store tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview)
 tl_layer(tl_advancedkeys  WIDGETS  tl_sdk tl_store tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview
                                    tl_macro)
@@ -58,7 +59,7 @@ tl_layer(tl_firmware_images CORE)
 tl_layer(tl_firmware      WIDGETS  tl_firmware_images tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_widgets)
 tl_layer(tl_device        WIDGETS  tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview
                                    tl_macro tl_advancedkeys tl_keyassign tl_trigger tl_lightengine tl_lighting)
-tl_layer(tl_mainwindow    WIDGETS  tl_sdk tl_store tl_sim tl_platform tl_app tl_devicelink tl_widgets tl_keylayout
+tl_layer(tl_mainwindow    WIDGETS  tl_sdk tl_store tl_hid tl_sim tl_platform tl_app tl_devicelink tl_widgets tl_keylayout
                                    tl_device tl_firmware tl_macro tl_advancedkeys)
 tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow)
 

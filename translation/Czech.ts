@@ -3675,6 +3675,14 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>Klávesnici %1 popsanou v %2 nelze použít: %3</translation>
+    </message>
+</context>
+<context>
     <name>outsidefile</name>
     <message>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>

@@ -3675,6 +3675,14 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>La tastiera %1 descritta in %2 non può essere usata: %3</translation>
+    </message>
+</context>
+<context>
     <name>outsidefile</name>
     <message>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>

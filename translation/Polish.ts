@@ -3675,6 +3675,14 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>Klawiatury %1 opisanej w %2 nie można użyć: %3</translation>
+    </message>
+</context>
+<context>
     <name>outsidefile</name>
     <message>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>

@@ -3675,6 +3675,14 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>O teclado %1 descrito em %2 não pode ser usado: %3</translation>
+    </message>
+</context>
+<context>
     <name>outsidefile</name>
     <message>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>

@@ -3675,6 +3675,14 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>El teclado %1 descrito en %2 no se puede usar: %3</translation>
+    </message>
+</context>
+<context>
     <name>outsidefile</name>
     <message>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>

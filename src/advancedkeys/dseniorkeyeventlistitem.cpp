@@ -162,5 +162,15 @@ void DSeniorKeyEventListItem::on_pushButton_DeleteEvent_clicked()
 void DSeniorKeyEventListItem::mousePressEvent(QMouseEvent *event)
 {
     emit sigSeniorKeyEventItemClick(m_record.index);
+    // A key box stands for its slot: the user who clicks it means to bind that slot next.
+    QLabel *const keys[4] = {ui->label_SeniorKey01, ui->label_SeniorKey02, ui->label_SeniorKey03,
+                             ui->label_SeniorKey04};
+    for (int i = 0; i < m_shownKeys; ++i) {
+        const QRect box(keys[i]->mapTo(this, QPoint(0, 0)), keys[i]->size());
+        if (keys[i]->isVisible() && box.contains(event->pos())) {
+            emit sigSeniorKeyEventItemSlotClick(m_record.index, i + 1);
+            break;
+        }
+    }
     event->accept();
 }

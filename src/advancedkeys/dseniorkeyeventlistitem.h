@@ -30,6 +30,8 @@ public:
 
 signals:
     void sigSeniorKeyEventItemClick(int bindingIndex);
+    // After the click: the press lay on the key box of `slot` (1..4, the record's K1..K4).
+    void sigSeniorKeyEventItemSlotClick(int bindingIndex, int slot);
     void sigDeleteSeniorKeyEventItem(int keyType, int bindingIndex);
 
 private slots:

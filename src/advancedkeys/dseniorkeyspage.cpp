@@ -289,7 +289,7 @@ void DSeniorKeysPage::clearSeniorKeyEventList()
     m_selectedItem = nullptr;
 }
 
-void DSeniorKeysPage::loadSeniorKeyEventList()
+void DSeniorKeysPage::loadSeniorKeyEventList(int selectIndex)
 {
     clearSeniorKeyEventList();
     QList<SeniorKeyInfoStu> records;
@@ -317,15 +317,18 @@ void DSeniorKeysPage::loadSeniorKeyEventList()
                 &DSeniorKeysPage::onDeleteSeniorKeyEventItem);
         connect(row, &DSeniorKeyEventListItem::sigSeniorKeyEventItemClick, this,
                 &DSeniorKeysPage::onSeniorKeyEventItemClick);
+        connect(row, &DSeniorKeyEventListItem::sigSeniorKeyEventItemSlotClick, this,
+                &DSeniorKeysPage::chooseSlotOfRow);
         m_eventListLayout->insertWidget(m_eventListLayout->count() - 1, row);
         m_eventItemMap.insert(r.index, row);
-        if (!m_selectedItem)
-            m_selectedItem = row;
     }
-    if (m_selectedItem)
-        selectSeniorKey(m_eventItemMap.firstKey());
-    else
+    if (!m_eventItemMap.isEmpty()) {
+        const int index = m_eventItemMap.contains(selectIndex) ? selectIndex : m_eventItemMap.firstKey();
+        m_selectedItem = m_eventItemMap.value(index);
+        selectSeniorKey(index);
+    } else {
         m_currentSeniorKey = SeniorKeyInfoStu{};
+    }
     qDebug() << "SelectAllInfo successful";
     ui->label_EventTotalNum->setText(QStringLiteral("%1/40").arg(m_seniorKeyMap.size()));
 }
@@ -338,6 +341,12 @@ void DSeniorKeysPage::selectSeniorKey(int index)
     m_currentSeniorKey = m_seniorKeyMap.value(index);
     showSeniorKeyInfo();
     m_selectKeyIndex = 1;
+    // The kind choice shows the selected record's kind, and so does the next Create unless the
+    // user picks another.
+    if (QAbstractButton *kind = m_typeGroup->button(m_currentSeniorKey.type)) {
+        kind->setChecked(true);
+        m_createType = m_currentSeniorKey.type;
+    }
     switch (m_currentSeniorKey.type) {
     case SeniorKeyDKS:
         ui->toolButton_SeniorKey01->setChecked(true);
@@ -366,6 +375,26 @@ void DSeniorKeysPage::onSeniorKeyEventItemClick(int bindingIndex)
         return;
     m_selectedItem = row;
     selectSeniorKey(bindingIndex);
+}
+
+void DSeniorKeysPage::chooseSlotOfRow(int bindingIndex, int slot)
+{
+    // The row's click came first and selected the record; a box of another record chooses nothing.
+    if (!m_selectedItem || m_currentSeniorKey.index != bindingIndex)
+        return;
+    QButtonGroup *group = nullptr;
+    if (m_currentSeniorKey.type == SeniorKeyDKS)
+        group = m_dksKeyGroup;
+    else if (m_currentSeniorKey.type == SeniorKeyMT)
+        group = m_mtKeyGroup;
+    QAbstractButton *button = group ? group->button(slot) : nullptr;
+    if (!button)
+        return;
+    button->setChecked(true);
+    if (group == m_dksKeyGroup)
+        onSksSelKeyChanged(slot);
+    else
+        onMtSelKeyChanged(slot);
 }
 
 QString DSeniorKeysPage::keyDisplayText(const char *field, int capacity) const
@@ -471,7 +500,8 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     m_listChanged = true;
     m_notice->showNotice(tr("Create senior keys successful"), rect().center());
     qDebug() << "Add successful";
-    loadSeniorKeyEventList();
+    // The user goes on with the key just made.
+    loadSeniorKeyEventList(created.index);
 }
 
 void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)

@@ -76,9 +76,12 @@ protected:
 
 private:
     void applyTheme();
-    void loadSeniorKeyEventList();
+    // Loads the list and selects `selectIndex`, or the lowest index when the list lacks it.
+    void loadSeniorKeyEventList(int selectIndex = 0);
     void clearSeniorKeyEventList();
     void selectSeniorKey(int index);
+    // The key box of `slot` in the selected record's row was clicked: that slot takes the next key.
+    void chooseSlotOfRow(int bindingIndex, int slot);
     void showSeniorKeyInfo();
     void showStrokeLabels();
     QString keyDisplayText(const char *field, int capacity) const;

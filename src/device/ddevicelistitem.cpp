@@ -69,8 +69,7 @@ QSize DDeviceListItem::pictureBox(const QString &modelKey)
 
 QString DDeviceListItem::picturePath(const QString &modelKey)
 {
-    return keyboardmodeldata::picturePath(DDataManager::getInstance()->applicationDirPath(),
-                                          QStringLiteral("Keyboard_") + modelKey + QStringLiteral(".png"));
+    return picturecache::modelPicture(DDataManager::getInstance()->applicationDirPath(), modelKey, -1, true);
 }
 
 void DDeviceListItem::prefetchPicture(const QString &modelKey)

@@ -30,10 +30,10 @@ QString keyboardImageFrameItem::pictureFileName(const QString &model, int varian
     return name + QStringLiteral(".png");
 }
 
-void keyboardImageFrameItem::showPicture(const QString &fileName)
+void keyboardImageFrameItem::showPicture(int variant)
 {
-    m_picturePath =
-        keyboardmodeldata::picturePath(DDataManager::getInstance()->applicationDirPath(), fileName);
+    m_picturePath = picturecache::modelPicture(DDataManager::getInstance()->applicationDirPath(), m_model,
+                                               variant, false);
     keyboardmodeldata::notePicture("keyboard view", m_picturePath);
     m_picture = QPixmap::fromImage(picturecache::picture(m_picturePath));
     m_composed = QPixmap();
@@ -120,10 +120,10 @@ void keyboardImageFrameItem::setDeviceInfo(const HidDeviceInfoStu &info)
 void keyboardImageFrameItem::setDeviceInfo(const QString &model)
 {
     m_model = model;
-    showPicture(pictureFileName(model));
+    showPicture(-1);
 }
 
 void keyboardImageFrameItem::setPictureVariant(int variant)
 {
-    showPicture(pictureFileName(m_model, variant));
+    showPicture(variant);
 }

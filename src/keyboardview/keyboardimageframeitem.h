@@ -46,7 +46,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showPicture(const QString &fileName);
+    void showPicture(int variant);
     void compose(qreal ratio);
 
     std::unique_ptr<Ui::keyboardImageFrameItem> ui;

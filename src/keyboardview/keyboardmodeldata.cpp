@@ -1,5 +1,6 @@
 #include "keyboardmodeldata.h"
 
+#include "keylayout.h"
 #include "modelcatalogue.h"
 
 #include <QDir>
@@ -16,7 +17,12 @@ namespace keyboardmodeldata {
 
 QSize pictureAreaSize(const QString &model)
 {
-    return pictureAreaSize(ModelCatalogue::instance().find(model));
+    const QSize size = pictureAreaSize(ModelCatalogue::instance().find(model));
+    if (!size.isEmpty())
+        return size;
+    // A model the user described without a picture size takes the size of its layout.
+    const std::optional<KeyLayout> layout = keylayout::loadModel(model);
+    return layout ? keylayout::pictureArea(*layout) : QSize(0, 0);
 }
 
 QSize pictureAreaSize(const ModelInfo *model)
@@ -46,9 +52,48 @@ QString picturePath(const QString &applicationDir, const QString &fileName)
     return pictureDirectory(applicationDir) + QLatin1Char('/') + fileName;
 }
 
+QString modelPicturePath(const QString &applicationDir, const QString &model, int variant, bool card)
+{
+    const ModelInfo *info = ModelCatalogue::instance().find(model);
+    if (!info) {
+        QString name = QStringLiteral("Keyboard_") + model;
+        if (variant >= 0 && variant <= 2)
+            name += QLatin1Char('_') + QString::number(variant);
+        return picturePath(applicationDir, name + QStringLiteral(".png"));
+    }
+    const QString named = card ? info->cardPicture : info->keyboardPicture;
+    if (named.isEmpty())
+        return QString();
+    QString path = named;
+    if (QFileInfo(named).isRelative()) {
+        const QString beside =
+            info->userFolder.isEmpty() ? QString() : QDir(info->userFolder).filePath(named);
+        path = !beside.isEmpty() && QFileInfo::exists(beside)
+                   ? beside
+                   : QDir::cleanPath(pictureDirectory(applicationDir) + QStringLiteral("/../") + named);
+    }
+    if (variant < 0 || variant > 2)
+        return path;
+    const QFileInfo file(path);
+    const QString variantPath =
+        file.dir().filePath(file.completeBaseName() + QLatin1Char('_') + QString::number(variant) +
+                            QLatin1Char('.') + file.suffix());
+    return QFileInfo::exists(variantPath) ? variantPath : path;
+}
+
+QString drawnPictureName(const QString &model, int variant)
+{
+    return QStringLiteral("layout:") + model + QLatin1Char(':') + QString::number(variant);
+}
+
+bool isDrawnPicture(const QString &path)
+{
+    return path.startsWith(QLatin1String("layout:"));
+}
+
 bool notePicture(const char *user, const QString &path)
 {
-    const bool readable = QFileInfo(path).isReadable();
+    const bool readable = isDrawnPicture(path) || QFileInfo(path).isReadable();
     static QMutex mutex;
     static QSet<QString> seen;
     QMutexLocker lock(&mutex);
@@ -56,7 +101,10 @@ bool notePicture(const char *user, const QString &path)
     if (seen.contains(key))
         return readable;
     seen.insert(key);
-    if (readable)
+    if (isDrawnPicture(path))
+        qCInfo(lcPictures, "The %s picture of %s is drawn from its layout", user,
+               qUtf8Printable(path.section(QLatin1Char(':'), 1, 1)));
+    else if (readable)
         qCInfo(lcPictures, "Loaded the %s picture %s", user, qUtf8Printable(path));
     else
         qCWarning(lcPictures, "The %s picture %s is missing; the frame stays empty", user,

@@ -1,7 +1,11 @@
 #include "keylayout.h"
 
 #include "cjsonutil.h"
+#include "modelcatalogue.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <memory>
 
 namespace keylayout {
@@ -66,6 +70,49 @@ QString captionFor(int keyCode, const QString &jsonText)
 QString resourcePath(const QString &model)
 {
     return QStringLiteral(":/images/configDir/KeyInfo_") + model + QStringLiteral(".config");
+}
+
+bool readModel(const QString &model, QByteArray *text, QString *error)
+{
+    if (const ModelInfo *info = ModelCatalogue::instance().find(model))
+        return ModelCatalogue::readLayout(*info, text, error);
+    // A model the catalogue does not list has its layout among ours or none.
+    ModelInfo unlisted;
+    unlisted.layoutFile = QFileInfo(resourcePath(model)).fileName();
+    unlisted.layoutPath = resourcePath(model);
+    return ModelCatalogue::readLayout(unlisted, text, error);
+}
+
+std::optional<KeyLayout> loadModel(const QString &model, QString *error)
+{
+    QString why;
+    QByteArray text;
+    std::optional<KeyLayout> layout;
+    if (readModel(model, &text, &why)) {
+        layout = parse(text);
+        if (!layout)
+            why = QStringLiteral("the key layout of %1 is not JSON").arg(model);
+    }
+    if (!layout && error)
+        *error = why;
+    return layout;
+}
+
+QSize pictureArea(const KeyLayout &layout)
+{
+    // The keys start 10 pixels in from the case's edge; the case ends as far beyond the last one.
+    constexpr int kBorder = 10;
+    int right = 0;
+    int bottom = 0;
+    for (const auto &row : layout.keys) {
+        for (const KeyLayoutKey &key : row) {
+            if (key.pos.code == 0 || key.pos.width <= 0 || key.pos.height <= 0)
+                continue;
+            right = std::max(right, key.pos.x + key.pos.width);
+            bottom = std::max(bottom, key.pos.y + key.pos.height);
+        }
+    }
+    return right > 0 && bottom > 0 ? QSize(right + kBorder, bottom + kBorder) : QSize();
 }
 
 std::optional<KeyLayout> parse(const QByteArray &text)

@@ -3,6 +3,7 @@
 #include "keyposinfostu.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -49,5 +50,15 @@ QString captionFor(int keyCode, const QString &jsonText);
 
 // Reads ":/images/configDir/KeyInfo_<model>.config" (or `path` when given) and parses it.
 QString resourcePath(const QString &model);
+
+// The layout of a model: the catalogue's layout file of that model (the user's own where the
+// user's catalogue describes it), else the embedded "KeyInfo_<model>.config". Nothing, with the
+// reason naming the file in `error`, when it cannot be read or is no layout.
+std::optional<KeyLayout> loadModel(const QString &model, QString *error = nullptr);
+// The text of that file, unparsed.
+bool readModel(const QString &model, QByteArray *text, QString *error);
+
+// The picture area of a layout at zoom 1.0: its keys' extent and the case border.
+QSize pictureArea(const KeyLayout &layout);
 
 } // namespace keylayout

@@ -14,7 +14,6 @@
 
 #include <QBackingStore>
 #include <QDebug>
-#include <QFile>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -62,13 +61,13 @@ bool keySelectFrame::loadKeyboard(HidDeviceInfoStu info)
 bool keySelectFrame::loadKeyboardInfo(const QString &model)
 {
     m_model = model;
-    QFile file(keylayout::resourcePath(model));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
-                    "-------------------------";
+    QByteArray text;
+    QString error;
+    if (!keylayout::readModel(model, &text, &error)) {
+        qWarning() << "[Keyboard view] no keys for" << model << ":" << error;
         return false;
     }
-    return loadKeyboardText(file.readAll());
+    return loadKeyboardText(text);
 }
 
 bool keySelectFrame::loadKeyboardText(const QByteArray &text)

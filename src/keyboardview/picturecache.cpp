@@ -1,5 +1,8 @@
 #include "picturecache.h"
 
+#include "keyboardmodeldata.h"
+#include "keyboardpicture.h"
+#include "keylayout.h"
 #include "ownthread.h"
 
 #include <QHash>
@@ -9,6 +12,21 @@
 #include <future>
 
 namespace {
+
+// A file's picture, or the one painted from a layout for a drawn picture's name.
+QImage load(const QString &path)
+{
+    if (!keyboardmodeldata::isDrawnPicture(path))
+        return QImage(path);
+    const QString model = path.section(QLatin1Char(':'), 1, 1);
+    const int variant = path.section(QLatin1Char(':'), 2, 2).toInt();
+    QString error;
+    const std::optional<KeyLayout> layout = keylayout::loadModel(model, &error);
+    if (!layout)
+        return QImage();
+    const QSize area = keyboardmodeldata::pictureAreaSize(model);
+    return area.isEmpty() ? QImage() : keyboardpicture::render(*layout, area, variant);
+}
 
 struct Decoded
 {
@@ -31,7 +49,7 @@ QImage scaledInto(const QImage &image, const QSize &box)
 
 Decoded decodeKeepingWhole(const QString &path, const QSize &box)
 {
-    const QImage image(path);
+    const QImage image = load(path);
     Decoded d;
     d.scaled = scaledInto(image, box);
     d.whole = forPixmap(image);
@@ -100,6 +118,12 @@ QImage takeWhole(const QString &path)
 
 namespace picturecache {
 
+QString modelPicture(const QString &applicationDir, const QString &model, int variant, bool card)
+{
+    const QString file = keyboardmodeldata::modelPicturePath(applicationDir, model, variant, card);
+    return file.isEmpty() ? keyboardmodeldata::drawnPictureName(model, variant) : file;
+}
+
 void prefetch(const QString &path, const QSize &box)
 {
     Cache &c = cache();
@@ -119,7 +143,7 @@ QImage scaled(const QString &path, const QSize &box)
         QMutexLocker lock(&c.mutex);
         entry = c.entries.value(key);
         if (!entry.valid()) {
-            entry = ready({QImage(), scaledInto(QImage(path), box)});
+            entry = ready({QImage(), scaledInto(load(path), box)});
             c.entries.insert(key, entry);
         }
     }
@@ -129,7 +153,7 @@ QImage scaled(const QString &path, const QSize &box)
 QImage picture(const QString &path)
 {
     const QImage whole = takeWhole(path);
-    return whole.isNull() ? forPixmap(QImage(path)) : whole;
+    return whole.isNull() ? forPixmap(load(path)) : whole;
 }
 
 void dropPictures()

@@ -10,6 +10,11 @@
 // decode ahead keeps the whole picture too, for the first view to take, until dropPictures.
 namespace picturecache {
 
+// Where the picture of `model` comes from, as the path the calls below take: its file (see
+// keyboardmodeldata::modelPicturePath), or, for a model that names no picture, a name under which
+// the calls paint it from its layout.
+QString modelPicture(const QString &applicationDir, const QString &model, int variant, bool card);
+
 // Starts decoding `path` scaled into `box` on a worker thread, unless that is cached or under way.
 void prefetch(const QString &path, const QSize &box);
 // The picture scaled into `box`, aspect ratio kept; a null image when the file cannot be read.

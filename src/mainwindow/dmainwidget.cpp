@@ -20,6 +20,7 @@
 #include "keyinjector.h"
 #include "keylayout.h"
 #include "memoryrelease.h"
+#include "modelcatalogue.h"
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "simulatedbackend.h"
@@ -782,6 +783,7 @@ void DMainWidget::initSdk()
         return;
     }
     m_sdkReady = true;
+    reportRefusedModels();
 
     DDataManager *data = DDataManager::getInstance();
     const QString macroPath = data->userConfigPath() + QStringLiteral("/appMacro.xml");
@@ -833,9 +835,7 @@ void DMainWidget::initSdk()
         // keyboard types reaches the X server as a real keyboard's keys do.
         sim->setKeyList([](const ModelInfo &model) {
             QVector<SimulatedBackend::NamedKey> keys;
-            QFile file(keylayout::resourcePath(model.key));
-            const std::optional<KeyLayout> layout =
-                file.open(QIODevice::ReadOnly) ? keylayout::parse(file.readAll()) : std::nullopt;
+            const std::optional<KeyLayout> layout = keylayout::loadModel(model.key);
             for (int row = 0; layout && row < kKeyRows; ++row) {
                 for (int column = 0; column < kKeyColumns; ++column) {
                     const KeyLayoutKey &key = layout->keys[row][column];
@@ -894,6 +894,21 @@ void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_storeResetBox = box;
     // Found at start, it waits for the window to be up.
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+void DMainWidget::reportRefusedModels()
+{
+    const QStringList refused = ModelCatalogue::instance().refusals();
+    if (refused.isEmpty())
+        return;
+    // A keyboard the user described and now misses in the list: told once the window is up, in a
+    // box that stays until dismissed, so that the file can be read.
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title, refused.join(QStringLiteral("\n\n")),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("modelRefusedBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     QTimer::singleShot(0, box, [box] { box->open(); });
 }
 

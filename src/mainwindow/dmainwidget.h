@@ -151,6 +151,8 @@ private:
     // Tells the user that a damaged macro or advanced-key file was reset, naming the kept copy.
     void reportStoreFileReset(const QString &file, const QString &copy);
     void reportStoreFileUnreadable(const QString &file, const QString &why);
+    // Models of the user's catalogue left out because their layout cannot be read.
+    void reportRefusedModels();
     void loadUpgradeLibrary();
     void registerDeviceNotifications();
     void createTrayMenu();

@@ -111,11 +111,12 @@ protected:
         QApplication::sendEvent(b, &leave);
     }
 
+    // Clicks the row's name: a click on one of its key boxes would choose that slot as well.
     void selectRow(int index)
     {
         for (DSeniorKeyEventListItem *row : rows()) {
             if (row->seniorKeyInfoStu().index == index) {
-                EXPECT_TRUE(clickShown(row));
+                EXPECT_TRUE(clickKey(row->findChild<QLabel *>(QStringLiteral("label_Type"))));
                 return;
             }
         }
@@ -179,7 +180,7 @@ TEST_F(SeniorDialog, TheLowestIndexIsSelectedWithItsKindPage)
     EXPECT_EQ(page->findChild<DDksShowWidget *>()->getSeniorKeyInfoStu().index, 5);
 }
 
-TEST_F(SeniorDialog, CreateMakesTheChosenKindAndKeepsTheLowestSelected)
+TEST_F(SeniorDialog, CreateMakesTheChosenKindAndShowsIt)
 {
     add(record(1, SeniorKeyDKS));
     add(record(2, SeniorKeyDKS));
@@ -190,11 +191,84 @@ TEST_F(SeniorDialog, CreateMakesTheChosenKindAndKeepsTheLowestSelected)
     ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
     EXPECT_EQ(toast(), QStringLiteral("Create senior keys successful"));
     EXPECT_EQ(rowIndexes(), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(page->currentSeniorKey().index, 1);
     const SeniorKeyInfoStu created = stored(3);
     EXPECT_EQ(created.type, SeniorKeyMT);
     EXPECT_STREQ(created.name, "MT3");
     EXPECT_EQ(text("label_EventTotalNum"), QStringLiteral("3/40"));
+
+    // The editor shows the new key at once, and the next tile goes into it.
+    EXPECT_EQ(page->currentSeniorKey().index, 3);
+    EXPECT_EQ(kindPage()->objectName(), QStringLiteral("page_MT"));
+    EXPECT_TRUE(button("toolButton_HoldKey")->isChecked());
+    clickTile(4);
+    EXPECT_EQ(text("toolButton_HoldKey"), QStringLiteral("A"));
+    EXPECT_STREQ(stored(3).K1, "4");
+    EXPECT_STREQ(stored(1).K1, "");
+}
+
+TEST_F(SeniorDialog, TheKindChoiceShowsTheSelectedRecordsKind)
+{
+    add(record(1, SeniorKeyDKS));
+    add(record(2, SeniorKeyMT));
+    add(record(3, SeniorKeyTGL));
+    open();
+    const struct
+    {
+        int index;
+        const char *kind;
+    } cases[] = {
+        {2, "radioButton_MT"}, {3, "radioButton_TGL"}, {1, "radioButton_DKS"}, {3, "radioButton_TGL"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        selectRow(c.index);
+        for (const char *kind : {"radioButton_DKS", "radioButton_MT", "radioButton_TGL"})
+            EXPECT_EQ(child<QRadioButton>(kind)->isChecked(), std::strcmp(kind, c.kind) == 0) << kind;
+    }
+    // Create makes the kind the user sees chosen.
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
+    EXPECT_EQ(stored(4).type, SeniorKeyTGL);
+}
+
+TEST_F(SeniorDialog, AKeyBoxOfAListRowChoosesThatSlot)
+{
+    add(record(1, SeniorKeyDKS));
+    add(record(2, SeniorKeyMT));
+    open();
+    const struct
+    {
+        int selectedBefore;
+        int index;       // the row clicked
+        const char *box; // the key box clicked in it
+        const char *slot;
+        int usage;
+        int field; // 1..4: K1..K4
+    } cases[] = {
+        {1, 1, "label_SeniorKey03", "toolButton_SeniorKey03", 4, 3},
+        {2, 1, "label_SeniorKey04", "toolButton_SeniorKey04", 5, 4},
+        {1, 2, "label_SeniorKey02", "toolButton_ClickKey", 6, 2},
+        {2, 2, "label_SeniorKey01", "toolButton_HoldKey", 7, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " of " + std::to_string(c.index));
+        selectRow(c.selectedBefore);
+        // Another slot chosen in the editor first, where the record has one.
+        if (c.selectedBefore == c.index) {
+            ASSERT_TRUE(clickShown(button(c.index == 1 ? "toolButton_SeniorKey02" : "toolButton_ClickKey")));
+        }
+        DSeniorKeyEventListItem *row = rows()[c.index - 1];
+        ASSERT_TRUE(clickKey(row->findChild<QLabel *>(QLatin1String(c.box))));
+        EXPECT_EQ(page->currentSeniorKey().index, c.index);
+        EXPECT_TRUE(button(c.slot)->isChecked());
+        const SeniorKeyInfoStu before = stored(c.index);
+        clickTile(c.usage);
+        const SeniorKeyInfoStu after = stored(c.index);
+        const char *const was[4] = {before.K1, before.K2, before.K3, before.K4};
+        const char *const now[4] = {after.K1, after.K2, after.K3, after.K4};
+        for (int i = 0; i < 4; ++i) {
+            const std::string expected = i + 1 == c.field ? std::to_string(c.usage) : std::string(was[i]);
+            EXPECT_EQ(std::string(now[i]), expected) << "K" << i + 1;
+        }
+    }
 }
 
 TEST_F(SeniorDialog, TheFortyFirstIsRefused)
@@ -474,8 +548,7 @@ TEST_F(SeniorDialog, AListRowShowsEachBoundKeyWholeWithinItsFrame)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        // Created as the user creates it: the kind chosen, Create, and the new row clicked (the
-        // list keeps the lowest record selected).
+        // Created as the user creates it: the kind chosen, Create, and the new row clicked.
         const QList<int> existing = rowIndexes();
         ASSERT_TRUE(clickShown(child<QRadioButton>(c.type)));
         ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));

@@ -209,6 +209,10 @@ TEST(EmbeddedImages, EveryModelAndLinkIsOfferedItsImage)
         EXPECT_EQ(version, QByteArray("V1.00.10"));
         EXPECT_FALSE(check.isNewerFirmwareAvailable(
             deviceRecord(r.model, r.link, "V1.00.10", "/p", r.id1, r.id2), &version));
+        // A model the user's catalogue describes without firmware data has no identity to match.
+        EXPECT_FALSE(check.isNewerFirmwareAvailable(
+            deviceRecord(r.model, r.link, "V1.00.00", "/p", "", "", ""), &version))
+            << r.model << " without firmware data";
     }
 }
 

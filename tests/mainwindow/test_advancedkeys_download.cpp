@@ -52,7 +52,9 @@ void clickRow(DSeniorKeysPage *dialog, int index)
         if (row->seniorKeyInfoStu().index == index && row->parentWidget()->layout()->indexOf(row) >= 0) {
             EXPECT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }, testenv::kMustHappenMs))
                 << "row " << index;
-            QTest::mouseClick(row, Qt::LeftButton);
+            // On its name: a click on a key box would choose that slot as well.
+            auto *name = row->findChild<QWidget *>(QStringLiteral("label_Type"));
+            QTest::mouseClick(name, Qt::LeftButton);
             return;
         }
     }

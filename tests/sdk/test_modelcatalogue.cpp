@@ -108,7 +108,13 @@ TEST_F(Catalogue, UserFileAddsAndReplacesModels)
         {"key": "XK-75", "productName": "Other 75", "keyCount": 84, "hidDeviceType": 4,
          "interfaceNumber": 2, "links": [{"link": "cable", "vid": "abcd", "pid": "00EF"}]}
     ]})");
+    // A model of our own takes the built-in layout of its name; a new one needs its own beside the
+    // file (without it, it is left out: see test_usermodels).
+    const QString layout =
+        QFileInfo(ModelCatalogue::userFile()).dir().filePath(QStringLiteral("KeyInfo_XK-75.config"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/images/configDir/KeyInfo_TL68HE.config"), layout));
     ASSERT_TRUE(ModelCatalogue::instance().load());
+    QFile::remove(layout);
     const ModelCatalogue &c = ModelCatalogue::instance();
     EXPECT_EQ(c.models().size(), 4);
     ASSERT_NE(c.find(QStringLiteral("TL87")), nullptr);
@@ -119,6 +125,10 @@ TEST_F(Catalogue, UserFileAddsAndReplacesModels)
     EXPECT_EQ(added->key, QStringLiteral("XK-75"));
     EXPECT_TRUE(added->magnetic) << "hidDeviceType 4 means magnetic unless stated otherwise";
     EXPECT_EQ(added->interfaceNumber, 2);
+    EXPECT_EQ(added->layoutPath, layout);
+    EXPECT_EQ(c.find(QStringLiteral("TL87"))->layoutPath,
+              QStringLiteral(":/images/configDir/KeyInfo_TL87.config"));
+    EXPECT_TRUE(c.refusals().isEmpty());
 }
 
 // Collects the warnings printed while it lives.
@@ -197,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Another model's identity would make a device belong to two models.
         BadFile{
             "steals_ids",
-            R"({"models": [{"key": "A", "keyCount": 5, "hidDeviceType": 2, "links": [{"link": "cable", "vid": "1209", "pid": "0005"}]}]})",
+            R"({"models": [{"key": "A", "keyCount": 5, "hidDeviceType": 2, "layoutFile": "KeyInfo_TL87.config",
+                           "links": [{"link": "cable", "vid": "1209", "pid": "0005"}]}]})",
             "1209:0005"}),
     [](const testing::TestParamInfo<BadFile> &i) { return std::string(i.param.name); });
 #undef LINK

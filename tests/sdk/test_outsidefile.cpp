@@ -38,6 +38,9 @@ const KindRow kKinds[] = {
     {Kind::CustomLightFile, "custom_light", Format::Xml,
      "<customLight><customLed index=\"1\"><item codeName=\"A\" r=\"1\" g=\"2\" b=\"3\"/></customLed>"
      "</customLight>"},
+    {Kind::LayoutFile, "layout", Format::Json,
+     R"({"Keyboard": {"hidDeviceType": 5}, "EveryKeyInfo_Row01": [{"PosX": 0, "PosY": 0, "Width": 40,
+         "Height": 40, "Dec": 41, "qtDec": 16777216, "Character": "Esc"}]})"},
 };
 
 // Reads `path` as a file of `kind` and checks its shape; the message when refused.

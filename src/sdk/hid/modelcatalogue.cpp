@@ -3,6 +3,8 @@
 #include "hidreport.h"
 #include "outsidefile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -67,6 +69,7 @@ bool parseModel(const QJsonObject &o, ModelInfo *m, QString *error)
     m->deviceName = o.value(QLatin1String("deviceName")).toString(m->key);
     m->layoutFile =
         o.value(QLatin1String("layoutFile")).toString(QStringLiteral("KeyInfo_%1.config").arg(m->key));
+    m->layoutPath = ModelCatalogue::embeddedLayoutPath(m->layoutFile);
 
     QString e;
     if (!parseInt(o, "keyCount", 1, hidproto::kMatrixRows * hidproto::kMatrixColumns, &m->keyCount, &e) ||
@@ -196,6 +199,27 @@ QString ModelCatalogue::userFile()
            QStringLiteral("/UserConfig/models.json");
 }
 
+QString ModelCatalogue::embeddedLayoutPath(const QString &fileName)
+{
+    return QStringLiteral(":/images/configDir/") + fileName;
+}
+
+bool ModelCatalogue::readLayout(const ModelInfo &model, QByteArray *text, QString *error)
+{
+    if (model.layoutPath.startsWith(QLatin1Char(':'))) {
+        QFile f(model.layoutPath);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *error = QCoreApplication::translate("outsidefile", "%1 cannot be opened: %2")
+                         .arg(model.layoutFile, f.errorString());
+            return false;
+        }
+        *text = f.read(outsidefile::maxBytes(outsidefile::Kind::LayoutFile));
+        return true;
+    }
+    return outsidefile::read(model.layoutPath, outsidefile::Kind::LayoutFile, text, error) &&
+           outsidefile::checkJsonText(*text, outsidefile::Kind::LayoutFile, model.layoutPath, error);
+}
+
 bool ModelCatalogue::load()
 {
     QByteArray data;
@@ -207,17 +231,50 @@ bool ModelCatalogue::load()
         return false;
     }
     m_models = embedded;
+    m_refusals.clear();
+    loadUserFile(userFile());
+    return true;
+}
 
-    const QString user = userFile();
+void ModelCatalogue::loadUserFile(const QString &user)
+{
     const QFileInfo info(user);
     if (!info.exists() && !info.isSymLink())
-        return true;
+        return;
+    QByteArray data;
+    QString error;
     QVector<ModelInfo> extra;
     if (!outsidefile::read(user, outsidefile::Kind::ModelCatalogue, &data, &error) ||
-        !parse(data, &extra, &error) || !merge(extra, &error))
+        !parse(data, &extra, &error)) {
         qCWarning(lcCatalogue, "Ignoring the user model catalogue %s: %s", qUtf8Printable(user),
                   qUtf8Printable(error));
-    return true;
+        return;
+    }
+    // A relative layout names a file beside the user's catalogue first, then one of ours. A model
+    // whose layout cannot be read would open without keys: it is left out, and the user told.
+    const QDir folder = info.absoluteDir();
+    QVector<ModelInfo> usable;
+    for (ModelInfo &m : extra) {
+        m.userFolder = folder.path();
+        const QString beside = folder.filePath(m.layoutFile);
+        const QFileInfo layout(beside);
+        const bool builtIn = QFileInfo(m.layoutFile).isRelative() && !layout.exists() &&
+                             !layout.isSymLink() && QFile::exists(embeddedLayoutPath(m.layoutFile));
+        m.layoutPath = builtIn ? embeddedLayoutPath(m.layoutFile) : QDir::cleanPath(beside);
+        QByteArray text;
+        if (!readLayout(m, &text, &error)) {
+            qCWarning(lcCatalogue, "Model %s of %s left out: %s", qUtf8Printable(m.key), qUtf8Printable(user),
+                      qUtf8Printable(error));
+            m_refusals << QCoreApplication::translate("ModelCatalogue",
+                                                      "The keyboard %1 described in %2 cannot be used: %3")
+                              .arg(m.key, QDir::toNativeSeparators(user), error);
+            continue;
+        }
+        usable.append(m);
+    }
+    if (!merge(usable, &error))
+        qCWarning(lcCatalogue, "Ignoring the user model catalogue %s: %s", qUtf8Printable(user),
+                  qUtf8Printable(error));
 }
 
 bool ModelCatalogue::parse(const QByteArray &json, QVector<ModelInfo> *out, QString *error)

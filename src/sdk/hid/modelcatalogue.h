@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The supported keyboard models: the catalogue embedded in the program, plus a models.json in the
@@ -20,8 +21,19 @@ public:
     static QString userFile();
 
     // Loads the embedded catalogue and merges the user file. A malformed user file is reported in
-    // one log line and ignored. False only when the embedded catalogue itself is unusable.
+    // one log line and ignored; a user model whose layout file cannot be read is left out and
+    // told in refusals(). False only when the embedded catalogue itself is unusable.
     bool load();
+    // Merges the models of the user catalogue at `path` as load() does.
+    void loadUserFile(const QString &path);
+    // What the last load left out of the user's catalogue and why, one sentence each, naming the
+    // file (translated).
+    const QStringList &refusals() const { return m_refusals; }
+
+    // Reads the layout file of `model` (the user's through the reader for outside files, with its
+    // limits). False with a message naming the file when it cannot be read.
+    static bool readLayout(const ModelInfo &model, QByteArray *text, QString *error);
+    static QString embeddedLayoutPath(const QString &fileName);
 
     // Parses one catalogue document. On failure `error` says why and `out` is untouched.
     static bool parse(const QByteArray &json, QVector<ModelInfo> *out, QString *error);
@@ -43,4 +55,5 @@ public:
 
 private:
     QVector<ModelInfo> m_models;
+    QStringList m_refusals;
 };

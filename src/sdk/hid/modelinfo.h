@@ -46,6 +46,12 @@ struct ModelInfo
     std::array<int32_t, 4> sdkValues{};
     QVector<ModelLink> links;
     QString layoutFile;
+    // Where the layout is read: a resource for the embedded models, the file found for the user's
+    // (see ModelCatalogue::load).
+    QString layoutPath;
+    // The folder of the user's models.json for a model described there, else empty: relative
+    // picture paths name a file there first.
+    QString userFolder;
     QString cardPicture;
     QString keyboardPicture;
     int pictureWidth = 0;
@@ -53,6 +59,8 @@ struct ModelInfo
     FirmwareIdentity firmware;
 
     bool hasSideLight() const { return sideLightLeds > 0; }
+    // A model without the firmware identity has no image to compare with and is never updated.
+    bool hasFirmwareData() const { return !firmware.controllerCode.isEmpty(); }
     // Side-light LEDs of one streamed light frame. The frame carries the side part on every
     // model; one without a side light streams the default count (dark).
     int streamSideLeds() const { return sideLightLeds > 0 ? sideLightLeds : kDefaultStreamSideLeds; }

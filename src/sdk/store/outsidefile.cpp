@@ -36,7 +36,9 @@ struct KindLimits
 // - a profile file: profiles of at most 512 keys, 256 bound macros, 1024 events, 256 lights and
 //   16 schemes of 512 items, in four or five levels;
 // - a custom-light file: 16 schemes of at most 512 items of about ten attributes (three levels);
-// - the settings file: a few dozen keys of a few groups (its shape is QSettings' to check).
+// - the settings file: a few dozen keys of a few groups (its shape is QSettings' to check);
+// - a key layout: a "Keyboard" object and seven rows of 22 keys (or side lights) of about ten
+//   members each (three levels).
 KindLimits limitsOf(Kind kind)
 {
     switch (kind) {
@@ -50,6 +52,8 @@ KindLimits limitsOf(Kind kind)
         return {2 * 1024 * 1024, {8, 20000, 32}};
     case Kind::SettingsFile:
         return {1024 * 1024, {0, 0, 0}};
+    case Kind::LayoutFile:
+        return {1024 * 1024, {8, 256, 0}};
     }
     return {0, {0, 0, 0}};
 }

@@ -22,7 +22,8 @@ enum class Kind
     MacroFile,       // one exported macro
     ProfileFile,     // a profile store file to import from
     CustomLightFile, // a copy of a built-in custom-light scheme file
-    SettingsFile     // UserConfig/QuelmoConfig.ini (read by QSettings once it passed)
+    SettingsFile,    // UserConfig/QuelmoConfig.ini (read by QSettings once it passed)
+    LayoutFile       // the key layout of a model the user's catalogue describes
 };
 
 // The largest file of a kind, in bytes.
