@@ -2,29 +2,17 @@
 
 #include "x11display.h"
 
-#include <memory>
-
-namespace {
-
-struct DisplayCloser
-{
-    void operator()(Display *d) const { XCloseDisplay(d); }
-};
-
-} // namespace
-
 namespace platformX11 {
 
 Display *sharedDisplay()
 {
-    static std::unique_ptr<Display, DisplayCloser> s_display;
-    static bool s_tried = false;
-    if (!s_tried) {
-        s_tried = true;
-        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-            s_display.reset(XOpenDisplay(nullptr));
-    }
-    return s_display.get();
+    // Never closed: the server drops the connection when the process ends. Closing it from a static
+    // destructor would run after Qt has ended the program on a lost X server with exit(); Xlib's
+    // close then meets the broken connection and its handler calls exit() again inside that exit,
+    // which crashed the program and left a crash dump for an ordinary logout.
+    static Display *const s_display =
+        qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : XOpenDisplay(nullptr);
+    return s_display;
 }
 
 } // namespace platformX11
