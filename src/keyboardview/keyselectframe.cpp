@@ -15,6 +15,7 @@
 #include <QBackingStore>
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +23,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
+
+namespace {
+Q_LOGGING_CATEGORY(lcLayout, "tidelumen.keyboardview.layout")
+} // namespace
 
 keySelectFrame::keySelectFrame(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::keySelectFrame>()), m_tip(std::make_unique<KeyTipPopup>())
@@ -64,8 +69,8 @@ bool keySelectFrame::loadKeyboardInfo(const QString &model)
     m_model = model;
     QFile file(keylayout::resourcePath(model));
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
-                    "-------------------------";
+        qCDebug(lcLayout) << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
+                             "-------------------------";
         return false;
     }
     return loadKeyboardText(file.readAll());
@@ -77,7 +82,7 @@ bool keySelectFrame::loadKeyboardText(const QByteArray &text)
     if (!layout)
         return false;
     for (const QString &repair : layout->repairs)
-        qDebug() << "key layout" << m_model << ":" << repair;
+        qCDebug(lcLayout) << "key layout" << m_model << ":" << repair;
 
     // A second load replaces the first one's buttons instead of piling them up.
     discardButtons();
@@ -236,8 +241,8 @@ void keySelectFrame::onCustomButMouseLeave()
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum)
 {
-    qDebug() << "----------------------------------- BackInfo type:" << type << "  pressNum:" << pressNum
-             << " releaseNum:" << releaseNum;
+    qCDebug(lcLayout) << "----------------------------------- BackInfo type:" << type
+                      << "  pressNum:" << pressNum << " releaseNum:" << releaseNum;
 }
 
 void keySelectFrame::setKeysViewMode(bool lightView, bool hoverHighlight)
