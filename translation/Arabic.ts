@@ -3225,6 +3225,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>يُعثر على لوحة المفاتيح المدعومة تلقائيًا بمجرد توصيلها.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>لا يتم التعرف على لوحات المفاتيح التي توصَّل الآن: مدير أجهزة النظام (udev) لا يعمل. وصِّل لوحة المفاتيح، ثم أعد تشغيل Tidelumen.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

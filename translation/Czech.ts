@@ -3225,6 +3225,10 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Podporovaná klávesnice se najde sama, jakmile ji připojíte.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Klávesnice připojené nyní nejsou rozpoznány: správce zařízení systému (udev) neběží. Připojte klávesnici a poté Tidelumen spusťte znovu.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

@@ -1779,22 +1779,22 @@
     <message>
         <location line="+88"/>
         <source>Minimize(&amp;N)</source>
-        <translation>Minimize(&amp;N)</translation>
+        <translation>&amp;Minimize</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximize(&amp;X)</source>
-        <translation>Maximize(&amp;X)</translation>
+        <translation>Ma&amp;ximize</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Revert(&amp;R)</source>
-        <translation>Restore(&amp;R)</translation>
+        <translation>&amp;Restore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit(&amp;Q)</source>
-        <translation>Quit(&amp;Q)</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <location line="+121"/>
@@ -2470,14 +2470,14 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+16"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Launch applications when the system starts (Minimized)</translation>
+        <translation>Start when I log in, minimized to the tray</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+2"/>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1"/>
         <source>Close startup to tray</source>
-        <translation>Close startup to tray</translation>
+        <translation>Minimize to the tray when the window is closed</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3223,6 +3223,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+1"/>
         <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
         <translation>A supported keyboard is found by itself as soon as it is plugged in.</translation>
+    </message>
+    <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -3225,6 +3225,10 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Un clavier pris en charge est détecté de lui-même dès qu’il est branché.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Les claviers branchés maintenant ne sont pas détectés : le gestionnaire de périphériques du système (udev) ne fonctionne pas. Branchez le clavier, puis redémarrez Tidelumen.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

@@ -3225,6 +3225,10 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Eine unterstützte Tastatur wird von selbst erkannt, sobald sie angeschlossen ist.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Jetzt angeschlossene Tastaturen werden nicht erkannt: Die Geräteverwaltung des Systems (udev) läuft nicht. Schließen Sie die Tastatur an und starten Sie Tidelumen dann neu.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

@@ -3225,6 +3225,10 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Una tastiera supportata viene rilevata da sola appena viene collegata.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Le tastiere collegate ora non vengono rilevate: il gestore dei dispositivi del sistema (udev) non è in esecuzione. Collegare la tastiera, quindi riavviare Tidelumen.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

@@ -3225,6 +3225,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>対応キーボードは、接続するとすぐに自動で検出されます。</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>今接続したキーボードは検出されません。システムのデバイスマネージャー (udev) が動作していません。キーボードを接続してから、Tidelumen を再起動してください。</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

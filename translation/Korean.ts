@@ -3225,6 +3225,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>지원 키보드는 연결하는 즉시 자동으로 인식됩니다.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>지금 연결한 키보드는 감지되지 않습니다. 시스템의 장치 관리자(udev)가 실행되고 있지 않습니다. 키보드를 연결한 다음 Tidelumen을 다시 시작하십시오.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

@@ -3225,6 +3225,10 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Obsługiwana klawiatura zostaje wykryta sama, gdy tylko zostanie podłączona.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Klawiatury podłączane teraz nie są wykrywane: menedżer urządzeń systemu (udev) nie działa. Podłącz klawiaturę, a następnie uruchom Tidelumen ponownie.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

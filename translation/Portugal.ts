@@ -3225,6 +3225,10 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Um teclado suportado é detetado sozinho assim que é ligado.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Os teclados ligados agora não são detetados: o gestor de dispositivos do sistema (udev) não está em execução. Ligue o teclado e volte a iniciar o Tidelumen.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

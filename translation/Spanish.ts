@@ -3225,6 +3225,10 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Un teclado compatible se detecta solo en cuanto se conecta.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Los teclados que se conecten ahora no se detectan: el gestor de dispositivos del sistema (udev) no está en ejecución. Conecte el teclado y vuelva a iniciar Tidelumen.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

@@ -3225,6 +3225,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Підтримувана клавіатура знаходиться сама, щойно її під’єднано.</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>Клавіатури, підключені зараз, не виявляються: диспетчер пристроїв системи (udev) не запущено. Підключіть клавіатуру, а потім знову запустіть Tidelumen.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

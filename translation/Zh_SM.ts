@@ -3225,6 +3225,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>支持的键盘插入后会被自动找到。</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>现在插入的键盘无法被识别：系统的设备管理器（udev）未运行。请插入键盘，然后重新启动 Tidelumen。</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

@@ -3225,6 +3225,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>支援的鍵盤插入後會自動被找到。</translation>
     </message>
     <message>
+        <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
+        <translation>現在插入的鍵盤無法被識別：系統的裝置管理員（udev）未執行。請插入鍵盤，然後重新啟動 Tidelumen。</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <location line="+58"/>
         <source>All keys calibration in progress ...</source>

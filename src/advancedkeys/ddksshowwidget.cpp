@@ -2,11 +2,13 @@
 
 #include "ddatamanager.h"
 
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtDebug>
 
 namespace {
+Q_LOGGING_CATEGORY(lcAdvancedKeys, "tidelumen.advancedkeys")
 
 constexpr int kIconSize = 16;
 constexpr int kHalf = kIconSize / 2;
@@ -134,7 +136,7 @@ void DDksShowWidget::dragStretch(const QPoint &pos)
         m_editedRow = m_hoverRow;
         const dks::Row row = gridRow(m_editedRow);
         m_stretch.begin(row, m_hoverColumn);
-        qDebug().noquote() << kDivider;
+        qCDebug(lcAdvancedKeys).noquote() << kDivider;
         m_maxSegments = dks::maxSegments(row, m_hoverColumn);
     }
     advanceStretch();
@@ -149,7 +151,7 @@ void DDksShowWidget::advanceStretch()
     int b = m_dragPoint.x();
     m_stretchShown = b >= a;
     if (b < a) {
-        qDebug().noquote() << kDivider << "m_mousePressPosX:" << a;
+        qCDebug(lcAdvancedKeys).noquote() << kDivider << "m_mousePressPosX:" << a;
         // Left of the start nothing is drawn, but the bar did shrink back to its start on the way.
         b = a;
     }
@@ -165,15 +167,15 @@ void DDksShowWidget::advanceStretch()
     if (w == p)
         return;
     if (w > p && w > 10)
-        qDebug().noquote()
+        qCDebug(lcAdvancedKeys).noquote()
             << "--------------------------- [Move] Left->Right -------------------------------";
     else if (w < p && w > 10)
-        qDebug().noquote()
+        qCDebug(lcAdvancedKeys).noquote()
             << "--------------------------- [Move] Right->Left -------------------------------";
     dks::advance(m_stretch, w, m_cellWidth);
     m_pending = m_pending || m_stretch.pending;
-    qDebug().noquote() << kDivider + QStringLiteral(" m_OneHorizontalKeysTypeTemp") +
-                              rowText(m_OneHorizontalKeysTypeTemp);
+    qCDebug(lcAdvancedKeys).noquote()
+        << kDivider + QStringLiteral(" m_OneHorizontalKeysTypeTemp") + rowText(m_OneHorizontalKeysTypeTemp);
 }
 
 void DDksShowWidget::mousePressEvent(QMouseEvent *event)
@@ -209,12 +211,12 @@ void DDksShowWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_editedRow = row;
-    qDebug().noquote() << kDivider + QStringLiteral(" ************* [Change Befor] Line") +
-                              rowText(gridRow(row));
+    qCDebug(lcAdvancedKeys).noquote()
+        << kDivider + QStringLiteral(" ************* [Change Befor] Line") + rowText(gridRow(row));
     m_OneHorizontalKeysTypeTemp = dks::removeBar(gridRow(row), column);
     m_pending = true;
-    qDebug().noquote() << kDivider + QStringLiteral(" ************* [Change After] Line") +
-                              rowText(m_OneHorizontalKeysTypeTemp);
+    qCDebug(lcAdvancedKeys).noquote() << kDivider + QStringLiteral(" ************* [Change After] Line") +
+                                             rowText(m_OneHorizontalKeysTypeTemp);
     update();
 }
 

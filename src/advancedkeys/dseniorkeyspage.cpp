@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include <cstring>
 
 namespace {
+Q_LOGGING_CATEGORY(lcAdvancedKeys, "tidelumen.advancedkeys")
 
 constexpr int kSlotCount = 7;
 constexpr int kHoldKeySlot = 5;
@@ -41,8 +43,9 @@ constexpr int kKindLeft = 200;
 
 void logLine(const char *what, bool ok)
 {
-    qDebug().noquote() << QString::fromLatin1(what) +
-                              (ok ? QStringLiteral(" Modify successful") : QStringLiteral(" Modify faliled"));
+    qCDebug(lcAdvancedKeys).noquote()
+        << QString::fromLatin1(what) +
+               (ok ? QStringLiteral(" Modify successful") : QStringLiteral(" Modify faliled"));
 }
 
 } // namespace
@@ -294,7 +297,7 @@ void DSeniorKeysPage::loadSeniorKeyEventList(int selectIndex)
     clearSeniorKeyEventList();
     QList<SeniorKeyInfoStu> records;
     if (!m_store.readAll(&records)) {
-        qDebug() << "SelectAllInfo faliled";
+        qCDebug(lcAdvancedKeys) << "SelectAllInfo faliled";
         m_readFailed = true;
         m_eventItemMap.clear();
         m_currentSeniorKey = SeniorKeyInfoStu{};
@@ -329,7 +332,7 @@ void DSeniorKeysPage::loadSeniorKeyEventList(int selectIndex)
     } else {
         m_currentSeniorKey = SeniorKeyInfoStu{};
     }
-    qDebug() << "SelectAllInfo successful";
+    qCDebug(lcAdvancedKeys) << "SelectAllInfo successful";
     ui->label_EventTotalNum->setText(QStringLiteral("%1/40").arg(m_seniorKeyMap.size()));
 }
 
@@ -483,14 +486,14 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     }
     // Numbering from a list the store did not confirm could reuse a number that is taken.
     if (m_readFailed) {
-        qWarning() << "[SeniorKeys] create refused: the store could not be read";
+        qCWarning(lcAdvancedKeys) << "[SeniorKeys] create refused: the store could not be read";
         const QString why = DDataManager::storeRefusal(m_store.path().constData());
         m_notice->showNotice(why.isEmpty() ? tr("Operate failed") : why, rect().center());
         return;
     }
     SeniorKeyInfoStu created{};
     if (!m_store.create(m_createType, m_seniorKeyMap.values(), boundIndexes(), &created)) {
-        qDebug() << "Add faliled";
+        qCDebug(lcAdvancedKeys) << "Add faliled";
         const QString why = DDataManager::storeRefusal(m_store.path().constData());
         m_notice->showNotice(why.isEmpty() ? tr("Operate failed") : why, rect().center());
         if (m_store.recoverDamaged())
@@ -499,7 +502,7 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     }
     m_listChanged = true;
     m_notice->showNotice(tr("Create senior keys successful"), rect().center());
-    qDebug() << "Add successful";
+    qCDebug(lcAdvancedKeys) << "Add successful";
     // The user goes on with the key just made.
     loadSeniorKeyEventList(created.index);
 }
@@ -526,7 +529,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 void DSeniorKeysPage::deleteSeniorKey(int keyType, int bindingIndex)
 {
     if (!m_store.remove(keyType, bindingIndex)) {
-        qDebug() << "Delete faliled";
+        qCDebug(lcAdvancedKeys) << "Delete faliled";
         m_notice->showNotice(tr("Operate failed"), rect().center());
         if (m_store.recoverDamaged())
             loadSeniorKeyEventList();
@@ -534,7 +537,7 @@ void DSeniorKeysPage::deleteSeniorKey(int keyType, int bindingIndex)
     }
     m_listChanged = true;
     m_notice->showNotice(tr("Delete senior keys successful"), rect().center());
-    qDebug() << "Delete successful";
+    qCDebug(lcAdvancedKeys) << "Delete successful";
     loadSeniorKeyEventList();
 }
 
@@ -573,7 +576,8 @@ void DSeniorKeysPage::onSliderHoldDurationValue(int HoldDurationValue)
 void DSeniorKeysPage::onSliderHoldDurationReleased()
 {
     const int value = ui->horizontalSlider_HoldDuration->value();
-    qDebug().noquote() << "-------------------------------- [Mouse Released] sliderCurVal:" << value;
+    qCDebug(lcAdvancedKeys).noquote()
+        << "-------------------------------- [Mouse Released] sliderCurVal:" << value;
     if (!m_selectedItem || m_currentSeniorKey.type != SeniorKeyMT)
         return;
     m_currentSeniorKey.ValueTime = value * 10;
@@ -835,7 +839,7 @@ void DSeniorKeysPage::reject()
 
 void DSeniorKeysPage::closeEvent(QCloseEvent *event)
 {
-    qDebug().noquote()
+    qCDebug(lcAdvancedKeys).noquote()
         << "------------------------- *** [DSeniorKeysPage] closeEvent *** -------------------------";
     hideExplainTips();
     QDialog::closeEvent(event);

@@ -7,9 +7,14 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QLoggingCategory>
 #include <QtDebug>
 
 #include <algorithm>
+
+namespace {
+Q_LOGGING_CATEGORY(lcAdvancedKeys, "tidelumen.advancedkeys")
+} // namespace
 
 DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::DStrokeConfigView>())
@@ -95,14 +100,14 @@ void DStrokeConfigView::onSliderStrokeViewValue(int Value)
 
 void DStrokeConfigView::onSliderStrokeViewPressed()
 {
-    qDebug().noquote()
+    qCDebug(lcAdvancedKeys).noquote()
         << "------------------------- *** [DStrokeConfigView::onSliderStrokeViewPressed] Pressed *** "
            "-------------------------";
 }
 
 void DStrokeConfigView::onSliderStrokeViewReleased()
 {
-    qDebug().noquote()
+    qCDebug(lcAdvancedKeys).noquote()
         << "------------------------- *** [DStrokeConfigView::onSliderStrokeViewReleased] Released *** "
            "-------------------------";
     const int value = ui->horizontalSlider_StrokeView->value();
@@ -125,7 +130,7 @@ void DStrokeConfigView::on_pushButton_Close_clicked()
 
 void DStrokeConfigView::closeEvent(QCloseEvent *event)
 {
-    qDebug().noquote()
+    qCDebug(lcAdvancedKeys).noquote()
         << "------------------------- *** [DStrokeConfigView] closeEvent *** -------------------------";
     QWidget::closeEvent(event);
 }

@@ -5,11 +5,16 @@
 #include "seniorkeyrecord.h"
 
 #include <QDirIterator>
+#include <QLoggingCategory>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+
+namespace {
+Q_LOGGING_CATEGORY(lcAdvancedKeys, "tidelumen.advancedkeys")
+} // namespace
 
 SeniorKeyStore SeniorKeyStore::current()
 {
@@ -81,7 +86,8 @@ bool SeniorKeyStore::modify(SeniorKeyInfoStu *record)
     if (read(record->index, &stored))
         *record = stored;
     else
-        qWarning() << "[SeniorKeys] cannot read back record" << record->index << "after a refused change";
+        qCWarning(lcAdvancedKeys) << "[SeniorKeys] cannot read back record" << record->index
+                                  << "after a refused change";
     return false;
 }
 

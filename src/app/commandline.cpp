@@ -30,6 +30,31 @@ const char *const kQtValueOptions[] = {"platform",
                                        "graphicssystem"};
 const char *const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
+// The parser names an unknown option without its dashes; the user is shown it as typed.
+QString typedOption(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return QString();
+    for (const QString &argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        name = name.left(name.indexOf(QLatin1Char('=')));
+        if (name == unknown.front())
+            return QStringLiteral("Unknown option '%1'.")
+                .arg(argument.left(argument.indexOf(QLatin1Char('='))));
+    }
+    return QStringLiteral("Unknown option '%1'.").arg(unknown.front());
+}
+
+// The program takes no file or word of its own: one given is a mistake, not something to ignore.
+QString strayWord(const QStringList &positional)
+{
+    return positional.isEmpty() ? QString()
+                                : QStringLiteral("Unexpected argument '%1'.").arg(positional.front());
+}
+
 } // namespace
 
 QString usage()
@@ -86,9 +111,13 @@ Verdict check(const QStringList &arguments, const QString &version)
         rest << QStringLiteral("tidelumen");
 
     Verdict verdict;
-    if (!parser.parse(rest)) {
+    const bool parsed = parser.parse(rest);
+    const QString mistake = parsed ? strayWord(parser.positionalArguments()) : typedOption(parser, rest);
+    if (!parsed || !mistake.isEmpty()) {
         verdict.action = Action::Error;
-        verdict.text = QStringLiteral("tidelumen: %1\n\n").arg(parser.errorText()) + usage();
+        verdict.text =
+            QStringLiteral("tidelumen: %1\n\n").arg(mistake.isEmpty() ? parser.errorText() : mistake) +
+            usage();
         verdict.exitCode = 1;
     } else if (parser.isSet(help)) {
         verdict.action = Action::Help;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +25,10 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcApp, "tidelumen.app")
+} // namespace
 
 DAppllication::DAppllication(const QString &serverName, int &argc, char **argv, bool keyTaken)
     : QApplication(argc, argv), m_serverName(serverName)
@@ -80,14 +85,15 @@ QString DAppllication::runtimeFolder(uint uid, const QString &appDataPath)
     if (xdg.startsWith('/') && isPrivateFolder(xdg, uid))
         return QFile::decodeName(xdg);
     if (!xdg.isEmpty())
-        qWarning("[Single instance] XDG_RUNTIME_DIR %s is not a private folder of this user; not used",
-                 xdg.constData());
+        qCWarning(lcApp,
+                  "[Single instance] XDG_RUNTIME_DIR %s is not a private folder of this user; not used",
+                  xdg.constData());
     const QByteArray own = QFile::encodeName(QDir::tempPath() + QStringLiteral("/tidelumen-%1").arg(uid));
     if ((::mkdir(own.constData(), 0700) == 0 || errno == EEXIST) && isPrivateFolder(own, uid))
         return QFile::decodeName(own);
     // Someone else made it first, or made it open to others: never used. The settings folder is
     // the user's own; a folder in it serves instead.
-    qWarning("[Single instance] %s is not a private folder of this user; not used", own.constData());
+    qCWarning(lcApp, "[Single instance] %s is not a private folder of this user; not used", own.constData());
     if (appDataPath.isEmpty() || !QDir().mkpath(appDataPath))
         return QString();
     const QByteArray home = QFile::encodeName(appDataPath + QStringLiteral("/run"));
@@ -135,7 +141,7 @@ void DAppllication::initApp()
     setApplicationVersion(appversion::text());
 
     DDataManager *data = DDataManager::getInstance();
-    qDebug() << "------------------------- *** App Running *** ------------------------------";
+    qCDebug(lcApp) << "------------------------- *** App Running *** ------------------------------";
 
     const QString folder = data->userConfigPath();
     const int language = storedLanguage(folder);
@@ -194,8 +200,8 @@ void DAppllication::startLocalServer()
     // We hold the lock: a socket file still there was left by a killed instance.
     QLocalServer::removeServer(m_serverName);
     if (!m_localServer->listen(m_serverName))
-        qWarning("[Single instance] cannot listen on %s: %s", qUtf8Printable(m_serverName),
-                 qUtf8Printable(m_localServer->errorString()));
+        qCWarning(lcApp, "[Single instance] cannot listen on %s: %s", qUtf8Printable(m_serverName),
+                  qUtf8Printable(m_localServer->errorString()));
 }
 
 void DAppllication::startLogin()
@@ -218,7 +224,7 @@ void DAppllication::onLoginFinished(bool bok)
     m_mainWidget->activateWindow();
     m_mainWidget->show();
     m_frontWindow = m_mainWidget;
-    qDebug() << "[Start-up] main window shown";
+    qCDebug(lcApp) << "[Start-up] main window shown";
 
     const QSettings user(DDataManager::getInstance()->userConfigFile(), QSettings::IniFormat);
     const bool autoStart = settingskeys::value(user, settingskeys::Key::AutoStart).toBool();
@@ -226,9 +232,9 @@ void DAppllication::onLoginFinished(bool bok)
         // Without a tray a hidden window could not be reached: it starts minimised instead.
         m_mainWidget->hideToTray();
         if (m_mainWidget->isVisible())
-            qDebug() << "[Start-up] main window minimised (auto start, no tray)";
+            qCDebug(lcApp) << "[Start-up] main window minimised (auto start, no tray)";
         else
-            qDebug() << "[Start-up] main window hidden (auto start)";
+            qCDebug(lcApp) << "[Start-up] main window hidden (auto start)";
     }
 }
 
@@ -256,7 +262,7 @@ void DAppllication::newLocalConnection()
             modal->raise();
             modal->activateWindow();
         }
-        qDebug() << "[Single instance] another launch knocked, main window raised";
+        qCDebug(lcApp) << "[Single instance] another launch knocked, main window raised";
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -19,6 +20,8 @@
 #include <iterator>
 
 namespace {
+Q_LOGGING_CATEGORY(lcSettings, "tidelumen.app.settings")
+
 DDataManager *s_instance = nullptr;
 
 QString backupName(const QString &file)
@@ -137,19 +140,20 @@ QString DDataManager::inspectUserSettings()
     m_settingsWereDamaged = true;
     const QString backup = backupName(file);
     if (!QFile::rename(file, backup)) {
-        qWarning("[Settings] %s is damaged (%s) and could not be moved aside", qUtf8Printable(file),
-                 qUtf8Printable(problem));
+        qCWarning(lcSettings, "[Settings] %s is damaged (%s) and could not be moved aside",
+                  qUtf8Printable(file), qUtf8Printable(problem));
         return {};
     }
-    qWarning("[Settings] %s is damaged (%s): moved aside to %s", qUtf8Printable(file),
-             qUtf8Printable(problem), qUtf8Printable(backup));
+    qCWarning(lcSettings, "[Settings] %s is damaged (%s): moved aside to %s", qUtf8Printable(file),
+              qUtf8Printable(problem), qUtf8Printable(backup));
     if (!kept.isEmpty()) {
         QSettings fresh(file, QSettings::IniFormat);
         for (const auto &value : kept)
             settingskeys::setValue(fresh, value.first, value.second);
         fresh.sync();
         if (fresh.status() != QSettings::NoError)
-            qWarning("[Settings] cannot write the readable settings back to %s", qUtf8Printable(file));
+            qCWarning(lcSettings, "[Settings] cannot write the readable settings back to %s",
+                      qUtf8Printable(file));
     }
     m_damagedSettingsBackup = backup;
     return backup;

@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcApp, "tidelumen.app")
 
 // The notice runs in a fresh process started by the crash handler: no widget code ever runs
 // inside the fault handler itself.
@@ -62,6 +64,11 @@ void platformSetupHandler(QtMsgType type, const QMessageLogContext &context, con
 int main(int argc, char *argv[])
 {
     memoryrelease::shareOneHeap();
+
+    // The program's inner steps are for whoever asks for them (QT_LOGGING_RULES or QT_LOGGING_CONF,
+    // which Qt reads after this): a start from a terminal shows only what a user can act on or
+    // needs to know, such as why a keyboard is not opened.
+    QLoggingCategory::setFilterRules(QStringLiteral("tidelumen.*.debug=false"));
 
     // Nothing here draws with OpenGL, yet the X11 platform would load the GL driver (tens of MB
     // resident) at start. Left to the user's choice when the variable is set.
@@ -107,13 +114,13 @@ int main(int argc, char *argv[])
     std::unique_ptr<QLockFile> lock;
     bool keyTaken = false;
     if (runtime.isEmpty()) {
-        qWarning()
+        qCWarning(lcApp)
             << "[Single instance] no private runtime folder; running without the single-instance check";
     } else {
         lock = std::make_unique<QLockFile>(DAppllication::lockFilePath(runtime, tag));
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {
-            qDebug() << "--------------- EXE already running -----------------";
+            qCDebug(lcApp) << "--------------- EXE already running -----------------";
             keyTaken = true;
         }
     }
@@ -126,12 +133,15 @@ int main(int argc, char *argv[])
     auto app = std::make_unique<DAppllication>(
         runtime.isEmpty() ? QString() : DAppllication::serverName(runtime, tag), argc, argv, keyTaken);
     qInstallMessageHandler(previousHandler);
-    if (app->isRunning())
+    if (app->isRunning()) {
+        qCInfo(lcApp)
+            << "[Single instance] Tidelumen is already running; its window was brought to the front";
         return 1;
+    }
     if (keyTaken) {
         // The key is held but nobody answered: an instance that hangs. Never run a windowless loop;
         // say why nothing opens instead of ending silently.
-        qWarning() << "[Single instance] another instance holds the key but does not answer; exiting";
+        qCWarning(lcApp) << "[Single instance] another instance holds the key but does not answer; exiting";
         static const char *const notAnswering =
             QT_TRANSLATE_NOOP("DAppllication", "Tidelumen is already running but does not answer. End it or "
                                                "wait for it, then start Tidelumen again.");
@@ -146,7 +156,7 @@ int main(int argc, char *argv[])
     TerminationSignals terminationSignals;
     QObject::connect(
         &terminationSignals, &TerminationSignals::sigTerminationRequested, app.get(), [&app](int signal) {
-            qDebug().noquote()
+            qCDebug(lcApp).noquote()
                 << QStringLiteral(
                        "------------------------- *** App Exit (%1) *** ------------------------------ ")
                        .arg(QLatin1String(TerminationSignals::name(signal)));

@@ -25,7 +25,7 @@ const Entry kEntries[] = {
     {Key::UseLocalFont,             "UseLocalFont/useFontStatus",          Type::Flag, 0, 0, "false",       true},
     {Key::CompanyName,              "CompanyName/ComName",                 Type::Text, 0, 0, "CompanyName", true},
     {Key::Copyright,                "Copyright/CopyrightStr",              Type::Text, 0, 0, "Copyright",   true},
-    {Key::CompanyLink,              "CompanyLink/ComLink",                 Type::Text, 0, 0, "https://tidelumen.example.org", true},
+    {Key::CompanyLink,              "CompanyLink/ComLink",                 Type::Text, 0, 0, "",          true},
     {Key::CompanyLinkShown,         "CompanyLinkFrame/showStatus",         Type::Flag, 0, 0, "false",       true},
     {Key::MainPageCompanyLinkShown, "MainPageCompanyLinkFrame/showStatus", Type::Flag, 0, 0, "false",       true},
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QMap>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <memory>
 
 namespace {
+Q_LOGGING_CATEGORY(lcKeyCapture, "tidelumen.app.keycapture")
 
 // Process-wide state of the capture, one set for all objects of the class.
 struct HookState
@@ -108,7 +110,7 @@ int WindowsHookInterface::installHooks()
 
     std::unique_ptr<InputHook> hook = InputHook::create();
     if (!hook->installKeyboard(&WindowsHookInterface::keyboardHookProc, hookMode != kModeInteractLight)) {
-        qDebug("Set keyboard Hook error, error code=%ld", hook->lastError());
+        qCDebug(lcKeyCapture, "Set keyboard Hook error, error code=%ld", hook->lastError());
         if (hook->lastError() != InputHook::NoServer)
             return 0;
         // No X server: capture what our own windows receive. Key capture and macro recording then
@@ -117,7 +119,7 @@ int WindowsHookInterface::installHooks()
         hook = InputHook::createOwnWindows();
         if (!hook->installKeyboard(&WindowsHookInterface::keyboardHookProc, hookMode != kModeInteractLight))
             return 0;
-        qWarning("Key capture limited to this program's own windows");
+        qCWarning(lcKeyCapture, "Key capture limited to this program's own windows");
         if (hookMode == kModeMacroRecord && hook->installMouse(&WindowsHookInterface::mouseHookProc))
             s.mouseHook = true;
         s.keyboardHook = std::move(hook);
@@ -129,7 +131,7 @@ int WindowsHookInterface::installHooks()
     if (hookMode != kModeMacroRecord)
         return 1;
     if (!s.keyboardHook->installMouse(&WindowsHookInterface::mouseHookProc)) {
-        qDebug("Set mouse Hook error, error code=%ld", s.keyboardHook->lastError());
+        qCDebug(lcKeyCapture, "Set mouse Hook error, error code=%ld", s.keyboardHook->lastError());
         return 0;
     }
     s.mouseHook = true;

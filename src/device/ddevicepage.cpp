@@ -54,6 +54,7 @@
 #include <utility>
 
 namespace {
+Q_LOGGING_CATEGORY(lcPage, "tidelumen.device.page")
 Q_LOGGING_CATEGORY(lcOpening, "tidelumen.device.opening")
 Q_LOGGING_CATEGORY(lcProfiles, "tidelumen.device.profiles")
 
@@ -124,7 +125,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
-    ui->label_TipModels->setText(supportedModelsText());
+    ui->label_TipModels->setText(supportedModelsText(m_plugInSeen));
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
     const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
@@ -133,6 +134,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->label_Url->setAlignment(Qt::AlignCenter);
     ui->label_Url->setText(linkText(companyLink, QStringLiteral("255,143,31")));
     ui->frame_Url->setVisible(
+        !companyLink.isEmpty() &&
         settingskeys::value(*defaults, settingskeys::Key::MainPageCompanyLinkShown).toBool());
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
@@ -780,7 +782,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
     if (currentTabId == kTabTrigger && selIndex != kTabTrigger && currentHid) {
         if (currentHid->sendCommand(magneticreport::leaveTriggerTab().data()) < 0)
-            qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
+            qCDebug(lcPage) << "USB serial port [Write Sensitivity-data] Failed ...";
     }
 
     lighting->setKeyboardLightType(-1);
@@ -1055,7 +1057,7 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     }
     if (currentHid) {
         if (currentHid->sendCommand(magneticreport::calibrationSelection(selected).data()) < 0)
-            qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
+            qCDebug(lcPage) << "USB serial port [Write Sensitivity-data] Failed ...";
     }
     triggerSettingPage->resetDynamicDisplaySensitivityNum();
     if (operateType == 1)
@@ -1082,7 +1084,13 @@ void DDevicePage::showKeyTravelMax(int travelMax)
 
 // ---- Texts and theme ---------------------------------------------------------------------------
 
-QString DDevicePage::supportedModelsText()
+void DDevicePage::setPlugInSeen(bool seen)
+{
+    m_plugInSeen = seen;
+    ui->label_TipModels->setText(supportedModelsText(m_plugInSeen));
+}
+
+QString DDevicePage::supportedModelsText(bool plugInSeen)
 {
     QStringList names;
     for (const ModelInfo &model : ModelCatalogue::instance().models()) {
@@ -1091,7 +1099,10 @@ QString DDevicePage::supportedModelsText()
             names << name;
     }
     return QObject::tr("Supported keyboards: %1.").arg(names.join(QStringLiteral(", "))) + QLatin1Char('\n') +
-           QObject::tr("A supported keyboard is found by itself as soon as it is plugged in.");
+           (plugInSeen
+                ? QObject::tr("A supported keyboard is found by itself as soon as it is plugged in.")
+                : QObject::tr("Keyboards plugged in now are not seen: the system's device manager (udev) "
+                              "is not running. Plug the keyboard in, then start Tidelumen again."));
 }
 
 void DDevicePage::retranslate()
@@ -1102,7 +1113,7 @@ void DDevicePage::retranslate()
     ui->label_Url->setText(linkText(companyLink, c.TextCheckedColor));
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
-    ui->label_TipModels->setText(supportedModelsText());
+    ui->label_TipModels->setText(supportedModelsText(m_plugInSeen));
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     customKeysPage->retranslate();
@@ -1640,7 +1651,7 @@ void DDevicePage::onUpdateDeviceListShow()
             current = card;
     }
     cards->select(current);
-    qDebug() << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
+    qCDebug(lcPage) << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
 }
 
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)

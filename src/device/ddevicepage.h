@@ -75,8 +75,10 @@ public:
     void clearDeviceCards();
     QPoint noticeAnchor() const;
     // Under "Device not connected": the models the catalogue knows, and that plugging one in is
-    // enough.
-    static QString supportedModelsText();
+    // enough; or, where keyboards plugged in are not seen (no udev daemon), what to do instead.
+    static QString supportedModelsText(bool plugInSeen = true);
+    // Whether the system reports keyboards plugged in while the program runs.
+    void setPlugInSeen(bool seen);
     // A keyboard refused for lack of permission: its name, and what the user can do about it.
     static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled)
     {
@@ -227,6 +229,7 @@ private:
     CbNotice *notice = nullptr;
     int currentTabId = -1;
     QString companyLink;
+    bool m_plugInSeen = true;
     DCustomKeysPage *customKeysPage = nullptr;
     DLightsConfigPage *lightsConfigPage = nullptr;
     DPerformancePage *performancePage = nullptr;

@@ -12,11 +12,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QWidget>
 
 #include <utility>
 
 namespace {
+Q_LOGGING_CATEGORY(lcCalibration, "tidelumen.device.calibration")
 
 // The texts belong to the device page's catalogue context, where they have always been.
 QString translated(const char *text)
@@ -28,7 +30,7 @@ bool queueReport(MainHidInterFace *hid, const HidReport &report)
 {
     if (hid->sendCommand(report.data()) >= 0)
         return true;
-    qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
+    qCDebug(lcCalibration) << "USB serial port [Write Sensitivity-data] Failed ...";
     return false;
 }
 
@@ -258,7 +260,7 @@ void MagneticCalibration::allKeysStatus(int status)
         m_progressTip->hide();
     if (m_trigger)
         m_trigger->endAllKeysCalibration();
-    qDebug().noquote() << outcome.logLine;
+    qCDebug(lcCalibration).noquote() << outcome.logLine;
     for (const QPoint &p : qAsConst(m_calibratedKeys)) {
         if (keyboardButCustom *k = keyAt(keysOf(t), p.x(), p.y()))
             k->setSelected(false, true);

@@ -8,6 +8,7 @@
 #include "dprofilemenutoolwidget.h"
 #include "fixedtext.h"
 #include "outsidefile.h"
+#include "pickerfolder.h"
 #include "profilenodeinfo.h"
 #include "utf8limit.h"
 #include "xmlstore.h"
@@ -26,7 +27,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStandardPaths>
 
 // The row's texts keep the catalogue context of the device page, where the row was first built.
 
@@ -59,8 +59,7 @@ bool profileExists(const char *path, int index)
 
 ProfileRow::ProfileRow(Host *host, const Widgets &widgets, QWidget *window)
     : QObject(window), m_host(host), m_ui(widgets), m_window(window),
-      m_path(new char[DDataManager::kPathBufferSize]()),
-      m_desktop(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+      m_path(new char[DDataManager::kPathBufferSize]())
 {
 }
 
@@ -378,11 +377,12 @@ QString ProfileRow::exportFilePath(const QString &folder, const QString &name)
 
 void ProfileRow::exportCurrent()
 {
-    const QString folder = m_exportFolder
-                               ? m_exportFolder()
-                               : QFileDialog::getExistingDirectory(
-                                     m_window, QCoreApplication::translate("DDevicePage", "Save directory"),
-                                     m_desktop, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        m_exportFolder
+            ? m_exportFolder()
+            : QFileDialog::getExistingDirectory(
+                  m_window, QCoreApplication::translate("DDevicePage", "Save directory"),
+                  pickerfolder::start(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty()) {
         emit sigNotice(QCoreApplication::translate("DDevicePage", "Please select save directory first"));
         return;
@@ -438,10 +438,11 @@ void ProfileRow::importFile()
         return;
     }
     const QString file =
-        m_importFile ? m_importFile()
-                     : QFileDialog::getOpenFileName(
-                           m_window, QCoreApplication::translate("DDevicePage", "Open profile file"),
-                           m_desktop, QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
+        m_importFile
+            ? m_importFile()
+            : QFileDialog::getOpenFileName(
+                  m_window, QCoreApplication::translate("DDevicePage", "Open profile file"),
+                  pickerfolder::start(), QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
     if (file.isEmpty()) {
         emit sigNotice(QCoreApplication::translate("DDevicePage", "Please select import file first"), true);
         return;

@@ -143,7 +143,6 @@ private:
     int m_index = 1;
     QString m_folder;
     QString m_refusal;
-    QString m_desktop;
     DProfileMenuToolWidget *m_menu = nullptr;
     ArrowWidget *m_menuPopup = nullptr;
     std::function<QString()> m_exportFolder;

@@ -9,10 +9,12 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
 namespace {
+Q_LOGGING_CATEGORY(lcSleepTimes, "tidelumen.device.sleeptimes")
 
 QString translated(const char *text)
 {
@@ -55,7 +57,7 @@ void SleepTimes::apply(int lightSeconds, int keyboardSeconds, int prohibitSleep)
     if (!self)
         return;
     if (link.isNull() || link != m_shownLink()) {
-        qDebug() << "[Sleep time] the keyboard changed during the wait; nothing stored";
+        qCDebug(lcSleepTimes) << "[Sleep time] the keyboard changed during the wait; nothing stored";
         return;
     }
 

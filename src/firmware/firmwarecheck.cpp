@@ -6,10 +6,12 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <utility>
 
 namespace {
+Q_LOGGING_CATEGORY(lcFirmware, "tidelumen.firmware")
 
 // No firmware image comes near this; a larger file is not one of ours.
 constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
@@ -41,7 +43,7 @@ FirmwareCheck FirmwareCheck::fromResources(const ChipVendorLibrary &chipVendor)
     FirmwareImageTable table;
     QString error;
     if (!table.load(FirmwareImageTable::resourceFolder() + FirmwareImageTable::tableFileName(), &error))
-        qWarning() << "[Firmware] the image table cannot be read:" << error;
+        qCWarning(lcFirmware) << "[Firmware] the image table cannot be read:" << error;
     return FirmwareCheck(table, FirmwareImageTable::resourceFolder(), chipVendor);
 }
 
@@ -97,7 +99,7 @@ FirmwareCheck::ReadResult FirmwareCheck::readImage(const FirmwareImageTable::Row
         return ReadResult::Unreadable;
     *bytes = file.readAll();
     if (QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() != listed.value()) {
-        qWarning() << "[Firmware] image" << name << "does not match its SHA-256; not offered";
+        qCWarning(lcFirmware) << "[Firmware] image" << name << "does not match its SHA-256; not offered";
         return ReadResult::Unreadable;
     }
     return ReadResult::Ok;
@@ -120,7 +122,7 @@ bool FirmwareCheck::isNewerFirmwareAvailable(const hidStructInfoAll &record, QBy
     case ReadResult::Missing:
         return false;
     case ReadResult::Unreadable:
-        qDebug() << (layout ? "Open hex file error 02" : "Open hex file error 01");
+        qCDebug(lcFirmware) << (layout ? "Open hex file error 02" : "Open hex file error 01");
         return false;
     case ReadResult::Ok:
         break;
@@ -151,19 +153,19 @@ bool FirmwareCheck::examineChipVendor(const hidStructInfoAll &record, const QByt
 {
     if (m_chipVendor.JL_loadUfwData(reinterpret_cast<const unsigned char *>(image.constData()),
                                     image.size()) != 0) {
-        qDebug() << "---------------- *** File error 02 JL *** ---------------";
+        qCDebug(lcFirmware) << "---------------- *** File error 02 JL *** ---------------";
         return false;
     }
     uint16_t crc16 = 0;
     uint32_t crc32 = 0;
     if (m_chipVendor.JL_getUfwCrc(&crc16, &crc32) != 0) {
-        qDebug() << "---------------- *** File error 03 JL *** ---------------";
+        qCDebug(lcFirmware) << "---------------- *** File error 03 JL *** ---------------";
         return false;
     }
     char identification[17] = {};
     char version[4] = {};
     if (m_chipVendor.JL_getUfwPidVid(identification, 17, version, 4) != 0) {
-        qDebug() << "---------------- *** File error 04 JL *** ---------------";
+        qCDebug(lcFirmware) << "---------------- *** File error 04 JL *** ---------------";
         return false;
     }
     const QByteArray id = textUpTo(identification, 17);

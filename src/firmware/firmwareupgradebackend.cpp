@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcFirmware, "tidelumen.firmware")
 
 // scratch-<pid>-XXXXXX: the process that staged an image there.
 const QString kScratchPrefix = QStringLiteral("scratch-");
@@ -80,12 +82,13 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
                                                int hidUsbOrDongle)
 {
     if (m_pending) {
-        qWarning() << "[Firmware] an update is already running; request for" << strHidName << "refused";
+        qCInfo(lcFirmware) << "[Firmware] an update is already running; request for" << strHidName
+                           << "refused";
         emit sigUpgradeFailed(QStringLiteral("another update is running"));
         return;
     }
-    qInfo().noquote() << "[Firmware] update requested for" << strHidName << "link" << hidUsbOrDongle
-                      << strHidPath << strSN;
+    qCInfo(lcFirmware).noquote() << "[Firmware] update requested for" << strHidName << "link"
+                                 << hidUsbOrDongle << strHidPath << strSN;
     m_retries = 0;
     m_attempts = 0;
     FirmwareCheck::ImageToWrite image;
@@ -138,7 +141,7 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
 void FirmwareUpgradeBackend::ontheHidIntoFirmwareUpgrade(QString path)
 {
     if (!m_pending) {
-        qInfo().noquote() << "[Firmware] a boot loader arrived without an update request" << path;
+        qCInfo(lcFirmware).noquote() << "[Firmware] a boot loader arrived without an update request" << path;
         return;
     }
     if (isWriting() || m_retryTimer.isActive()) {
@@ -208,7 +211,7 @@ void FirmwareUpgradeBackend::onAttemptFinished(int result)
         finish(true, QString());
         return;
     }
-    qWarning() << "[Firmware] attempt" << m_attempts << "for" << m_model << "failed:" << result;
+    qCWarning(lcFirmware) << "[Firmware] attempt" << m_attempts << "for" << m_model << "failed:" << result;
     retryHidUpgrade();
 }
 
@@ -243,10 +246,10 @@ void FirmwareUpgradeBackend::finish(bool success, const QString &reason)
             forgetUnfinished();
     }
     if (success) {
-        qInfo().noquote() << "[Firmware] update of" << m_model << "succeeded";
+        qCInfo(lcFirmware).noquote() << "[Firmware] update of" << m_model << "succeeded";
         emit sigUpgradeSucceeded();
     } else {
-        qWarning().noquote() << "[Firmware] update failed:" << reason;
+        qCWarning(lcFirmware).noquote() << "[Firmware] update failed:" << reason;
         emit sigUpgradeFailed(reason);
     }
 }
@@ -257,7 +260,7 @@ void FirmwareUpgradeBackend::setStateFolder(const QString &folder)
     if (folder.isEmpty())
         return;
     if (!QDir().mkpath(folder))
-        qWarning().noquote() << "[Firmware] cannot make the state folder" << folder;
+        qCWarning(lcFirmware).noquote() << "[Firmware] cannot make the state folder" << folder;
     removeStaleScratchFolders(folder);
 }
 
@@ -294,7 +297,7 @@ void FirmwareUpgradeBackend::rememberUnfinished(const QString &model, int linkTy
     journal.setValue(QStringLiteral("Update/link"), linkType);
     journal.sync();
     if (journal.status() != QSettings::NoError)
-        qWarning().noquote() << "[Firmware] cannot write" << journalPath();
+        qCWarning(lcFirmware).noquote() << "[Firmware] cannot write" << journalPath();
 }
 
 void FirmwareUpgradeBackend::forgetUnfinished()

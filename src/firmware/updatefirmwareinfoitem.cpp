@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
+Q_LOGGING_CATEGORY(lcFirmware, "tidelumen.firmware")
 
 template <std::size_t N> QString utf8Field(const char (&text)[N])
 {
@@ -279,7 +281,7 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     }
     const QByteArray report = bootLoaderSwitchReport();
     if (!io || io->sendCommand(reinterpret_cast<const unsigned char *>(report.constData())) < 0) {
-        qDebug() << "USB serial port [Into firmware] Failed ...";
+        qCDebug(lcFirmware) << "USB serial port [Into firmware] Failed ...";
         // The keyboard never heard of the update: nothing will arrive to write to.
         emit sigSwitchFailed();
         return;

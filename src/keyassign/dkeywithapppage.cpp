@@ -2,22 +2,14 @@
 
 #include "ddatamanager.h"
 #include "keypagestyle.h"
+#include "pickerfolder.h"
 #include "ui_dkeywithapppage.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 constexpr int kTypeLaunchApp = 8;
-
-// The desktop folder, or the home folder where there is none.
-QString startFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
 } // namespace
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
@@ -62,7 +54,7 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
     // Linux programs carry no extension: any file may be chosen; the launcher opens what is not
     // a program with its default handler.
-    QFileDialog dialog(this, tr("Select App"), startFolder(), QStringLiteral("App(*)"));
+    QFileDialog dialog(this, tr("Select App"), pickerfolder::start(), QStringLiteral("App(*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -6,6 +6,11 @@
 #include "ui_dsoftkeyboardpage.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcKeyAssign, "tidelumen.keyassign")
+} // namespace
 
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::DSoftKeyboardPage>())
@@ -46,8 +51,8 @@ bool DSoftKeyboardPage::loadKeyboardFile(const QString &path, int layoutCode)
 
     const std::optional<QByteArray> text = keycatalogue::readFile(path);
     if (!text) {
-        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
-                    "-------------------------";
+        qCDebug(lcKeyAssign) << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
+                                "-------------------------";
         return false;
     }
     const auto keys = keycatalogue::parse(*text, 1, 6);

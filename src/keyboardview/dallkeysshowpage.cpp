@@ -6,6 +6,11 @@
 #include "ui_dallkeysshowpage.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcLayout, "tidelumen.keyboardview.layout")
+} // namespace
 
 DAllKeysShowPage::DAllKeysShowPage(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::DAllKeysShowPage>())
@@ -59,7 +64,8 @@ bool DAllKeysShowPage::loadKeyboardFile(const QString &path)
     removeTiles();
     const std::optional<QByteArray> text = keycatalogue::readFile(path);
     if (!text) {
-        qDebug() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
+        qCDebug(lcLayout)
+            << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
         return false;
     }
     if (const auto keys = keycatalogue::parse(*text, 1, 3)) {

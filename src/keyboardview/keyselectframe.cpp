@@ -14,6 +14,7 @@
 
 #include <QBackingStore>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +22,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
+
+namespace {
+Q_LOGGING_CATEGORY(lcLayout, "tidelumen.keyboardview.layout")
+} // namespace
 
 keySelectFrame::keySelectFrame(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::keySelectFrame>()), m_tip(std::make_unique<KeyTipPopup>())
@@ -64,7 +69,7 @@ bool keySelectFrame::loadKeyboardInfo(const QString &model)
     QByteArray text;
     QString error;
     if (!keylayout::readModel(model, &text, &error)) {
-        qWarning() << "[Keyboard view] no keys for" << model << ":" << error;
+        qCWarning(lcLayout) << "[Keyboard view] no keys for" << model << ":" << error;
         return false;
     }
     return loadKeyboardText(text);
@@ -76,7 +81,7 @@ bool keySelectFrame::loadKeyboardText(const QByteArray &text)
     if (!layout)
         return false;
     for (const QString &repair : layout->repairs)
-        qDebug() << "key layout" << m_model << ":" << repair;
+        qCDebug(lcLayout) << "key layout" << m_model << ":" << repair;
 
     // A second load replaces the first one's buttons instead of piling them up.
     discardButtons();
@@ -235,8 +240,8 @@ void keySelectFrame::onCustomButMouseLeave()
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum)
 {
-    qDebug() << "----------------------------------- BackInfo type:" << type << "  pressNum:" << pressNum
-             << " releaseNum:" << releaseNum;
+    qCDebug(lcLayout) << "----------------------------------- BackInfo type:" << type
+                      << "  pressNum:" << pressNum << " releaseNum:" << releaseNum;
 }
 
 void keySelectFrame::setKeysViewMode(bool lightView, bool hoverHighlight)

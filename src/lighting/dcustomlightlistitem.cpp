@@ -7,6 +7,11 @@
 #include "utf8limit.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcLighting, "tidelumen.lighting")
+} // namespace
 
 DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::DCustomLightListItem>())
@@ -114,7 +119,7 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
     const QByteArray profileIndex = QByteArray::number(DDataManager::getInstance()->profileIndex());
     if (!CQuelmoXML_ModifyProFileCustomLightNodeName(
             path, profileIndex.constData(), m_index.toLatin1().constData(), text.toUtf8().constData())) {
-        qWarning() << "[Custom light] the profile refused the new scheme name";
+        qCWarning(lcLighting) << "[Custom light] the profile refused the new scheme name";
         emit sigModifyCustomLightItemNameFailed();
         return;
     }

@@ -21,11 +21,13 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <cstring>
 
 namespace {
+Q_LOGGING_CATEGORY(lcLighting, "tidelumen.lighting")
 
 constexpr int kSwitchTipId = 900;
 const char kNoSideLight[] = QT_TRANSLATE_NOOP("QObject", "The device has no atmosphere lamp");
@@ -728,14 +730,14 @@ void DLightsConfigPage::sendKeyboardLightReport(colorInfoData data)
 {
     const HidReport r = lightconfigreport::keyboard(data, QDateTime::currentMSecsSinceEpoch());
     if (!m_hid || m_hid->sendCommand(r.data()) < 0)
-        qDebug() << "USB serial port [Write Led] Failed ...";
+        qCDebug(lcLighting) << "USB serial port [Write Led] Failed ...";
 }
 
 void DLightsConfigPage::sendSideLightReport(colorInfoData data)
 {
     const HidReport r = lightconfigreport::side(data, QDateTime::currentMSecsSinceEpoch());
     if (!m_hid || m_hid->sendCommand(r.data()) < 0)
-        qDebug() << "USB serial port [Write Side Led] Failed ...";
+        qCDebug(lcLighting) << "USB serial port [Write Side Led] Failed ...";
 }
 
 // --- parameter edits

@@ -16,9 +16,11 @@
 #include "storetransaction.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QThread>
 
 namespace {
+Q_LOGGING_CATEGORY(lcLighting, "tidelumen.lighting")
 
 const QString kUsing = QStringLiteral("Using");
 const QString kUnUsing = QStringLiteral("UnUsing");
@@ -207,14 +209,14 @@ void DLightsConfigPage::sendCustomLightColors(int slot)
     QThread::msleep(5);
     const HidReport config = customlightreport::lightConfig(m_current);
     if (!m_hid || m_hid->sendCommand(config.data()) < 0)
-        qDebug() << "USB serial port [Write Led] Failed ...";
+        qCDebug(lcLighting) << "USB serial port [Write Led] Failed ...";
 }
 
 void DLightsConfigPage::sendCustomLightPacket(int slot, int packet, const QByteArray &rgb)
 {
     const HidReport r = customlightreport::colourPacket(slot, packet, rgb);
     if (!m_hid || m_hid->sendCommand(r.data()) < 0)
-        qDebug() << "USB serial port [Write custom-Led] Failed ...";
+        qCDebug(lcLighting) << "USB serial port [Write custom-Led] Failed ...";
 }
 
 void DLightsConfigPage::updateCustomLightFromHid(int hidType, int ledType, int usingCustomIndex)
@@ -223,7 +225,8 @@ void DLightsConfigPage::updateCustomLightFromHid(int hidType, int ledType, int u
     Q_UNUSED(ledType)
     // Only slots 0 and 1 hold schemes; anything else would later be stored as a slot in use.
     if (!isKeyboardSlot(usingCustomIndex)) {
-        qWarning() << "[Custom light] the keyboard reported custom slot" << usingCustomIndex << "; ignored";
+        qCInfo(lcLighting) << "[Custom light] the keyboard reported custom slot" << usingCustomIndex
+                           << "; ignored";
         return;
     }
     m_customSlot = usingCustomIndex;

@@ -10,10 +10,12 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cstring>
 
 namespace {
+Q_LOGGING_CATEGORY(lcLighting, "tidelumen.lighting")
 
 constexpr int kCustomType = lighttypes::kCustom;
 constexpr int kMusicType = lighttypes::kMusicalRhythm;
@@ -435,7 +437,7 @@ void lightDealMain::sendCustomKeyColors(int slot, int packet, const QByteArray &
 {
     const HidReport r = customlightreport::colourPacket(slot, packet, colourBytes);
     if (!m_hid || m_hid->sendCommand(r.data()) < 0)
-        qDebug() << "USB serial port [Write custom-Led] Failed ...";
+        qCDebug(lcLighting) << "USB serial port [Write custom-Led] Failed ...";
 }
 
 // Read by the streamer once per 2.4 GHz send tick: a key press is handed over once.

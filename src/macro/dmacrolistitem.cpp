@@ -11,9 +11,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QStyle>
 #include <cstring>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMacro, "tidelumen.macro")
+} // namespace
 
 DMacroListItem::DMacroListItem(QWidget *parent, Build when) : QWidget(parent)
 {
@@ -75,7 +80,7 @@ bool DMacroListItem::setMacroXmlPath(const char *path)
 {
     if (path && fixedtext::copyWhole(macroXmlPath, sizeof macroXmlPath, path))
         return true;
-    qWarning() << "[Macro row] the macro store path does not fit; renaming is unavailable";
+    qCWarning(lcMacro) << "[Macro row] the macro store path does not fit; renaming is unavailable";
     macroXmlPath[0] = '\0';
     return false;
 }

@@ -9,15 +9,20 @@
 #include "fixedtext.h"
 #include "keycatalogue.h"
 #include "macroeditorrules.h"
+#include "pickerfolder.h"
 #include "screenfit.h"
 
 #include <QButtonGroup>
 #include <QDebug>
 #include <QIntValidator>
+#include <QLoggingCategory>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTimer>
 #include <vector>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMacro, "tidelumen.macro")
+} // namespace
 
 DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::DMacroPage>())
 {
@@ -40,7 +45,7 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     screenfit::fitToScreen(this, ui->frame_Title, size());
     ui->radioButton_Delay->hide();
 
-    fileDialogDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    fileDialogDir = pickerfolder::start();
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
 
@@ -105,7 +110,7 @@ bool DMacroPage::setMacroXmlPath(const char *path)
 {
     if (path && fixedtext::copyWhole(macroXmlPath, sizeof macroXmlPath, path))
         return true;
-    qWarning() << "[Macro editor] the macro store path does not fit; no macro can be shown";
+    qCWarning(lcMacro) << "[Macro editor] the macro store path does not fit; no macro can be shown";
     macroXmlPath[0] = '\0';
     return false;
 }
@@ -178,7 +183,8 @@ void DMacroPage::loadMacroList()
 
     std::vector<MacroNode> nodes;
     if (!readMacroList(&nodes))
-        qWarning() << "[Macro editor] cannot read the macro store" << QString::fromLocal8Bit(macroXmlPath);
+        qCWarning(lcMacro) << "[Macro editor] cannot read the macro store"
+                           << QString::fromLocal8Bit(macroXmlPath);
     if (nodes.empty())
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     // Rows put into a shown list are each shown and laid out on their own; into the hidden list
@@ -308,7 +314,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     const bool read =
         CQuelmoXML_SelectAllKeyOrMouseEvent(macroXmlPath, currentMacroIndex.toLatin1().constData(), &events);
     if (!read) {
-        qWarning() << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
+        qCWarning(lcMacro) << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
         if (recoverStore())
             return;
     }
@@ -354,7 +360,7 @@ int DMacroPage::nextEventMark()
 {
     QList<MacroEventRecord> events;
     if (!CQuelmoXML_SelectAllKeyOrMouseEvent(macroXmlPath, currentMacroIndex.toLatin1().constData(), &events))
-        qWarning() << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
+        qCWarning(lcMacro) << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
     return macroeditor::nextMarkAfter(events);
 }
 
@@ -397,7 +403,7 @@ void DMacroPage::reject()
 
 void DMacroPage::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "------------------------- *** [DMacroPage] closeEvent *** -------------------------";
+    qCDebug(lcMacro) << "------------------------- *** [DMacroPage] closeEvent *** -------------------------";
     QDialog::closeEvent(event);
 }
 

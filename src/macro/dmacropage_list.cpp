@@ -14,9 +14,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <vector>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMacro, "tidelumen.macro")
+} // namespace
 
 void DMacroPage::setMacroUseQuery(std::function<bool(const QString &)> query)
 {
@@ -126,7 +131,7 @@ QString DMacroPage::exportMacroTo(const QString &folder, const QString &index, c
     }
     QString why;
     if (!outsidefile::pathFits(path, &why)) {
-        qWarning() << "[Macro editor] cannot export to" << path << why;
+        qCWarning(lcMacro) << "[Macro editor] cannot export to" << path << why;
         showToast(tr("Export macro failed: %1").arg(why));
         return {};
     }
@@ -134,7 +139,7 @@ QString DMacroPage::exportMacroTo(const QString &folder, const QString &index, c
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(macrofile::write(index, name, events)) >= 0 && file.commit();
     if (!written) {
-        qWarning() << "[Macro editor] cannot write" << path << file.errorString();
+        qCWarning(lcMacro) << "[Macro editor] cannot write" << path << file.errorString();
         showToast(tr("Export macro failed"));
         return {};
     }
@@ -160,17 +165,17 @@ bool DMacroPage::importMacroFrom(const QString &filePath)
     QString why;
     if (!outsidefile::read(filePath, outsidefile::Kind::MacroFile, &text, &why) ||
         !outsidefile::checkXmlText(text, outsidefile::Kind::MacroFile, filePath, &why)) {
-        qWarning() << "[Macro editor] import of" << filePath << "refused:" << why;
+        qCWarning(lcMacro) << "[Macro editor] import of" << filePath << "refused:" << why;
         showToast(tr("Import macro failed: %1").arg(why));
         return false;
     }
     const macrofile::ParseResult parsed = macrofile::parse(text);
     if (!parsed.ok) {
-        qDebug() << "error:" << parsed.error;
+        qCDebug(lcMacro) << "error:" << parsed.error;
         showToast(tr("Import macro failed"));
         return false;
     }
-    qDebug() << parsed.macroIndex << parsed.macroName;
+    qCDebug(lcMacro) << parsed.macroIndex << parsed.macroName;
 
     std::vector<MacroNode> nodes;
     if (!readMacroList(&nodes)) {

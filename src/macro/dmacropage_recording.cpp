@@ -15,9 +15,11 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QScrollBar>
 
 namespace {
+Q_LOGGING_CATEGORY(lcMacro, "tidelumen.macro")
 
 // A 32-bit millisecond counter like the system tick count; never 0, which means "no event yet".
 quint32 tickNow()
@@ -143,7 +145,8 @@ bool DMacroPage::saveRecordedEvents()
     const bool saved = CQuelmoXML_AddKeyOrMouseEventItem(macroXmlPath, recordedEvents,
                                                          currentMacroIndex.toLatin1().constData());
     if (!saved) {
-        qWarning() << "[Macro editor] the recorded events of macro" << currentMacroIndex << "were not stored";
+        qCWarning(lcMacro) << "[Macro editor] the recorded events of macro" << currentMacroIndex
+                           << "were not stored";
         if (recoverStore())
             return saved;
     }

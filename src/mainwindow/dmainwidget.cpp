@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -50,6 +51,7 @@
 #include <QWindow>
 
 namespace {
+Q_LOGGING_CATEGORY(lcMainWindow, "tidelumen.mainwindow")
 
 constexpr int kZone = 4;
 
@@ -155,7 +157,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
                 settingskeys::setValue(*m_userSettings, Key::AutoStart, true);
                 QString error;
                 if (!autostart::setEnabled(true, &error))
-                    qWarning() << "[Start-up] cannot write the autostart entry:" << error;
+                    qCWarning(lcMainWindow) << "[Start-up] cannot write the autostart entry:" << error;
             } else {
                 settingskeys::setValue(*m_userSettings, Key::AutoStart, autostart::isEnabled());
             }
@@ -164,9 +166,10 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             // a clone must not keep starting after this one (the installed one) has run.
             QString error;
             if (autostart::claimEntry(&error))
-                qDebug() << "[Start-up] the autostart entry named another program; it now starts this one";
+                qCInfo(lcMainWindow)
+                    << "[Start-up] the autostart entry named another program; it now starts this one";
             else if (!error.isEmpty())
-                qWarning() << "[Start-up] cannot rewrite the autostart entry:" << error;
+                qCWarning(lcMainWindow) << "[Start-up] cannot rewrite the autostart entry:" << error;
         }
         for (const Key key : {Key::MinimizeToTray, Key::CloseToTray})
             if (firstStart && !settingskeys::holds(local, key))
@@ -208,6 +211,9 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     // The device page comes after the SDK start-up, whatever its outcome, so it always exists.
     m_devicePage = new DDevicePage(ui->page_Device);
     ui->page_Device->layout()->addWidget(m_devicePage);
+    // Simulated keyboards come and go without the system's help.
+    m_devicePage->setPlugInSeen(m_hotplug->hearsSystemEvents() ||
+                                HidDeviceManager::instance().simulatedBackend() != nullptr);
     connect(m_devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(m_devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
     FirmwareUpgradeController::Sources firmwareSources;
@@ -495,9 +501,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         return;
     }
     for (const hidStructInfoAll &r : m_firmware->upgradeableList())
-        qInfo().noquote() << "[Firmware] update offered:" << QString::fromUtf8(r.productName)
-                          << QString::fromUtf8(r.firmwareVersion) << "->"
-                          << QString::fromLatin1(r.newFirmwareVersion);
+        qCInfo(lcMainWindow).noquote()
+            << "[Firmware] update offered:" << QString::fromUtf8(r.productName)
+            << QString::fromUtf8(r.firmwareVersion) << "->" << QString::fromLatin1(r.newFirmwareVersion);
     auto *dialog = new DUpdateFirmwareDia(this);
     m_updateDialog = dialog;
     // Rows look their keyboard's link up when Update is pressed: it may have gone since.
@@ -552,7 +558,7 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade(QString path)
 {
-    qDebug() << "[Main window] a keyboard boot loader arrived";
+    qCDebug(lcMainWindow) << "[Main window] a keyboard boot loader arrived";
     m_upgradeBackend->ontheHidIntoFirmwareUpgrade(path);
     if (!m_upgradeBackend->isBusy())
         m_firmware->offerStuckKeyboards();
@@ -660,7 +666,7 @@ void DMainWidget::createTrayIcon()
 {
     createTrayMenu();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        qDebug() << "[Tray] no system tray; closing to the tray minimises the window instead";
+        qCDebug(lcMainWindow) << "[Tray] no system tray; closing to the tray minimises the window instead";
         return;
     }
     QIcon icon(QStringLiteral(":/images/trayLogo.png"));
@@ -720,7 +726,7 @@ void DMainWidget::shutDown()
     if (m_userSettings) {
         m_userSettings->sync();
         if (m_userSettings->status() != QSettings::NoError)
-            qWarning() << "[Exit] cannot write the user settings" << m_userIniPath;
+            qCWarning(lcMainWindow) << "[Exit] cannot write the user settings" << m_userIniPath;
     }
     if (m_trayIcon)
         m_trayIcon->hide();
@@ -751,7 +757,8 @@ void DMainWidget::registerDeviceNotifications()
 {
     m_hotplug = new HotplugMonitor(this);
     if (!m_hotplug->startSystemMonitor())
-        qDebug() << "[Hot plug] no system device events; keyboards plugged in later are not seen";
+        qCDebug(lcMainWindow)
+            << "[Hot plug] no system device events; keyboards plugged in later are not seen";
     connect(m_hotplug, &HotplugMonitor::sigDeviceArrived, this,
             &DMainWidget::sigHidDeviceConnectChanging_Into);
     connect(m_hotplug, &HotplugMonitor::sigDeviceRemoved, this,
@@ -771,7 +778,7 @@ void DMainWidget::initSdk()
     const int hid = m_sdkInit.hid();
     const int light = m_sdkInit.light();
     if (xml != 0 || hid != 0 || light != 0) {
-        qWarning() << "[Start-up] SDK initialisation failed:" << xml << hid << light;
+        qCWarning(lcMainWindow) << "[Start-up] SDK initialisation failed:" << xml << hid << light;
         // The store paths stay empty, so every later write fails instead of going nowhere; the
         // user hears of it once, when the window is up.
         auto *box = new QMessageBox(QMessageBox::Critical, m_title, tr("Keyboard service failed to start"),
@@ -789,16 +796,16 @@ void DMainWidget::initSdk()
     const QString macroPath = data->userConfigPath() + QStringLiteral("/appMacro.xml");
     if (storeLocalPath(m_macroXmlPath, macroPath)) {
         if (!data->ensureStoreUsable(m_macroXmlPath, userstores::Kind::Macro).usable)
-            qWarning() << "[Start-up] cannot create the macro store" << macroPath;
+            qCWarning(lcMainWindow) << "[Start-up] cannot create the macro store" << macroPath;
     } else {
-        qWarning() << "[Start-up] the macro store path is too long:" << macroPath;
+        qCWarning(lcMainWindow) << "[Start-up] the macro store path is too long:" << macroPath;
     }
     const QString seniorPath = data->userConfigPath() + QStringLiteral("/SeniorKeyConfig.xml");
     if (storeLocalPath(m_seniorKeyXmlPath, seniorPath)) {
         if (!data->ensureStoreUsable(m_seniorKeyXmlPath, userstores::Kind::SeniorKey).usable)
-            qWarning() << "[Start-up] cannot create the advanced-key store" << seniorPath;
+            qCWarning(lcMainWindow) << "[Start-up] cannot create the advanced-key store" << seniorPath;
     } else {
-        qWarning() << "[Start-up] the advanced-key store path is too long:" << seniorPath;
+        qCWarning(lcMainWindow) << "[Start-up] the advanced-key store path is too long:" << seniorPath;
     }
 
     m_supportList.clear();
@@ -937,7 +944,10 @@ void DMainWidget::loadUpgradeLibrary()
     // Loaded by name and kept for the life of the process; without it that upgrade path is off.
     m_chipVendor = ChipVendorLibrary::load(ChipVendorLibrary::defaultName());
     if (!m_chipVendor.isAvailable())
-        qDebug() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+        qCInfo(lcMainWindow,
+               "[Firmware] the chip maker's update library (lib%s.so) is not installed: firmware "
+               "images that need it (\".ufw\" images) cannot be written; all others can",
+               qUtf8Printable(ChipVendorLibrary::defaultName()));
 }
 
 void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
@@ -1252,7 +1262,7 @@ void DMainWidget::on_pushButton_Close_clicked()
         hideToTray();
         return;
     }
-    qDebug().noquote()
+    qCDebug(lcMainWindow).noquote()
         << "------------------------- *** App Exit (Normal) *** ------------------------------ ";
     quitApplication();
 }

@@ -16,11 +16,13 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QUrl>
 
 namespace {
+Q_LOGGING_CATEGORY(lcSettingsDialog, "tidelumen.mainwindow.settings")
 
 struct LanguageEntry
 {
@@ -188,7 +190,8 @@ bool DSettingsDia::writeSetting(settingskeys::Key key, const QVariant &value)
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError)
         return true;
-    qWarning().noquote() << "[Settings] cannot write" << settingskeys::name(key) << "to" << m_userIniPath;
+    qCWarning(lcSettingsDialog).noquote()
+        << "[Settings] cannot write" << settingskeys::name(key) << "to" << m_userIniPath;
     // The settings object keeps its first error; a fresh one reports the next write on its own.
     m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     return false;
@@ -215,7 +218,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     bool written = writeSetting(settingskeys::Key::AutoStart, on);
     QString error;
     if (!autostart::setEnabled(on, &error)) {
-        qWarning().noquote() << "[Settings] autostart entry:" << error;
+        qCWarning(lcSettingsDialog).noquote() << "[Settings] autostart entry:" << error;
         written = false;
     }
     // The entry is what the desktop reads at login: it must now be there, or be gone.
@@ -298,16 +301,19 @@ void DSettingsDia::loadAboutInfo()
     ui->label_Copyright->setText(copyright);
     m_linkAddress = settingskeys::value(*defaults, Key::CompanyLink).toString();
     const QString address = m_linkAddress.toHtmlEscaped();
-    ui->label_Licence->setText(
-        tr("Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); "
-           "it comes with no warranty.")
-            .toHtmlEscaped() +
-        QStringLiteral("<br>") +
-        tr("Project page: %1")
-            .toHtmlEscaped()
-            .arg(QStringLiteral("<a href=\"%1\" style=\"color:%2;\">%1</a>")
-                     .arg(address,
-                          ThemeColors::css(DDataManager::getInstance()->getThemeColors().TextCheckedColor))));
+    QString licence = tr("Free software under the GNU General Public License, version 3 or later "
+                         "(GPL-3.0-or-later); it comes with no warranty.")
+                          .toHtmlEscaped();
+    // No project page is named until the project has one: an address that leads nowhere is worse.
+    if (!address.isEmpty())
+        licence +=
+            QStringLiteral("<br>") +
+            tr("Project page: %1")
+                .toHtmlEscaped()
+                .arg(QStringLiteral("<a href=\"%1\" style=\"color:%2;\">%1</a>")
+                         .arg(address, ThemeColors::css(
+                                           DDataManager::getInstance()->getThemeColors().TextCheckedColor)));
+    ui->label_Licence->setText(licence);
     const bool showLink = settingskeys::value(*defaults, Key::CompanyLinkShown).toBool();
     ui->label_Link->setVisible(showLink);
     // Its frame goes with it, so no empty box is left on the page.
@@ -372,7 +378,7 @@ void DSettingsDia::reject()
 
 void DSettingsDia::closeEvent(QCloseEvent *event)
 {
-    qDebug().noquote()
+    qCDebug(lcSettingsDialog).noquote()
         << "------------------------- *** [DSettingsDia] closeEvent *** -------------------------";
     emitCloseOnce();
     QDialog::closeEvent(event);

@@ -5,6 +5,7 @@
 #include "ownthread.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <pulse/pulseaudio.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcAudio, "tidelumen.platform.audio")
 
 // The client library is opened when a capture first starts, not with the program: with the
 // libraries it pulls in it would cost every start tens of milliseconds and some megabytes, for a
@@ -65,13 +67,13 @@ bool load()
     static const bool loaded = [] {
         void *library = ::dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!library) {
-            qWarning("[Music rhythm] cannot load the PulseAudio client library: %s", ::dlerror());
+            qCWarning(lcAudio, "[Music rhythm] cannot load the PulseAudio client library: %s", ::dlerror());
             return false;
         }
 #define TL_PULSE_RESOLVE(name)                                                                               \
     name = reinterpret_cast<decltype(name)>(::dlsym(library, #name));                                        \
     if (!name) {                                                                                             \
-        qWarning("[Music rhythm] the PulseAudio client library lacks %s", #name);                            \
+        qCWarning(lcAudio, "[Music rhythm] the PulseAudio client library lacks %s", #name);                  \
         return false;                                                                                        \
     }
         TL_PULSE_CALLS(TL_PULSE_RESOLVE)

@@ -121,6 +121,11 @@ bool HotplugMonitor::startSystemMonitor()
     return true;
 }
 
+bool HotplugMonitor::hearsSystemEvents() const
+{
+    return m_source && m_source->hearsEvents();
+}
+
 void HotplugMonitor::handleEvent(const HotplugEvent &event)
 {
     HotplugIds ids = hotplug::extractIds(event);

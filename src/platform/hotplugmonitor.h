@@ -79,6 +79,9 @@ public:
     // Starts listening to the system's device events (libudev). False, with a log line, when the
     // monitor cannot be created; events can still be fed through handleEvent.
     bool startSystemMonitor();
+    // Whether the system's events reach the monitor: a monitor is listening and a udev daemon
+    // sends it what the kernel reports.
+    bool hearsSystemEvents() const;
 
     // Entry for every event, from udev or from the simulated keyboards.
     void handleEvent(const HotplugEvent &event);

@@ -2,18 +2,20 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 
 #include <libudev.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcHotPlug, "tidelumen.platform.hotplug")
 
 // A libudev netlink monitor whose descriptor sits on a socket notifier of the GUI thread.
 class UdevHotplugSource : public HotplugSource
 {
 public:
-    UdevHotplugSource(udev *u, udev_monitor *m, QObject *parent)
-        : HotplugSource(parent), m_udev(u), m_monitor(m),
+    UdevHotplugSource(udev *u, udev_monitor *m, bool daemonRunning, QObject *parent)
+        : HotplugSource(parent), m_udev(u), m_monitor(m), m_daemonRunning(daemonRunning),
           m_notifier(udev_monitor_get_fd(m), QSocketNotifier::Read)
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, [this] { receive(); });
@@ -24,6 +26,8 @@ public:
         udev_monitor_unref(m_monitor);
         udev_unref(m_udev);
     }
+
+    bool hearsEvents() const override { return m_daemonRunning; }
 
 private:
     void receive()
@@ -55,6 +59,7 @@ private:
 
     udev *m_udev;
     udev_monitor *m_monitor;
+    bool m_daemonRunning;
     QSocketNotifier m_notifier;
 };
 
@@ -64,12 +69,14 @@ std::unique_ptr<HotplugSource> HotplugSource::createSystem(QObject *parent)
 {
     udev *u = udev_new();
     if (!u) {
-        qWarning() << "[Hot plug] udev is not available; device arrival and removal will not be seen";
+        qCWarning(lcHotPlug)
+            << "[Hot plug] udev is not available; device arrival and removal will not be seen";
         return nullptr;
     }
     udev_monitor *m = udev_monitor_new_from_netlink(u, "udev");
     if (!m) {
-        qWarning() << "[Hot plug] cannot open the udev monitor; device arrival and removal will not be seen";
+        qCWarning(lcHotPlug)
+            << "[Hot plug] cannot open the udev monitor; device arrival and removal will not be seen";
         udev_unref(u);
         return nullptr;
     }
@@ -77,15 +84,18 @@ std::unique_ptr<HotplugSource> HotplugSource::createSystem(QObject *parent)
     udev_monitor_filter_add_match_subsystem_devtype(m, "usb", "usb_device");
     udev_monitor_filter_add_match_subsystem_devtype(m, "block", "disk");
     if (udev_monitor_enable_receiving(m) < 0) {
-        qWarning() << "[Hot plug] cannot listen to udev events; device arrival and removal will not be seen";
+        qCWarning(lcHotPlug)
+            << "[Hot plug] cannot listen to udev events; device arrival and removal will not be seen";
         udev_monitor_unref(m);
         udev_unref(u);
         return nullptr;
     }
     // The monitor hears the udev daemon's events; without the daemon (containers, minimal systems)
     // it stays silent. A keyboard that goes away is then noticed when its link fails.
-    if (!QFileInfo::exists(QStringLiteral("/run/udev/control")))
-        qWarning() << "[Hot plug] no udev daemon is running (/run/udev/control is missing); keyboards "
-                      "plugged in or removed while the program runs are not seen";
-    return std::make_unique<UdevHotplugSource>(u, m, parent);
+    const bool daemonRunning = QFileInfo::exists(QStringLiteral("/run/udev/control"));
+    if (!daemonRunning)
+        qCWarning(lcHotPlug)
+            << "[Hot plug] no udev daemon is running (/run/udev/control is missing); keyboards "
+               "plugged in or removed while the program runs are not seen";
+    return std::make_unique<UdevHotplugSource>(u, m, daemonRunning, parent);
 }

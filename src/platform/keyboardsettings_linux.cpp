@@ -1,8 +1,13 @@
 #include "keyboardsettings.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
+
+namespace {
+Q_LOGGING_CATEGORY(lcKeyboardSettings, "tidelumen.platform.keyboardsettings")
+} // namespace
 
 namespace keyboardsettings {
 
@@ -34,12 +39,12 @@ bool open()
 {
     const Tool tool = find();
     if (tool.program.isEmpty()) {
-        qDebug() << "[Keyboard settings] no settings tool of a known desktop found";
+        qCInfo(lcKeyboardSettings) << "[Keyboard settings] no settings tool of a known desktop found";
         return false;
     }
     if (QProcess::startDetached(tool.program, tool.arguments))
         return true;
-    qDebug() << "[Keyboard settings] cannot start" << tool.program;
+    qCInfo(lcKeyboardSettings) << "[Keyboard settings] cannot start" << tool.program;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -14,6 +15,7 @@
 #include <utility>
 
 namespace {
+Q_LOGGING_CATEGORY(lcInjection, "tidelumen.platform.keyinjection")
 
 // Linux input (evdev) key codes of the HID keyboard usages 0x00 to 0x67, as the kernel's HID driver
 // maps them; the X server's key code is the evdev code plus 8.
@@ -71,12 +73,13 @@ public:
     {
         m_display = XOpenDisplay(nullptr);
         if (!m_display) {
-            qWarning() << "[Key injection] no X server reachable: text keys are unavailable";
+            qCWarning(lcInjection) << "[Key injection] no X server reachable: text keys are unavailable";
             return;
         }
         int event, error, major, minor;
         if (!XTestQueryExtension(m_display, &event, &error, &major, &minor)) {
-            qWarning() << "[Key injection] the X server has no XTEST extension: text keys are unavailable";
+            qCWarning(lcInjection)
+                << "[Key injection] the X server has no XTEST extension: text keys are unavailable";
             XCloseDisplay(m_display);
             m_display = nullptr;
         }
@@ -115,8 +118,8 @@ public:
                 v = static_cast<KeyCode>(kUsKeyV + kEvdevToX);
         }
         if (ctrl == 0 || v == 0) {
-            qWarning().noquote() << "[Key injection] the keyboard layout has no key for"
-                                 << (ctrl == 0 ? "Control_L" : "v") << "- the text is not pasted";
+            qCWarning(lcInjection).noquote() << "[Key injection] the keyboard layout has no key for"
+                                             << (ctrl == 0 ? "Control_L" : "v") << "- the text is not pasted";
             return false;
         }
         if (QClipboard *clipboard = QGuiApplication::clipboard())

@@ -1,6 +1,7 @@
 #include "terminationsignals.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcSignals, "tidelumen.platform.signals")
 
 const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // Written by the handler, read by the notifier; -1 while no instance is installed.
@@ -34,11 +36,11 @@ void onSignal(int signal)
 TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
     if (g_writeFd >= 0) {
-        qWarning() << "[Signals] termination signals are handled already";
+        qCWarning(lcSignals) << "[Signals] termination signals are handled already";
         return;
     }
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_fds) != 0) {
-        qWarning() << "[Signals] no socket pair for termination signals:" << strerror(errno);
+        qCWarning(lcSignals) << "[Signals] no socket pair for termination signals:" << strerror(errno);
         return;
     }
     g_writeFd = g_fds[1];

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMetaObject>
 
 #include <atomic>
@@ -17,6 +18,10 @@
 // Xlib last: its macros (None, Bool, KeyPress, ...) collide with Qt names.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcCapture, "tidelumen.platform.keycapture")
+} // namespace
 
 // What the reader thread's queued calls share with the back end. `active` is read and written
 // on the GUI thread only: calls queued before a remove() find it false and drop their event.
@@ -86,16 +91,17 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
     // A native Wayland client's own windows are no X windows: the X server would never see the
     // keys typed into them, so capture falls back to those windows instead.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        qWarning("Global key capture unavailable: this program runs as a native Wayland client "
-                 "(QT_QPA_PLATFORM=xcb runs it through XWayland). Keys are captured only while a "
-                 "window of this program has focus.");
+        qCWarning(lcCapture, "Global key capture unavailable: this program runs as a native Wayland client "
+                             "(QT_QPA_PLATFORM=xcb runs it through XWayland). Keys are captured only while a "
+                             "window of this program has focus.");
         return fail(NoServer);
     }
     m_display = XOpenDisplay(nullptr);
     if (!m_display) {
-        qWarning("Global key capture unavailable: no X server reachable (%s). Keys are captured "
-                 "only while a window of this program has focus.",
-                 qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : "cannot open DISPLAY");
+        qCWarning(lcCapture,
+                  "Global key capture unavailable: no X server reachable (%s). Keys are captured "
+                  "only while a window of this program has focus.",
+                  qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : "cannot open DISPLAY");
         return fail(NoServer);
     }
     int event = 0;
@@ -104,7 +110,7 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
     int minor = 2;
     if (!XQueryExtension(m_display, "XInputExtension", &m_xiOpcode, &event, &errorBase) ||
         XIQueryVersion(m_display, &major, &minor) != Success) {
-        qWarning("Global key capture unavailable: the X server lacks XInput 2.2");
+        qCWarning(lcCapture, "Global key capture unavailable: the X server lacks XInput 2.2");
         return fail(NoXInput2);
     }
 

@@ -7,10 +7,12 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
 namespace {
+Q_LOGGING_CATEGORY(lcFirmwareSdk, "tidelumen.sdk.firmware")
 
 constexpr qint64 kGoneCheckMs = 50;
 
@@ -90,8 +92,8 @@ int CQuelmoHid_FirmwareUpgrade(int handle, const char *imagePath, int maxImageBy
             exchange(handle, bootloader::dataReport(uint32_t(offset), image.constData() + offset, length),
                      uint32_t(offset));
         if (result != FirmwareUpgradeOk) {
-            qDebug() << "[Firmware] the boot loader stopped the upload at byte" << offset << "result"
-                     << result;
+            qCDebug(lcFirmwareSdk) << "[Firmware] the boot loader stopped the upload at byte" << offset
+                                   << "result" << result;
             return result;
         }
         if (progress)

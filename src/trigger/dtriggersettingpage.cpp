@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -22,6 +23,7 @@
 #include <algorithm>
 
 namespace {
+Q_LOGGING_CATEGORY(lcTrigger, "tidelumen.trigger")
 
 QString travelText(int count)
 {
@@ -228,8 +230,9 @@ void DTriggerSettingPage::onSliderPressReleaseJourneyValue(int Value)
 void DTriggerSettingPage::onSliderPressReleaseJourneyReleased()
 {
     m_QuickTrigger_StrengthNum_C = ui->horizontalSlider_PressReleaseJourney->value();
-    qDebug() << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_C:"
-             << m_QuickTrigger_StrengthNum_C;
+    qCDebug(lcTrigger)
+        << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_C:"
+        << m_QuickTrigger_StrengthNum_C;
 }
 
 void DTriggerSettingPage::onSliderPressJourneyValue(int Value)
@@ -241,8 +244,9 @@ void DTriggerSettingPage::onSliderPressJourneyValue(int Value)
 void DTriggerSettingPage::onSliderPressJourneyReleased()
 {
     m_QuickTrigger_StrengthNum_L = ui->horizontalSlider_PressJourney->value();
-    qDebug() << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_L:"
-             << m_QuickTrigger_StrengthNum_L;
+    qCDebug(lcTrigger)
+        << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_L:"
+        << m_QuickTrigger_StrengthNum_L;
 }
 
 void DTriggerSettingPage::onSliderReleaseJourneyValue(int Value)
@@ -254,14 +258,15 @@ void DTriggerSettingPage::onSliderReleaseJourneyValue(int Value)
 void DTriggerSettingPage::onSliderReleaseJourneyReleased()
 {
     m_QuickTrigger_StrengthNum_R = ui->horizontalSlider_ReleaseJourney->value();
-    qDebug() << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_R:"
-             << m_QuickTrigger_StrengthNum_R;
+    qCDebug(lcTrigger)
+        << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_R:"
+        << m_QuickTrigger_StrengthNum_R;
 }
 
 void DTriggerSettingPage::onCurrentStrengthNumBack(int whereData, int StrengthNum)
 {
     if (whereData < 0 || whereData > 2)
-        qDebug() << "------------------------ [ ERROR ] ----------------------------";
+        qCDebug(lcTrigger) << "------------------------ [ ERROR ] ----------------------------";
     m_StrengthNum_C = m_StrengthNum_L = StrengthNum;
     // The marker is the press point; a loaded key keeps its own release point.
     if (!m_releaseFromKey)
@@ -287,19 +292,19 @@ void DTriggerSettingPage::on_pushButton_TriggerApply_clicked()
     const int quickL = quickTravel(separate ? m_QuickTrigger_StrengthNum_L : m_QuickTrigger_StrengthNum_C);
     const int quickR = quickTravel(separate ? m_QuickTrigger_StrengthNum_R : m_QuickTrigger_StrengthNum_C);
     emit sigMagnetsKeysApplyConfig(selMode, pressL, pressR, quickL, quickR);
-    qDebug() << "----------- Setting selMode:" << selMode << " m_StrengthNum_L:" << m_StrengthNum_L
-             << " m_StrengthNum_R:" << m_StrengthNum_R
-             << " m_QuickTrigger_StrengthNum_L:" << m_QuickTrigger_StrengthNum_L
-             << " m_QuickTrigger_StrengthNum_R:" << m_QuickTrigger_StrengthNum_R;
+    qCDebug(lcTrigger) << "----------- Setting selMode:" << selMode << " m_StrengthNum_L:" << m_StrengthNum_L
+                       << " m_StrengthNum_R:" << m_StrengthNum_R
+                       << " m_QuickTrigger_StrengthNum_L:" << m_QuickTrigger_StrengthNum_L
+                       << " m_QuickTrigger_StrengthNum_R:" << m_QuickTrigger_StrengthNum_R;
 }
 
 void DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum,
                                                                        int QuickTriggerPressNum,
                                                                        int QuickTriggerReleaseNum)
 {
-    qDebug() << "----------- Getting type:" << type << " pressNum:" << pressNum
-             << " releaseNum:" << releaseNum << " QuickTriggerPressNum:" << QuickTriggerPressNum
-             << " QuickTriggerReleaseNum:" << QuickTriggerReleaseNum;
+    qCDebug(lcTrigger) << "----------- Getting type:" << type << " pressNum:" << pressNum
+                       << " releaseNum:" << releaseNum << " QuickTriggerPressNum:" << QuickTriggerPressNum
+                       << " QuickTriggerReleaseNum:" << QuickTriggerReleaseNum;
     const bool separate = separateTravel(type);
     ui->checkBox_SecondarySensitivity->setChecked(separate);
     ui->stackedWidget->setCurrentWidget(separate ? ui->page_SecondOpen : ui->page_SecondClose);

@@ -17,7 +17,7 @@ public:
     {
         QProcessEnvironment env = base;
         env.insert("QT_QPA_PLATFORM", platform);
-        env.insert("QT_LOGGING_RULES", "default.debug=true");
+        env.insert("QT_LOGGING_RULES", "tidelumen.*.debug=true");
         proc.setProcessEnvironment(env);
         proc.setProcessChannelMode(QProcess::MergedChannels);
         if (prefix.isEmpty())

@@ -36,7 +36,8 @@ TEST(SingleInstance, SecondLaunchHandsOverAndExitsWithOne)
 
     // The second launch ends by itself once it has handed over (how fast is the benchmark's
     // business); the wait only keeps a hang from stalling the suite.
-    Launch second({"some", "last-arg"}); // an unknown option would be refused before the hand-over
+    // Qt's own options pass; an unknown option or a stray word would be refused before the hand-over.
+    Launch second({"-style", "fusion"});
     ASSERT_TRUE(second.proc.waitForFinished(2 * testenv::kMustHappenMs)) << "the second launch did not exit";
     EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.proc.exitCode(), 1);
@@ -131,7 +132,7 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
         }
         Launch first({}, e, asVictim);
         ASSERT_TRUE(first.waitFor("main window shown")) << first.output.toStdString();
-        Launch second({"some", "last-arg"}, e, asVictim);
+        Launch second({"-style", "fusion"}, e, asVictim);
         ASSERT_TRUE(second.proc.waitForFinished(testenv::kMustHappenMs));
         EXPECT_EQ(second.proc.exitCode(), 1);
         EXPECT_TRUE(first.waitFor("main window raised", testenv::kMustHappenMs))
@@ -155,6 +156,14 @@ TEST(Start, AutoUpPutsTheWindowAwayOnlyWithAutoStartAndExactCase)
         QDir().mkpath(QFileInfo(settings).path());
         QSettings(settings, QSettings::IniFormat).setValue("AutoStart/isAutoStart", r.autoStart);
         Launch l({r.arg});
+        if (!QString::fromLatin1(r.arg).contains("AutoUp")) {
+            // Another case is no option of the program's: a stray word, refused.
+            ASSERT_TRUE(l.proc.waitForFinished(testenv::kMustHappenMs)) << r.arg;
+            EXPECT_EQ(l.proc.exitCode(), 1) << r.arg;
+            EXPECT_TRUE(l.waitFor(QStringLiteral("Unexpected argument '%1'").arg(QLatin1String(r.arg))))
+                << r.arg;
+            continue;
+        }
         ASSERT_TRUE(l.waitFor("main window shown"));
         // The offscreen platform has no tray: the window is minimised, never hidden out of reach.
         EXPECT_EQ(l.waitFor("main window minimised (auto start, no tray)", 1500), r.hidden) << r.arg;

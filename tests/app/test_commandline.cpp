@@ -19,18 +19,29 @@ namespace {
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const QStringList &args, const QString &keyboards = QString())
+    // With `detail`, the program's debug lines too (the tests below read some of them); `sameUser`
+    // starts it as the user of an earlier run, with that run's home and runtime folder.
+    explicit ProgramRun(const QStringList &args, const QString &keyboards = QString(), bool detail = true,
+                        const ProgramRun *sameUser = nullptr)
     {
-        ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+        const QString homePath = sameUser ? sameUser->home.path() : home.path();
+        const QString runtimePath = sameUser ? sameUser->runtime.path() : runtime.path();
+        ::chmod(QFile::encodeName(runtimePath).constData(), 0700);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TIDELUMEN_SIMULATE",
                                  "TIDELUMEN_SIMULATE_EVENTS", "TIDELUMEN_SIMULATE_STATE"})
             env.remove(QString::fromLatin1(name));
-        env.insert("HOME", home.path());
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("HOME", homePath);
+        env.insert("XDG_RUNTIME_DIR", runtimePath);
         env.insert("LC_ALL", "C.UTF-8");
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_LOGGING_RULES", "default.debug=true");
+        env.remove("QT_LOGGING_CONF");
+        if (detail)
+            env.insert("QT_LOGGING_RULES", "tidelumen.*.debug=true");
+        else
+            env.remove("QT_LOGGING_RULES");
+        // Only how a line is printed: each starts with its level, so a debug line can be told apart.
+        env.insert("QT_MESSAGE_PATTERN", "%{type} %{category}: %{message}");
         if (!keyboards.isEmpty())
             env.insert("TIDELUMEN_SIMULATE", keyboards);
         proc.setProcessEnvironment(env);
@@ -112,8 +123,11 @@ TEST(CommandLine, OptionsAnswerOrStartWithoutWritingWhenTheyAnswer)
         {{"-v"}, 0, nullptr, nullptr},
         {{"-platform", "offscreen", "--version"}, 0, nullptr, nullptr},
         {{"--AutoUp", "--help"}, 0, "--AutoUp", nullptr},
-        {{"--no-such-option"}, 1, nullptr, "Unknown option 'no-such-option'"},
-        {{"-x"}, 1, nullptr, "Unknown option 'x'"},
+        {{"--no-such-option"}, 1, nullptr, "Unknown option '--no-such-option'."},
+        {{"--bogus=1"}, 1, nullptr, "Unknown option '--bogus'."},
+        {{"-x"}, 1, nullptr, "Unknown option '-x'."},
+        {{"foo"}, 1, nullptr, "Unexpected argument 'foo'."},
+        {{"-platform", "offscreen", "--AutoUp", "foo"}, 1, nullptr, "Unexpected argument 'foo'."},
         {{"--help", "--bogus"}, 1, nullptr, "Usage: tidelumen"},
         {{"--AutoUp"}, -1, nullptr, nullptr},
         {{"-startAutoUpNow"}, -1, nullptr, nullptr},
@@ -180,5 +194,52 @@ TEST(CommandLine, TerminationSignalsEndTheProgramLikeQuit)
                         .entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)
                         .filter(".lock")
                         .isEmpty());
+    }
+}
+
+namespace {
+
+// The program's lines of one run, each "<level> <category>: <text>", without anything else the
+// run wrote to standard error (a sanitizer's report, the program's own "tidelumen: " lines).
+QStringList logLines(const QString &err)
+{
+    QStringList lines;
+    for (const QString &line : err.split(QLatin1Char('\n'))) {
+        for (const char *level : {"debug ", "info ", "warning ", "critical "}) {
+            if (line.startsWith(QLatin1String(level)))
+                lines << line;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// Started from a terminal as a user does, over three keyboards, then a second time: the log holds
+// what a user can act on or needs to know, no debug line of the program's inner steps; the missing
+// chip-maker library is one line that says which images cannot be written; the second start says
+// that the first runs.
+TEST(CommandLine, AStartFromATerminalLogsNoDebugBanner)
+{
+    ProgramRun first({}, QStringLiteral("TL68HE,TL87,TL104"), false);
+    ASSERT_TRUE(first.waitForLog("Keyboard view of")) << first.dump();
+    ProgramRun second({}, QStringLiteral("TL68HE,TL87,TL104"), false, &first);
+    ASSERT_TRUE(second.finish()) << second.dump();
+    EXPECT_EQ(second.proc.exitCode(), 1) << second.dump();
+    EXPECT_TRUE(second.err.contains("Tidelumen is already running")) << second.dump();
+    ::kill(static_cast<pid_t>(first.proc.processId()), SIGTERM);
+    ASSERT_TRUE(first.finish()) << first.dump();
+    EXPECT_EQ(first.proc.exitCode(), 0) << first.dump();
+
+    EXPECT_EQ(first.err.count("update library"), 1) << first.dump();
+    EXPECT_TRUE(first.err.contains("\".ufw\" images) cannot be written")) << first.dump();
+    for (const ProgramRun *run : {&first, &second}) {
+        const QStringList lines = logLines(run->err);
+        EXPECT_FALSE(lines.isEmpty()) << run->dump();
+        for (const QString &line : lines) {
+            EXPECT_FALSE(line.startsWith(QLatin1String("debug "))) << line.toStdString();
+            for (const char *banner : {"***", "-----", "hidName", "ledBrightness", "EXE already running"})
+                EXPECT_FALSE(line.contains(QLatin1String(banner))) << line.toStdString();
+        }
     }
 }

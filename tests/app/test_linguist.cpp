@@ -95,7 +95,7 @@ TEST(Linguist, QtsOwnTextsFollowTheChosenLanguage)
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(r.lookIn));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(r.cancel));
     }
-    EXPECT_EQ(QCoreApplication::translate("DMainWidget", "Revert(&R)"), "Restore(&R)");
+    EXPECT_EQ(QCoreApplication::translate("DMainWidget", "Revert(&R)"), "&Restore");
 }
 
 } // namespace

@@ -296,10 +296,10 @@ TEST_F(ThemeTest, RetranslateRestoresTheFormTexts)
     EXPECT_EQ(page.findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->text(),
               QStringLiteral("Reset"));
     EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("label_Multiple"))->text(), QStringLiteral("1.0"));
-    EXPECT_TRUE(
-        page.findChild<QLabel *>(QStringLiteral("label_Url"))
-            ->text()
-            .contains(QStringLiteral("color:rgb(255,143,31);\">https://tidelumen.example.org</span>")));
+    // The link row in the theme's colour, with the built-in address (none yet).
+    EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("label_Url"))
+                    ->text()
+                    .contains(QStringLiteral("color:rgb(255,143,31);\"></span>")));
 }
 
 TEST_F(ThemeTest, RetranslateUsesBothContexts)

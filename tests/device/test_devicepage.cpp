@@ -18,7 +18,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -44,16 +43,6 @@ template <class T> T *shownTopLevel()
     }
     return nullptr;
 }
-
-// Opens nothing; remembers the URLs the page asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class DevicePageTest : public ::testing::Test
 {
@@ -90,6 +79,36 @@ protected:
 };
 
 } // namespace
+
+// Under "Device not connected": that plugging a keyboard in is enough, or, where the system does
+// not report keyboards plugged in, what is wrong and what to do; in the chosen language.
+TEST_F(DevicePageTest, TheEmptyPageSaysHowAKeyboardIsFound)
+{
+    const struct
+    {
+        bool seen;
+        const char *says;
+        const char *never;
+    } rows[] = {
+        {true, "A supported keyboard is found by itself as soon as it is plugged in.", "udev"},
+        {false,
+         "Keyboards plugged in now are not seen: the system's device manager (udev) is not running. Plug the "
+         "keyboard in, then start Tidelumen again.",
+         "as soon as"},
+    };
+    QLabel *tip = label("label_TipModels");
+    ASSERT_TRUE(tip->isVisible());
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.seen);
+        page->setPlugInSeen(r.seen);
+        EXPECT_TRUE(tip->text().startsWith(QStringLiteral("Supported keyboards: ")))
+            << tip->text().toStdString();
+        EXPECT_TRUE(tip->text().endsWith(QLatin1String(r.says))) << tip->text().toStdString();
+        EXPECT_FALSE(tip->text().contains(QLatin1String(r.never)));
+        page->retranslate();
+        EXPECT_TRUE(tip->text().endsWith(QLatin1String(r.says))) << "kept through a language change";
+    }
+}
 
 TEST_F(DevicePageTest, ConstructionShowsNoDeviceAndRunsNoTab)
 {
@@ -331,16 +350,11 @@ TEST_F(DevicePageTest, TipSignalsOfBothPagesEndInTheToast)
               QStringLiteral("from lights"));
 }
 
-TEST_F(DevicePageTest, CompanyLinkOpensTheConfiguredLink)
+// The project has no web address yet: the page names none and its link row stays hidden.
+TEST_F(DevicePageTest, NoProjectAddressIsShownWhileThereIsNone)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    QLabel *url = label("label_Url");
-    EXPECT_TRUE(url->text().contains(QStringLiteral("href=\"Company|https://tidelumen.example.org|\"")));
-    emit url->linkActivated(QStringLiteral("Company|something else|"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.at(0), QUrl(QStringLiteral("https://tidelumen.example.org")));
+    EXPECT_FALSE(label("label_Url")->text().contains(QStringLiteral("http")));
+    EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("frame_Url"))->isHidden());
 }
 
 TEST(DragCorners, OrderingTable)
@@ -553,5 +567,3 @@ TEST_F(DevicePageTest, SmallServices)
     page->setDeviceListVisible(true);
     EXPECT_FALSE(list->isHidden());
 }
-
-#include "test_devicepage.moc"

@@ -267,6 +267,8 @@ struct LoginStart
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         // The tray must be the X one the test started, not one on a session bus.
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        // The start-up's steps ("main window hidden") are debug lines.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tidelumen.*.debug=true"));
         QDir().mkpath(home.path() + QStringLiteral("/runtime"));
         QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

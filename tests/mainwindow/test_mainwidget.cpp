@@ -215,13 +215,28 @@ TEST_F(MainWidgetStart, OnlyTheMissingStoreFileIsCreated)
     EXPECT_EQ(QString::fromLocal8Bit(path), configDir + "/appMacro.xml");
 }
 
+// With no keyboard attached, the page under "Device not connected" says whether plugging one in is
+// enough: without a udev daemon (a container, a minimal system) nothing plugged in is seen.
+TEST_F(MainWidgetStart, TheEmptyDevicePageSaysWhetherAKeyboardPluggedInIsSeen)
+{
+    DMainWidget w;
+    w.show();
+    auto *tip = w.findChild<QLabel *>("label_TipModels");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, testenv::kMustHappenMs));
+    const bool daemon = QFileInfo::exists("/run/udev/control");
+    EXPECT_EQ(tip->text().contains("as soon as it is plugged in"), daemon) << tip->text().toStdString();
+    EXPECT_EQ(tip->text().contains("(udev) is not running"), !daemon) << tip->text().toStdString();
+}
+
 TEST_F(MainWidgetStart, SupportListAndMissingUpgradeLibrary)
 {
     DMainWidget w;
     EXPECT_FALSE(w.supportList().isEmpty());
     EXPECT_FALSE(w.hasUpgradeLibrary());
-    EXPECT_TRUE(
-        s_log.contains("-------------------- *** [ Load JL dll Failed ] *** -----------------------"));
+    // One line, which says what cannot be written.
+    EXPECT_EQ(s_log.filter("update library").size(), 1) << s_log.join('\n').toStdString();
+    EXPECT_EQ(s_log.filter("\".ufw\" images) cannot be written").size(), 1);
     EXPECT_EQ(w.title(), "Tidelumen");
     EXPECT_EQ(w.windowTitle(), "Tidelumen");
     EXPECT_FALSE(w.findChild<QLabel *>("label_SdkVer")->isVisibleTo(&w));
@@ -368,9 +383,7 @@ TEST_F(MainWidgetStart, AFailedSdkStartStillCreatesThePageAndNothingElse)
     EXPECT_TRUE(w.supportList().isEmpty());
     EXPECT_FALSE(QFile::exists(configDir + "/appMacro.xml"));
     EXPECT_FALSE(QFile::exists(configDir + "/SeniorKeyConfig.xml"));
-    EXPECT_FALSE(
-        s_log.contains("-------------------- *** [ Load JL dll Failed ] *** -----------------------"))
-        << "the upgrade library is not even looked for";
+    EXPECT_TRUE(s_log.filter("update library").isEmpty()) << "the upgrade library is not even looked for";
     char path[DDataManager::kPathBufferSize];
     DDataManager::getInstance()->copyMacroXmlPath(path);
     EXPECT_STREQ(path, "");

@@ -8,10 +8,14 @@
 #include "simulatedwindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -25,6 +29,17 @@ QStringList profilesIn(const QString &file)
     for (const auto &n : nodes)
         out << QString::fromStdString(n.first) + QLatin1Char(':') + QString::fromStdString(n.second);
     return out;
+}
+
+// Opens the profile menu as the user does; its Import entry once shown, else null.
+QLabel *shownImportEntry(DDevicePage *page)
+{
+    if (!clickShown(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate"))))
+        return nullptr;
+    auto *menu = page->findChild<DProfileMenuToolWidget *>();
+    auto *import = menu ? menu->findChild<QLabel *>(QStringLiteral("label_Import")) : nullptr;
+    return import && QTest::qWaitFor([&] { return import->isVisible(); }, testenv::kMustHappenMs) ? import
+                                                                                                  : nullptr;
 }
 
 } // namespace
@@ -50,13 +65,8 @@ TEST(MainWindowProfileImport, WhatIsNoProfileFileIsRefusedAtOnceFromTheFileDialo
             const QString file = dir.filePath(name);
             ASSERT_TRUE(hostilefiles::make(c, file, hostilefiles::Format::Xml));
 
-            ASSERT_TRUE(
-                clickShown(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate"))));
-            auto *menu = page->findChild<DProfileMenuToolWidget *>();
-            ASSERT_NE(menu, nullptr);
-            auto *import = menu->findChild<QLabel *>(QStringLiteral("label_Import"));
+            QLabel *import = shownImportEntry(page);
             ASSERT_NE(import, nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return import->isVisible(); }, testenv::kMustHappenMs));
             bool answered = false;
             QTimer::singleShot(0, page, [&] {
                 auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -78,4 +88,33 @@ TEST(MainWindowProfileImport, WhatIsNoProfileFileIsRefusedAtOnceFromTheFileDialo
                       before.size());
         }
     }
+}
+
+// A fresh account has no desktop folder: the import's file dialog opens in the home folder, with
+// an empty file name field, not in a folder that does not exist with its name typed in.
+TEST(MainWindowProfileImport, TheFileDialogOfAFreshAccountStartsInAFolderThatExists)
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    ASSERT_FALSE(desktop.isEmpty());
+    QDir(desktop).removeRecursively();
+    SimulatedMainWindow sim("TL87");
+    ASSERT_TRUE(sim.open());
+    DDevicePage *page = sim.page;
+    QLabel *import = shownImportEntry(page);
+    ASSERT_NE(import, nullptr);
+    QString folder;
+    QString typed = QStringLiteral("(no dialog)");
+    QTimer::singleShot(0, page, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        folder = dialog->directory().absolutePath();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        typed = name ? name->text() : QStringLiteral("(no file name field)");
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    QTest::mouseClick(import, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    EXPECT_EQ(folder, QDir::homePath());
+    EXPECT_EQ(typed, QString());
 }

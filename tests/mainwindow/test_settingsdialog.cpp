@@ -325,11 +325,14 @@ TEST_F(SettingsDialog, AboutPageShowsTheShippedTexts)
     EXPECT_EQ(child<QLabel>(&d, "label_AppName")->text(), "Tidelumen");
     const QString copyright = child<QLabel>(&d, "label_Copyright")->text();
     EXPECT_EQ(copyright, "Copyright © 2026 The Tidelumen developers") << "as the package's copyright file";
-    // The licence the program is under, not "all rights reserved", and where the project lives.
+    // The licence the program is under, not "all rights reserved"; no project page while the
+    // project has no address (none that leads nowhere).
     const QString licence = child<QLabel>(&d, "label_Licence")->text();
     EXPECT_TRUE(licence.contains("GPL-3.0-or-later")) << licence.toStdString();
     EXPECT_TRUE(licence.contains("no warranty")) << licence.toStdString();
-    EXPECT_TRUE(licence.contains("href=\"https://tidelumen.example.org\"")) << licence.toStdString();
+    EXPECT_FALSE(licence.contains("Project page")) << licence.toStdString();
+    EXPECT_FALSE(licence.contains("href")) << licence.toStdString();
+    EXPECT_FALSE(licence.contains("example")) << licence.toStdString();
     EXPECT_TRUE(child<QLabel>(&d, "label_Licence")->isVisible());
     EXPECT_FALSE(child<QLabel>(&d, "label_Link")->isVisible()) << "the shipped file hides the link row";
     EXPECT_TRUE(child<QLabel>(&d, "label_Link")->text().contains("Company|Tidelumen|"));

@@ -7,8 +7,14 @@
 #include "qtlinguist.h"
 #include "simulatedwindow.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMetaEnum>
+#include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -70,6 +76,62 @@ TEST(UntranslatedTexts, TheKeyPageSaysNoKeyInTheChosenLanguage)
         chooseLanguage(window, QStringLiteral("English"));
         EXPECT_EQ(label->text(), QStringLiteral("NULL"));
     }
+}
+
+// In English, the settings say what they do, and the tray menu reads as a Linux desktop's menus do:
+// a plain word with one letter underlined (Alt with it chooses the entry), no letter in brackets.
+TEST(EnglishTexts, TheSettingsAndTheTrayMenuSayWhatTheyDo)
+{
+    installCatalogues();
+    SimulatedMainWindow sim("TL87");
+    DMainWidget &window = sim.window();
+    window.show();
+    chooseLanguage(window, QStringLiteral("English"));
+
+    ASSERT_TRUE(clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))));
+    auto *settings = window.findChild<DSettingsDia *>();
+    ASSERT_NE(settings, nullptr);
+    const struct
+    {
+        const char *box;
+        const char *text;
+    } boxes[] = {
+        {"checkBox_AutoStart", "Start when I log in, minimized to the tray"},
+        {"checkBox_Close", "Minimize to the tray when the window is closed"},
+    };
+    for (const auto &b : boxes) {
+        auto *box = settings->findChild<QCheckBox *>(QLatin1String(b.box));
+        ASSERT_NE(box, nullptr) << b.box;
+        EXPECT_TRUE(box->isVisible()) << b.box;
+        EXPECT_EQ(box->text(), QLatin1String(b.text));
+    }
+    ASSERT_TRUE(clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The menu the tray icon opens on a right click.
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("menu_Tray"));
+    ASSERT_NE(menu, nullptr);
+    menu->popup(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const struct
+    {
+        const char *action;
+        const char *text;
+        const char *alt;
+    } entries[] = {
+        {"action_Minimize", "&Minimize", "Alt+M"},
+        {"action_Maximize", "Ma&ximize", "Alt+X"},
+        {"action_Revert", "&Restore", "Alt+R"},
+        {"action_Quit", "&Quit", "Alt+Q"},
+    };
+    for (const auto &e : entries) {
+        auto *action = window.findChild<QAction *>(QLatin1String(e.action));
+        ASSERT_NE(action, nullptr) << e.action;
+        EXPECT_TRUE(menu->actions().contains(action)) << e.action;
+        EXPECT_EQ(action->text(), QLatin1String(e.text));
+        EXPECT_EQ(QKeySequence::mnemonic(action->text()), QKeySequence(QLatin1String(e.alt))) << e.action;
+    }
+    menu->hide();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The simulated keyboards as the environment describes them: their links, and the events that
 // happen to them while the program runs.
 #include "hidreport.h"
+#include "modelcatalogue.h"
 #include "simenvironment.h"
 #include "simfixture.h"
 #include "simkeyboard.h"
@@ -186,6 +187,24 @@ TEST_F(SimulatedDevices, EnvironmentNamesEachKeyboardsLink)
             EXPECT_TRUE(kb->path().contains(idsOf(*kb).toUpper().toLatin1()))
                 << "the device path names the link";
     }
+}
+
+// A key written as the user guesses it ("tl87") is skipped with a line that names the keys there
+// are, so the next try can be right.
+TEST_F(SimulatedDevices, AnUnknownModelKeyIsLoggedWithTheKeysThatExist)
+{
+    ScopedEnvironment env("tl87,TL104", "");
+    LoggedWarnings log;
+    const std::unique_ptr<SimulatedBackend> backend = simenvironment::backendFromEnvironment();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->keyboards().size(), 1);
+    ASSERT_EQ(log.lines.size(), 1) << log.lines.join('\n').toStdString();
+    const QString line = log.lines.front();
+    EXPECT_TRUE(line.contains(QStringLiteral("\"tl87\""))) << line.toStdString();
+    ASSERT_FALSE(ModelCatalogue::instance().models().isEmpty());
+    for (const ModelInfo &model : ModelCatalogue::instance().models())
+        EXPECT_TRUE(line.contains(model.key))
+            << model.key.toStdString() << " is not named: " << line.toStdString();
 }
 
 // Scheduled events happen on their own while the program runs, plugging and unplugging through

@@ -4,10 +4,15 @@
 #include "mainhidinterface.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QUuid>
 
 #include <algorithm>
 #include <cstring>
+
+namespace {
+Q_LOGGING_CATEGORY(lcLink, "tidelumen.device.link")
+} // namespace
 
 using namespace hidproto;
 
@@ -37,7 +42,7 @@ bool DDeviceHidCmdSend::queue(const unsigned char *report, const char *failureLi
 {
     if (m_hid && m_hid->sendCommand(report) >= 0)
         return true;
-    qDebug() << failureLine;
+    qCDebug(lcLink) << failureLine;
     return false;
 }
 

@@ -13,8 +13,13 @@
 #include "storetransaction.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <cstring>
+
+namespace {
+Q_LOGGING_CATEGORY(lcLink, "tidelumen.device.link")
+} // namespace
 
 using namespace hidproto;
 
@@ -100,7 +105,7 @@ void DDeviceKeyboardLink::openDevice(int threadIndex, hidStructInfoAll record)
         m_cmdSend->setHidInterface(m_hid.get());
     } else {
         m_openError = quelmosdk::lastOpenError();
-        qDebug() << "Open the device-failed" << m_modelName;
+        qCDebug(lcLink) << "Open the device-failed" << m_modelName;
     }
 }
 
@@ -138,8 +143,9 @@ void DDeviceKeyboardLink::mirrorLightConfig(int target)
     const LightModeSupport &modes = keyboard ? m_keyboardModes : m_sideModes;
     // The profile and the lighting page index their tables with these values.
     if (!isLightConfigValid(config, modes)) {
-        qDebug() << "Light configuration from the keyboard refused: target" << target << "type"
-                 << config.ledType << "brightness" << config.ledBrightness << "speed" << config.ledSpeed;
+        qCDebug(lcLink) << "Light configuration from the keyboard refused: target" << target << "type"
+                        << config.ledType << "brightness" << config.ledBrightness << "speed"
+                        << config.ledSpeed;
         // The next valid change made on the keyboard is still mirrored and announced.
         m_mirroringArmed = true;
         return;
@@ -198,7 +204,7 @@ void DDeviceKeyboardLink::sendKeyQuery(const std::optional<KeyTriggerQuery::KeyP
     if (!key)
         return;
     if (!m_hid || m_hid->sendCommand(magneticreport::queryKeyTrigger(key->first, key->second).data()) < 0)
-        qDebug() << "USB serial port [Query Keyboard Sensitivity] Failed ...";
+        qCDebug(lcLink) << "USB serial port [Query Keyboard Sensitivity] Failed ...";
     // A question the keyboard leaves unanswered must not hold back the next click.
     m_keyQueryTimer.start(static_cast<int>(KeyTriggerQuery::kAnswerTimeout.count()) + 20);
 }
@@ -416,15 +422,15 @@ void DDeviceKeyboardLink::handleLightTypeList(const unsigned char *r)
     const LightModeSupport modes = parseLightTypeList(r);
     if (r[kCmdByte] == in::KeyboardLightTypes) {
         m_keyboardModes = modes;
-        qDebug() << "-------------[Keyboard] hidName:" << m_modelName << modes.lightTypes.size()
-                 << modes.speedSteps << modes.brightnessSteps;
+        qCDebug(lcLink) << "-------------[Keyboard] hidName:" << m_modelName << modes.lightTypes.size()
+                        << modes.speedSteps << modes.brightnessSteps;
         if (m_cmdSend)
             m_cmdSend->querySideLightTypes();
         return;
     }
     m_sideModes = modes;
-    qDebug() << "-------------[Side] hidName:" << m_modelName << modes.lightTypes.size() << modes.speedSteps
-             << modes.brightnessSteps;
+    qCDebug(lcLink) << "-------------[Side] hidName:" << m_modelName << modes.lightTypes.size()
+                    << modes.speedSteps << modes.brightnessSteps;
     DDataManager::getInstance()->setHasSideLight(!modes.lightTypes.isEmpty());
     const bool late = !m_ready && m_active;
     m_ready = true;
@@ -455,8 +461,9 @@ void DDeviceKeyboardLink::handleLightConfig(const unsigned char *r)
     if (keyboard) {
         m_keyboardConfig = c;
         m_keyboardConfigReceived = true;
-        qDebug() << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
-                 << c.ledBrightness << c.ledSpeed << c.ledType;
+        qCDebug(lcLink)
+            << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
+            << c.ledBrightness << c.ledSpeed << c.ledType;
     } else {
         m_sideConfig = c;
         m_sideConfigReceived = true;
@@ -470,7 +477,7 @@ void DDeviceKeyboardLink::handleCustomScheme(const unsigned char *r)
     const int scheme = r[kSubByte];
     // The lighting page picks its scheme table entry with this number.
     if (scheme >= kCustomSchemeCount) {
-        qDebug() << "Custom-light scheme from the keyboard refused:" << scheme;
+        qCDebug(lcLink) << "Custom-light scheme from the keyboard refused:" << scheme;
         return;
     }
     const QByteArray index = profileIndexText();
@@ -536,7 +543,7 @@ void DDeviceKeyboardLink::handleMagneticReply(const unsigned char *r)
         if (current)
             dm->backDynamicDisplaySensitivityInfo(r[7], r[8], r[9], r[10], r[11]);
         else
-            qDebug() << "[Trigger] a key answer nobody waits for is dropped";
+            qCDebug(lcLink) << "[Trigger] a key answer nobody waits for is dropped";
         break;
     }
     case magnetic::CalibrateKey:
@@ -579,7 +586,7 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName
     if (number.size() == static_cast<int>(kSerialLength) && isValidSerialNumber(number)) {
         m_serialNumber = number;
     } else if (m_cmdSend) {
-        qDebug() << "Serial number from the keyboard refused, writing a new one";
+        qCInfo(lcLink) << "Serial number from the keyboard refused, writing a new one";
         m_serialNumber = m_cmdSend->writeSerialNumber(QString());
     }
     if (!m_cmdSend)

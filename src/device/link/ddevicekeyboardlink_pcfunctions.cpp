@@ -8,10 +8,13 @@
 #include "keyoperateinfo.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <cstdlib>
 
 namespace {
+Q_LOGGING_CATEGORY(lcLink, "tidelumen.device.link")
+
 constexpr std::size_t kKeyCodeByte = 9;
 constexpr std::size_t kPressedByte = 10;
 } // namespace
@@ -51,12 +54,12 @@ void DDeviceKeyboardLink::runPcKeyFunction(const unsigned char *report)
         if (!m_keyInjector)
             m_keyInjector = KeyInjector::createSystem();
         if (!m_keyInjector->isAvailable()) {
-            qDebug() << "[PC key] text keys are unavailable: no X server for synthetic input";
+            qCInfo(lcLink) << "[PC key] text keys are unavailable: no X server for synthetic input";
             emit sigTextKeyNotPasted();
             return;
         }
         if (!m_keyInjector->pasteText(QString::fromUtf8(info.value))) {
-            qDebug() << "[PC key] pasting the text of key" << report[kKeyCodeByte] << "failed";
+            qCInfo(lcLink) << "[PC key] pasting the text of key" << report[kKeyCodeByte] << "failed";
             emit sigTextKeyNotPasted();
         }
         return;

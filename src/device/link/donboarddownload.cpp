@@ -6,6 +6,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcDownload, "tidelumen.device.download")
+} // namespace
 
 using namespace downloadframes;
 
@@ -225,12 +230,12 @@ void DOnboardDownload::startAttempt()
     bool refused = false;
     const QString problem = planAttempt(&refused);
     if (refused) {
-        qDebug() << "[Onboard download] refused:" << problem;
+        qCDebug(lcDownload) << "[Onboard download] refused:" << problem;
         finish(false, problem);
         return;
     }
     if (!problem.isEmpty()) {
-        qDebug() << "[Onboard download]" << problem;
+        qCDebug(lcDownload) << "[Onboard download]" << problem;
         failAttempt();
         return;
     }
@@ -242,26 +247,27 @@ void DOnboardDownload::run()
     while (m_phase == Phase::Running && m_pos < m_steps.size()) {
         const Step &step = m_steps.at(m_pos);
         if (step.banner)
-            qDebug() << step.banner;
+            qCDebug(lcDownload) << step.banner;
         switch (step.kind) {
         case Step::KeyLayer:
         case Step::Advanced:
         case Step::BlankAdvanced:
             if (send(step.frame) < 0) {
-                qDebug() << (step.kind == Step::KeyLayer
-                                 ? "USB serial port [Write keyboard Onboard-data] Failed ..."
-                             : step.kind == Step::Advanced
-                                 ? "USB serial port [Write SeniorKeys-data] Failed ..."
-                                 : "USB serial port [Write ADD SeniorKeys-data] Failed ...");
+                qCDebug(lcDownload) << (step.kind == Step::KeyLayer
+                                            ? "USB serial port [Write keyboard Onboard-data] Failed ..."
+                                        : step.kind == Step::Advanced
+                                            ? "USB serial port [Write SeniorKeys-data] Failed ..."
+                                            : "USB serial port [Write ADD SeniorKeys-data] Failed ...");
                 failAttempt();
                 return;
             }
             if (step.kind == Step::Advanced)
-                qDebug() << "USB serial port [Write SeniorKeys-data] Successful ...  storeIndex:"
-                         << step.frame[2];
+                qCDebug(lcDownload) << "USB serial port [Write SeniorKeys-data] Successful ...  storeIndex:"
+                                    << step.frame[2];
             else if (step.kind == Step::BlankAdvanced)
-                qDebug() << "USB serial port ADD [Write SeniorKeys-data] Successful ...  ADD storeIndex:"
-                         << step.frame[2];
+                qCDebug(lcDownload)
+                    << "USB serial port ADD [Write SeniorKeys-data] Successful ...  ADD storeIndex:"
+                    << step.frame[2];
             ++m_pos;
             break;
         case Step::Macro:
@@ -275,7 +281,7 @@ void DOnboardDownload::run()
             m_frameAcked = false;
             m_sentStopAndWait = true;
             if (send(step.frame) < 0)
-                qDebug() << "USB serial port [Write keyboard Macro-data list Failed ...";
+                qCDebug(lcDownload) << "USB serial port [Write keyboard Macro-data list Failed ...";
             ++m_pos;
             break;
         case Step::LastAck:
@@ -319,8 +325,8 @@ void DOnboardDownload::onAllFramesWritten()
     m_timer.stop();
     m_phase = Phase::Running;
     if (linkUsable() && m_link->refusedWrites() != m_refusedAtStart) {
-        qDebug() << "[Onboard download] the keyboard refused" << m_link->refusedWrites() - m_refusedAtStart
-                 << "report(s)";
+        qCDebug(lcDownload) << "[Onboard download] the keyboard refused"
+                            << m_link->refusedWrites() - m_refusedAtStart << "report(s)";
         failAttempt();
         return;
     }
@@ -341,7 +347,7 @@ void DOnboardDownload::onTimer()
         return;
     }
     if (m_phase == Phase::Writing) {
-        qDebug() << "[Onboard download] the frames were not written in time";
+        qCDebug(lcDownload) << "[Onboard download] the frames were not written in time";
         failAttempt();
         return;
     }
@@ -352,7 +358,7 @@ void DOnboardDownload::onTimer()
         return;
     }
     if (send(m_lastAckFrame) < 0)
-        qDebug() << "USB serial port [Write keyboard Macro-data list Failed ...";
+        qCDebug(lcDownload) << "USB serial port [Write keyboard Macro-data list Failed ...";
     m_timer.start(m_timing.ackTimeout);
 }
 
@@ -387,7 +393,7 @@ void DOnboardDownload::endAttempt()
     }
     if (m_attempt + 1 < kAttempts) {
         ++m_attempt;
-        qDebug()
+        qCDebug(lcDownload)
             << "-------------------------- *** Onboard Download [Try again] *** --------------------------";
         startAttempt();
         return;
@@ -401,8 +407,9 @@ void DOnboardDownload::finish(bool ok, const QString &message)
     m_phase = Phase::Idle;
     m_steps.clear();
     m_link.clear();
-    qDebug() << "-------------------------- *** Onboard Download at last [ Hid back download status ] *** "
-                "--------------------------";
+    qCDebug(lcDownload)
+        << "-------------------------- *** Onboard Download at last [ Hid back download status ] *** "
+           "--------------------------";
     emit sigRunningChanged(false);
     emit sigDownloadFinished(ok, message);
 }

@@ -5,11 +5,14 @@
 #include "modelcatalogue.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
+Q_LOGGING_CATEGORY(lcLink, "tidelumen.device.link")
+
 constexpr int kDefaultLightBatch = 9;
 constexpr qint64 kHandshakeIntervalUs = 1000 * 1000;
 
@@ -67,14 +70,14 @@ int MainHidInterFace::openDevice(const QString &path)
     m_handle.store(handle);
     if (handle == 0) {
         const HidOpenError why = quelmosdk::lastOpenError();
-        qDebug() << "Unable to open device" << path
-                 << (why == HidOpenError::PermissionDenied ? "(permission denied)"
-                     : why == HidOpenError::NotFound       ? "(not found)"
-                                                           : "(failed)");
+        qCInfo(lcLink) << "Unable to open device" << path
+                       << (why == HidOpenError::PermissionDenied ? "(permission denied)"
+                           : why == HidOpenError::NotFound       ? "(not found)"
+                                                                 : "(failed)");
         m_open.store(false);
         return -1;
     }
-    qDebug() << "Open device success" << path;
+    qCDebug(lcLink) << "Open device success" << path;
     m_open.store(true);
     // An exit() (Qt calls it when the X connection breaks) never reaches the link that owns this
     // loop: the loop is stopped before the device manager goes.
@@ -82,7 +85,7 @@ int MainHidInterFace::openDevice(const QString &path)
 
     HidReport inquiry = hidproto::makeReport(hidproto::out::SerialInquiry, hidproto::kReportIdPlain);
     if (sendCommand(inquiry.data()) < 0)
-        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+        qCDebug(lcLink) << "---------- *** Inquire [Device SN] Failed *** ----------";
 
     CQuelmoHid_SetNonblocking(handle, 1);
     emit sigOpenHidSuccessful();
@@ -217,8 +220,8 @@ void MainHidInterFace::onShakeHandsRuning()
     shake[hidproto::kLengthByte] = 1;
     shake[hidproto::kPayload] = 0;
     if (sendCommand(shake.data()) < 0)
-        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                 << m_keyboardName;
+        qCDebug(lcLink) << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
+                        << m_keyboardName;
 }
 
 // The handshake is timed by the loop itself, so a keyboard doing nothing wakes one thread once a
@@ -340,8 +343,8 @@ bool MainHidInterFace::writeReport(const HidReport &report, bool isCommand)
         handle != 0 ? CQuelmoHid_HidWriteBuff(handle, report.data(), m_devicePathLatin1.constData()) : -1;
     m_lastWriteUs = nowUs();
     if (written == -1 && !checkGone(handle, "write") && isCommand)
-        qDebug() << "-----------------------------------------****************** Send error, Cmd:"
-                 << report[hidproto::kCmdByte];
+        qCDebug(lcLink) << "-----------------------------------------****************** Send error, Cmd:"
+                        << report[hidproto::kCmdByte];
     if (isCommand) {
         if (written == -1)
             ++m_commandsRefused;
@@ -377,8 +380,8 @@ bool MainHidInterFace::checkGone(int handle, const char *what)
     if (handle == 0 || !quelmosdk::deviceGone(handle))
         return false;
     if (!m_gone.exchange(true)) {
-        qWarning().noquote() << "Keyboard" << m_devicePath << "is gone (" << what
-                             << "failed); its link is closed";
+        qCInfo(lcLink).noquote() << "Keyboard" << m_devicePath << "is gone (" << what
+                                 << "failed); its link is closed";
         emit sigDeviceGone();
     }
     return true;

@@ -3,9 +3,14 @@
 #include "mainhidinterface.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+Q_LOGGING_CATEGORY(lcStream, "tidelumen.lighting.stream")
+} // namespace
 
 using namespace hidproto;
 
@@ -255,7 +260,7 @@ void LightStreamer::onSendLightSynchronize0x17Cmd()
         return;
     const HidReport r = lightstream::syncReport(m_streaming);
     if (m_hid->sendCommand(r.data()) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(lcStream) << "USB serial port [ Into Light Synchronous ] Failed ...";
 }
 
 void LightStreamer::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -295,7 +300,7 @@ void LightStreamer::streamFrameUsb()
             if (!m_streaming || !m_hid)
                 break;
             if (m_hid->queueLightPacket(packet.data()) < 0)
-                qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
+                qCDebug(lcStream) << "USB serial port [Write keyboard Color] Failed ... USB";
         }
         ++m_framesSent;
     }
@@ -309,5 +314,5 @@ void LightStreamer::sendWirelessLightState()
     // A slow receiver link must not pile up state reports ahead of the user's commands.
     const HidReport r = lightstream::wirelessStateReport(m_wireless());
     if (m_hid->sendLatestCommand(r.data()) < 0)
-        qDebug() << "USB serial port [Write keyboard Color] Failed ... 2.4G";
+        qCDebug(lcStream) << "USB serial port [Write keyboard Color] Failed ... 2.4G";
 }

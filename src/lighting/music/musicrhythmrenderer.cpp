@@ -1,10 +1,13 @@
 #include "musicrhythmrenderer.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+Q_LOGGING_CATEGORY(lcMusic, "tidelumen.lighting.music")
+
 constexpr int kDeviceCheckMs = 1000;
 constexpr int kAnalysisEvery = 10;
 } // namespace
@@ -137,7 +140,7 @@ void MusicRhythmRenderer::initMusicalRhythm(int keyCount, int bandCount, double 
             m_columnBandMap.insert(column++, band);
     while (column < kColumns)
         m_columnBandMap.insert(column++, 0);
-    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(lcMusic) << "------------- Init [Musical Rhythm] Over ---------------";
 }
 
 void MusicRhythmRenderer::prepareMusicalRhythmGrid(const MusicRhythmLook &look)

@@ -5,9 +5,11 @@
 #include "simscheduler.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 
 namespace {
+Q_LOGGING_CATEGORY(lcSimBoot, "tidelumen.sdk.simulation")
 
 // No image of ours comes near this.
 constexpr uint32_t kMaxImageBytes = 4 * 1024 * 1024;
@@ -140,8 +142,9 @@ void SimBootLoader::enter(Ms after, std::shared_ptr<std::atomic<qint64>> unplugs
         if (!kb)
             return;
         if (unplugsAtLeave && unplugsAtLeave->load() != static_cast<qint64>(kb->unplugCount())) {
-            qInfo("The simulated %s was unplugged on its way into its boot loader: the switch is off",
-                  qUtf8Printable(kb->model().key));
+            qCInfo(lcSimBoot,
+                   "The simulated %s was unplugged on its way into its boot loader: the switch is off",
+                   qUtf8Printable(kb->model().key));
             return;
         }
         kb->unplug();
@@ -167,7 +170,7 @@ void SimBootLoader::switchOver(SimKeyboard &keyboard)
         QSaveFile mark(stateFile);
         if (!mark.open(QIODevice::WriteOnly) || mark.write(keyboard.model().key.toUtf8()) < 0 ||
             !mark.commit())
-            qWarning("cannot mark the simulated boot loader in %s", qUtf8Printable(stateFile));
+            qCWarning(lcSimBoot, "cannot mark the simulated boot loader in %s", qUtf8Printable(stateFile));
     }
     keyboard.enterBootLoader(vid, pid,
                              [weakSelf = weak_from_this()](SimKeyboard &kb, const HidReport &report) {

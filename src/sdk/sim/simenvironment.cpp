@@ -174,8 +174,12 @@ std::unique_ptr<SimulatedBackend> backendFromEnvironment()
         const QByteArray linkWord = colon < 0 ? QByteArray() : entry.mid(colon + 1).trimmed().toLower();
         const ModelInfo *model = ModelCatalogue::instance().find(key);
         if (!model) {
-            qCWarning(lcSim, "TIDELUMEN_SIMULATE: no model \"%s\" in the catalogue; skipped",
-                      qUtf8Printable(key));
+            QStringList keys;
+            for (const ModelInfo &known : ModelCatalogue::instance().models())
+                keys << known.key;
+            qCWarning(lcSim,
+                      "TIDELUMEN_SIMULATE: no model \"%s\" in the catalogue; skipped (the model keys are %s)",
+                      qUtf8Printable(key), qUtf8Printable(keys.join(QStringLiteral(", "))));
             continue;
         }
         LinkType link = model->link(LinkType::Cable) ? LinkType::Cable : model->links.first().type;

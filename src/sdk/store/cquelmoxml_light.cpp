@@ -7,8 +7,13 @@
 #include "xmlstore.h"
 #include "xmltext.h"
 
+#include <QLoggingCategory>
 #include <cstring>
 #include <string>
+
+namespace {
+Q_LOGGING_CATEGORY(lcStore, "tidelumen.sdk.store")
+} // namespace
 
 using namespace storelayout;
 
@@ -356,7 +361,8 @@ bool CQuelmoXML_XmlCustomLightInfoSelectAll(const char *file, const char *scheme
     if (!XmlStore::readRegularFile(file, outsidefile::maxBytes(outsidefile::Kind::CustomLightFile), &data,
                                    &why) ||
         data.contains("<!DOCTYPE")) {
-        qWarning("Custom light: %s is refused: %s", file, why.isEmpty() ? "document type" : qPrintable(why));
+        qCWarning(lcStore, "Custom light: %s is refused: %s", file,
+                  why.isEmpty() ? "document type" : qPrintable(why));
         return false;
     }
     pugi::xml_document doc;
@@ -364,7 +370,7 @@ bool CQuelmoXML_XmlCustomLightInfoSelectAll(const char *file, const char *scheme
                          pugi::encoding_utf8))
         return false;
     if (!outsidefile::checkXml(doc, outsidefile::Kind::CustomLightFile, QString::fromLocal8Bit(file), &why)) {
-        qWarning("Custom light: %s", qPrintable(why));
+        qCWarning(lcStore, "Custom light: %s", qPrintable(why));
         return false;
     }
     const pugi::xml_node root = doc.child("customLight");

@@ -8,8 +8,13 @@
 #include "xmltext.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cstring>
+
+namespace {
+Q_LOGGING_CATEGORY(lcStore, "tidelumen.sdk.store")
+} // namespace
 
 using namespace storelayout;
 
@@ -38,7 +43,8 @@ int CQuelmoXML_GetCreateXMLFileProfileIndex(const char *path)
         return -1;
     // An index naming no profile (an older version's interrupted delete) is no current profile.
     if (!profileNode(doc, current.value())) {
-        qWarning("XML store: %s names profile %s as current, which it does not hold", path, current.value());
+        qCWarning(lcStore, "XML store: %s names profile %s as current, which it does not hold", path,
+                  current.value());
         return -1;
     }
     return static_cast<int>(*index);

@@ -6,7 +6,12 @@
 #include "xmlstore.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QtDebug>
+
+namespace {
+Q_LOGGING_CATEGORY(lcStore, "tidelumen.sdk.store")
+} // namespace
 
 namespace userstores {
 
@@ -23,7 +28,7 @@ Check ensureUsable(const char *path, Kind kind)
     const bool readable = store.document(path, XmlStore::ForWrite) != nullptr;
     if (!readable && QFileInfo::exists(file)) {
         outsidefile::unreadable(file, &out.refusal);
-        qWarning() << "[Stores]" << file << "cannot be read and is left as it is:" << out.refusal;
+        qCWarning(lcStore) << "[Stores]" << file << "cannot be read and is left as it is:" << out.refusal;
         out.copies = store.takeBackupsOf(file);
         return out;
     }
@@ -36,7 +41,7 @@ Check ensureUsable(const char *path, Kind kind)
                      CQuelmoXML_SeniorKey_CreateProFileXmlParentNode(path) && transaction.commit();
     }
     if (!out.usable)
-        qWarning() << "[Stores] cannot create" << file;
+        qCWarning(lcStore) << "[Stores] cannot create" << file;
     out.copies = store.takeBackupsOf(file);
     return out;
 }

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QtGlobal>
 
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcStore, "tidelumen.sdk.store")
 
 struct ByteArrayWriter : pugi::xml_writer
 {
@@ -117,7 +119,7 @@ std::map<std::string, XmlStore::Entry>::iterator XmlStore::load(const std::strin
 {
     const char *path = key.c_str();
     auto unusable = [&](const char *problem) {
-        qWarning("XML store: %s is unusable (%s)", path, problem);
+        qCWarning(lcStore, "XML store: %s is unusable (%s)", path, problem);
         Entry &entry = m_cache[key];
         entry.stamp = stamp;
         entry.problem = problem;
@@ -129,7 +131,7 @@ std::map<std::string, XmlStore::Entry>::iterator XmlStore::load(const std::strin
     QString error;
     // The stamp taken before reading would miss a writer racing us; take the one of what we read.
     if (!readFile(key, kMaxStoreBytes, &data, &stamp, &error)) {
-        qWarning("XML store: cannot read %s: %s", path, qPrintable(error));
+        qCWarning(lcStore, "XML store: cannot read %s: %s", path, qPrintable(error));
         return m_cache.end();
     }
     auto doc = std::make_unique<pugi::xml_document>();
@@ -242,7 +244,7 @@ std::unique_ptr<pugi::xml_document> XmlStore::parseUntrusted(const QByteArray &d
     QString why;
     if (!isOurs(*doc) || !outsidefile::checkXml(*doc, outsidefile::Kind::ProfileFile, QString(), &why)) {
         if (!why.isEmpty())
-            qWarning("XML store: a file to import is refused: %s", qPrintable(why));
+            qCWarning(lcStore, "XML store: a file to import is refused: %s", qPrintable(why));
         return nullptr;
     }
     return doc;
@@ -302,17 +304,20 @@ bool XmlStore::writeAtomically(const QString &path, const QByteArray &data)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("XML store: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        qCWarning(lcStore, "XML store: cannot write %s: %s", qPrintable(path),
+                  qPrintable(file.errorString()));
         return false;
     }
     const qint64 written = m_writer ? m_writer(file, data) : file.write(data);
     if (written != data.size()) {
-        qWarning("XML store: writing %s failed: %s", qPrintable(path), qPrintable(file.errorString()));
+        qCWarning(lcStore, "XML store: writing %s failed: %s", qPrintable(path),
+                  qPrintable(file.errorString()));
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        qWarning("XML store: saving %s failed: %s", qPrintable(path), qPrintable(file.errorString()));
+        qCWarning(lcStore, "XML store: saving %s failed: %s", qPrintable(path),
+                  qPrintable(file.errorString()));
         return false;
     }
     return true;
@@ -325,10 +330,10 @@ void XmlStore::moveAside(const QString &path, const char *why)
     for (int n = 1; exists(backup); ++n)
         backup = path + QStringLiteral(".broken-") + stamp + QLatin1Char('-') + QString::number(n);
     if (rename(path, backup)) {
-        qWarning("XML store: %s (%s) moved aside to %s", qPrintable(path), why, qPrintable(backup));
+        qCWarning(lcStore, "XML store: %s (%s) moved aside to %s", qPrintable(path), why, qPrintable(backup));
         m_movedAside.append(qMakePair(path, backup));
     } else {
-        qWarning("XML store: %s (%s) could not be moved aside", qPrintable(path), why);
+        qCWarning(lcStore, "XML store: %s (%s) could not be moved aside", qPrintable(path), why);
     }
 }
 
