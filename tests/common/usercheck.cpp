@@ -226,8 +226,15 @@ QtFrame qtFrame(void *address)
 // runs) is judged by where the event went, which the event filter below checks.
 bool changedByTest(QObject *caller)
 {
-    if (!__sanitizer_symbolize_pc)
+    if (!__sanitizer_symbolize_pc) {
+        static const bool told = [] {
+            std::fprintf(stderr, "usercheck: built without a sanitizer, so changes of a hidden control's "
+                                 "state are not checked (clicks are)\n");
+            return true;
+        }();
+        Q_UNUSED(told)
         return false;
+    }
     void *stack[128];
     const int depth = backtrace(stack, 128);
     QVector<QByteArray> ownClasses;

@@ -2,7 +2,8 @@
 // Notes what a test does that no user could do: a click on a control that is hidden, disabled or
 // in a window never shown, and a change of such a control's state (toggled, valueChanged,
 // currentIndexChanged, triggered) made by the test's own code. The test main fails a test with a
-// finding; the child programs that tests start stop at once with it.
+// finding; the child programs that tests start stop at once with it. TL_USERCHECK_DEBUG=1 prints
+// the call stack each judged change walks (Qt frame, code kind, symbol) to stderr.
 #include <QString>
 
 namespace usercheck {
