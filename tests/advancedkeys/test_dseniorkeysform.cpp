@@ -109,6 +109,12 @@ TEST(SeniorKeysForm, StartsOnTheFirstPagesWithTheFirstChoicesOn)
     EXPECT_FALSE(f.ui.toolButton_ClickKey->isChecked());
     EXPECT_EQ(f.ui.horizontalSlider_HoldDuration->minimum(), 15);
     EXPECT_EQ(f.ui.horizontalSlider_HoldDuration->maximum(), 100);
+    // The range holds whatever is asked of the slider, shown on its page (the form alone has no
+    // page switching: the dialog's code does that).
+    f.dialog.show();
+    f.ui.stackedWidget_2->setCurrentWidget(f.ui.page_MT);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    ASSERT_TRUE(f.ui.horizontalSlider_HoldDuration->isVisible());
     for (int value : {5, 15, 42, 100, 400}) {
         f.ui.horizontalSlider_HoldDuration->setValue(value);
         EXPECT_EQ(f.ui.horizontalSlider_HoldDuration->value(), qBound(15, value, 100)) << value;

@@ -1,8 +1,9 @@
 // Test entry shared by every test binary: points HOME and the XDG folders at a scratch folder so
 // that no test touches the real user's files, creates the Qt application, and turns Qt's
 // warnings about failed connections and unreadable style sheets into test failures (and, inside a
-// testenv::WarningWatch, every warning). With widgets, a click a user could not make (on a control
-// that is hidden, or in a window never shown) fails the test too.
+// testenv::WarningWatch, every warning). With widgets, what a user could not do (usercheck.h: a
+// click on, or a change by the test's code of, a control that is hidden, disabled or in a window
+// never shown) fails the test too.
 #include "testenv.h"
 
 #include <QDir>
@@ -16,10 +17,7 @@
 #include <QApplication>
 #endif
 #if defined(TL_TEST_APPSHELL) || defined(TL_TEST_WIDGETS)
-#include "userclick.h"
-
-#include <QAbstractButton>
-#include <QMouseEvent>
+#include "usercheck.h"
 #else
 #include <QCoreApplication>
 #endif
@@ -77,77 +75,14 @@ class ConnectionWarningListener : public testing::EmptyTestEventListener
 };
 
 #if defined(TL_TEST_APPSHELL) || defined(TL_TEST_WIDGETS)
-} // namespace
-
-// Qt's hook for signal spies (exported by QtCore, declared in its private headers). It sees
-// QAbstractButton::click(), which sends no event; QTest's clicks pass the event filter below.
-struct QSignalSpyCallbackSet
+class UnusableControlListener : public testing::EmptyTestEventListener
 {
-    using BeginCallback = void (*)(QObject *caller, int signalIndex, void **argv);
-    using EndCallback = void (*)(QObject *caller, int signalIndex);
-    BeginCallback signalBegin;
-    BeginCallback slotBegin;
-    EndCallback signalEnd;
-    EndCallback slotEnd;
-};
-Q_CORE_EXPORT void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callbacks);
-namespace {
-
-QString s_unusableClick;  // the first click of the running test a user could not have made
-int s_clickedSignal = -1; // QAbstractButton::clicked(bool) among the signals of a button
-
-void noteClick(const QWidget *control)
-{
-    if (testui::shownToUser(control))
-        return;
-    if (s_unusableClick.isEmpty())
-        s_unusableClick = testui::describe(control);
-}
-
-void onSignal(QObject *caller, int signalIndex, void **)
-{
-    if (signalIndex == s_clickedSignal && caller->isWidgetType())
-        if (auto *button = qobject_cast<QAbstractButton *>(caller))
-            noteClick(button);
-}
-
-// The index Qt's hook gives for clicked(bool): counted over signals only.
-int clickedSignalIndex()
-{
-    const QMetaObject &mo = QAbstractButton::staticMetaObject;
-    const int clicked = mo.indexOfSignal("clicked(bool)");
-    int before = 0;
-    for (int i = 0; i < clicked; ++i)
-        before += mo.method(i).methodType() == QMetaMethod::Signal;
-    return before;
-}
-
-class UnusableClickFilter : public QObject
-{
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // X input reaches only what is shown; a test's event can reach anything.
-            if (watched->isWidgetType())
-                noteClick(static_cast<QWidget *>(watched));
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-};
-
-class UnusableClickListener : public testing::EmptyTestEventListener
-{
-    void OnTestStart(const testing::TestInfo &) override { s_unusableClick.clear(); }
+    void OnTestStart(const testing::TestInfo &) override { usercheck::take(); }
     void OnTestEnd(const testing::TestInfo &) override
     {
-        if (!s_unusableClick.isEmpty())
-            ADD_FAILURE() << "clicked where no user can click: " << s_unusableClick.toStdString();
-        s_unusableClick.clear();
+        const QString finding = usercheck::take();
+        if (!finding.isEmpty())
+            ADD_FAILURE() << finding.toStdString();
     }
 };
 #endif
@@ -192,12 +127,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 #endif
 #if defined(TL_TEST_APPSHELL) || defined(TL_TEST_WIDGETS)
-    s_clickedSignal = clickedSignalIndex();
-    static QSignalSpyCallbackSet callbacks{onSignal, nullptr, nullptr, nullptr};
-    qt_register_signal_spy_callbacks(&callbacks);
-    UnusableClickFilter clickFilter;
-    app.installEventFilter(&clickFilter);
-    testing::UnitTest::GetInstance()->listeners().Append(new UnusableClickListener);
+    usercheck::install();
+    testing::UnitTest::GetInstance()->listeners().Append(new UnusableControlListener);
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
     QStandardPaths::setTestModeEnabled(false);

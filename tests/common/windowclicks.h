@@ -66,19 +66,26 @@ inline ::testing::AssertionResult closeUpdateDialog(DMainWidget &window)
     return closed;
 }
 
-// The user opens the tray icon's menu and clicks Quit.
-inline ::testing::AssertionResult quitFromTrayMenu(DMainWidget &window)
+// The user opens the tray icon's menu and clicks the entry of the action named `actionName`
+// (there is no tray host in a test: the menu opens where the icon would be).
+inline ::testing::AssertionResult chooseInTrayMenu(DMainWidget &window, const char *actionName)
 {
     auto *menu = window.findChild<QMenu *>(QStringLiteral("menu_Tray"));
-    auto *quit = window.findChild<QAction *>(QStringLiteral("action_Quit"));
-    if (!menu || !quit)
-        return ::testing::AssertionFailure() << "no tray menu with Quit";
+    auto *action = window.findChild<QAction *>(QLatin1String(actionName));
+    if (!menu || !action)
+        return ::testing::AssertionFailure() << "no tray menu with " << actionName;
     menu->popup(window.geometry().center());
     ::testing::AssertionResult shown = testui::usable(menu);
     if (!shown)
         return shown;
-    const QPoint at = menu->actionGeometry(quit).center();
+    const QPoint at = menu->actionGeometry(action).center();
     QTest::mouseMove(menu, at);
     QTest::mouseClick(menu, Qt::LeftButton, {}, at);
     return shown;
+}
+
+// The user opens the tray icon's menu and clicks Quit.
+inline ::testing::AssertionResult quitFromTrayMenu(DMainWidget &window)
+{
+    return chooseInTrayMenu(window, "action_Quit");
 }

@@ -6,7 +6,9 @@
 #include "dragshowarea.h"
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
+#include "userclick.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDir>
 #include <QPixmap>
@@ -58,11 +60,12 @@ TEST(DevicePagePicture, CardsAndViewOnTheTriggerTab)
     page.installKeyboardView(view, drag);
     page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))
         ->setCurrentWidget(page.findChild<QWidget *>(QStringLiteral("page_HaveDevice")));
-    page.onCurIndexChangedMainPage(4);
-    view->selectKeysInRect(0, 0, 400, 120);
 
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    // The user opens the trigger tab and drags over the first keys.
+    ASSERT_TRUE(clickShown(page.findChild<QAbstractButton *>(QStringLiteral("toolButton_TriggerSetting"))));
+    view->selectKeysInRect(0, 0, 400, 120);
     QTest::qWait(250); // the scroll-bar sheet
     EXPECT_TRUE(page.grab().save(dir + QStringLiteral("/devicepage_trigger.png")));
 }

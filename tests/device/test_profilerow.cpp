@@ -4,6 +4,7 @@
 #include "deviceprofilefiles.h"
 #include "profilenodeinfo.h"
 #include "profilerow.h"
+#include "userclick.h"
 #include "xmlstore.h"
 
 #include <QComboBox>
@@ -183,7 +184,10 @@ TEST_F(ProfileRowTest, TheListShowsTheProfilesAndAChoiceSwitches)
     EXPECT_EQ(list.currentText(), QStringLiteral("Profile3"));
     EXPECT_EQ(list.itemData(0).toInt(), 1);
 
-    list.setCurrentIndex(0);
+    // The user picks the first entry of the shown list (the page connects the pick to the row).
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(pickShown(&list, 0));
     profiles->listChosen();
     EXPECT_EQ(profiles->index(), 1);
     EXPECT_EQ(storedIndex(), 1);

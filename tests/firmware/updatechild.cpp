@@ -9,6 +9,7 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "updatefirmwareinfoitem.h"
+#include "usercheck.h"
 #include "windowclicks.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    usercheck::install(usercheck::OnFinding::Exit);
     QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
     if (argc < 2)
         return 2;

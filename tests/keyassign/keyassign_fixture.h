@@ -4,9 +4,13 @@
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "dkeyfunctionpage.h"
+#include "userclick.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -100,3 +104,19 @@ public:
     QByteArray fnLayer;
     QByteArray heavy;
 };
+
+// The user clicks the type button of tab `tabId` on the host, shown first where it is not.
+inline ::testing::AssertionResult clickTypeButton(DCustomKeysPage &host, int tabId)
+{
+    if (!host.isVisible()) {
+        host.show();
+        if (!QTest::qWaitForWindowExposed(&host))
+            return ::testing::AssertionFailure() << "the page was not shown";
+    }
+    // The type buttons' group: the one of the Default button.
+    auto *standard = host.findChild<QAbstractButton *>(QStringLiteral("toolButton_Default"));
+    QButtonGroup *types = standard ? standard->group() : nullptr;
+    if (!types || !types->button(tabId))
+        return ::testing::AssertionFailure() << "no type button for tab " << tabId;
+    return clickShown(types->button(tabId));
+}

@@ -83,11 +83,11 @@ protected:
         InputHook::setFactory({});
     }
 
-    // Selects the key being assigned and opens the tab, as a key click and a type button do.
+    // Selects the key being assigned, as a key click does, and clicks the tab's type button.
     void openTab(int tabId)
     {
         DDataManager::getInstance()->setCurrentKey(kKeyCode, QStringLiteral("B"));
-        host->onCurIndexChanged_Key(tabId);
+        ASSERT_TRUE(clickTypeButton(*host, tabId));
     }
     static QLineEdit *field(QWidget *page) { return page->findChild<QLineEdit *>(); }
     static ArrowWidget *popupOf(QWidget *page) { return page->findChild<ArrowWidget *>(); }

@@ -53,7 +53,7 @@ TEST(RemapPageX11, AKeyPressedWhileThePopupIsOpenBecomesTheTarget)
     host->activateWindow();
 
     DDataManager::getInstance()->setCurrentKey(kKeyCode, QStringLiteral("B"));
-    host->onCurIndexChanged_Key(DCustomKeysPage::TabRemapKey);
+    ASSERT_TRUE(clickTypeButton(*host, DCustomKeysPage::TabRemapKey));
     auto *remap = host->findChild<DChangeKeyPage *>(QStringLiteral("DChangeKeyPage"));
     ASSERT_NE(remap, nullptr);
     auto *field = remap->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
@@ -104,9 +104,9 @@ TEST_P(RemapPopupOnScreen, StaysOnTheScreenMovedOnlyAsFarAsNeededWithItsArrowOnT
     host->setWindowFlags(Qt::FramelessWindowHint);
     host->resize(900, 400);
     DDataManager::getInstance()->setCurrentKey(kKeyCode, QStringLiteral("B"));
-    host->onCurIndexChanged_Key(DCustomKeysPage::TabRemapKey);
     host->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(clickTypeButton(*host, DCustomKeysPage::TabRemapKey));
     auto *field = host->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
     auto *popup = host->findChild<ArrowWidget *>(QStringLiteral("keyCapturePopup"));
     ASSERT_NE(field, nullptr);

@@ -105,10 +105,11 @@ protected:
     {
         DDataManager::getInstance()->setCurrentKey(keyCode, name);
     }
+    // Selects the key, as a key click does, and clicks the tab's type button.
     void openTab(int tabId)
     {
         selectKey(kUsageA);
-        page->onCurIndexChanged_Key(tabId);
+        ASSERT_TRUE(clickTypeButton(*page, tabId));
     }
     static FakeInputHook *hook() { return FakeInputHook::current(); }
 
@@ -586,7 +587,7 @@ TEST_F(HostPage, CaptureEndsWhenItsPageGoes)
         const char *what;
         std::function<void()> leave;
     } cases[] = {
-        {"another type button", [this] { page->onCurIndexChanged_Key(DCustomKeysPage::TabMouse); }},
+        {"another type button", [this] { ASSERT_TRUE(clickTypeButton(*page, DCustomKeysPage::TabMouse)); }},
         {"a key of another type", [this] { selectKey(9, "F"); }},
         {"a reset", [this] { page->resetPage(0); }},
         {"the Default page", [this] { page->showDefaultPage(); }},
@@ -611,7 +612,7 @@ TEST_F(HostPage, CaptureEndsWhenItsPageGoes)
     page = std::make_unique<DCustomKeysPage>();
     page->setInteractLightHook(true, 4);
     selectKey(kUsageA);
-    page->onCurIndexChanged_Key(DCustomKeysPage::TabMouse);
+    ASSERT_TRUE(clickTypeButton(*page, DCustomKeysPage::TabMouse));
     page->resetPage(0);
     EXPECT_NE(hook(), nullptr);
 }

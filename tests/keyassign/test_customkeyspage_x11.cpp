@@ -45,7 +45,7 @@ TEST(CustomKeysPageX11, AnInjectedKeyReachesTheCapturingPage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
 
     dm->setCurrentKey(5, QStringLiteral("B"));
-    page->onCurIndexChanged_Key(DCustomKeysPage::TabRemapKey);
+    ASSERT_TRUE(clickTypeButton(*page, DCustomKeysPage::TabRemapKey));
     remap->startCapture(true);
     ASSERT_EQ(page->hookMode(), WindowsHookInterface::kModeRemapCapture);
 

@@ -586,12 +586,15 @@ TEST_F(LightsPageTest, WheelStoresAndSendsOnlyAtRelease)
     wheel->repaint();
     EXPECT_EQ(child<QLineEdit>("lineEdit_R")->text(), "63");
 
-    // The ring's ends: 1 keeps almost all of the value, 100 is black.
+    // The ring's ends, where the user puts the knob: 1 (just past the top, going round from
+    // the left) keeps almost all of the value, 100 (the top) is black.
     page->pickPresetColor("255,0,0");
-    page->onMoveingStatus(1, -3);
-    EXPECT_EQ(child<QLineEdit>("lineEdit_R")->text(), "252");
-    page->onMoveingStatus(100, -360);
-    EXPECT_EQ(child<QLineEdit>("lineEdit_R")->text(), "0");
+    const QPoint centre = wheel->rect().center();
+    for (const auto &[at, red] : {std::pair{QPoint(-4, -50), "252"}, std::pair{QPoint(0, -50), "0"}}) {
+        QTest::mousePress(wheel, Qt::LeftButton, Qt::NoModifier, centre + at);
+        QTest::mouseRelease(wheel, Qt::LeftButton, Qt::NoModifier, centre + at);
+        EXPECT_EQ(child<QLineEdit>("lineEdit_R")->text(), red);
+    }
 }
 
 struct TypingCase

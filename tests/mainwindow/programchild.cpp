@@ -42,6 +42,8 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "slidercustomwidget.h"
+#include "usercheck.h"
+#include "windowclicks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -602,6 +604,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     DAppllication app(QString(), argc, argv, false);
+    usercheck::install(usercheck::OnFinding::Exit);
     const QString scenario = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
 
@@ -634,7 +637,8 @@ int main(int argc, char **argv)
         else
             ok = false;
         say(QStringLiteral("scenario"), ok ? QStringLiteral("done") : QStringLiteral("broken off"));
-        window.findChild<QAction *>(QStringLiteral("action_Quit"))->trigger();
+        if (!quitFromTrayMenu(window))
+            QCoreApplication::exit(4);
     });
     QTimer::singleShot(3 * kWaitMs, &app, [] { QCoreApplication::exit(3); });
     return app.exec();

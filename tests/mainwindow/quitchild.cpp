@@ -4,6 +4,8 @@
 #include "ddevicepage.h"
 #include "dmainwidget.h"
 #include "mainhidinterface.h"
+#include "usercheck.h"
+#include "windowclicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +17,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    usercheck::install(usercheck::OnFinding::Exit);
     QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
     const QString action = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     auto window = std::make_unique<DMainWidget>();
@@ -31,10 +34,12 @@ int main(int argc, char **argv)
         poll.stop();
         hid = links.first()->hidInterface();
         std::printf("link open: %d\n", int(links.size()));
-        if (action == QLatin1String("close"))
-            window->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-        else
-            window->findChild<QAction *>(QStringLiteral("action_Quit"))->trigger();
+        const bool clicked =
+            action == QLatin1String("close")
+                ? bool(clickShown(window->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))))
+                : bool(quitFromTrayMenu(*window));
+        if (!clicked)
+            QCoreApplication::exit(4);
     });
     poll.start();
     QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(3); });

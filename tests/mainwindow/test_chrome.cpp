@@ -4,6 +4,7 @@
 #include "ddevicepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
+#include "windowclicks.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -134,9 +135,9 @@ TEST_F(MainWindowChrome, CursorFollowsTheZonesAndMaximiseSwapsItsPicture)
     EXPECT_FALSE(w.isMaximized());
     EXPECT_TRUE(max->property("picture").toString().contains("/maxWindowDef.png"));
     // Maximised by other means (the tray menu) shows the restore picture too.
-    w.findChild<QAction *>("action_Maximize")->trigger();
+    ASSERT_TRUE(chooseInTrayMenu(w, "action_Maximize"));
     EXPECT_TRUE(max->property("picture").toString().contains("intoMaxWindowDef.png"));
-    w.findChild<QAction *>("action_Revert")->trigger();
+    ASSERT_TRUE(chooseInTrayMenu(w, "action_Revert"));
     EXPECT_TRUE(max->property("picture").toString().contains("/maxWindowDef.png"));
 
     w.findChild<QPushButton *>("pushButton_Min")->click();

@@ -97,7 +97,8 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         QSettings user(folder + QStringLiteral("/QuelmoConfig.ini"), QSettings::IniFormat);
         user.setValue(QStringLiteral("oldVersion/VersionInfo"), appversion::text());
     }
-    SimulatedMainWindow sim("TL87");
+    // A magnetic keyboard, whose device page offers the advanced keys as well as the macros.
+    SimulatedMainWindow sim("TL68HE");
     DMainWidget &window = sim.window();
     // Shown, given the focus by the window manager, and the keyboard open in it.
     ASSERT_TRUE(sim.open());
@@ -157,9 +158,11 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
                                         testenv::kMustHappenMs));
             shown = window.findChild<DMacroPage *>();
         } else {
-            // This keyboard has no advanced keys, so the device page offers no button for them:
-            // the window's entry opens the dialog, which must fit all the same.
-            window.onShowSeniorKeysPage();
+            auto *seniorButton = sim.page->findChild<QToolButton *>(QStringLiteral("toolButton_SeniorKey"));
+            ASSERT_TRUE(seniorButton && seniorButton->isVisible());
+            clickThroughX(display, screen, globalRect(seniorButton).center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<DSeniorKeysPage *>() != nullptr; },
+                                        testenv::kMustHappenMs));
             shown = window.findChild<DSeniorKeysPage *>();
         }
         ASSERT_NE(shown, nullptr);

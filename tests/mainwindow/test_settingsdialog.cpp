@@ -100,12 +100,14 @@ TEST_F(SettingsDialog, ChoosingALanguageStoresItAndRefreshesOnlyWhenItLoads)
     auto *list = child<QComboBox>(&d, "comboBox_Language");
     auto *title = child<QLabel>(&d, "label_Title");
 
-    list->setCurrentText("Deutsch");
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(pickShown(list, list->findText("Deutsch")));
     EXPECT_EQ(stored("Language/selectLanguageIndex").toInt(), 10);
     EXPECT_EQ(refresh.count(), 1);
     const QString germanTitle = title->text();
 
-    list->setCurrentText("Polski");
+    ASSERT_TRUE(pickShown(list, list->findText("Polski")));
     EXPECT_EQ(stored("Language/selectLanguageIndex").toInt(), 12) << "stored even though it cannot load";
     EXPECT_EQ(refresh.count(), 1) << "a language that does not load refreshes nothing";
     EXPECT_EQ(title->text(), germanTitle);
@@ -425,7 +427,14 @@ TEST_P(SettingsDialogTheme, FollowsTheThemeAndIsPictured)
     EXPECT_EQ(notice->font().pixelSize(), 14);
     EXPECT_EQ(notice->font().family(), theme.TextFont);
 
-    d.findChild<QCheckBox *>("checkBox_Close")->setChecked(true);
+    // The user ticks "close to tray" before the picture is taken.
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    auto *closeToTray = d.findChild<QCheckBox *>("checkBox_Close");
+    ASSERT_NE(closeToTray, nullptr);
+    ASSERT_FALSE(closeToTray->isChecked()) << "off without stored settings";
+    ASSERT_TRUE(clickShown(closeToTray));
+    EXPECT_TRUE(closeToTray->isChecked());
     saveShot(d, "settings-general", QColor(40, 40, 40));
     d.findChild<QPushButton *>("pushButton_About")->click();
     saveShot(d, "settings-about", QColor(40, 40, 40));

@@ -4,6 +4,7 @@
 #include "ddatamanager.h"
 #include "dmainwidget.h"
 #include "testenv.h"
+#include "windowclicks.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -198,7 +199,7 @@ TEST_F(TrayX11, TrayActivationShowsTheWindowOnlyForAClick)
         for (const auto &r : rows) {
             w.showMaximized();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-            w.findChild<QAction *>("action_Minimize")->trigger();
+            ASSERT_TRUE(chooseInTrayMenu(w, "action_Minimize"));
             ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
             // The tray host reports how the user activated the icon; XTEST cannot make each kind.
             emit w.trayIcon()->activated(r.reason);

@@ -145,9 +145,9 @@ protected:
         macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return macros.isNull(); }, testenv::kMustHappenMs));
 
-        // The advanced keys, and the travel points of a DKS key made there. The device page's
-        // button stays hidden on this keyboard, so the dialog is opened through the window's entry.
-        window.onShowSeniorKeysPage();
+        // The advanced keys (the device page's button, on this magnetic keyboard), and the travel
+        // points of a DKS key made there.
+        ASSERT_TRUE(clickShown(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_SeniorKey"))));
         QPointer<DSeniorKeysPage> senior = window.findChild<DSeniorKeysPage *>();
         ASSERT_FALSE(senior.isNull());
         checkShownWindows("advanced keys");

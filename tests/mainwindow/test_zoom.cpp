@@ -44,11 +44,14 @@ TEST(MainWindowZoom, ALargeKeyboardScrollsAtTheLargestZoom)
     const auto bottomRight = [&] {
         return space->mapTo(scroll->viewport(), QPoint(space->width() - 1, space->height() - 1));
     };
-    // The user drags both scroll bars to their ends, again while the zoomed view is still laid out.
+    // The user drags the scroll bars shown to their ends, again while the zoomed view is still laid
+    // out (a bar appears once its direction overflows).
     (void)QTest::qWaitFor(
         [&] {
-            scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            for (QScrollBar *bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()}) {
+                if (testui::shownToUser(bar) && bar->isEnabled())
+                    bar->setValue(bar->maximum());
+            }
             return scroll->viewport()->rect().contains(bottomRight());
         },
         testenv::kMustHappenMs);

@@ -111,11 +111,14 @@ TEST_P(Shots, MenuPopup)
 
 TEST_P(Shots, Sliders)
 {
+    // Shown before its value is set, as on the pages that hold it.
     auto page = panel({320, 80});
+    page->show();
     auto *slider = new MySlider(page.get());
+    slider->setGeometry(10, 5, 300, 24);
+    slider->show();
     slider->setRange(1, 20);
     slider->setValue(10);
-    slider->setGeometry(10, 5, 300, 24);
     auto *stepped = new sliderCustomWidget(page.get());
     stepped->setMargin(6);
     stepped->setWidgetSize(140, 40);

@@ -32,12 +32,13 @@ class MySliderPress : public testing::TestWithParam<PressCase>
 TEST_P(MySliderPress, OnlyPressesNearTheDrawnHandleCount)
 {
     const PressCase &c = GetParam();
+    // Shown first: the value is the one its page would give a shown slider.
     MySlider slider;
+    slider.setFixedSize(300, 24);
+    slider.show();
     slider.setRange(c.minimum, c.maximum);
     slider.setValue(c.value);
     slider.setPressTolerance(c.left, c.right);
-    slider.setFixedSize(300, 24);
-    slider.show();
     const QRect handle = slider.handleRect();
     const int x = c.edge < 0 ? handle.left() - c.beyond : handle.right() + c.beyond;
     ASSERT_GE(x, 0);
@@ -74,8 +75,8 @@ TEST(MySlider, EmptyRangeAnchorsAtTheLeftEdge)
     for (int at : {0, 5}) {
         MySlider slider;
         slider.setFixedSize(300, 24);
-        slider.setRange(at, at);
         slider.show();
+        slider.setRange(at, at);
         EXPECT_EQ(slider.handleRect().left(), 0);
         QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(3, 12));
         QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(3, 12));
@@ -88,9 +89,9 @@ TEST(MySlider, ThePressFollowsTheHandleOverTheWholeRange)
 {
     MySlider slider;
     slider.setFixedSize(300, 24);
+    slider.show();
     slider.setRange(1, 36);
     slider.setPressTolerance(10, 4);
-    slider.show();
     for (int value = 1; value <= 36; ++value) {
         slider.setValue(value);
         const QPoint centre = slider.handleRect().center();
@@ -106,6 +107,7 @@ TEST(MySlider, ThePressFollowsTheHandleOverTheWholeRange)
 TEST(MySlider, KeysAndReleasesCommitTheValue)
 {
     MySlider slider;
+    slider.show();
     slider.setRange(1, 20);
     slider.setValue(10);
     QSignalSpy committed(&slider, &MySlider::valueCommitted);
@@ -150,10 +152,10 @@ public:
 TEST(MySlider, DragFromTheHandleStillWorks)
 {
     ProbeSlider slider;
-    slider.setRange(1, 20);
-    slider.setValue(10);
     slider.setFixedSize(300, 24);
     slider.show();
+    slider.setRange(1, 20);
+    slider.setValue(10);
     const QPoint handle = slider.handleRect().center();
     ASSERT_GE(handle.x(), 140);
     ASSERT_LE(handle.x(), 155);
@@ -169,6 +171,7 @@ TEST(MySlider, DragFromTheHandleStillWorks)
 TEST(MySlider, WheelIsSwallowed)
 {
     MySlider slider;
+    slider.show();
     slider.setRange(1, 20);
     slider.setValue(10);
     QWheelEvent wheel(QPointF(50, 10), QPointF(50, 10), QPoint(), QPoint(0, 120), Qt::NoButton,

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The layering check refuses a forbidden include: configures a copy of the tree once as it is
+# (which must pass) and once with each break put in, which must stop the configuration with the
+# rule's text. Usage: layering_test.sh <cmake> <source tree>
+set -uo pipefail
+cmake=$1
+src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+
+# The tree without its build folders, tests and tools (the check reads src/ only).
+mkdir "$work/tree"
+tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=./tests --exclude=./bench --exclude=./fuzz \
+    -cf - . | tar -C "$work/tree" -xf -
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+configure() {
+  "$cmake" -S "$work/tree" -B "$work/build" "${generator[@]}" -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF \
+           -DTL_BUILD_FUZZ=OFF >"$work/log" 2>&1
+}
+
+if ! configure; then
+  echo "FAILED: the unchanged tree does not configure:"
+  cat "$work/log"
+  exit 1
+fi
+echo "ok: the unchanged tree configures"
+
+rule="Layering: includes that the table does not allow"
+# name | file | the line put in first | what the refusal must say
+cases=(
+  "a quoted header of a library off the line|src/device/link/mainhidinterface.cpp|#include \"simkeyboard.h\"|src/device/link/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
+  "the same header in angle brackets|src/device/link/mainhidinterface.cpp|#include <simkeyboard.h>|src/device/link/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
+  "a Qt Widgets header by its module in a Core library|src/sdk/store/xmltext.cpp|#include <QtWidgets/QWidget>|src/sdk/store/xmltext.cpp (tl_store) includes <QtWidgets/QWidget> of Qt Widgets; a CORE library may use Qt Core"
+  "a bare Qt Widgets class header in a Gui library|src/app/themecolors.cpp|#include <QPushButton>|src/app/themecolors.cpp (tl_app) includes <QPushButton> of Qt Widgets; a GUI library may use Qt Core, Gui"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r name file line expected <<<"$c"
+  cp "$work/tree/$file" "$work/saved"
+  sed -i "1i $line" "$work/tree/$file"
+  if configure; then
+    echo "FAILED: $name: the configuration went through"
+    fail=1
+  elif ! grep -qF "$rule" "$work/log" || ! grep -qF "$expected" "$work/log"; then
+    echo "FAILED: $name: the refusal does not say '$expected':"
+    cat "$work/log"
+    fail=1
+  else
+    echo "ok: $name"
+  fi
+  cp "$work/saved" "$work/tree/$file"
+done
+exit $fail
