@@ -28,6 +28,7 @@
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -52,6 +53,32 @@ void clickThroughX(Display *d, const QScreen *screen, const QPoint &point)
 QRect globalRect(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// What the window manager has made of `window`, as the screen shows it: IconicState once it has
+// taken it off the screen, NormalState while it shows it (its WM_STATE), WithdrawnState before it
+// manages the window at all.
+long shownState(Display *d, unsigned long window)
+{
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    long state = WithdrawnState;
+    if (XGetWindowProperty(d, window, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        if (format == 32 && count >= 1)
+            state = reinterpret_cast<const long *>(data)[0];
+        XFree(data);
+    }
+    XWindowAttributes attributes;
+    if (state == NormalState &&
+        (!XGetWindowAttributes(d, window, &attributes) || attributes.map_state != IsViewable))
+        state = WithdrawnState;
+    return state;
 }
 
 // True once a window manager has taken the screen of `display`: it names its window on the root.
@@ -178,13 +205,21 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
             QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, testenv::kMustHappenMs));
     }
 
-    // Minimise.
+    // Minimise. Qt calls the window minimised as soon as it has asked for it; the window manager
+    // takes it off the screen later. Brought back before that, on a loaded machine the late
+    // minimising took it away again under the next click.
     clickThroughX(display, screen, globalRect(button("pushButton_Min")).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, testenv::kMustHappenMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownState(display, window.winId()) == IconicState; },
+                                testenv::kMustHappenMs));
     window.showNormal();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); },
-                                testenv::kMustHappenMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownState(display, window.winId()) == NormalState && !window.isMinimized() &&
+                   window.isActiveWindow();
+        },
+        testenv::kMustHappenMs));
 
     // Close: out of the way (no tray here, so minimised). Clicked once the button is back on the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.contains(globalRect(button("pushButton_Close"))); },
