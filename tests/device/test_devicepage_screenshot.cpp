@@ -6,6 +6,8 @@
 #include "dragshowarea.h"
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
+#include "testenv.h"
+#include "thinscrollbars.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -63,6 +65,6 @@ TEST(DevicePagePicture, CardsAndViewOnTheTriggerTab)
 
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(250); // the scroll-bar sheet
+    ASSERT_TRUE(thinscrollbars::waitUntilThemed(page));
     EXPECT_TRUE(page.grab().save(dir + QStringLiteral("/devicepage_trigger.png")));
 }
