@@ -244,12 +244,14 @@ TEST(ScaledScreen, FitsAndEveryTitleBarButtonWorks)
 {
     if (isChild())
         GTEST_SKIP();
-    // A private 1920x1080 server; it names its display on its standard output.
+    // A private 1920x1080 server; it names its display on its standard output. It must not reset
+    // when its last client leaves: the checks for the window manager connect and leave again,
+    // and a window manager connecting during such a reset is turned away.
     QProcess server;
     server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb is needed (scripts/deps.sh installs it)";
     QByteArray number;
     QElapsedTimer t;
