@@ -22,6 +22,9 @@ test_packages=(
   ccache clang clang-format libclang-rt-dev lld ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool openbox trayer
+  # As on a desktop, programs get a session bus started for their X display; that bus's launcher
+  # stays connected, so the X server keeps what one test program left (the focus) for the next.
+  dbus-x11
   pulseaudio pulseaudio-utils
   python3
   desktop-file-utils appstream lintian

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, checks the formatting, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test: offscreen ones directly, those labelled x11
-# under a private Xvfb server, those labelled wm under Xvfb with the openbox window manager.
+# under a private Xvfb server, those labelled wm under Xvfb with the openbox window manager. Then
+# builds the test programs that run threads with ThreadSanitizer and runs them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" test
@@ -19,10 +20,13 @@ export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 
 # Ninja starts each file as soon as what it needs is built (Make finishes one target before it
 # starts the objects of the next); a build folder keeps the generator it was made with.
-generator=()
-if [ ! -e "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
-  generator=(-G Ninja)
-fi
+generator_for() {
+  generator=()
+  if [ ! -e "$1/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+  fi
+}
+generator_for "$build"
 
 # Line tables only (-g1): the sanitizers' stack traces keep their files and lines, and the build
 # writes and links a fraction of the debug information. The test programs' files are compiled in
@@ -103,4 +107,24 @@ run_x11_phase() {
 }
 run_x11_phase x11 -L x11 -LE wm
 run_x11_phase wm -L wm
+
+# ThreadSanitizer excludes AddressSanitizer, so the programs that run threads are built again in a
+# build of their own, they and the libraries they link alone: the keyboard link and its I/O thread,
+# the download over the link, the light engine's tick threads, the light stream, the music light's
+# capture, and the device page, opening and hot-plug programs, which run the links' I/O threads
+# under the page. ctest hands them tests/sanitizers/tsan.supp; a race in our code fails the test.
+tsan_programs=(
+  tl_device_tests tl_download_link_tests tl_lightengine_tests tl_lightstream_tests tl_lightmusic_tests
+  tl_devicepage_tests tl_opening_tests tl_hotplug_tests
+)
+tsan_build="${TL_TSAN_BUILD_DIR:-$root/build-tsan}"
+generator_for "$tsan_build"
+cmake -S "$root" -B "$tsan_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_TSAN=ON -DTL_WERROR=$werror \
+      -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTL_BUILD_TESTS=ON -DTL_UNITY_TESTS=ON >/dev/null
+cmake --build "$tsan_build" -j"$jobs" --target "${tsan_programs[@]}"
+tsan_pattern="^($(
+  IFS='|'
+  echo "${tsan_programs[*]}"
+))\$"
+( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -R "$tsan_pattern" ) || status=1
 exit $status

@@ -130,12 +130,13 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
         // The grab goes on the focused window: moving no focus, it deactivates none of our
         // windows (a capture pop-up that closes on deactivation stays open). Without a focused
         // window it goes on a window of our own: the server withholds raw events from the client
-        // whose grab sits on the root window.
+        // whose grab sits on the root window. The focus is on the root window itself once the
+        // window that had it has closed (it reverts to its parent), until another takes it.
         Window focus = 0;
         int revert = 0;
         XGetInputFocus(m_display, &focus, &revert);
         int status = GrabNotViewable;
-        if (focus != None && focus != PointerRoot)
+        if (focus != None && focus != PointerRoot && focus != root)
             status = grabKeyboard(m_display, focus);
         if (status == GrabNotViewable) {
             XSetWindowAttributes attributes;

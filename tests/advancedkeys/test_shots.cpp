@@ -13,6 +13,7 @@
 
 #include "testenv.h"
 #include "themeshots.h"
+#include "thinscrollbars.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -147,7 +148,7 @@ TEST_P(SeniorDialogShots, DialogForEachKind)
     dialog->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage *>() != nullptr; },
                                 testenv::kMustHappenMs));
-    QTest::qWait(250); // the scroll bars get their theme
+    ASSERT_TRUE(thinscrollbars::waitUntilThemed(*dialog));
     const char *names[3] = {"senior-dialog-dks", "senior-dialog-mt", "senior-dialog-tgl"};
     for (int index = 1; index <= 3; ++index) {
         for (auto *row : dialog->findChildren<DSeniorKeyEventListItem *>()) {

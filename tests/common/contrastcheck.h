@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace contrastcheck {
 
@@ -95,6 +96,32 @@ inline Reading readText(const QImage &image, const QRect &area, QRgb foreground)
         r.ratio = contrast(r.text, r.background);
     }
     return r;
+}
+
+// The first and last rows of `area` in which something stands out from the area's background
+// (what is drawn there, e.g. the letters of a text); {-1, -1} when nothing does.
+inline std::pair<int, int> inkRows(const QImage &image, const QRect &area)
+{
+    const QRect r = area.intersected(image.rect());
+    const QRgb background = read(image, r).background;
+    std::pair<int, int> rows{-1, -1};
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (contrast(image.pixel(x, y) | 0xff000000u, background) > 1.5) {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.second = y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+inline int inkHeight(const QImage &image, const QRect &area)
+{
+    const std::pair<int, int> rows = inkRows(image, area);
+    return rows.first < 0 ? 0 : rows.second - rows.first + 1;
 }
 
 } // namespace contrastcheck

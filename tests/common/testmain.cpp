@@ -113,6 +113,9 @@ int main(int argc, char **argv)
     ::setenv("LC_ALL", "C.UTF-8", 1);
     if (!::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // As the program itself does: no GL driver for windows that never draw with it (under Xvfb,
+    // Mesa's software driver keeps a buffer to the end that leak checking reports).
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 0);
 
     s_previous = qInstallMessageHandler(messageHandler);
     testing::UnitTest::GetInstance()->listeners().Append(new ConnectionWarningListener);

@@ -6,6 +6,8 @@
 #include "dragshowarea.h"
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
+#include "testenv.h"
+#include "thinscrollbars.h"
 #include "userclick.h"
 
 #include <QAbstractButton>
@@ -66,6 +68,6 @@ TEST(DevicePagePicture, CardsAndViewOnTheTriggerTab)
     // The user opens the trigger tab and drags over the first keys.
     ASSERT_TRUE(clickShown(page.findChild<QAbstractButton *>(QStringLiteral("toolButton_TriggerSetting"))));
     view->selectKeysInRect(0, 0, 400, 120);
-    QTest::qWait(250); // the scroll-bar sheet
+    ASSERT_TRUE(thinscrollbars::waitUntilThemed(page));
     EXPECT_TRUE(page.grab().save(dir + QStringLiteral("/devicepage_trigger.png")));
 }

@@ -3,12 +3,15 @@
 #include "ddatamanager.h"
 #include "dsoftkeyboardpage.h"
 #include "keycatalogue.h"
+#include "keylooks.h"
 #include "softkeyboardbutcustom.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -359,28 +362,47 @@ TEST_F(SoftKeyboard, ReloadWhileKeysAreHeldForgetsThem)
     EXPECT_TRUE(key(225)->isSelected());
 }
 
+// The key as the user sees it: its face, its caption's colour and the line under a selected key,
+// before and after the theme's colours reach it.
 TEST(SoftKeyboardButton, LooksBeforeAndAfterThemeColours)
 {
     SoftKeyboardButCustom b;
-    EXPECT_EQ(b.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:#c3c3c3; font: bold 7pt \"Microsoft YaHei\"; "
-                                             "border-bottom: 0px solid #7F8386; border-radius:3px;"
-                                             "background-color:#4b4b4b;"));
-    b.setState(1);
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:#FF3135; font: bold 7pt \"Microsoft YaHei\"; "
-                                             "border-bottom: 1px solid #FF3135; border-radius:3px;"
-                                             "background-color:#4b4b4b;"));
-    b.setThemeColors(QStringLiteral("1,2,3"), QStringLiteral("4,5,6"), QStringLiteral("7,8,9"));
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:rgb(4,5,6); font: bold 7pt \"Microsoft YaHei\"; "
-                                             "border-bottom: 1px solid rgb(4,5,6); border-radius:3px;"
-                                             "background-color:rgb(7,8,9);"));
-    b.setState(0);
-    EXPECT_EQ(b.styleSheet(), QStringLiteral("color:rgb(1,2,3); font: bold 7pt \"Microsoft YaHei\"; "
-                                             "border-bottom: 0px solid #7F8386; border-radius:3px;"
-                                             "background-color:rgb(7,8,9);"));
+    b.setKeyDecAndCharacter(26, QStringLiteral("W"));
     b.setButtonSize(35, 33);
     EXPECT_EQ(b.size(), QSize(35, 33));
     EXPECT_EQ(b.minimumSize(), b.maximumSize());
+    EXPECT_EQ(b.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        QColor face;
+        QColor caption;
+        bool underlined;
+    };
+    const QColor grey(0x4b, 0x4b, 0x4b);
+    const Step steps[] = {
+        {"as built", [] {}, grey, QColor(0xc3, 0xc3, 0xc3), false},
+        {"selected", [&] { b.setState(1); }, grey, QColor(0xff, 0x31, 0x35), true},
+        {"themed while selected",
+         [&] {
+             b.setThemeColors(QStringLiteral("230,200,40"), QStringLiteral("40,200,230"),
+                              QStringLiteral("30,30,70"));
+         },
+         QColor(30, 30, 70), QColor(40, 200, 230), true},
+        {"themed, not selected", [&] { b.setState(0); }, QColor(30, 30, 70), QColor(230, 200, 40), false},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const keylooks::Looks looks = keylooks::of(b);
+        EXPECT_EQ(keylooks::name(looks.fill), keylooks::name(step.face.rgb()));
+        EXPECT_TRUE(keylooks::captionIn(looks, step.caption))
+            << keylooks::name(looks.caption) << " read for " << keylooks::name(step.caption.rgb());
+        EXPECT_EQ(keylooks::name(looks.bottom),
+                  keylooks::name((step.underlined ? step.caption : step.face).rgb()));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ddatamanager.h"
 #include "dsoftkeyboardpage.h"
 #include "dvirtualkeyboardtool.h"
+#include "keylooks.h"
 #include "softkeyboardbutcustom.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -85,7 +88,8 @@ TEST(VirtualKeyboard, PassesHoldingOnToItsKeyboard)
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(key(tool, 4), &enter);
     tool.releaseKey(4);
-    EXPECT_FALSE(key(tool, 4)->styleSheet().contains(QLatin1String("border-bottom: 1px")));
+    const keylooks::Looks looks = keylooks::of(*key(tool, 4));
+    EXPECT_EQ(keylooks::name(looks.bottom), keylooks::name(looks.fill)) << "still underlined";
 }
 
 TEST(VirtualKeyboard, RetranslateChangesTheTitleButNotTheKeys)
@@ -127,6 +131,8 @@ TEST(VirtualKeyboard, TwoPanelsPublishTheSameMaps)
     EXPECT_EQ(data->vkToHidMap(), vkToHid);
 }
 
+// The theme as the user sees it on the pop-up: a title that reads on the fill and stands out as a
+// title, the line under it and the keys' faces.
 TEST(VirtualKeyboard, ApplyThemeColoursTitleLineAndKeys)
 {
     DDataManager *data = DDataManager::getInstance();
@@ -134,19 +140,43 @@ TEST(VirtualKeyboard, ApplyThemeColoursTitleLineAndKeys)
     const ThemeColors c = data->getThemeColors();
     DVirtualKeyboardTool tool(0);
     tool.applyTheme();
+    tool.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+
     // The highlight colour of this theme is too dark on the pop-up's fill: the title keeps its hue
     // at a lightness that reads there.
     const QColor title = ThemeColors::readableOn(ThemeColors::toColor(c.TextCheckedColor),
                                                  ThemeColors::toColor(c.AllBgColor), 4.5);
     EXPECT_NE(title, ThemeColors::toColor(c.TextCheckedColor));
     EXPECT_NEAR(title.hslHue(), ThemeColors::toColor(c.TextCheckedColor).hslHue(), 2);
-    EXPECT_EQ(tool.findChild<QLabel *>(QStringLiteral("label"))->styleSheet(),
-              QStringLiteral("QLabel#label{color:%1;}").arg(ThemeColors::css(title)));
-    EXPECT_TRUE(tool.findChild<QWidget *>(QStringLiteral("frame_255"))
-                    ->styleSheet()
-                    .contains(QStringLiteral("border-bottom:2px solid rgb(%1)").arg(c.DeviceBorderColor)));
-    EXPECT_EQ(tool.findChild<QLabel *>(QStringLiteral("label"))->font().pointSize(), 12);
-    EXPECT_TRUE(key(tool, 4)->styleSheet().contains(c.DeviceSoftkeyboardButColor));
+    const QImage titleShot = keylooks::shotOf(*tool.findChild<QLabel *>(QStringLiteral("label")));
+    const contrastcheck::Reading titleRead = contrastcheck::read(titleShot, titleShot.rect());
+    EXPECT_TRUE(contrastcheck::liesBetween(titleRead.text, titleRead.background, title.rgb()))
+        << contrastcheck::describe(titleRead).toStdString() << ", drawn in " << keylooks::name(title.rgb());
+    EXPECT_GE(contrastcheck::contrast(title.rgb(), titleRead.background), contrastcheck::kText);
+    const QImage keyShot = keylooks::shotOf(*key(tool, 4));
+    EXPECT_GT(contrastcheck::inkHeight(titleShot, titleShot.rect()),
+              contrastcheck::inkHeight(keyShot, keyShot.rect().adjusted(3, 3, -3, -3)))
+        << "the title's letters are no taller than a key's";
+
+    // The line under the title: the theme's border colour, half see-through over the fill.
+    const QImage lineShot = keylooks::shotOf(*tool.findChild<QWidget *>(QStringLiteral("frame_255")));
+    const QColor border = ThemeColors::toColor(c.DeviceBorderColor);
+    const QColor under = lineShot.pixelColor(lineShot.width() / 2, lineShot.height() - 3);
+    auto blend = [&](int b, int u) { return (b * border.alpha() + u * (255 - border.alpha())) / 255; };
+    const QColor expected(blend(border.red(), under.red()), blend(border.green(), under.green()),
+                          blend(border.blue(), under.blue()));
+    for (int fromBottom : {1, 2}) {
+        const QColor seen = lineShot.pixelColor(lineShot.width() / 2, lineShot.height() - fromBottom);
+        EXPECT_LE(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green()) +
+                      std::abs(seen.blue() - expected.blue()),
+                  6)
+            << "row " << fromBottom << " from the bottom: " << keylooks::name(seen.rgb()) << ", expected "
+            << keylooks::name(expected.rgb());
+    }
+
+    EXPECT_EQ(keylooks::name(keylooks::of(*key(tool, 4)).fill),
+              keylooks::name(ThemeColors::toColor(c.DeviceSoftkeyboardButColor).rgb()));
     data->loadTheme(0);
 }
 

@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,43 +55,72 @@ TEST(PulseCaptureWithoutServer, StartFailsAndNothingBreaks)
     EXPECT_FALSE(renderer.isDeviceCheckRunning());
 }
 
+// The frame of the first click (a sample above half scale in the first channel) at or after `from`
+// in recorded stereo s16le PCM; -1 when none has arrived yet.
+int clickFrame(const QByteArray &pcm, int from)
+{
+    const auto *p = reinterpret_cast<const uchar *>(pcm.constData());
+    for (int frame = from; frame < pcm.size() / DSoundCardAudioCapture::kBytesPerFrame; ++frame) {
+        if (qFromLittleEndian<qint16>(p + frame * DSoundCardAudioCapture::kBytesPerFrame) > 16384)
+            return frame;
+    }
+    return -1;
+}
+
 TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
 {
     auto capture = DSoundCardAudioCapture::createSystem(server.server());
-    qint64 bytes = 0;
-    int packets = 0;
+    QByteArray recorded;
+    std::vector<int> packetStarts; // where each packet begins in `recorded`
     bool aligned = true;
     QObject::connect(capture.get(), &DSoundCardAudioCapture::sigSendCaptureAudioData, capture.get(),
                      [&](const QByteArray &data) {
-                         bytes += data.size();
-                         ++packets;
+                         packetStarts.push_back(recorded.size());
+                         recorded += data;
                          aligned = aligned && data.size() % DSoundCardAudioCapture::kBytesPerFrame == 0;
                      });
     ASSERT_EQ(capture->start(), 0);
     EXPECT_TRUE(capture->isRunning());
     EXPECT_EQ(capture->currentOutputName(), QStringLiteral("tl_null"));
-    QTest::qWait(300); // the stream's start, left out of the measured second
-    const qint64 before = bytes;
-    QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(1000); // the second over which the rate is measured
-    const double rate = double(bytes - before) * 1000.0 / double(clock.elapsed());
-    // 44100 frames of 4 bytes a second, whatever the sink runs at.
-    EXPECT_NEAR(rate, 176400.0, 176400.0 * 0.2);
-    EXPECT_GT(packets, 30) << "packets of about 10 ms";
+
+    // Two clicks one second apart by the played stream's own clock (44100 frames). Recorded in the
+    // asked format without a gap, they lie exactly that far apart in what arrives, however late
+    // the packets reach a loaded machine: another rate, channel count or sample size, or a lost
+    // piece, moves them.
+    QByteArray click = musictest::silence(1);
+    qToLittleEndian<qint16>(24576, click.data());
+    ASSERT_TRUE(server.play(musictest::silence(4410) + click + musictest::silence(44099) + click +
+                            musictest::silence(4410)));
+    int first = -1;
+    int second = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            first = clickFrame(recorded, 0);
+            second = first < 0 ? -1 : clickFrame(recorded, first + 1);
+            return second >= 0;
+        },
+        testenv::kMustHappenMs))
+        << "clicks found: " << (first >= 0 ? 1 : 0);
+    EXPECT_NEAR(second - first, 44100, 2) << "frames between clicks a second apart";
+    const int firstByte = first * DSoundCardAudioCapture::kBytesPerFrame;
+    const int secondByte = second * DSoundCardAudioCapture::kBytesPerFrame;
+    const auto packetsInSecond = std::count_if(packetStarts.begin(), packetStarts.end(),
+                                               [&](int at) { return at > firstByte && at <= secondByte; });
+    EXPECT_GT(packetsInSecond, 30) << "packets of about 10 ms";
     EXPECT_TRUE(aligned);
 
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_EQ(capture->stop(), 0);
     EXPECT_LT(clock.elapsed(), 60000) << "stop must return";
     EXPECT_FALSE(capture->isRunning());
     QTest::qWait(50); // packets sent before the stop
-    const qint64 atStop = bytes;
+    const qint64 atStop = recorded.size();
     QTest::qWait(200); // nothing may arrive after the stop
-    EXPECT_EQ(bytes, atStop) << "nothing arrives after stop";
+    EXPECT_EQ(recorded.size(), atStop) << "nothing arrives after stop";
 
     ASSERT_EQ(capture->start(), 0) << "a second start after stop";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bytes > atStop; }, testenv::kMustHappenMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.size() > atStop; }, testenv::kMustHappenMs));
 }
 
 TEST_F(PulseCapture, ADeadStreamClearsRunning)

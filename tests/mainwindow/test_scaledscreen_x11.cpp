@@ -28,6 +28,7 @@
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -52,6 +53,32 @@ void clickThroughX(Display *d, const QScreen *screen, const QPoint &point)
 QRect globalRect(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// What the window manager has made of `window`, as the screen shows it: IconicState once it has
+// taken it off the screen, NormalState while it shows it (its WM_STATE), WithdrawnState before it
+// manages the window at all.
+long shownState(Display *d, unsigned long window)
+{
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    long state = WithdrawnState;
+    if (XGetWindowProperty(d, window, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        if (format == 32 && count >= 1)
+            state = reinterpret_cast<const long *>(data)[0];
+        XFree(data);
+    }
+    XWindowAttributes attributes;
+    if (state == NormalState &&
+        (!XGetWindowAttributes(d, window, &attributes) || attributes.map_state != IsViewable))
+        state = WithdrawnState;
+    return state;
 }
 
 // True once a window manager has taken the screen of `display`: it names its window on the root.
@@ -181,13 +208,21 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
             QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, testenv::kMustHappenMs));
     }
 
-    // Minimise.
+    // Minimise. Qt calls the window minimised as soon as it has asked for it; the window manager
+    // takes it off the screen later. Brought back before that, on a loaded machine the late
+    // minimising took it away again under the next click.
     clickThroughX(display, screen, globalRect(button("pushButton_Min")).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, testenv::kMustHappenMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownState(display, window.winId()) == IconicState; },
+                                testenv::kMustHappenMs));
     window.showNormal();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); },
-                                testenv::kMustHappenMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownState(display, window.winId()) == NormalState && !window.isMinimized() &&
+                   window.isActiveWindow();
+        },
+        testenv::kMustHappenMs));
 
     // Close: out of the way (no tray here, so minimised). Clicked once the button is back on the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.contains(globalRect(button("pushButton_Close"))); },
@@ -212,12 +247,14 @@ TEST(ScaledScreen, FitsAndEveryTitleBarButtonWorks)
 {
     if (isChild())
         GTEST_SKIP();
-    // A private 1920x1080 server; it names its display on its standard output.
+    // A private 1920x1080 server; it names its display on its standard output. It must not reset
+    // when its last client leaves: the checks for the window manager connect and leave again,
+    // and a window manager connecting during such a reset is turned away.
     QProcess server;
     server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb is needed (scripts/deps.sh installs it)";
     QByteArray number;
     QElapsedTimer t;

@@ -423,9 +423,6 @@ TEST_P(SettingsDialogTheme, FollowsTheThemeAndIsPictured)
     EXPECT_TRUE(d.findChild<QPushButton *>("pushButton_UpgradeCheck")
                     ->styleSheet()
                     .contains(QStringLiteral("QPushButton:hover{background-color:%1;").arg(hover)));
-    auto *notice = d.findChild<CbNotice *>("settingsNotice");
-    EXPECT_EQ(notice->font().pixelSize(), 14);
-    EXPECT_EQ(notice->font().family(), theme.TextFont);
 
     // The user ticks "close to tray" before the picture is taken.
     d.show();
@@ -438,6 +435,17 @@ TEST_P(SettingsDialogTheme, FollowsTheThemeAndIsPictured)
     saveShot(d, "settings-general", QColor(40, 40, 40));
     d.findChild<QPushButton *>("pushButton_About")->click();
     saveShot(d, "settings-about", QColor(40, 40, 40));
+
+    // Its notices: readable, in the theme's highlight hue, in letters a user reads at a glance.
+    auto *notice = d.findChild<CbNotice *>("settingsNotice");
+    notice->showNotice(QStringLiteral("SAVED"));
+    const QImage shot = d.grab(notice->geometry()).toImage();
+    const QRect inside = shot.rect().adjusted(24, 1, -24, -1); // between the box's round ends
+    const contrastcheck::Reading reading = contrastcheck::read(shot, inside);
+    EXPECT_GE(reading.ratio, contrastcheck::kText) << contrastcheck::describe(reading).toStdString();
+    EXPECT_NEAR(QColor(reading.text).hslHue(), ThemeColors::toColor(theme.TextCheckedColor).hslHue(), 3)
+        << contrastcheck::describe(reading).toStdString();
+    EXPECT_GE(contrastcheck::inkHeight(shot, inside), 9) << "letters too small to read at a glance";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, SettingsDialogTheme,

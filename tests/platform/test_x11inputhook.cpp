@@ -69,8 +69,9 @@ public:
         XSync(dpy, False);
     }
 
-    // A mapped window holding the input focus and listening for keys.
-    void focusOwnWindow()
+    // A mapped window holding the input focus and listening for keys; when it closes, the focus
+    // goes to `revert` (RevertToParent: the root window).
+    void focusOwnWindow(int revert = RevertToPointerRoot)
     {
         window = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 50, 50, 0, 0, 0);
         XSelectInput(dpy, window, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
@@ -79,8 +80,23 @@ public:
         do
             XNextEvent(dpy, &ev);
         while (ev.type != MapNotify);
-        XSetInputFocus(dpy, window, RevertToPointerRoot, CurrentTime);
+        XSetInputFocus(dpy, window, revert, CurrentTime);
         XSync(dpy, False);
+    }
+
+    void closeOwnWindow()
+    {
+        XDestroyWindow(dpy, window);
+        window = 0;
+        XSync(dpy, False);
+    }
+
+    Window focus()
+    {
+        Window focused = 0;
+        int revert = 0;
+        XGetInputFocus(dpy, &focused, &revert);
+        return focused;
     }
 
     // Key presses that reached the window so far.
@@ -179,6 +195,21 @@ TEST_F(X11Hook, MacroModeGetsButtonsAndWheelButNoMoves)
     settle();
     EXPECT_EQ(mice, (std::vector<int>{0x201, 0x202, 0x204, 0x205, 0x207, 0x208, 0x20A}));
     const std::vector<Seen> expected = {{true, 27, 0x01, 1, 0x00}, {true, 27, 0x01, 0, 0x80}};
+    EXPECT_EQ(seen, expected);
+}
+
+// A window that had the focus has closed and left it on the root window, as happens on a desktop
+// whose X server keeps running from one program to the next: capture still gets the keys.
+TEST_F(X11Hook, CaptureWorksWhileTheRootWindowHasTheFocus)
+{
+    other.focusOwnWindow(RevertToParent);
+    other.closeOwnWindow();
+    ASSERT_EQ(other.focus(), DefaultRootWindow(other.dpy));
+    ASSERT_EQ(hook->startHook(2), 1);
+    other.tap(kXKeyA);
+    ASSERT_TRUE(waitUntil([&] { return seen.size() >= 2; }));
+    settle();
+    const std::vector<Seen> expected = {{false, 'A', 0x1E, 1, 0x00}, {false, 'A', 0x1E, 0, 0x80}};
     EXPECT_EQ(seen, expected);
 }
 

@@ -1,4 +1,5 @@
 #include "cbnotice.h"
+#include "contrastcheck.h"
 #include "stablefonts.h"
 #include "testenv.h"
 
@@ -48,12 +49,25 @@ protected:
     QGraphicsOpacityEffect *effect = nullptr;
 };
 
-TEST_F(ToastTest, StartsHiddenWithItsFont)
+// Hidden until asked; then its text stands in its own colour on the box, in letters a user reads
+// at a glance (capitals of about 14 pixels), whole inside the box.
+TEST_F(ToastTest, StartsHiddenThenShowsItsTextLargeInItsColour)
 {
     EXPECT_FALSE(toast->isVisible());
-    EXPECT_EQ(toast->font().pixelSize(), 20);
-    EXPECT_EQ(toast->font().family(), "Microsoft YaHei");
     EXPECT_EQ(toast->defaultCenter(), QPoint(400, 400));
+    toast->showNotice(QStringLiteral("SAVED"), QPoint(400, 300));
+    ASSERT_TRUE(toast->isVisible());
+    const QImage shot = page->grab(toast->geometry()).toImage();
+    // Between the round ends of the box.
+    const QRect inside = shot.rect().adjusted(24, 1, -24, -1);
+    const contrastcheck::Reading reading = contrastcheck::read(shot, inside);
+    EXPECT_TRUE(contrastcheck::liesBetween(reading.text, reading.background, QColor(255, 143, 31).rgb()))
+        << contrastcheck::describe(reading).toStdString();
+    const auto [top, bottom] = contrastcheck::inkRows(shot, inside);
+    ASSERT_GE(top, 0) << "no text drawn";
+    EXPECT_GE(bottom - top + 1, 12) << "letters too small to read at a glance";
+    EXPECT_GT(top, inside.top());
+    EXPECT_LT(bottom, inside.bottom()) << "text cut by the box";
 }
 
 struct PlaceCase
