@@ -8,6 +8,7 @@
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "themediconbuttons.h"
+#include "translucency.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -95,6 +96,7 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    translucency::cutToPaintedShape(this);
     setFixedSize(700, 500);
     // On a screen with less room, the dialog fits and all below its title bar scrolls.
     screenfit::fitToScreen(this, ui->frame_Title, size());
@@ -155,6 +157,7 @@ void DSettingsDia::setTexts()
     ui->label_Title->setText(tr("Settings"));
     // Window lists, task switchers and screen readers name the dialog by its heading.
     setWindowTitle(ui->label_Title->text());
+    ui->pushButton_Close->setAccessibleName(tr("Close"));
     ui->pushButton_General->setText(tr("General"));
     ui->pushButton_About->setText(tr("About"));
     ui->label->setText(tr("Language"));
