@@ -37,6 +37,8 @@ const LanguageEntry kLanguages[] = {
 };
 constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
 
+constexpr int kTextRoom = 10; // between a button's text and its frame, each side
+
 const char *const kThemeNames[] = {
     QT_TRANSLATE_NOOP("DSettingsDia", "Dark"), QT_TRANSLATE_NOOP("DSettingsDia", "Light"),
     QT_TRANSLATE_NOOP("DSettingsDia", "Blue"), QT_TRANSLATE_NOOP("DSettingsDia", "Pink"),
@@ -414,12 +416,16 @@ void DSettingsDia::applyTheme()
             .arg(ThemeColors::css(c.SettingsBgColor)));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid %1;}").arg(border));
-    ui->frame_4->setStyleSheet(QStringLiteral("QPushButton{border:0px; background-color:%1; color:%2; %3}"
+    // The page buttons and the check buttons keep room between their texts and their frames in every
+    // language (Russian's are the longest).
+    ui->frame_4->setStyleSheet(QStringLiteral("QPushButton{border:0px; background-color:%1; color:%2; %3 "
+                                              "padding:0px %7px;}"
                                               "QPushButton:hover{background-color:%4;}"
                                               "QPushButton:pressed{color:%5; background-color:%6;}"
                                               "QPushButton:!checked{color:%2; %3}"
                                               "QPushButton:checked{color:%5; background-color:%6;}")
-                                   .arg(controlBg, normal, font(11), hoverBg, checked, selectedBg));
+                                   .arg(controlBg, normal, font(11), hoverBg, checked, selectedBg)
+                                   .arg(kTextRoom));
     ui->page_Settings->setStyleSheet(
         QStringLiteral(
             "QLabel{color:%1; %2}"
@@ -461,11 +467,13 @@ void DSettingsDia::applyTheme()
         hover.count(QLatin1Char(',')) >= 3 ? ThemeColors::css(hover) : ThemeColors::css(hover, 0);
     const QString buttonSheet =
         QStringLiteral(
-            "QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; %4}"
+            "QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; %4 "
+            "padding:0px %7px;}"
             "QPushButton:hover{background-color:%5; border:2px solid %6;}"
             "QPushButton:pressed{color:%6; background-color:%5; border:2px solid %6;}")
             .arg(ThemeColors::css(c.SettingsControlBorderColor), controlBg, normal, font(10), hoverClear,
-                 checked);
+                 checked)
+            .arg(kTextRoom);
     ui->pushButton_CheckAppUpdate->setStyleSheet(buttonSheet);
     ui->pushButton_UpgradeCheck->setStyleSheet(buttonSheet);
 

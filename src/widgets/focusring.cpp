@@ -9,13 +9,14 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 constexpr int kGap = 1;   // between the control and the ring
-constexpr int kWidth = 2; // the ring's line
+constexpr int kWidth = 3; // the ring's line
 constexpr int kReach = kGap + kWidth;
 
 double luminance(QRgb rgb)
@@ -57,8 +58,9 @@ protected:
     }
 };
 
-// Whichever of `accent`, black and white stands out most from the pixels of `band`'s outer edge as
-// `window` draws them; `accent` wherever it reaches 3:1.
+// Of the theme's `accent`, the accent made to stand out from the band's middle colour, black and
+// white: the one that stands 3:1 or more from the most pixels of `band` as `window` draws them
+// (the ring covers backgrounds of several colours); `accent` while it does as well as any.
 QColor standOutColour(QWidget *window, const QRect &band, const QColor &accent)
 {
     const QImage under = window->grab(band).toImage().scaled(band.size());
@@ -70,17 +72,23 @@ QColor standOutColour(QWidget *window, const QRect &band, const QColor &accent)
             seen.push_back(luminance(under.pixel(x, y)));
         }
     }
+    if (seen.empty())
+        return accent;
+    std::vector<double> sorted = seen;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double middle = sorted[sorted.size() / 2];
+    const QColor middleColour =
+        QColor::fromRgbF(std::pow(middle, 1 / 2.2), std::pow(middle, 1 / 2.2), std::pow(middle, 1 / 2.2));
     QColor best = accent;
-    double bestWorst = -1;
-    for (const QColor &candidate : {accent, QColor(Qt::black), QColor(Qt::white)}) {
+    long bestCount = -1;
+    for (const QColor &candidate :
+         {accent, ThemeColors::readableOn(accent, middleColour, 3.0), QColor(Qt::black), QColor(Qt::white)}) {
         const double l = luminance(candidate.rgb());
-        double worst = 21;
+        long count = 0;
         for (double s : seen)
-            worst = qMin(worst, contrast(l, s));
-        if (candidate == accent && worst >= 3.0)
-            return accent;
-        if (worst > bestWorst) {
-            bestWorst = worst;
+            count += contrast(l, s) >= 3.0 ? 1 : 0;
+        if (count > bestCount) {
+            bestCount = count;
             best = candidate;
         }
     }

@@ -20,8 +20,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        // Drawing the window for its shape sends it the resize events still pending: those come
+        // back here while the shape is being made.
+        if (watched == m_window && !m_busy && m_window->isVisible() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+            m_busy = true;
             update();
+            m_busy = false;
+        }
         return false;
     }
 
@@ -54,6 +60,7 @@ private:
     }
 
     QWidget *m_window;
+    bool m_busy = false;
 };
 
 } // namespace
