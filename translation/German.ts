@@ -291,7 +291,7 @@
     <message>
         <location line="+2"/>
         <source>Custom %1</source>
-        <translation>Benutzerdefiniert %1</translation>
+        <translation>Eigenes %1</translation>
     </message>
 </context>
 <context>

@@ -291,7 +291,7 @@
     <message>
         <location line="+2"/>
         <source>Custom %1</source>
-        <translation>Пользовательская %1</translation>
+        <translation>Схема %1</translation>
     </message>
 </context>
 <context>

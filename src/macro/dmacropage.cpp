@@ -376,10 +376,11 @@ void DMacroPage::notifyMacroChanged(int reason)
 void DMacroPage::showToast(const QString &text)
 {
     notice->showNotice(text, rect().center());
-    // The middle of the editor is where an empty event list says "Record is empty": the toast goes
-    // below that text instead of running through it.
+    // The middle of the editor is where an empty event list says "Record is empty" (the list may
+    // become empty while the toast is shown, as after Create): the toast goes below that text
+    // instead of running through it.
     const QLabel *empty = ui->label_14;
-    if (!empty->isVisible())
+    if (empty->width() <= 0)
         return;
     const QRect said =
         empty->fontMetrics()

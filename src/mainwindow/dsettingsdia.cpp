@@ -37,7 +37,8 @@ const LanguageEntry kLanguages[] = {
 };
 constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
 
-constexpr int kTextRoom = 10; // between a button's text and its frame, each side
+constexpr int kTextRoom = 10;      // between a button's text and its frame, each side
+constexpr int kPageButtonRoom = 6; // the same in the narrow column of page buttons
 
 const char *const kThemeNames[] = {
     QT_TRANSLATE_NOOP("DSettingsDia", "Dark"), QT_TRANSLATE_NOOP("DSettingsDia", "Light"),
@@ -425,7 +426,7 @@ void DSettingsDia::applyTheme()
                                               "QPushButton:!checked{color:%2; %3}"
                                               "QPushButton:checked{color:%5; background-color:%6;}")
                                    .arg(controlBg, normal, font(11), hoverBg, checked, selectedBg)
-                                   .arg(kTextRoom));
+                                   .arg(kPageButtonRoom));
     ui->page_Settings->setStyleSheet(
         QStringLiteral(
             "QLabel{color:%1; %2}"

@@ -179,8 +179,9 @@ void CbNotice::paintEvent(QPaintEvent *)
     painter.fillPath(boxPath(), m_backgroundColor);
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(rect().adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                     m_text);
+    // Half the margin: a line measured to fit must not wrap over a rounding difference.
+    painter.drawText(rect().adjusted(kTextMargin / 2, 0, -kTextMargin / 2, 0),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

@@ -190,11 +190,23 @@ TEST(MacroEditorWindow, AToastStaysClearOfTheEmptyRecordText)
     ASSERT_FALSE(editor.isNull());
     auto *notice = editor->findChild<CbNotice *>();
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(clickShown(editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))));
+    // A new macro, chosen in the list: its event list is empty.
+    auto *add = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"));
+    ASSERT_TRUE(clickShown(add));
+    QList<DMacroListItem *> rows;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rows = editor->findChildren<DMacroListItem *>();
+            return !rows.isEmpty() && rows.last()->isVisible();
+        },
+        testenv::kMustHappenMs));
+    ASSERT_TRUE(clickShown(rows.last()));
     auto *empty = editor->findChild<QLabel *>(QStringLiteral("label_14"));
     ASSERT_NE(empty, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return empty->isVisible(); }, testenv::kMustHappenMs))
         << "a new macro's event list is empty";
+    // The next toast comes while "Record is empty" is shown.
+    ASSERT_TRUE(clickShown(add));
     ASSERT_TRUE(notice->isVisible());
     ASSERT_EQ(notice->text(), QStringLiteral("Add macro successful"));
     const QRect said =

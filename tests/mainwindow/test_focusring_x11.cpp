@@ -1,6 +1,7 @@
 // The keyboard focus as a user sees it on a real X server: Tab pressed through the X keyboard
 // (XTest) walks the main window's stops, and each stop must look different from how it looks
 // unfocused, with a mark that stands 3:1 from what it covers, in the Dark and the Light theme.
+#include "contrastcheck.h"
 #include "ddatamanager.h"
 #include "dmainwidget.h"
 #include "simulatedwindow.h"
@@ -15,29 +16,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace {
-
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int c) {
-        const double v = c / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 class KeyboardFocus : public testing::Test
 {
@@ -80,7 +63,7 @@ protected:
         int marked = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                if (contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0)
+                if (contrastcheck::contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3.0)
                     ++marked;
             }
         }

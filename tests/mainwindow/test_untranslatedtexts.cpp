@@ -62,14 +62,11 @@ TEST(UntranslatedTexts, DefaultSchemeNamesFollowTheLanguageAndTypedNamesStay)
         const char *stored;
         const char *german; // nullptr: shown as stored
     } cases[] = {
-        {"0", "Alphabets", "Buchstaben"},
-        {"1", "WASD+Arrows", "WASD+Pfeiltasten"},
-        {"2", "Custom 3", "Benutzerdefiniert 3"},
-        {"4", "Custom 5", "Benutzerdefiniert 5"},
+        {"0", "Alphabets", "Buchstaben"}, {"1", "WASD+Arrows", "WASD+Pfeiltasten"},
+        {"2", "Custom 3", "Eigenes 3"},   {"4", "Custom 5", "Eigenes 5"},
         {"3", "Custom 3", nullptr},  // not this scheme's default
         {"1", "Alphabets", nullptr}, // nor this one's
-        {"0", "Meine Tasten", nullptr},
-        {"2", "custom 3", nullptr},
+        {"0", "Meine Tasten", nullptr},   {"2", "custom 3", nullptr},
     };
     std::vector<std::unique_ptr<DCustomLightListItem>> rows;
     for (const auto &c : cases) {
