@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+254"/>
         <source>NULL</source>
         <translation>없음</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-259"/>
         <source>Default layer</source>
         <translation>기본 레이어</translation>
     </message>
@@ -245,7 +245,7 @@
         <translation>작업 성공</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>먼저 키를 하나 선택하세요</translation>
@@ -277,6 +277,21 @@
         <location line="+54"/>
         <source>Custom Light Item</source>
         <translation>사용자 조명 항목</translation>
+    </message>
+    <message>
+        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+47"/>
+        <source>Alphabets</source>
+        <translation>알파벳</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WASD+Arrows</source>
+        <translation>WASD+방향키</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom %1</source>
+        <translation>사용자 지정 %1</translation>
     </message>
 </context>
 <context>
@@ -461,7 +476,7 @@
         <translation>프로필 가져오기 실패</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1362"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>키의 텍스트를 붙여 넣을 수 없습니다: 키보드 레이아웃에 Ctrl 키가 없거나 X 서버가 없습니다</translation>
     </message>
@@ -515,6 +530,24 @@
         <location line="+8"/>
         <source>Profiles</source>
         <translation>프로필</translation>
+    </message>
+    <message>
+        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location line="+17"/>
+        <source>The key calibration successful</source>
+        <translation>키 보정에 성공했습니다</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The key calibration is running</source>
+        <translation>키 보정 중입니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+20"/>
+        <location line="+5"/>
+        <source>The key calibration failed</source>
+        <translation>키 보정에 실패했습니다</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1054,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+247"/>
         <source>Type:</source>
         <translation>유형:</translation>
     </message>
@@ -1056,18 +1089,22 @@
     <message>
         <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location line="+218"/>
+        <location line="+1"/>
         <source>Full color</source>
         <translation>풀 컬러</translation>
     </message>
     <message>
         <location line="+49"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Top color</source>
         <translation>상단 색상</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Bottom color</source>
         <translation>하단 색상</translation>
     </message>
@@ -1099,13 +1136,13 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
         <source>Custom light</source>
         <translation>사용자 조명</translation>
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+9"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1192,13 +1229,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+162"/>
+        <location line="+185"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-184"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>불꽃놀이</translation>
@@ -1234,7 +1271,7 @@
         <translation>끄기</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Keyboard/Ambient</source>
         <translation>키보드/무드</translation>
     </message>
@@ -1395,13 +1432,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+1105"/>
+        <location line="+1108"/>
         <location line="+262"/>
         <source>MS</source>
         <translation>MS</translation>
     </message>
     <message>
-        <location line="-1239"/>
+        <location line="-1242"/>
         <source>Record</source>
         <translation>녹화</translation>
     </message>
@@ -1416,7 +1453,7 @@
         <translation>녹화된 내용이 없습니다</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>0 MS</source>
         <translation>0 MS</translation>
     </message>
@@ -1532,7 +1569,7 @@
         <translation>수정</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+25"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+27"/>
         <source>Import</source>
         <translation>가져오기</translation>
     </message>
@@ -1557,13 +1594,23 @@
         <translation>아래로</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total time</source>
+        <translation>총 시간</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>녹화 시작</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+357"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>매크로 이름은 비워 둘 수 없습니다</translation>
     </message>
@@ -1757,12 +1804,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+184"/>
+        <location line="+783"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-781"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>설정 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관되었습니다</translation>
     </message>
@@ -1772,7 +1820,7 @@
         <translation>일부 설정을 읽을 수 없어 기본값으로 되돌렸습니다(%1). 손상된 파일은 %2(으)로 보관했습니다</translation>
     </message>
     <message>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -1819,7 +1867,27 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 파일 %2은(는) 그대로 두며, 읽을 수 있을 때까지 변경이 거부됩니다.</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+66"/>
+        <source>Restore</source>
+        <translation>이전 크기로</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen이 계속 실행 중입니다. 데스크톱에 시스템 트레이가 없어 창을 닫으면 최소화됩니다. 종료하려면 창에서 Alt+F4를 누르거나, 설정에서 &quot;%1&quot;을(를) 끈 다음 창을 닫으세요.</translation>
     </message>
@@ -2237,8 +2305,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+418"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+67"/>
+        <location line="+439"/>
         <source>Senior Keys</source>
         <translation>고급 키</translation>
     </message>
@@ -2254,6 +2322,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-81"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
@@ -2265,7 +2334,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-349"/>
         <source>Create</source>
         <translation>새로 만들기</translation>
     </message>
@@ -2321,18 +2390,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
+        <location line="+345"/>
         <source>Hold</source>
         <translation>길게 누름</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-344"/>
+        <location line="+344"/>
         <source>Click</source>
         <translation>탭</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-343"/>
         <source>Hold Duration</source>
         <translation>길게 누름 시간</translation>
     </message>
@@ -2371,7 +2442,38 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>키 조합</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-8"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key press starts</source>
+        <translation>누르기 시작</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully pressed</source>
+        <translation>끝까지 누름</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key release starts</source>
+        <translation>떼기 시작</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully released</source>
+        <translation>완전히 뗌</translation>
+    </message>
+    <message>
+        <location line="+348"/>
+        <location line="+1"/>
+        <source>Key %1</source>
+        <translation>키 %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>고급 키 수가 최대치에 도달했습니다</translation>
     </message>
@@ -2426,13 +2528,13 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+157"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
         <location line="+111"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+3"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+4"/>
         <source>General</source>
         <translation>일반</translation>
     </message>
@@ -2502,7 +2604,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>업데이트 확인</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-129"/>
         <source>Dark</source>
         <translation>다크</translation>
     </message>
@@ -2527,7 +2629,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>기타</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+117"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Set config success</source>
         <translation>설정 성공</translation>
     </message>
@@ -2665,7 +2772,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+26"/>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 동작 입력 지점</translation>
     </message>
@@ -2675,7 +2782,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+3"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>Operate failed</source>
         <translation>작업 실패</translation>
     </message>
@@ -2683,7 +2795,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+125"/>
+        <source>Explanation</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Apply</source>
         <translation>적용</translation>
     </message>
@@ -2752,7 +2869,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
         <source>Update Firmware</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -2762,7 +2879,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>펌웨어 업데이트 중에는 장치를 분리하지 마세요!</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location line="+202"/>
         <source>Update successful</source>
         <translation>업데이트 성공</translation>
     </message>
@@ -3162,30 +3284,31 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>사이드 조명 정지</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
-        <location line="+978"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1220"/>
+        <location line="+993"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-977"/>
-        <location line="+978"/>
+        <location line="-992"/>
+        <location line="+993"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-976"/>
-        <location line="+978"/>
+        <location line="-991"/>
+        <location line="+993"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-344"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>키 캘리브레이션 중입니다. 잠시 기다려 주세요</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+126"/>
         <source>Key Custom</source>
         <translation>키 설정</translation>
     </message>
@@ -3215,7 +3338,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>고급 키</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+9"/>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile menu</source>
+        <translation>프로필 메뉴</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <source>Supported keyboards: %1.</source>
         <translation>지원 키보드: %1.</translation>
     </message>
@@ -3230,12 +3368,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>All keys calibration in progress ...</source>
         <translation>전체 키 캘리브레이션 중…</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-704"/>
         <source>The device is offline</source>
         <translation>장치가 오프라인 상태입니다</translation>
     </message>
@@ -3265,7 +3403,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>장치가 응답하지 않습니다. 다시 연결하세요</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+221"/>
         <source>Cannot remapped</source>
         <translation>재지정 불가</translation>
     </message>
@@ -3295,7 +3433,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>이 키를 누르면 연속 입력이 켜지거나 꺼집니다.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-424"/>
         <source>The device has no atmosphere lamp</source>
         <translation>이 장치에는 무드 조명이 없습니다</translation>
     </message>
@@ -3689,7 +3827,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+79"/>
         <source>the file</source>
         <translation>파일</translation>
     </message>

@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+254"/>
         <source>NULL</source>
         <translation>Brak</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-259"/>
         <source>Default layer</source>
         <translation>Warstwa domyślna</translation>
     </message>
@@ -245,7 +245,7 @@
         <translation>Operacja udana</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Najpierw wybierz klawisz</translation>
@@ -277,6 +277,21 @@
         <location line="+54"/>
         <source>Custom Light Item</source>
         <translation>Własne podświetlenie</translation>
+    </message>
+    <message>
+        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+47"/>
+        <source>Alphabets</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WASD+Arrows</source>
+        <translation>WASD+strzałki</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom %1</source>
+        <translation>Własny %1</translation>
     </message>
 </context>
 <context>
@@ -461,7 +476,7 @@
         <translation>Nie udało się zaimportować profilu</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1362"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Nie można wkleić tekstu klawisza: układ klawiatury nie ma klawisza Ctrl lub brak serwera X</translation>
     </message>
@@ -515,6 +530,24 @@
         <location line="+8"/>
         <source>Profiles</source>
         <translation>Profile</translation>
+    </message>
+    <message>
+        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location line="+17"/>
+        <source>The key calibration successful</source>
+        <translation>Kalibracja klawisza powiodła się</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The key calibration is running</source>
+        <translation>Trwa kalibracja klawisza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+20"/>
+        <location line="+5"/>
+        <source>The key calibration failed</source>
+        <translation>Kalibracja klawisza nie powiodła się</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1054,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+247"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1056,18 +1089,22 @@
     <message>
         <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location line="+218"/>
+        <location line="+1"/>
         <source>Full color</source>
         <translation>Pełny kolor</translation>
     </message>
     <message>
         <location line="+49"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Top color</source>
         <translation>Pierwszy kolor</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Bottom color</source>
         <translation>Drugi kolor</translation>
     </message>
@@ -1099,13 +1136,13 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
         <source>Custom light</source>
         <translation>Własne podświetlenie</translation>
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+9"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1192,13 +1229,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+162"/>
+        <location line="+185"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-184"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fajerwerki</translation>
@@ -1234,7 +1271,7 @@
         <translation>Wył.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Keyboard/Ambient</source>
         <translation>Klawiatura/boczne</translation>
     </message>
@@ -1395,13 +1432,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+1105"/>
+        <location line="+1108"/>
         <location line="+262"/>
         <source>MS</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location line="-1239"/>
+        <location line="-1242"/>
         <source>Record</source>
         <translation>Nagrywanie</translation>
     </message>
@@ -1416,7 +1453,7 @@
         <translation>Nagranie jest puste</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>0 MS</source>
         <translation>0 MS</translation>
     </message>
@@ -1532,7 +1569,7 @@
         <translation>Zmień</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+25"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+27"/>
         <source>Import</source>
         <translation>Importuj</translation>
     </message>
@@ -1557,13 +1594,23 @@
         <translation>W dół</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total time</source>
+        <translation>Łączny czas</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Nagrywaj</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+357"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Nazwa makra nie może być pusta</translation>
     </message>
@@ -1757,12 +1804,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+184"/>
+        <location line="+783"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-781"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik ustawień był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
@@ -1772,7 +1820,7 @@
         <translation>Niektórych ustawień nie udało się odczytać i wróciły do wartości domyślnych (%1); uszkodzony plik zachowano jako %2</translation>
     </message>
     <message>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -1819,7 +1867,27 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się go odczytać.</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+66"/>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Maximize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen nadal działa: pulpit nie ma zasobnika systemowego, więc zamknięcie okna je minimalizuje. Aby zakończyć, naciśnij Alt+F4 w oknie albo wyłącz „%1” w Ustawieniach i zamknij okno.</translation>
     </message>
@@ -2237,8 +2305,8 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+418"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+67"/>
+        <location line="+439"/>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
     </message>
@@ -2254,6 +2322,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-81"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
@@ -2265,7 +2334,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-349"/>
         <source>Create</source>
         <translation>Utwórz</translation>
     </message>
@@ -2321,18 +2390,20 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
+        <location line="+345"/>
         <source>Hold</source>
         <translation>Przytrzymanie</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-344"/>
+        <location line="+344"/>
         <source>Click</source>
         <translation>Kliknięcie</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-343"/>
         <source>Hold Duration</source>
         <translation>Czas przytrzymania</translation>
     </message>
@@ -2371,7 +2442,38 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-8"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key press starts</source>
+        <translation>Początek wciśnięcia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully pressed</source>
+        <translation>Klawisz wciśnięty do końca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key release starts</source>
+        <translation>Początek zwalniania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully released</source>
+        <translation>Klawisz całkowicie zwolniony</translation>
+    </message>
+    <message>
+        <location line="+348"/>
+        <location line="+1"/>
+        <source>Key %1</source>
+        <translation>Klawisz %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę klawiszy zaawansowanych</translation>
     </message>
@@ -2426,13 +2528,13 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+157"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
         <location line="+111"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+3"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+4"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -2502,7 +2604,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-129"/>
         <source>Dark</source>
         <translation>Ciemny</translation>
     </message>
@@ -2527,7 +2629,12 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Inny</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+117"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Set config success</source>
         <translation>Zastosowano ustawienia</translation>
     </message>
@@ -2665,7 +2772,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+26"/>
         <source>Trigger points for DKS actions</source>
         <translation>Punkty aktywacji dla akcji DKS</translation>
     </message>
@@ -2675,7 +2782,12 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+3"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>Operate failed</source>
         <translation>Operacja nieudana</translation>
     </message>
@@ -2683,7 +2795,12 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+125"/>
+        <source>Explanation</source>
+        <translation>Objaśnienie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
@@ -2752,7 +2869,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -2762,7 +2879,12 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Nie odłączaj urządzenia podczas aktualizacji firmware!</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+202"/>
         <source>Update successful</source>
         <translation>Aktualizacja zakończona</translation>
     </message>
@@ -3162,30 +3284,31 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zatrzymaj podświetlenie boczne</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
-        <location line="+978"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1220"/>
+        <location line="+993"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location line="-977"/>
-        <location line="+978"/>
+        <location line="-992"/>
+        <location line="+993"/>
         <source>Device not connected</source>
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location line="-976"/>
-        <location line="+978"/>
+        <location line="-991"/>
+        <location line="+993"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-344"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Trwa kalibracja klawisza, poczekaj chwilę</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+126"/>
         <source>Key Custom</source>
         <translation>Klawisze</translation>
     </message>
@@ -3215,7 +3338,22 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Klawisze zaawansowane</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+9"/>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile menu</source>
+        <translation>Menu profili</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <source>Supported keyboards: %1.</source>
         <translation>Obsługiwane klawiatury: %1.</translation>
     </message>
@@ -3230,12 +3368,12 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>All keys calibration in progress ...</source>
         <translation>Trwa kalibracja wszystkich klawiszy...</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-704"/>
         <source>The device is offline</source>
         <translation>Urządzenie jest offline</translation>
     </message>
@@ -3265,7 +3403,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Urządzenie nie odpowiada, podłącz je ponownie</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+221"/>
         <source>Cannot remapped</source>
         <translation>Nie można zmienić przypisania</translation>
     </message>
@@ -3295,7 +3433,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Kliknij ten klawisz, aby włączyć lub wyłączyć ciągłe wyzwalanie.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-424"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Urządzenie nie ma podświetlenia bocznego</translation>
     </message>
@@ -3689,7 +3827,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+79"/>
         <source>the file</source>
         <translation>plik</translation>
     </message>

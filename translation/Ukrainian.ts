@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+254"/>
         <source>NULL</source>
         <translation>Немає</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-259"/>
         <source>Default layer</source>
         <translation>Основний шар</translation>
     </message>
@@ -245,7 +245,7 @@
         <translation>Операцію виконано</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>Спочатку виберіть клавішу</translation>
@@ -277,6 +277,21 @@
         <location line="+54"/>
         <source>Custom Light Item</source>
         <translation>Власне підсвічування</translation>
+    </message>
+    <message>
+        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+47"/>
+        <source>Alphabets</source>
+        <translation>Літери</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WASD+Arrows</source>
+        <translation>WASD+стрілки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom %1</source>
+        <translation>Схема %1</translation>
     </message>
 </context>
 <context>
@@ -461,7 +476,7 @@
         <translation>Не вдалося імпортувати профіль</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1362"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Не вдається вставити текст клавіші: у розкладці клавіатури немає клавіші Ctrl або немає X-сервера</translation>
     </message>
@@ -515,6 +530,24 @@
         <location line="+8"/>
         <source>Profiles</source>
         <translation>Профілі</translation>
+    </message>
+    <message>
+        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location line="+17"/>
+        <source>The key calibration successful</source>
+        <translation>Калібрування клавіші виконано</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The key calibration is running</source>
+        <translation>Триває калібрування клавіші</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+20"/>
+        <location line="+5"/>
+        <source>The key calibration failed</source>
+        <translation>Помилка калібрування клавіші</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1054,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+247"/>
         <source>Type:</source>
         <translation>Тип:</translation>
     </message>
@@ -1056,18 +1089,22 @@
     <message>
         <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location line="+218"/>
+        <location line="+1"/>
         <source>Full color</source>
         <translation>Повнокольоровий</translation>
     </message>
     <message>
         <location line="+49"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Top color</source>
         <translation>Перший колір</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Bottom color</source>
         <translation>Другий колір</translation>
     </message>
@@ -1099,13 +1136,13 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
         <source>Custom light</source>
         <translation>Власне підсвічування</translation>
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+9"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1192,13 +1229,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+162"/>
+        <location line="+185"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-184"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Феєрверк</translation>
@@ -1234,7 +1271,7 @@
         <translation>Вимк.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Keyboard/Ambient</source>
         <translation>Клавіатура/Бічне</translation>
     </message>
@@ -1395,13 +1432,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+1105"/>
+        <location line="+1108"/>
         <location line="+262"/>
         <source>MS</source>
         <translation>мс</translation>
     </message>
     <message>
-        <location line="-1239"/>
+        <location line="-1242"/>
         <source>Record</source>
         <translation>Запис</translation>
     </message>
@@ -1416,7 +1453,7 @@
         <translation>Запис порожній</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>0 MS</source>
         <translation>0 MS</translation>
     </message>
@@ -1532,7 +1569,7 @@
         <translation>Змінити</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+25"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+27"/>
         <source>Import</source>
         <translation>Імпорт</translation>
     </message>
@@ -1557,13 +1594,23 @@
         <translation>Вниз</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total time</source>
+        <translation>Загальний час</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>Почати запис</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+357"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Назва макросу не може бути порожньою</translation>
     </message>
@@ -1757,12 +1804,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+184"/>
+        <location line="+783"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-781"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл налаштувань був пошкоджений і його скинуто; пошкоджену копію збережено як %1</translation>
     </message>
@@ -1772,7 +1820,7 @@
         <translation>Деякі налаштування не вдалося прочитати, їх повернено до типових значень (%1); пошкоджений файл збережено як %2</translation>
     </message>
     <message>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Update Firmware</source>
         <translation>Оновити прошивку</translation>
     </message>
@@ -1819,7 +1867,27 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 Файл %2 залишено як є, і зміни в ньому відхиляються, доки його не можна прочитати.</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+66"/>
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Maximize</source>
+        <translation>Розгорнути</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minimize</source>
+        <translation>Згорнути</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen працює далі: робочий стіл не має системного лотка, тому закриття вікна згортає його. Щоб вийти, натисніть Alt+F4 у вікні або вимкніть «%1» у налаштуваннях і закрийте вікно.</translation>
     </message>
@@ -2237,8 +2305,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+418"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+67"/>
+        <location line="+439"/>
         <source>Senior Keys</source>
         <translation>Розширені клавіші</translation>
     </message>
@@ -2254,6 +2322,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-81"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
@@ -2265,7 +2334,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-349"/>
         <source>Create</source>
         <translation>Створити</translation>
     </message>
@@ -2321,18 +2390,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
+        <location line="+345"/>
         <source>Hold</source>
         <translation>Утримання</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-344"/>
+        <location line="+344"/>
         <source>Click</source>
         <translation>Натискання</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-343"/>
         <source>Hold Duration</source>
         <translation>Час утримання</translation>
     </message>
@@ -2371,7 +2442,38 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Комбінація клавіш</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-8"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key press starts</source>
+        <translation>Початок натискання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully pressed</source>
+        <translation>Клавішу натиснуто до упору</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key release starts</source>
+        <translation>Початок відпускання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully released</source>
+        <translation>Клавішу повністю відпущено</translation>
+    </message>
+    <message>
+        <location line="+348"/>
+        <location line="+1"/>
+        <source>Key %1</source>
+        <translation>Клавіша %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Досягнуто максимальної кількості розширених клавіш</translation>
     </message>
@@ -2426,13 +2528,13 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+157"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
     <message>
         <location line="+111"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+3"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+4"/>
         <source>General</source>
         <translation>Загальні</translation>
     </message>
@@ -2502,7 +2604,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Перевірити оновлення</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-129"/>
         <source>Dark</source>
         <translation>Темна</translation>
     </message>
@@ -2527,7 +2629,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Інше</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+117"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Set config success</source>
         <translation>Налаштування застосовано</translation>
     </message>
@@ -2665,7 +2772,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+26"/>
         <source>Trigger points for DKS actions</source>
         <translation>Точки спрацювання для дій DKS</translation>
     </message>
@@ -2675,7 +2782,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+3"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>Operate failed</source>
         <translation>Не вдалося виконати операцію</translation>
     </message>
@@ -2683,7 +2795,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+125"/>
+        <source>Explanation</source>
+        <translation>Пояснення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Apply</source>
         <translation>Застосувати</translation>
     </message>
@@ -2752,7 +2869,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
         <source>Update Firmware</source>
         <translation>Оновити прошивку</translation>
     </message>
@@ -2762,7 +2879,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Не від&apos;єднуйте пристрій під час оновлення прошивки!</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+202"/>
         <source>Update successful</source>
         <translation>Оновлення виконано</translation>
     </message>
@@ -3162,30 +3284,31 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Зупинити бічне підсвічування</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
-        <location line="+978"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1220"/>
+        <location line="+993"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
         <source>Device List</source>
         <translation>Пристрої</translation>
     </message>
     <message>
-        <location line="-977"/>
-        <location line="+978"/>
+        <location line="-992"/>
+        <location line="+993"/>
         <source>Device not connected</source>
         <translation>Пристрій не підключено</translation>
     </message>
     <message>
-        <location line="-976"/>
-        <location line="+978"/>
+        <location line="-991"/>
+        <location line="+993"/>
         <source>Reset</source>
         <translation>Скинути</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-344"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Триває калібрування клавіші, зачекайте трохи</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+126"/>
         <source>Key Custom</source>
         <translation>Клавіші</translation>
     </message>
@@ -3215,7 +3338,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Розширені клавіші</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+9"/>
+        <source>Zoom out</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile menu</source>
+        <translation>Меню профілів</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <source>Supported keyboards: %1.</source>
         <translation>Підтримувані клавіатури: %1.</translation>
     </message>
@@ -3230,12 +3368,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>All keys calibration in progress ...</source>
         <translation>Триває калібрування всіх клавіш...</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-704"/>
         <source>The device is offline</source>
         <translation>Пристрій не в мережі</translation>
     </message>
@@ -3265,7 +3403,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Пристрій не відповідає, підключіть його знову</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+221"/>
         <source>Cannot remapped</source>
         <translation>Не можна перепризначити</translation>
     </message>
@@ -3295,7 +3433,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Натисніть цю клавішу, щоб увімкнути або вимкнути безперервне спрацювання.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-424"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Пристрій не має бічного підсвічування</translation>
     </message>
@@ -3689,7 +3827,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+79"/>
         <source>the file</source>
         <translation>файл</translation>
     </message>

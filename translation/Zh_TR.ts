@@ -142,13 +142,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+251"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+254"/>
         <source>NULL</source>
         <translation>無</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-256"/>
+        <location filename="../src/keyassign/dcustomkeyspage.cpp" line="-259"/>
         <source>Default layer</source>
         <translation>預設層</translation>
     </message>
@@ -245,7 +245,7 @@
         <translation>操作成功</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <location line="+200"/>
         <source>Please select one Key first</source>
         <translation>請先選擇一個按鍵</translation>
@@ -277,6 +277,21 @@
         <location line="+54"/>
         <source>Custom Light Item</source>
         <translation>自訂燈效項目</translation>
+    </message>
+    <message>
+        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+47"/>
+        <source>Alphabets</source>
+        <translation>字母</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>WASD+Arrows</source>
+        <translation>WASD+方向鍵</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom %1</source>
+        <translation>自訂 %1</translation>
     </message>
 </context>
 <context>
@@ -461,7 +476,7 @@
         <translation>匯入設定檔失敗</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1345"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1362"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>無法貼上按鍵的文字：鍵盤配置中沒有 Ctrl 鍵，或沒有 X 伺服器</translation>
     </message>
@@ -515,6 +530,24 @@
         <location line="+8"/>
         <source>Profiles</source>
         <translation>設定檔</translation>
+    </message>
+    <message>
+        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location line="+17"/>
+        <source>The key calibration successful</source>
+        <translation>按鍵校準成功</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The key calibration is running</source>
+        <translation>按鍵校準進行中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+20"/>
+        <location line="+5"/>
+        <source>The key calibration failed</source>
+        <translation>按鍵校準失敗</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1054,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+246"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+247"/>
         <source>Type:</source>
         <translation>類型：</translation>
     </message>
@@ -1056,18 +1089,22 @@
     <message>
         <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location line="+218"/>
+        <location line="+1"/>
         <source>Full color</source>
         <translation>全彩</translation>
     </message>
     <message>
         <location line="+49"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Top color</source>
         <translation>上層顏色</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location line="+219"/>
         <source>Bottom color</source>
         <translation>底層顏色</translation>
     </message>
@@ -1099,13 +1136,13 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
         <source>Custom light</source>
         <translation>自訂燈效</translation>
     </message>
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-8"/>
-        <location line="+190"/>
+        <location line="+191"/>
         <location line="+9"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+18"/>
         <location line="+21"/>
@@ -1192,13 +1229,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+162"/>
+        <location line="+185"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-184"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>煙火</translation>
@@ -1234,7 +1271,7 @@
         <translation>關閉</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Keyboard/Ambient</source>
         <translation>鍵盤/氛圍燈</translation>
     </message>
@@ -1395,13 +1432,13 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+1105"/>
+        <location line="+1108"/>
         <location line="+262"/>
         <source>MS</source>
         <translation>MS</translation>
     </message>
     <message>
-        <location line="-1239"/>
+        <location line="-1242"/>
         <source>Record</source>
         <translation>錄製</translation>
     </message>
@@ -1416,7 +1453,7 @@
         <translation>錄製內容為空</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>0 MS</source>
         <translation>0 MS</translation>
     </message>
@@ -1532,7 +1569,7 @@
         <translation>修改</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+25"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+27"/>
         <source>Import</source>
         <translation>匯入</translation>
     </message>
@@ -1557,13 +1594,23 @@
         <translation>下移</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total time</source>
+        <translation>總時長</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
         <source>Start record</source>
         <translation>開始錄製</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+357"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>巨集名稱不可為空</translation>
     </message>
@@ -1757,12 +1804,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+180"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+184"/>
+        <location line="+783"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-781"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>設定檔案已損毀並已重設；損毀的副本已保留為 %1</translation>
     </message>
@@ -1772,7 +1820,7 @@
         <translation>部分設定無法讀取，已恢復為預設值（%1）；損壞的檔案已保存為 %2</translation>
     </message>
     <message>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
@@ -1819,7 +1867,27 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 檔案 %2 保持原樣，在能夠讀取之前拒絕對其進行變更。</translation>
     </message>
     <message>
-        <location line="+350"/>
+        <location line="+66"/>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen 仍在執行：桌面沒有系統匣，因此關閉視窗會將其最小化。要結束，請在視窗中按 Alt+F4，或在設定中關閉「%1」後再關閉視窗。</translation>
     </message>
@@ -2237,8 +2305,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+65"/>
-        <location line="+418"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+67"/>
+        <location line="+439"/>
         <source>Senior Keys</source>
         <translation>進階按鍵</translation>
     </message>
@@ -2254,6 +2322,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-81"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
@@ -2265,7 +2334,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-415"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-349"/>
         <source>Create</source>
         <translation>新增</translation>
     </message>
@@ -2321,18 +2390,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
+        <location line="+345"/>
         <source>Hold</source>
         <translation>按住</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-344"/>
+        <location line="+344"/>
         <source>Click</source>
         <translation>點擊</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+1"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-343"/>
         <source>Hold Duration</source>
         <translation>按住時間</translation>
     </message>
@@ -2371,7 +2442,38 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>組合鍵</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-8"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key press starts</source>
+        <translation>開始按下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully pressed</source>
+        <translation>完全按下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key release starts</source>
+        <translation>開始放開</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key fully released</source>
+        <translation>完全放開</translation>
+    </message>
+    <message>
+        <location line="+348"/>
+        <location line="+1"/>
+        <source>Key %1</source>
+        <translation>按鍵 %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>進階按鍵數量已達上限</translation>
     </message>
@@ -2426,13 +2528,13 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+155"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+157"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
         <location line="+111"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+3"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+4"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -2502,7 +2604,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>檢查更新</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-127"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="-129"/>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
@@ -2527,7 +2629,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>其他</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+117"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Set config success</source>
         <translation>設定成功</translation>
     </message>
@@ -2665,7 +2772,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+23"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+26"/>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 動作觸發點</translation>
     </message>
@@ -2675,7 +2782,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>4.0mm</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+94"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+3"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
     </message>
@@ -2683,7 +2795,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+123"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+125"/>
+        <source>Explanation</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Apply</source>
         <translation>套用</translation>
     </message>
@@ -2752,7 +2869,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+67"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
@@ -2762,7 +2879,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>韌體更新期間，請勿拔除裝置！</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <location line="+202"/>
         <source>Update successful</source>
         <translation>更新成功</translation>
     </message>
@@ -3162,30 +3284,31 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暫停側燈</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1204"/>
-        <location line="+978"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1220"/>
+        <location line="+993"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
     <message>
-        <location line="-977"/>
-        <location line="+978"/>
+        <location line="-992"/>
+        <location line="+993"/>
         <source>Device not connected</source>
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location line="-976"/>
-        <location line="+978"/>
+        <location line="-991"/>
+        <location line="+993"/>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-344"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按鍵校正中，請稍候</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+126"/>
         <source>Key Custom</source>
         <translation>按鍵自訂</translation>
     </message>
@@ -3215,7 +3338,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>進階按鍵</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+9"/>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile menu</source>
+        <translation>設定檔選單</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <source>Supported keyboards: %1.</source>
         <translation>支援的鍵盤：%1。</translation>
     </message>
@@ -3230,12 +3368,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>All keys calibration in progress ...</source>
         <translation>全鍵校正中…</translation>
     </message>
     <message>
-        <location line="-688"/>
+        <location line="-704"/>
         <source>The device is offline</source>
         <translation>裝置已離線</translation>
     </message>
@@ -3265,7 +3403,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>裝置無回應，請重新連線</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+219"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+221"/>
         <source>Cannot remapped</source>
         <translation>無法重新對應</translation>
     </message>
@@ -3295,7 +3433,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>點擊此按鍵可開啟或關閉連續觸發。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-428"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-424"/>
         <source>The device has no atmosphere lamp</source>
         <translation>此裝置沒有氛圍燈</translation>
     </message>
@@ -3689,7 +3827,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+60"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+79"/>
         <source>the file</source>
         <translation>該檔案</translation>
     </message>

@@ -13,6 +13,7 @@
 #include "screenfit.h"
 #include "seniorkeyrecord.h"
 #include "themediconbuttons.h"
+#include "translucency.h"
 #include "ui_dseniorkeyspage.h"
 
 #include <QButtonGroup>
@@ -57,6 +58,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    translucency::cutToPaintedShape(this);
     setFixedSize(930, 590);
     // On a screen with less room, the dialog fits and all below its title bar scrolls.
     screenfit::fitToScreen(this, ui->frame_Title, size());
@@ -68,6 +70,12 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     ui->label_Title->setText(tr("Senior Keys"));
     // Window lists, task switchers and screen readers name the dialog by its heading.
     setWindowTitle(ui->label_Title->text());
+    ui->pushButton_Close->setAccessibleName(tr("Close"));
+    // The pictures of the four travel points of a dynamic keystroke.
+    ui->toolButton_StrokeTip01->setAccessibleName(tr("Key press starts"));
+    ui->toolButton_StrokeTip02->setAccessibleName(tr("Key fully pressed"));
+    ui->toolButton_StrokeTip03->setAccessibleName(tr("Key release starts"));
+    ui->toolButton_StrokeTip04->setAccessibleName(tr("Key fully released"));
     ui->pushButton_NewCreate->setText(tr("Create"));
     ui->radioButton_SingleKey->setText(tr("Single Key"));
     ui->radioButton_CombinationKeys->setText(tr("Key Combination"));
@@ -87,6 +95,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
                                               ui->toolButton_TglKey};
     for (QToolButton *button : slotButtons)
         button->setText(QString());
+    nameEmptySlots(slotButtons);
     ui->stackedWidget_2->setCurrentWidget(ui->page_DKS);
 
     MySlider *slider = ui->horizontalSlider_HoldDuration;
@@ -414,6 +423,7 @@ void DSeniorKeysPage::showSeniorKeyInfo()
                                                   ui->toolButton_TglKey};
     for (QToolButton *button : slotButtons)
         button->setText(QString());
+    nameEmptySlots(QList<QToolButton *>(std::begin(slotButtons), std::end(slotButtons)));
     switch (r.type) {
     case SeniorKeyDKS:
         showOnSlot(slotButtons[0], keyDisplayText(r.K1, sizeof r.K1));
@@ -438,6 +448,21 @@ void DSeniorKeysPage::showSeniorKeyInfo()
     }
 }
 
+void DSeniorKeysPage::nameEmptySlots(const QList<QToolButton *> &slotButtons)
+{
+    // A slot without a key shows no text: a screen reader reads the slot's name instead. A filled
+    // slot is read by the key it shows.
+    const QString names[kSlotCount] = {tr("Key %1").arg(1),
+                                       tr("Key %1").arg(2),
+                                       tr("Key %1").arg(3),
+                                       tr("Key %1").arg(4),
+                                       tr("Hold"),
+                                       tr("Click"),
+                                       tr("TGL")};
+    for (int i = 0; i < kSlotCount && i < slotButtons.size(); ++i)
+        slotButtons[i]->setAccessibleName(slotButtons[i]->text().isEmpty() ? names[i] : QString());
+}
+
 void DSeniorKeysPage::showOnSlot(QToolButton *button, const QString &binding)
 {
     // A combination of two long modifiers and a key is wider than its slot: it goes onto a second
@@ -445,6 +470,8 @@ void DSeniorKeysPage::showOnSlot(QToolButton *button, const QString &binding)
     button->ensurePolished();
     button->setText(
         seniorkey::bindingLines(binding, QFontMetrics(button->font()), button->contentsRect().width()));
+    if (!button->text().isEmpty())
+        button->setAccessibleName(QString());
 }
 
 QString DSeniorKeysPage::strokeLinkText(const QString &text) const

@@ -88,6 +88,8 @@ private:
     QString strokeLinkText(const QString &text) const;
     // Shows `binding` on a slot button, on as many lines as its width needs.
     static void showOnSlot(QToolButton *button, const QString &binding);
+    // Names the slot buttons (DKS 1 to 4, hold, click, toggle) that show no key.
+    void nameEmptySlots(const QList<QToolButton *> &slotButtons);
     void openStrokeConfigView();
     void showExplainTip(int kind, QToolButton *button);
     void hideExplainTips();

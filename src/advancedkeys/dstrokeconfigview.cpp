@@ -3,10 +3,12 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "themediconbuttons.h"
+#include "translucency.h"
 #include "ui_dstrokeconfigview.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QtDebug>
 
@@ -23,11 +25,13 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    translucency::cutToPaintedShape(this);
     setFixedSize(460, 150);
 
     ui->label->setText(tr("Trigger points for DKS actions"));
     // Window lists, task switchers and screen readers name the window by its heading.
     setWindowTitle(ui->label->text());
+    ui->pushButton_Close->setAccessibleName(tr("Close"));
     MySlider *slider = ui->horizontalSlider_StrokeView;
     slider->setMaximum(36);
     slider->setMinimum(1);
@@ -126,6 +130,24 @@ void DStrokeConfigView::on_pushButton_Close_clicked()
 {
     emit sigTheStrokeConfigViewClose();
     close();
+}
+
+void DStrokeConfigView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The dialog under it is blocked while it is open: the keyboard (Escape, the slider's arrows)
+    // belongs here.
+    activateWindow();
+    ui->horizontalSlider_StrokeView->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void DStrokeConfigView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        on_pushButton_Close_clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DStrokeConfigView::closeEvent(QCloseEvent *event)

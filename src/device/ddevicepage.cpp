@@ -115,6 +115,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     for (const ModelInfo &model : ModelCatalogue::instance().models())
         DDeviceListItem::prefetchPicture(model.key);
     ui->setupUi(this);
+    nameIconButtons();
     cards = std::make_unique<DeviceCardList>(ui->verticalLayout_17, ui->scrollAreaWidgetContents_2,
                                              [this](DDeviceListItem *card) { connectDeviceCard(card); });
 
@@ -900,6 +901,27 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+QList<QPair<QToolButton *, QString>> DDevicePage::tabTips() const
+{
+    return {{ui->toolButton_CustomKey, QObject::tr("Key Custom")},
+            {ui->toolButton_LightConfig, QObject::tr("Light Setting")},
+            {ui->toolButton_MacroDialog, QObject::tr("Macro")},
+            {ui->toolButton_Performance, QObject::tr("Performance")},
+            {ui->toolButton_TriggerSetting, QObject::tr("Trigger Setting")},
+            {ui->toolButton_SeniorKey, QObject::tr("Senior Keys")}};
+}
+
+void DDevicePage::nameIconButtons()
+{
+    // These buttons show pictures only: a screen reader reads their names, the tips' texts where
+    // they have tips.
+    for (const auto &tip : tabTips())
+        tip.first->setAccessibleName(tip.second);
+    ui->pushButton_MoreSmall->setAccessibleName(QObject::tr("Zoom out"));
+    ui->pushButton_MoreBig->setAccessibleName(QObject::tr("Zoom in"));
+    ui->pushButton_ProfileOperate->setAccessibleName(QObject::tr("Profile menu"));
+}
+
 void DDevicePage::showTabTip(int index)
 {
     if (!tabTip) {
@@ -911,13 +933,7 @@ void DDevicePage::showTabTip(int index)
     }
     popup = tabTip.get();
 
-    const QList<QPair<QToolButton *, QString>> tips = {
-        {ui->toolButton_CustomKey, QObject::tr("Key Custom")},
-        {ui->toolButton_LightConfig, QObject::tr("Light Setting")},
-        {ui->toolButton_MacroDialog, QObject::tr("Macro")},
-        {ui->toolButton_Performance, QObject::tr("Performance")},
-        {ui->toolButton_TriggerSetting, QObject::tr("Trigger Setting")},
-        {ui->toolButton_SeniorKey, QObject::tr("Senior Keys")}};
+    const QList<QPair<QToolButton *, QString>> tips = tabTips();
     QString text;
     if (index >= 0 && index < tips.size()) {
         QToolButton *button = tips.at(index).first;
@@ -1116,6 +1132,7 @@ void DDevicePage::retranslate()
     ui->label_TipModels->setText(supportedModelsText(m_plugInSeen));
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    nameIconButtons();
     customKeysPage->retranslate();
     lightsConfigPage->retranslate();
     performancePage->retranslate();

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,7 @@ class DTriggerSettingPage;
 class MagneticCalibration;
 class MainHidInterFace;
 class QTimer;
+class QToolButton;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
@@ -221,6 +223,9 @@ private:
     // The theme of the page's own widgets; applyTheme adds the tab pages and the keys.
     void applyOwnTheme();
     void showTabTip(int index);
+    // The tab buttons and the texts of their tips.
+    QList<QPair<QToolButton *, QString>> tabTips() const;
+    void nameIconButtons();
     void stopLightEngineThreads();
     bool onDragTab() const;
 

@@ -212,7 +212,7 @@ void MagneticCalibration::setAllKeysMode(int selMode)
     if (starting) {
         if (m_progressTip)
             m_progressTip->show();
-        emit sigNotice(translated("The key calibration runing"));
+        emit sigNotice(translated(magneticreport::singleKeyStatusTip(1)));
     } else if (m_progressTip) {
         m_progressTip->hide();
     }

@@ -8,6 +8,7 @@
 #include "formbuild.h"
 #include "textmovewidget.h"
 #include "themediconbuttons.h"
+#include "translucency.h"
 #include "updatefirmwareinfoitem.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    translucency::cutToPaintedShape(this);
     // Wide enough for a row's bold captions, name, progress and button in the longer languages.
     setFixedSize(830, 520);
     if (parent)
@@ -105,6 +107,7 @@ void DUpdateFirmwareDia::buildForm()
     titleLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_close = named<QPushButton>(m_title, "pushButton_Close");
     m_close->setFixedSize(20, 20);
+    m_close->setAccessibleName(tr("Close"));
     m_close->setStyleSheet(QStringLiteral(
         "QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
         "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));

@@ -310,6 +310,9 @@ void DCustomKeysPage::setTexts()
     ui->label->setText(tr("Type:"));
     ui->label_2->setText(tr("Function:"));
     ui->label_3->setText(tr("Key"));
+    // The type buttons show pictures only: a screen reader reads the name their tips show.
+    for (const FunctionTab &t : qAsConst(m_tabs))
+        t.button->setAccessibleName(tr(specOf(t.tabId)->tip));
 }
 
 void DCustomKeysPage::retranslate()

@@ -133,6 +133,9 @@ void keyboardButCustom::setKeyInfo(int keyCode, const QString &caption)
 {
     m_look.keyCode = keyCode;
     m_caption = caption;
+    // The cap paints its legend itself: a screen reader reads it as the key's name.
+    const QString legend = caption.simplified();
+    setAccessibleName(legend.isEmpty() ? QStringLiteral("K%1").arg(keyCode) : legend);
 }
 
 void keyboardButCustom::setIndex(int row, int column)

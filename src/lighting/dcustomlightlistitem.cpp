@@ -36,7 +36,32 @@ void DCustomLightListItem::setCustomLightInfo(const QString &index, const QStrin
     m_usingStatus = usingStatus;
     m_usingFlagIndex = usingFlagIndex;
     ui->checkBox->setChecked(usingStatus == QLatin1String("Using"));
-    ui->label_CustomItemName->setText(name);
+    ui->label_CustomItemName->setText(shownName(index, name));
+}
+
+QString DCustomLightListItem::shownName(const QString &index, const QString &storedName)
+{
+    // New profiles store the schemes under English names; a name still equal to its scheme's
+    // default is shown in the user's language, a name the user typed stays as typed. The stored
+    // name is never rewritten.
+    bool ok = false;
+    const int scheme = index.toInt(&ok);
+    if (!ok)
+        return storedName;
+    if (scheme == 0 && storedName == QLatin1String("Alphabets"))
+        return tr("Alphabets");
+    if (scheme == 1 && storedName == QLatin1String("WASD+Arrows"))
+        return tr("WASD+Arrows");
+    if (scheme >= 2 && storedName == QStringLiteral("Custom %1").arg(scheme + 1))
+        return tr("Custom %1").arg(scheme + 1);
+    return storedName;
+}
+
+void DCustomLightListItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->label_CustomItemName->setText(shownName(m_index, m_name));
+    QWidget::changeEvent(event);
 }
 
 void DCustomLightListItem::applyTheme()
@@ -92,7 +117,7 @@ void DCustomLightListItem::mousePressEvent(QMouseEvent *event)
 void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    ui->lineEdit_CustomItemName->setText(m_name);
+    ui->lineEdit_CustomItemName->setText(ui->label_CustomItemName->text());
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
 }
 
@@ -124,7 +149,7 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         return;
     }
     m_name = text;
-    ui->label_CustomItemName->setText(text);
+    ui->label_CustomItemName->setText(shownName(m_index, text));
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     emit sigModifyCustomLightItemNameSuccess();
 }

@@ -28,6 +28,9 @@ public:
     // Changes the check box without telling the page: only clicks are reported.
     void setUsingChecked(bool checked);
 
+    // The name the list shows for a scheme stored under `storedName`.
+    static QString shownName(const QString &index, const QString &storedName);
+
     QString customLightIndex() const { return m_index; }
     QString customLightName() const { return m_name; }
     QString usingStatus() const { return m_usingStatus; }
@@ -44,6 +47,7 @@ signals:
     void sigModifyCustomLightItemNameFailed();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 

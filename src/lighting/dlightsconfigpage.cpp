@@ -191,6 +191,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     m_colourGroup = new QButtonGroup(this);
     m_colourGroup->addButton(ui->pushButton_TopColor, 0);
     m_colourGroup->addButton(ui->pushButton_BottomColor, 1);
+    nameIconButtons();
     ui->pushButton_TopColor->setChecked(true);
     connect(m_colourGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor);
@@ -244,6 +245,7 @@ void DLightsConfigPage::setCodeTexts()
     ui->label_3->setText(tr("Top color"));
     ui->label_4->setText(tr("Bottom color"));
     ui->label_23->setText(tr("Custom light"));
+    nameIconButtons();
 }
 
 QString DLightsConfigPage::modeName(int hidType, int type) const
@@ -423,7 +425,7 @@ bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DLightsConfigPage::showModeTip(int id)
+QString DLightsConfigPage::modeTipText(int id) const
 {
     static const char *const kKeyboardTips[] = {QT_TR_NOOP("Static"),         QT_TR_NOOP("Neon"),
                                                 QT_TR_NOOP("Breath"),         QT_TR_NOOP("Wave"),
@@ -437,19 +439,44 @@ void DLightsConfigPage::showModeTip(int id)
     static const char *const kSideTips[] = {QT_TR_NOOP("Static"),    QT_TR_NOOP("Neon"),
                                             QT_TR_NOOP("Breath"),    QT_TR_NOOP("Wave"),
                                             QT_TR_NOOP("Collision"), QT_TR_NOOP("Close")};
-    QWidget *anchor = nullptr;
-    QString text;
-    if (id >= 0 && id < lighttypes::kKeyboardButtonCount) {
-        anchor = m_keyboardGroup->button(id);
-        text = tr(kKeyboardTips[id]);
-    } else if (id >= lighttypes::kFirstSideButton &&
-               id < lighttypes::kFirstSideButton + lighttypes::kSideButtonCount) {
-        anchor = m_sideGroup->button(id);
-        text = tr(kSideTips[id - lighttypes::kFirstSideButton]);
-    } else if (id == kSwitchTipId) {
-        anchor = ui->toolButton_LightSelectTypeChanged;
-        text = tr("Keyboard/Ambient");
+    if (id >= 0 && id < lighttypes::kKeyboardButtonCount)
+        return tr(kKeyboardTips[id]);
+    if (id >= lighttypes::kFirstSideButton &&
+        id < lighttypes::kFirstSideButton + lighttypes::kSideButtonCount)
+        return tr(kSideTips[id - lighttypes::kFirstSideButton]);
+    if (id == kSwitchTipId)
+        return tr("Keyboard/Ambient");
+    return QString();
+}
+
+void DLightsConfigPage::nameIconButtons()
+{
+    // The effect and colour buttons show pictures only: a screen reader reads the names their tips
+    // and labels show.
+    for (QButtonGroup *group : {m_keyboardGroup, m_sideGroup}) {
+        if (!group)
+            continue;
+        for (QAbstractButton *b : group->buttons())
+            b->setAccessibleName(modeTipText(group->id(b)));
     }
+    ui->toolButton_LightSelectTypeChanged->setAccessibleName(modeTipText(kSwitchTipId));
+    ui->pushButton->setAccessibleName(tr("Full color"));
+    ui->checkBox_FullColorMode->setAccessibleName(tr("Full color"));
+    ui->pushButton_TopColor->setAccessibleName(tr("Top color"));
+    ui->pushButton_BottomColor->setAccessibleName(tr("Bottom color"));
+}
+
+void DLightsConfigPage::showModeTip(int id)
+{
+    QWidget *anchor = nullptr;
+    if (id >= 0 && id < lighttypes::kKeyboardButtonCount)
+        anchor = m_keyboardGroup->button(id);
+    else if (id >= lighttypes::kFirstSideButton &&
+             id < lighttypes::kFirstSideButton + lighttypes::kSideButtonCount)
+        anchor = m_sideGroup->button(id);
+    else if (id == kSwitchTipId)
+        anchor = ui->toolButton_LightSelectTypeChanged;
+    const QString text = modeTipText(id);
     if (!anchor)
         return;
     if (!m_tipPopup) {

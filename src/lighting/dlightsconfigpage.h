@@ -70,6 +70,8 @@ public:
     void sendSideLightReport(colorInfoData data);
     void applyPresetColorStyles();
     void showModeTip(int id);
+    QString modeTipText(int id) const;
+    void nameIconButtons();
     void pickPresetColor(const QString &preset);
     // Uploads the key colours of the keyboard view to a keyboard custom slot (0 or 1).
     void sendCustomLightColors(int slot);

@@ -11,10 +11,12 @@
 #include "macroeditorrules.h"
 #include "pickerfolder.h"
 #include "screenfit.h"
+#include "translucency.h"
 
 #include <QButtonGroup>
 #include <QDebug>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QScrollBar>
 #include <QTimer>
@@ -32,6 +34,12 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
     ui->pushButton_MoveUp->setToolTip(tr("Up"));
     ui->pushButton_MoveDown->setToolTip(tr("Down"));
+    // Picture-only buttons: a screen reader reads their tips' texts as their names.
+    for (QAbstractButton *b : {ui->pushButton_Import, ui->pushButton_Add, ui->pushButton_ClearMacroLst,
+                               ui->pushButton_MoveUp, ui->pushButton_MoveDown})
+        b->setAccessibleName(b->toolTip());
+    ui->pushButton_Close->setAccessibleName(tr("Close"));
+    ui->pushButton_2->setAccessibleName(tr("Total time"));
     ui->retranslateUi(this);
     ui->label->setText(tr("Start record"));
     // Window lists, task switchers and screen readers name the dialog by its heading.
@@ -40,6 +48,7 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    translucency::cutToPaintedShape(this);
     setFixedSize(1050, 690);
     // On a screen with less room, the dialog fits and all below its title bar scrolls.
     screenfit::fitToScreen(this, ui->frame_Title, size());
@@ -373,6 +382,20 @@ void DMacroPage::notifyMacroChanged(int reason)
 void DMacroPage::showToast(const QString &text)
 {
     notice->showNotice(text, rect().center());
+    // The middle of the editor is where an empty event list says "Record is empty" (the list may
+    // become empty while the toast is shown, as after Create): the toast goes below that text
+    // instead of running through it.
+    const QLabel *empty = ui->label_14;
+    if (empty->width() <= 0)
+        return;
+    const QRect said =
+        empty->fontMetrics()
+            .boundingRect(empty->contentsRect(), int(empty->alignment()) | Qt::TextWordWrap, empty->text())
+            .translated(empty->mapTo(this, QPoint(0, 0)));
+    if (!notice->geometry().intersects(said))
+        return;
+    const int gap = notice->height() / 2;
+    notice->showNotice(text, QPoint(rect().center().x(), said.bottom() + gap + notice->height() / 2));
 }
 
 void DMacroPage::onModifyMacroItemNameIsEmpty()

@@ -15,6 +15,7 @@
 #include "firmwareupgradebackend.h"
 #include "firmwareupgradecontroller.h"
 #include "fixedtext.h"
+#include "focusring.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
 #include "keyinjector.h"
@@ -99,6 +100,8 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     : QWidget(parent), ui(new Ui::DMainWidget), m_sdkInit(sdkInit)
 {
     ui->setupUi(this);
+    // The pages' own looks do not show which control the keyboard is on.
+    FocusRing::watchApplication();
     m_titleButtons = new ThemedIconButtons(this);
     ThemedControls::install();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
@@ -141,6 +144,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     titleFont.setPointSize(16);
     ui->label_AppName->setFont(titleFont);
     ui->label_AppName->setText(m_title);
+    nameIconButtons();
     ui->appLogo->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(%1);}").arg(QStringLiteral(":/images/quelmoLogo.png")));
     setWindowIcon(QIcon(QStringLiteral(":/images/quelmoLogo.png")));
@@ -392,6 +396,7 @@ void DMainWidget::omUpdataAllUI()
     ui->label_ProductName->setText(m_productName);
     ui->label_DeviceName->setText(m_deviceName);
     retranslateTrayMenu();
+    nameIconButtons();
     if (m_devicePage)
         m_devicePage->retranslate();
 }
@@ -991,6 +996,18 @@ void DMainWidget::updateMaxButtonPictures()
                           maximised ? QStringLiteral(":/images/mainpage/intoMaxWindowDef.png")
                                     : QStringLiteral(":/images/mainpage/maxWindowDef.png"),
                           ThemeColors::toColor(c.TextDefaultColor), ThemeColors::toColor(c.TextCheckedColor));
+    ui->pushButton_Max->setAccessibleName(maximised ? tr("Restore") : tr("Maximize"));
+}
+
+void DMainWidget::nameIconButtons()
+{
+    // The title bar's buttons show pictures only: a screen reader reads these names.
+    ui->pushButton->setAccessibleName(m_title);
+    ui->pushButton_Setting->setAccessibleName(tr("Settings"));
+    ui->pushButton_Min->setAccessibleName(tr("Minimize"));
+    ui->pushButton_Close->setAccessibleName(tr("Close"));
+    m_listToggle->setAccessibleName(QObject::tr("Device List"));
+    updateMaxButtonPictures();
 }
 
 void DMainWidget::applyTitleColours(const ThemeColors &c)

@@ -174,6 +174,7 @@ private:
     // Hides the overlay unless a dialog other than `closing` is still open over the window.
     void releaseOverlayFor(const QObject *closing);
     void updateMaxButtonPictures();
+    void nameIconButtons();
     void applyTitleColours(const ThemeColors &c);
     void setWindowCursor(Qt::CursorShape shape);
     bool isInTitleDragArea(const QPoint &pos) const;

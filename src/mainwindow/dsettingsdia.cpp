@@ -8,6 +8,7 @@
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "themediconbuttons.h"
+#include "translucency.h"
 #include "ui_dsettingsdia.h"
 
 #include <QButtonGroup>
@@ -37,6 +38,9 @@ const LanguageEntry kLanguages[] = {
     {"Polski", 12},  {"Français", 13}, {"العربية", 7},   {"Українська", 14}, {"Čeština", 15},
 };
 constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
+
+constexpr int kTextRoom = 10;      // between a button's text and its frame, each side
+constexpr int kPageButtonRoom = 6; // the same in the narrow column of page buttons
 
 const char *const kThemeNames[] = {
     QT_TRANSLATE_NOOP("DSettingsDia", "Dark"), QT_TRANSLATE_NOOP("DSettingsDia", "Light"),
@@ -97,6 +101,7 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    translucency::cutToPaintedShape(this);
     setFixedSize(700, 500);
     // On a screen with less room, the dialog fits and all below its title bar scrolls.
     screenfit::fitToScreen(this, ui->frame_Title, size());
@@ -157,6 +162,7 @@ void DSettingsDia::setTexts()
     ui->label_Title->setText(tr("Settings"));
     // Window lists, task switchers and screen readers name the dialog by its heading.
     setWindowTitle(ui->label_Title->text());
+    ui->pushButton_Close->setAccessibleName(tr("Close"));
     ui->pushButton_General->setText(tr("General"));
     ui->pushButton_About->setText(tr("About"));
     ui->label->setText(tr("Language"));
@@ -417,12 +423,16 @@ void DSettingsDia::applyTheme()
             .arg(ThemeColors::css(c.SettingsBgColor)));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid %1;}").arg(border));
-    ui->frame_4->setStyleSheet(QStringLiteral("QPushButton{border:0px; background-color:%1; color:%2; %3}"
+    // The page buttons and the check buttons keep room between their texts and their frames in every
+    // language (Russian's are the longest).
+    ui->frame_4->setStyleSheet(QStringLiteral("QPushButton{border:0px; background-color:%1; color:%2; %3 "
+                                              "padding:0px %7px;}"
                                               "QPushButton:hover{background-color:%4;}"
                                               "QPushButton:pressed{color:%5; background-color:%6;}"
                                               "QPushButton:!checked{color:%2; %3}"
                                               "QPushButton:checked{color:%5; background-color:%6;}")
-                                   .arg(controlBg, normal, font(11), hoverBg, checked, selectedBg));
+                                   .arg(controlBg, normal, font(11), hoverBg, checked, selectedBg)
+                                   .arg(kPageButtonRoom));
     ui->page_Settings->setStyleSheet(
         QStringLiteral(
             "QLabel{color:%1; %2}"
@@ -464,11 +474,13 @@ void DSettingsDia::applyTheme()
         hover.count(QLatin1Char(',')) >= 3 ? ThemeColors::css(hover) : ThemeColors::css(hover, 0);
     const QString buttonSheet =
         QStringLiteral(
-            "QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; %4}"
+            "QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; %4 "
+            "padding:0px %7px;}"
             "QPushButton:hover{background-color:%5; border:2px solid %6;}"
             "QPushButton:pressed{color:%6; background-color:%5; border:2px solid %6;}")
             .arg(ThemeColors::css(c.SettingsControlBorderColor), controlBg, normal, font(10), hoverClear,
-                 checked);
+                 checked)
+            .arg(kTextRoom);
     ui->pushButton_CheckAppUpdate->setStyleSheet(buttonSheet);
     ui->pushButton_UpgradeCheck->setStyleSheet(buttonSheet);
 

@@ -122,6 +122,10 @@ DTriggerSettingPage::~DTriggerSettingPage()
 
 void DTriggerSettingPage::setOwnTexts()
 {
+    // The question-mark buttons open an explanation; a screen reader reads them by that name.
+    for (QAbstractButton *b :
+         {ui->toolButton_Explain, ui->toolButton_MagneticKeyExplain, ui->toolButton_Explain_2})
+        b->setAccessibleName(tr("Explanation"));
     ui->pushButton_TriggerApply->setText(tr("Apply"));
     ui->checkBox_SecondarySensitivity->setText(tr("Sensitivity of pressing and releasing"));
     ui->checkBox_QuickTrigger->setText(tr("Quick trigger"));

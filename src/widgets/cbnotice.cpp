@@ -15,6 +15,10 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+namespace {
+constexpr int kTextMargin = 18; // between the text and the box's sides
+} // namespace
+
 CbNotice::CbNotice(QWidget *parent) : QWidget(parent)
 {
     if (parent) {
@@ -57,14 +61,27 @@ void CbNotice::showNotice(const QString &text, const QPoint &center)
 {
     hide();
     m_text = text;
-    const int width = fontMetrics().horizontalAdvance(m_text) + 36;
-    setFixedSize(width, m_boxHeight);
+    int width = fontMetrics().horizontalAdvance(m_text) + 2 * kTextMargin;
+    int height = m_boxHeight;
+    // A line longer than the page is wrapped within it: the end of a message is often its reason.
+    const int room = isWindow() ? 0 : parentWidget()->width() - 2 * kTextMargin;
+    if (room > 4 * kTextMargin && width > room) {
+        width = room;
+        const QRect need = fontMetrics().boundingRect(QRect(0, 0, width - 2 * kTextMargin, 1 << 20),
+                                                      Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        height = qMax(m_boxHeight, need.height() + m_boxHeight / 2);
+    }
+    setFixedSize(width, height);
     const QPoint c = center.isNull() ? m_defaultCenter : center;
-    const QPoint corner(c.x() - width / 2, c.y() - m_boxHeight / 2);
-    if (isWindow())
+    QPoint corner(c.x() - width / 2, c.y() - height / 2);
+    if (isWindow()) {
         screenfit::placePopup(this, corner);
-    else
+    } else {
+        const QSize page = parentWidget()->size();
+        corner.setX(qBound(0, corner.x(), qMax(0, page.width() - width)));
+        corner.setY(qBound(0, corner.y(), qMax(0, page.height() - height)));
         move(corner);
+    }
     startShow();
 }
 
@@ -162,7 +179,9 @@ void CbNotice::paintEvent(QPaintEvent *)
     painter.fillPath(boxPath(), m_backgroundColor);
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    // Half the margin: a line measured to fit must not wrap over a rounding difference.
+    painter.drawText(rect().adjusted(kTextMargin / 2, 0, -kTextMargin / 2, 0),
+                     Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -459,6 +460,50 @@ TEST_F(SeniorDialog, TheTravelPointPopupUpdatesTheLabelsAndItsOverlayGoesHowever
         EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; },
                                     testenv::kMustHappenMs));
         EXPECT_FALSE(overlay->isVisible()) << (viaCloseButton ? "close button" : "closed otherwise");
+    }
+}
+
+TEST_F(SeniorDialog, EscapeClosesTheTravelPointPopupAndLeavesTheDialogOpen)
+{
+    add(record(1, SeniorKeyDKS));
+    open();
+    QSignalSpy closed(page.data(), &DSeniorKeysPage::sigSeniorKeysPageClose);
+    auto *link = child<QLabel>("label_Stroke01");
+    ASSERT_TRUE(clickShown(link));
+    auto *view = page->findChild<DStrokeConfigView *>();
+    ASSERT_NE(view, nullptr) << "the travel link opens its pop-up";
+    QWidget *overlay = page->findChild<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isActiveWindow(); }, testenv::kMustHappenMs))
+        << "the pop-up takes the keyboard when it opens";
+    // The key goes where the keyboard is: the focused widget of the active window.
+    QWidget *target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->findChild<DStrokeConfigView *>() == nullptr; },
+                                testenv::kMustHappenMs));
+    EXPECT_FALSE(overlay->isVisible()) << "the dialog is no longer dimmed";
+    EXPECT_FALSE(page.isNull());
+    EXPECT_EQ(closed.count(), 0) << "Escape closes the pop-up only, not the dialog under it";
+}
+
+// A key's label reads as printed on the key, also where the layout runs right to left.
+TEST_F(SeniorDialog, PickerLabelsKeepTheirOrderRightToLeft)
+{
+    const auto leftToRightAgain = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    open();
+    for (const char *label : {"Num.+", "0)", "[{", "Num./"}) {
+        DAllKeysItemKey *tile = nullptr;
+        for (DAllKeysItemKey *t : picker()->findChildren<DAllKeysItemKey *>())
+            tile = t->keyCharacter() == QLatin1String(label) ? t : tile;
+        ASSERT_NE(tile, nullptr) << label;
+        // The tile as the program shows it in a language written left to right.
+        const QImage shown = tile->grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        const QImage leftToRight = tile->grab().toImage();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        EXPECT_EQ(shown, leftToRight) << label << " is drawn reordered";
     }
 }
 

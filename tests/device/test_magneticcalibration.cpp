@@ -158,7 +158,7 @@ TEST_F(MagneticCalibrationTest, AllKeysRunShowsItsProgressUntilAnyFinalStatus)
         flow.setAllKeysMode(1);
         EXPECT_FALSE(progressTip.isHidden());
         EXPECT_TRUE(dm()->isCalibrationRunning());
-        EXPECT_EQ(lastNotice(), QStringLiteral("The key calibration runing"));
+        EXPECT_EQ(lastNotice(), QStringLiteral("The key calibration is running"));
         ASSERT_EQ(hid.sent.size(), 1);
         EXPECT_EQ(hid.sent.first(), magneticreport::calibrateAllKeys(true));
 

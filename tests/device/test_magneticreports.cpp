@@ -100,7 +100,7 @@ TEST(MagneticReports, BitmapReadBackListsEveryMarkedKey)
 TEST(MagneticReports, CalibrationStatusOutcomes)
 {
     EXPECT_STREQ(singleKeyStatusTip(0), "The key calibration successful");
-    EXPECT_STREQ(singleKeyStatusTip(1), "The key calibration runing");
+    EXPECT_STREQ(singleKeyStatusTip(1), "The key calibration is running");
     EXPECT_STREQ(singleKeyStatusTip(2), "The key calibration failed");
     EXPECT_STREQ(singleKeyStatusTip(9), "Unknow");
 

@@ -790,6 +790,12 @@ TEST_F(ProfileTest, ImportAndExportTakeLongAndNonAsciiPathsAndSayWhyOneIsRefused
          "定設定"
          "設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定設定",
          ": the name is longer than the 255 bytes the system takes"},
+        {"a 256-character name", "folder", 100,
+         "N123456789012345678901234567890123456789012345678901234567890123"
+         "45678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678"
+         "90123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123"
+         "4E",
+         ": the name is longer than the 255 bytes the system takes"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -801,8 +807,19 @@ TEST_F(ProfileTest, ImportAndExportTakeLongAndNonAsciiPathsAndSayWhyOneIsRefused
         const QString file = DDevicePage::exportFilePath(folder, QString::fromUtf8(c.name));
         const QString fileName = QFileInfo(file).fileName();
         if (*c.refusal) {
-            EXPECT_EQ(toast(),
-                      QStringLiteral("Export profile failed: ") + fileName + QLatin1String(c.refusal));
+            // A long name is shown by its two ends, so that the reason after it stays in view.
+            const QString shown = toast();
+            const QString prefix = QStringLiteral("Export profile failed: ");
+            EXPECT_TRUE(shown.startsWith(prefix + fileName.left(20))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(fileName.right(20) + QLatin1String(c.refusal))) << shown.toStdString();
+            EXPECT_LE(shown.size() - prefix.size() - int(std::strlen(c.refusal)), 48) << shown.toStdString();
+            auto *notice = page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+            EXPECT_TRUE(page->rect().contains(notice->geometry()))
+                << "the toast " << notice->width() << "x" << notice->height() << " leaves the page "
+                << page->width();
+            const QRect need = notice->fontMetrics().boundingRect(notice->rect().adjusted(8, 0, -8, 0),
+                                                                  Qt::AlignCenter | Qt::TextWordWrap, shown);
+            EXPECT_TRUE(notice->rect().contains(need)) << "the reason falls off the toast";
             continue;
         }
         ASSERT_EQ(toast(), "Export profile successful");

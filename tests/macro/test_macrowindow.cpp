@@ -10,6 +10,7 @@
 #include "hostilefiles.h"
 #include "macrostorefixture.h"
 #include "testenv.h"
+#include "userclick.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -177,6 +178,45 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     EXPECT_EQ(storedMacros(), macrosBefore + 1);
     QTest::qWait(50); // the failed import must not add a listed macro or take one away
     EXPECT_EQ(listedMacros(), macrosBefore + 1);
+}
+
+// A toast in the editor while its event list is empty: the toast's text and "Record is empty"
+// must not be drawn through each other.
+TEST(MacroEditorWindow, AToastStaysClearOfTheEmptyRecordText)
+{
+    ShownWindow shown("TL68HE");
+    ASSERT_TRUE(shown.waitForLinks(1));
+    QPointer<DMacroPage> editor = shown.openEditor();
+    ASSERT_FALSE(editor.isNull());
+    auto *notice = editor->findChild<CbNotice *>();
+    ASSERT_NE(notice, nullptr);
+    // A new macro, chosen in the list: its event list is empty.
+    auto *add = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Add"));
+    ASSERT_TRUE(clickShown(add));
+    QList<DMacroListItem *> rows;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rows = editor->findChildren<DMacroListItem *>();
+            return !rows.isEmpty() && rows.last()->isVisible();
+        },
+        testenv::kMustHappenMs));
+    ASSERT_TRUE(clickShown(rows.last()));
+    auto *empty = editor->findChild<QLabel *>(QStringLiteral("label_14"));
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return empty->isVisible(); }, testenv::kMustHappenMs))
+        << "a new macro's event list is empty";
+    // The next toast comes while "Record is empty" is shown.
+    ASSERT_TRUE(clickShown(add));
+    ASSERT_TRUE(notice->isVisible());
+    ASSERT_EQ(notice->text(), QStringLiteral("Add macro successful"));
+    const QRect said =
+        empty->fontMetrics()
+            .boundingRect(empty->contentsRect(), int(empty->alignment()) | Qt::TextWordWrap, empty->text())
+            .translated(empty->mapTo(editor, QPoint(0, 0)));
+    EXPECT_FALSE(notice->geometry().intersects(said))
+        << "the toast at " << notice->geometry().top() << ".." << notice->geometry().bottom()
+        << " lies over the text at " << said.top() << ".." << said.bottom();
+    EXPECT_TRUE(editor->rect().contains(notice->geometry())) << "the toast stays in the editor";
 }
 
 // A list longer than its view, as the user meets it: macros made with Create, the editor closed

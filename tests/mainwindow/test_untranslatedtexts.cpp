@@ -2,8 +2,10 @@
 // permission notice and the "no key" of the key pages, in every language.
 #include "cquelmohid.h"
 #include "dcustomkeyspage.h"
+#include "dcustomlightlistitem.h"
 #include "dmainwidget.h"
 #include "languagechoice.h"
+#include "magneticreports.h"
 #include "qtlinguist.h"
 #include "simulatedwindow.h"
 
@@ -32,6 +34,12 @@ TEST(UntranslatedTexts, EveryCatalogueTranslatesThePermissionNoticeAndTheMissing
         {"DCustomKeysPage", "NULL"},
         {"DResetDefaultPage", "NULL"},
         {"DKeyDisablePage", "NULL"},
+        {"DDevicePage", magneticreport::singleKeyStatusTip(0)},
+        {"DDevicePage", magneticreport::singleKeyStatusTip(1)},
+        {"DDevicePage", magneticreport::singleKeyStatusTip(2)},
+        {"DCustomLightListItem", "Alphabets"},
+        {"DCustomLightListItem", "WASD+Arrows"},
+        {"DCustomLightListItem", "Custom %1"},
     };
     const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
     for (int language = QtLinguist::Zh_SM; language <= QtLinguist::Czech; ++language) {
@@ -48,6 +56,47 @@ TEST(UntranslatedTexts, EveryCatalogueTranslatesThePermissionNoticeAndTheMissing
                 << t.context << ": " << t.source << " is left in English";
         }
     }
+}
+
+// The schemes a new profile starts with are stored under English names: the list shows a name still
+// equal to its scheme's default in the chosen language, and a name the user typed as typed.
+TEST(UntranslatedTexts, DefaultSchemeNamesFollowTheLanguageAndTypedNamesStay)
+{
+    const struct
+    {
+        const char *index;
+        const char *stored;
+        const char *german; // nullptr: shown as stored
+    } cases[] = {
+        {"0", "Alphabets", "Buchstaben"}, {"1", "WASD+Arrows", "WASD+Pfeiltasten"},
+        {"2", "Custom 3", "Eigenes 3"},   {"4", "Custom 5", "Eigenes 5"},
+        {"3", "Custom 3", nullptr},  // not this scheme's default
+        {"1", "Alphabets", nullptr}, // nor this one's
+        {"0", "Meine Tasten", nullptr},   {"2", "custom 3", nullptr},
+    };
+    std::vector<std::unique_ptr<DCustomLightListItem>> rows;
+    for (const auto &c : cases) {
+        rows.push_back(std::make_unique<DCustomLightListItem>());
+        rows.back()->setCustomLightInfo(QLatin1String(c.index), QString::fromUtf8(c.stored),
+                                        QStringLiteral("UnUsing"), -1);
+    }
+    const auto shown = [](DCustomLightListItem &row) {
+        return row.findChild<QLabel *>(QStringLiteral("label_CustomItemName"))->text();
+    };
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(TL_TRANSLATION_DIR "/German.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents(); // the language change reaches the rows
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto &c = cases[i];
+        EXPECT_EQ(shown(*rows[i]), QString::fromUtf8(c.german ? c.german : c.stored))
+            << c.index << " " << c.stored;
+        EXPECT_EQ(rows[i]->customLightName(), QString::fromUtf8(c.stored)) << "the stored name is kept";
+    }
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(shown(*rows[i]), QString::fromUtf8(cases[i].stored)) << "back in English";
 }
 
 TEST(UntranslatedTexts, TheKeyPageSaysNoKeyInTheChosenLanguage)

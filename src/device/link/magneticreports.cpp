@@ -126,15 +126,16 @@ bool fitsByte(int value)
     return value >= 0 && value <= 0xff;
 }
 
+// The notices are translated where they are shown, in the device page's context.
 const char *singleKeyStatusTip(int status)
 {
     switch (status) {
     case 0:
-        return "The key calibration successful";
+        return QT_TRANSLATE_NOOP("DDevicePage", "The key calibration successful");
     case 1:
-        return "The key calibration runing";
+        return QT_TRANSLATE_NOOP("DDevicePage", "The key calibration is running");
     case 2:
-        return "The key calibration failed";
+        return QT_TRANSLATE_NOOP("DDevicePage", "The key calibration failed");
     default:
         return "Unknow";
     }
@@ -147,19 +148,19 @@ AllKeysOutcome allKeysOutcome(int status)
         return {true, true, true,
                 "------------------------------- Calibration all keys over [Successful] "
                 "------------------------------------",
-                "The key calibration successful"};
+                QT_TRANSLATE_NOOP("DDevicePage", "The key calibration successful")};
     case 1:
         return {true, false, false, nullptr, nullptr};
     case 2:
         return {false, true, false,
                 "------------------------------- Calibration all keys over [Failed] "
                 "------------------------------------",
-                "The key calibration failed"};
+                QT_TRANSLATE_NOOP("DDevicePage", "The key calibration failed")};
     default:
         return {false, true, false,
                 "------------------------------- Calibration all keys over [Error] "
                 "------------------------------------",
-                "The key calibration failed"};
+                QT_TRANSLATE_NOOP("DDevicePage", "The key calibration failed")};
     }
 }
 

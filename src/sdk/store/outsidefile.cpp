@@ -58,12 +58,31 @@ KindLimits limitsOf(Kind kind)
     return {0, {0, 0, 0}};
 }
 
+// How many characters of a file's name a message shows; a longer name (up to 255 bytes are legal)
+// would push the reason after it out of the toast.
+constexpr int kShownNameChars = 48;
+
+// `name` cut to about `room` characters with an ellipsis in the middle: both ends tell files apart.
+QString middleElided(const QString &name, int room)
+{
+    if (name.size() <= room)
+        return name;
+    int head = (room - 1) / 2;
+    int tail = room - 1 - head;
+    // A cut between the halves of a surrogate pair would leave half a character.
+    if (name.at(head - 1).isHighSurrogate())
+        --head;
+    if (name.at(name.size() - tail).isLowSurrogate())
+        --tail;
+    return name.left(head) + QChar(0x2026) + name.right(tail);
+}
+
 QString displayName(const QString &path)
 {
     if (path.isEmpty())
         return tr("the file");
     const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    return middleElided(name.isEmpty() ? path : name, kShownNameChars);
 }
 
 } // namespace
