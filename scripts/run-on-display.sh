@@ -9,7 +9,4 @@ case "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" in
     export DISPLAY
     ;;
 esac
-# The programs draw with Qt's raster engine alone. Qt's GLX integration would load Mesa's software
-# driver, which leaks a buffer when it is unloaded at exit and fails LeakSanitizer in every program.
-export QT_XCB_GL_INTEGRATION="${QT_XCB_GL_INTEGRATION:-none}"
 exec "$@"
