@@ -13,6 +13,7 @@
 // against the others stand out by 3:1, and each open list's rows are as high as the lists' sheet
 // makes them. Run offscreen and, as its own test, on an X server with a window manager, where the
 // pixels are read from the screen.
+#include "accessiblenames.h"
 #include "contrastcheck.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
@@ -392,9 +393,9 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
     dm->setApplicationDirPath(QStringLiteral(TL_OUTPUT_DIR)); // the keyboard pictures lie there
 
     ASSERT_GT(listRowHeight(), 0) << "the lists' sheet gives their rows no height";
-    QStringList thin, dim, cut, views;
+    QStringList thin, dim, cut, unnamed, views;
     QSet<QString> thinSeen; // a widget is named once, in the first view that shows it
-    QSet<QString> dimSeen, cutSeen;
+    QSet<QString> dimSeen, cutSeen, unnamedSeen;
     // What the walk covered: the lists opened with their entries, and each control measured.
     QMap<QString, int> lists;
     QMap<QString, controlcontrast::Measure> measured;
@@ -431,6 +432,10 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
         for (const QString &f : textfit::windowFitProblems(shown)) {
             if (!cutSeen.contains(f))
                 cutSeen.insert(f), cut << where + QStringLiteral(": ") + f;
+        }
+        for (const QString &f : accessiblenames::unnamedIconControls(shown)) {
+            if (!unnamedSeen.contains(f))
+                unnamedSeen.insert(f), unnamed << where + QStringLiteral(": ") + f;
         }
     });
     dm->setApplicationDirPath(appDirWas);
@@ -473,6 +478,8 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
     EXPECT_TRUE(thin.isEmpty()) << "drawn thin:\n" << thin.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dim.isEmpty()) << "too little contrast:\n" << dim.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(cut.isEmpty()) << "texts cut or overlapping:\n" << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(unnamed.isEmpty()) << "read without a name:\n"
+                                   << unnamed.join(QLatin1Char('\n')).toStdString();
     // Each list with a choice was opened: the profiles (three made on the way) on the device page and
     // the key page, on the key pages the macros and the advanced keys, and the languages.
     for (const char *list : {"comboBox_profileList", "comboBox_Profile", "comboBox_Macro",
