@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../src/keyboardview/dallkeysshowpage.cpp" line="+14"/>
+        <location filename="../src/keyboardview/dallkeysshowpage.cpp" line="+19"/>
         <source>Key Combination</source>
         <translation>Kombinace kláves</translation>
     </message>
@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+136"/>
+        <location filename="../src/app/main.cpp" line="+146"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen už běží, ale neodpovídá. Ukončete ho nebo na něj počkejte a pak Tidelumen spusťte znovu.</translation>
     </message>
@@ -279,7 +279,7 @@
         <translation>Vlastní podsvícení</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+47"/>
+        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+52"/>
         <source>Alphabets</source>
         <translation>Písmena</translation>
     </message>
@@ -297,7 +297,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
         <source>Unknow</source>
         <translation>Neznámé</translation>
     </message>
@@ -360,13 +360,13 @@
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+237"/>
-        <location line="+200"/>
+        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Byl dosažen maximální počet profilů</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-195"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Vytvoření se nezdařilo: tento index již existuje, zkontrolujte údaje</translation>
     </message>
@@ -416,7 +416,7 @@
         <translation>Profil byl změněn</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Save directory</source>
         <translation>Složka pro uložení</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation>Export profilu se nezdařil</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Open profile file</source>
         <translation>Otevřít soubor profilu</translation>
     </message>
@@ -476,7 +476,7 @@
         <translation>Import profilu se nezdařil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1362"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Text klávesy nelze vložit: rozložení klávesnice nemá klávesu Ctrl, nebo neběží server X</translation>
     </message>
@@ -517,7 +517,7 @@
         <translation>Vlastní podsvícení nelze uložit</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-421"/>
+        <location filename="../src/device/profilerow.cpp" line="-423"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Složku profilů %1 nelze vytvořit; profily nelze uložit</translation>
     </message>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+34"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
         <location line="+31"/>
         <source>Select App</source>
         <translation>Vybrat aplikaci</translation>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+247"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1089,22 +1089,22 @@
     <message>
         <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
-        <location line="+218"/>
+        <location line="+219"/>
         <location line="+1"/>
         <source>Full color</source>
         <translation>Plná barva</translation>
     </message>
     <message>
         <location line="+49"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
-        <location line="+219"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
+        <location line="+220"/>
         <source>Top color</source>
         <translation>První barva</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
-        <location line="+219"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
+        <location line="+220"/>
         <source>Bottom color</source>
         <translation>Druhá barva</translation>
     </message>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
         <source>Custom light</source>
         <translation>Vlastní podsvícení</translation>
     </message>
@@ -1229,13 +1229,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+185"/>
+        <location line="+187"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-186"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Ohňostroj</translation>
@@ -1271,12 +1271,12 @@
         <translation>Vyp.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Keyboard/Ambient</source>
         <translation>Klávesnice/boční</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+135"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Pro prohození musí být používána dvě vlastní podsvícení</translation>
     </message>
@@ -1322,7 +1322,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <location filename="../src/keyassign/dmacrocmdpage.cpp" line="+36"/>
         <source>Play Type</source>
         <translation>Režim přehrávání</translation>
@@ -1386,6 +1386,11 @@
         <location line="+10"/>
         <source>Binding</source>
         <translation>Přiřazení</translation>
+    </message>
+    <message>
+        <location filename="../src/macro/dmacrolistitem.cpp" line="+65"/>
+        <source>Macro menu</source>
+        <translation>Nabídka makra</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1574,7 @@
         <translation>Upravit</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+27"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+32"/>
         <source>Import</source>
         <translation>Importovat</translation>
     </message>
@@ -1605,12 +1610,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>Nahrávat</translation>
     </message>
     <message>
-        <location line="+357"/>
+        <location line="+359"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Název makra nesmí být prázdný</translation>
     </message>
@@ -1628,7 +1633,7 @@
     </message>
     <message>
         <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
         <location line="+11"/>
         <location line="+37"/>
         <location line="+58"/>
@@ -1676,7 +1681,7 @@
         <translation>Záznam makra byl vymazán</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>Přidání makra se nezdařilo</translation>
@@ -1761,7 +1766,7 @@
         <translation>Makro bylo importováno</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-191"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
         <source>Stop record</source>
         <translation>Zastavit nahrávání</translation>
     </message>
@@ -1804,13 +1809,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+184"/>
-        <location line="+783"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+816"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="-781"/>
+        <location line="-814"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor nastavení byl poškozen a byl obnoven do výchozího stavu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -1820,7 +1825,7 @@
         <translation>Některá nastavení nešlo přečíst a vrátila se na výchozí hodnoty (%1); poškozený soubor byl uložen jako %2</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
@@ -1845,12 +1850,12 @@
         <translation>Ukončit(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Keyboard service failed to start</source>
         <translation>Službu klávesnice se nepodařilo spustit</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+103"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor pokročilých kláves byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -1860,14 +1865,14 @@
         <translation>Soubor maker byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjde přečíst.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>Obnovit</translation>
     </message>
@@ -2061,7 +2066,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
+        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Nastavení bylo zapsáno do klávesnice</translation>
     </message>
@@ -2275,6 +2280,11 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <location filename="../src/advancedkeys/dseniorkeyeventlistitem.cpp" line="+17"/>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -2305,8 +2315,8 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+67"/>
-        <location line="+439"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
+        <location line="+476"/>
         <source>Senior Keys</source>
         <translation>Pokročilé klávesy</translation>
     </message>
@@ -2322,19 +2332,13 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-81"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-82"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+1625"/>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-349"/>
+        <location line="+45"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Vytvořit</translation>
     </message>
@@ -2390,20 +2394,20 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+345"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Podržení</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-344"/>
-        <location line="+344"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Kliknutí</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-343"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Doba podržení</translation>
     </message>
@@ -2442,7 +2446,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Kombinace kláves</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-8"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-11"/>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
@@ -2467,31 +2471,43 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Klávesa zcela uvolněna</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>About the key modes</source>
+        <translation>O režimech klávesy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About DKS, MT and TGL</source>
+        <translation>O DKS, MT a TGL</translation>
+    </message>
+    <message>
+        <location line="+377"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>Key %1</source>
         <translation>Klávesa %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Byl dosažen maximální počet pokročilých kláves</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+22"/>
         <source>Operate failed</source>
         <translation>Operace se nezdařila</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Create senior keys successful</source>
         <translation>Pokročilá klávesa byla vytvořena</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Keys are still bound to this senior key. Delete it anyway?</source>
         <translation>K této pokročilé klávese jsou stále přiřazeny klávesy. Přesto smazat?</translation>
     </message>
@@ -2528,7 +2544,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+157"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
@@ -2634,7 +2650,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zavřít</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Set config success</source>
         <translation>Nastavení bylo použito</translation>
     </message>
@@ -2654,17 +2670,17 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Verze %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
         <translation>Svobodný software pod licencí GNU General Public License, verze 3 nebo novější (GPL-3.0-or-later); bez jakékoli záruky.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Project page: %1</source>
         <translation>Stránka projektu: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2772,7 +2788,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+26"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+31"/>
         <source>Trigger points for DKS actions</source>
         <translation>Body aktivace pro akce DKS</translation>
     </message>
@@ -2795,7 +2811,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+125"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+128"/>
         <source>Explanation</source>
         <translation>Vysvětlení</translation>
     </message>
@@ -2861,7 +2877,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Reset</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+144"/>
         <source>The keyboard has not reported its key travel yet, please wait a moment</source>
         <translation>Klávesnice zatím nenahlásila dráhu kláves, chvíli počkejte</translation>
     </message>
@@ -2910,6 +2926,14 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>Klávesnici %1 popsanou v %2 nelze použít: %3</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <location filename="../src/app/qtlinguist.cpp" line="+25"/>
@@ -2921,7 +2945,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-101"/>
+        <location filename="../src/app/main.cpp" line="-109"/>
         <source>Software exit</source>
         <translation>Ukončení aplikace</translation>
     </message>
@@ -3284,26 +3308,26 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zastavit boční podsvícení</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1220"/>
-        <location line="+993"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
+        <location line="+1003"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
     <message>
-        <location line="-992"/>
-        <location line="+993"/>
+        <location line="-1002"/>
+        <location line="+1003"/>
         <source>Device not connected</source>
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location line="-991"/>
-        <location line="+993"/>
+        <location line="-1001"/>
+        <location line="+1003"/>
         <source>Reset</source>
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-353"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Probíhá kalibrace klávesy, chvíli počkejte</translation>
     </message>
@@ -3353,27 +3377,28 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Nabídka profilů</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+195"/>
         <source>Supported keyboards: %1.</source>
         <translation>Podporované klávesnice: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
         <translation>Podporovaná klávesnice se najde sama, jakmile ji připojíte.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
         <translation>Klávesnice připojené nyní nejsou rozpoznány: správce zařízení systému (udev) neběží. Připojte klávesnici a poté Tidelumen spusťte znovu.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+59"/>
         <source>All keys calibration in progress ...</source>
         <translation>Probíhá kalibrace všech kláves...</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-713"/>
         <source>The device is offline</source>
         <translation>Zařízení je offline</translation>
     </message>
@@ -3403,7 +3428,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zařízení neodpovídá, připojte ho znovu</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+221"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+225"/>
         <source>Cannot remapped</source>
         <translation>Nelze přemapovat</translation>
     </message>
@@ -3433,7 +3458,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Kliknutím na tuto klávesu zapnete nebo vypnete nepřetržité spouštění.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-424"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Zařízení nemá boční podsvícení</translation>
     </message>
@@ -3723,7 +3748,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>UpdateFirmwareInfoItem</name>
     <message>
-        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+61"/>
+        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+63"/>
         <source>Product name:</source>
         <translation>Zařízení:</translation>
     </message>
@@ -3817,28 +3842,21 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
 </context>
 <context>
-    <name>ModelCatalogue</name>
-    <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
-        <source>The keyboard %1 described in %2 cannot be used: %3</source>
-        <translation>Klávesnici %1 popsanou v %2 nelze použít: %3</translation>
-    </message>
-</context>
-<context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+79"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
         <source>the file</source>
         <translation>soubor</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-56"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 nelze otevřít: %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="-45"/>
         <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 není běžný soubor</translation>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../src/keyboardview/dallkeysshowpage.cpp" line="+14"/>
+        <location filename="../src/keyboardview/dallkeysshowpage.cpp" line="+19"/>
         <source>Key Combination</source>
         <translation>Kombinacja klawiszy</translation>
     </message>
@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+136"/>
+        <location filename="../src/app/main.cpp" line="+146"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen już działa, ale nie odpowiada. Zamknij go lub poczekaj na niego, a potem uruchom Tidelumen ponownie.</translation>
     </message>
@@ -279,7 +279,7 @@
         <translation>Własne podświetlenie</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+47"/>
+        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+52"/>
         <source>Alphabets</source>
         <translation>Litery</translation>
     </message>
@@ -297,7 +297,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>
@@ -360,13 +360,13 @@
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+237"/>
-        <location line="+200"/>
+        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-195"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Nie udało się utworzyć: taki indeks już istnieje, sprawdź dane</translation>
     </message>
@@ -416,7 +416,7 @@
         <translation>Zmieniono profil</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Save directory</source>
         <translation>Folder zapisu</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation>Nie udało się wyeksportować profilu</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Open profile file</source>
         <translation>Otwórz plik profilu</translation>
     </message>
@@ -476,7 +476,7 @@
         <translation>Nie udało się zaimportować profilu</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1362"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Nie można wkleić tekstu klawisza: układ klawiatury nie ma klawisza Ctrl lub brak serwera X</translation>
     </message>
@@ -517,7 +517,7 @@
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-421"/>
+        <location filename="../src/device/profilerow.cpp" line="-423"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Nie można utworzyć folderu profili %1; nie można zapisać profili</translation>
     </message>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+34"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
         <location line="+31"/>
         <source>Select App</source>
         <translation>Wybierz aplikację</translation>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+247"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1089,22 +1089,22 @@
     <message>
         <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
-        <location line="+218"/>
+        <location line="+219"/>
         <location line="+1"/>
         <source>Full color</source>
         <translation>Pełny kolor</translation>
     </message>
     <message>
         <location line="+49"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
-        <location line="+219"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
+        <location line="+220"/>
         <source>Top color</source>
         <translation>Pierwszy kolor</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
-        <location line="+219"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
+        <location line="+220"/>
         <source>Bottom color</source>
         <translation>Drugi kolor</translation>
     </message>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
         <source>Custom light</source>
         <translation>Własne podświetlenie</translation>
     </message>
@@ -1229,13 +1229,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+185"/>
+        <location line="+187"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-186"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>Fajerwerki</translation>
@@ -1271,12 +1271,12 @@
         <translation>Wył.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Keyboard/Ambient</source>
         <translation>Klawiatura/boczne</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+135"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Aby zamienić, muszą być używane dwa własne podświetlenia</translation>
     </message>
@@ -1322,7 +1322,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <location filename="../src/keyassign/dmacrocmdpage.cpp" line="+36"/>
         <source>Play Type</source>
         <translation>Tryb odtwarzania</translation>
@@ -1386,6 +1386,11 @@
         <location line="+10"/>
         <source>Binding</source>
         <translation>Przypisanie</translation>
+    </message>
+    <message>
+        <location filename="../src/macro/dmacrolistitem.cpp" line="+65"/>
+        <source>Macro menu</source>
+        <translation>Menu makra</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1574,7 @@
         <translation>Zmień</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+27"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+32"/>
         <source>Import</source>
         <translation>Importuj</translation>
     </message>
@@ -1605,12 +1610,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>Nagrywaj</translation>
     </message>
     <message>
-        <location line="+357"/>
+        <location line="+359"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Nazwa makra nie może być pusta</translation>
     </message>
@@ -1628,7 +1633,7 @@
     </message>
     <message>
         <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
         <location line="+11"/>
         <location line="+37"/>
         <location line="+58"/>
@@ -1676,7 +1681,7 @@
         <translation>Wyczyszczono nagranie makra</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>Nie udało się dodać makra</translation>
@@ -1761,7 +1766,7 @@
         <translation>Zaimportowano makro</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-191"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
         <source>Stop record</source>
         <translation>Zatrzymaj nagrywanie</translation>
     </message>
@@ -1804,13 +1809,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+184"/>
-        <location line="+783"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+816"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="-781"/>
+        <location line="-814"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik ustawień był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
@@ -1820,7 +1825,7 @@
         <translation>Niektórych ustawień nie udało się odczytać i wróciły do wartości domyślnych (%1); uszkodzony plik zachowano jako %2</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -1845,12 +1850,12 @@
         <translation>Zakończ(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Keyboard service failed to start</source>
         <translation>Nie udało się uruchomić usługi klawiatury</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+103"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik klawiszy zaawansowanych był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
@@ -1860,14 +1865,14 @@
         <translation>Plik makr był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się go odczytać.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>Przywróć</translation>
     </message>
@@ -2061,7 +2066,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
+        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Zapisano ustawienia w klawiaturze</translation>
     </message>
@@ -2275,6 +2280,11 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <location filename="../src/advancedkeys/dseniorkeyeventlistitem.cpp" line="+17"/>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -2305,8 +2315,8 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+67"/>
-        <location line="+439"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
+        <location line="+476"/>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
     </message>
@@ -2322,19 +2332,13 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-81"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-82"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+1625"/>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-349"/>
+        <location line="+45"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Utwórz</translation>
     </message>
@@ -2390,20 +2394,20 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+345"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Przytrzymanie</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-344"/>
-        <location line="+344"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Kliknięcie</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-343"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Czas przytrzymania</translation>
     </message>
@@ -2442,7 +2446,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-8"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-11"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -2467,31 +2471,43 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Klawisz całkowicie zwolniony</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>About the key modes</source>
+        <translation>O trybach klawisza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About DKS, MT and TGL</source>
+        <translation>O DKS, MT i TGL</translation>
+    </message>
+    <message>
+        <location line="+377"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>Key %1</source>
         <translation>Klawisz %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę klawiszy zaawansowanych</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+22"/>
         <source>Operate failed</source>
         <translation>Operacja nieudana</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Create senior keys successful</source>
         <translation>Utworzono klawisz zaawansowany</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Keys are still bound to this senior key. Delete it anyway?</source>
         <translation>Do tego klawisza zaawansowanego są nadal przypisane klawisze. Usunąć go mimo to?</translation>
     </message>
@@ -2528,7 +2544,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+157"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -2634,7 +2650,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Set config success</source>
         <translation>Zastosowano ustawienia</translation>
     </message>
@@ -2654,17 +2670,17 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
         <translation>Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later); bez żadnej gwarancji.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Project page: %1</source>
         <translation>Strona projektu: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2772,7 +2788,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+26"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+31"/>
         <source>Trigger points for DKS actions</source>
         <translation>Punkty aktywacji dla akcji DKS</translation>
     </message>
@@ -2795,7 +2811,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+125"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+128"/>
         <source>Explanation</source>
         <translation>Objaśnienie</translation>
     </message>
@@ -2861,7 +2877,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Reset</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+144"/>
         <source>The keyboard has not reported its key travel yet, please wait a moment</source>
         <translation>Klawiatura nie podała jeszcze skoku klawiszy, poczekaj chwilę</translation>
     </message>
@@ -2910,6 +2926,14 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>Klawiatury %1 opisanej w %2 nie można użyć: %3</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <location filename="../src/app/qtlinguist.cpp" line="+25"/>
@@ -2921,7 +2945,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-101"/>
+        <location filename="../src/app/main.cpp" line="-109"/>
         <source>Software exit</source>
         <translation>Zamknięcie programu</translation>
     </message>
@@ -3284,26 +3308,26 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zatrzymaj podświetlenie boczne</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1220"/>
-        <location line="+993"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
+        <location line="+1003"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location line="-992"/>
-        <location line="+993"/>
+        <location line="-1002"/>
+        <location line="+1003"/>
         <source>Device not connected</source>
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location line="-991"/>
-        <location line="+993"/>
+        <location line="-1001"/>
+        <location line="+1003"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-353"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Trwa kalibracja klawisza, poczekaj chwilę</translation>
     </message>
@@ -3353,27 +3377,28 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Menu profili</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+195"/>
         <source>Supported keyboards: %1.</source>
         <translation>Obsługiwane klawiatury: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
         <translation>Obsługiwana klawiatura zostaje wykryta sama, gdy tylko zostanie podłączona.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
         <translation>Klawiatury podłączane teraz nie są wykrywane: menedżer urządzeń systemu (udev) nie działa. Podłącz klawiaturę, a następnie uruchom Tidelumen ponownie.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+59"/>
         <source>All keys calibration in progress ...</source>
         <translation>Trwa kalibracja wszystkich klawiszy...</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-713"/>
         <source>The device is offline</source>
         <translation>Urządzenie jest offline</translation>
     </message>
@@ -3403,7 +3428,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Urządzenie nie odpowiada, podłącz je ponownie</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+221"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+225"/>
         <source>Cannot remapped</source>
         <translation>Nie można zmienić przypisania</translation>
     </message>
@@ -3433,7 +3458,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Kliknij ten klawisz, aby włączyć lub wyłączyć ciągłe wyzwalanie.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-424"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Urządzenie nie ma podświetlenia bocznego</translation>
     </message>
@@ -3723,7 +3748,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>UpdateFirmwareInfoItem</name>
     <message>
-        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+61"/>
+        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+63"/>
         <source>Product name:</source>
         <translation>Urządzenie:</translation>
     </message>
@@ -3817,28 +3842,21 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
 </context>
 <context>
-    <name>ModelCatalogue</name>
-    <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
-        <source>The keyboard %1 described in %2 cannot be used: %3</source>
-        <translation>Klawiatury %1 opisanej w %2 nie można użyć: %3</translation>
-    </message>
-</context>
-<context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+79"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
         <source>the file</source>
         <translation>plik</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-56"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="-45"/>
         <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 nie jest zwykłym plikiem</translation>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../src/keyboardview/dallkeysshowpage.cpp" line="+14"/>
+        <location filename="../src/keyboardview/dallkeysshowpage.cpp" line="+19"/>
         <source>Key Combination</source>
         <translation>組合鍵</translation>
     </message>
@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+136"/>
+        <location filename="../src/app/main.cpp" line="+146"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen 已在執行但沒有回應。請結束它或等待它，然後重新啟動 Tidelumen。</translation>
     </message>
@@ -279,7 +279,7 @@
         <translation>自訂燈效項目</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+47"/>
+        <location filename="../src/lighting/dcustomlightlistitem.cpp" line="+52"/>
         <source>Alphabets</source>
         <translation>字母</translation>
     </message>
@@ -297,7 +297,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+46"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
@@ -360,13 +360,13 @@
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+237"/>
-        <location line="+200"/>
+        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>設定檔數量已達上限</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-195"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>建立失敗，此索引節點已存在，請檢查</translation>
     </message>
@@ -416,7 +416,7 @@
         <translation>修改設定檔資訊成功</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Save directory</source>
         <translation>儲存資料夾</translation>
     </message>
@@ -446,7 +446,7 @@
         <translation>匯出設定檔失敗</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Open profile file</source>
         <translation>開啟設定檔</translation>
     </message>
@@ -476,7 +476,7 @@
         <translation>匯入設定檔失敗</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1362"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>無法貼上按鍵的文字：鍵盤配置中沒有 Ctrl 鍵，或沒有 X 伺服器</translation>
     </message>
@@ -517,7 +517,7 @@
         <translation>無法儲存自訂燈效</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-421"/>
+        <location filename="../src/device/profilerow.cpp" line="-423"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>無法建立設定檔資料夾 %1，設定檔無法儲存</translation>
     </message>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+34"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
         <location line="+31"/>
         <source>Select App</source>
         <translation>選擇應用程式</translation>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+247"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
         <source>Type:</source>
         <translation>類型：</translation>
     </message>
@@ -1089,22 +1089,22 @@
     <message>
         <location line="+71"/>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="+1"/>
-        <location line="+218"/>
+        <location line="+219"/>
         <location line="+1"/>
         <source>Full color</source>
         <translation>全彩</translation>
     </message>
     <message>
         <location line="+49"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
-        <location line="+219"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
+        <location line="+220"/>
         <source>Top color</source>
         <translation>上層顏色</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
-        <location line="+219"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
+        <location line="+220"/>
         <source>Bottom color</source>
         <translation>底層顏色</translation>
     </message>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-218"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-219"/>
         <source>Custom light</source>
         <translation>自訂燈效</translation>
     </message>
@@ -1229,13 +1229,13 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+185"/>
+        <location line="+187"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+2"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-186"/>
         <location filename="../src/sdk/store/colorinfodata.cpp" line="+3"/>
         <source>Fireworks</source>
         <translation>煙火</translation>
@@ -1271,12 +1271,12 @@
         <translation>關閉</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Keyboard/Ambient</source>
         <translation>鍵盤/氛圍燈</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+135"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>必須有兩個自訂燈效正在使用中才能交換</translation>
     </message>
@@ -1322,7 +1322,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <location filename="../src/keyassign/dmacrocmdpage.cpp" line="+36"/>
         <source>Play Type</source>
         <translation>播放方式</translation>
@@ -1386,6 +1386,11 @@
         <location line="+10"/>
         <source>Binding</source>
         <translation>綁定</translation>
+    </message>
+    <message>
+        <location filename="../src/macro/dmacrolistitem.cpp" line="+65"/>
+        <source>Macro menu</source>
+        <translation>巨集選單</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1574,7 @@
         <translation>修改</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage.cpp" line="+27"/>
+        <location filename="../src/macro/dmacropage.cpp" line="+32"/>
         <source>Import</source>
         <translation>匯入</translation>
     </message>
@@ -1605,12 +1610,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+73"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>開始錄製</translation>
     </message>
     <message>
-        <location line="+357"/>
+        <location line="+359"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>巨集名稱不可為空</translation>
     </message>
@@ -1628,7 +1633,7 @@
     </message>
     <message>
         <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+85"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
         <location line="+11"/>
         <location line="+37"/>
         <location line="+58"/>
@@ -1676,7 +1681,7 @@
         <translation>清除巨集錄製成功</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+39"/>
+        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
         <location line="+8"/>
         <source>Add macro failed</source>
         <translation>新增巨集失敗</translation>
@@ -1761,7 +1766,7 @@
         <translation>匯入巨集成功</translation>
     </message>
     <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-191"/>
+        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
         <source>Stop record</source>
         <translation>停止錄製</translation>
     </message>
@@ -1804,13 +1809,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+184"/>
-        <location line="+783"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+816"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="-781"/>
+        <location line="-814"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>設定檔案已損毀並已重設；損毀的副本已保留為 %1</translation>
     </message>
@@ -1820,7 +1825,7 @@
         <translation>部分設定無法讀取，已恢復為預設值（%1）；損壞的檔案已保存為 %2</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
@@ -1845,12 +1850,12 @@
         <translation>結束(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>Keyboard service failed to start</source>
         <translation>鍵盤服務啟動失敗</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+103"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>進階鍵檔案已損壞，已重新建立；損壞的副本保存為 %1</translation>
     </message>
@@ -1860,14 +1865,14 @@
         <translation>巨集檔案已損壞，已重新建立；損壞的副本保存為 %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+36"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 檔案 %2 保持原樣，在能夠讀取之前拒絕對其進行變更。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>還原</translation>
     </message>
@@ -2061,7 +2066,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
+        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>設定下載成功</translation>
     </message>
@@ -2275,6 +2280,11 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <location filename="../src/advancedkeys/dseniorkeyeventlistitem.cpp" line="+17"/>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysBindingPage</name>
@@ -2305,8 +2315,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+67"/>
-        <location line="+439"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
+        <location line="+476"/>
         <source>Senior Keys</source>
         <translation>進階按鍵</translation>
     </message>
@@ -2322,19 +2332,13 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-81"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-82"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+1625"/>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <location line="-1599"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-349"/>
+        <location line="+45"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>新增</translation>
     </message>
@@ -2390,20 +2394,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+345"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>按住</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-344"/>
-        <location line="+344"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>點擊</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-343"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>按住時間</translation>
     </message>
@@ -2442,7 +2446,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>組合鍵</translation>
     </message>
     <message>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-8"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-11"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -2467,31 +2471,43 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>完全放開</translation>
     </message>
     <message>
-        <location line="+348"/>
+        <location line="+2"/>
+        <source>About the key modes</source>
+        <translation>關於按鍵模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About DKS, MT and TGL</source>
+        <translation>關於 DKS、MT 和 TGL</translation>
+    </message>
+    <message>
+        <location line="+377"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>Key %1</source>
         <translation>按鍵 %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>進階按鍵數量已達上限</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+22"/>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>Create senior keys successful</source>
         <translation>建立進階按鍵成功</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Keys are still bound to this senior key. Delete it anyway?</source>
         <translation>仍有按鍵綁定此進階按鍵。仍要刪除嗎？</translation>
     </message>
@@ -2528,7 +2544,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+157"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -2634,7 +2650,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>關閉</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Set config success</source>
         <translation>設定成功</translation>
     </message>
@@ -2654,17 +2670,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>版本 %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later); it comes with no warranty.</source>
         <translation>本軟體是依據 GNU 通用公共授權條款第 3 版或更新版本（GPL-3.0-or-later）發布的自由軟體，不提供任何擔保。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Project page: %1</source>
         <translation>專案首頁：%1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:%2;&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
@@ -2772,7 +2788,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+56"/>
-        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+26"/>
+        <location filename="../src/advancedkeys/dstrokeconfigview.cpp" line="+31"/>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 動作觸發點</translation>
     </message>
@@ -2795,7 +2811,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DTriggerSettingPage</name>
     <message>
-        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+125"/>
+        <location filename="../src/trigger/dtriggersettingpage.cpp" line="+128"/>
         <source>Explanation</source>
         <translation>說明</translation>
     </message>
@@ -2861,7 +2877,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>重置</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+144"/>
         <source>The keyboard has not reported its key travel yet, please wait a moment</source>
         <translation>鍵盤尚未回報鍵程，請稍候</translation>
     </message>
@@ -2910,6 +2926,14 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
 </context>
 <context>
+    <name>ModelCatalogue</name>
+    <message>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <source>The keyboard %1 described in %2 cannot be used: %3</source>
+        <translation>%2 中描述的鍵盤 %1 無法使用：%3</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <location filename="../src/app/qtlinguist.cpp" line="+25"/>
@@ -2921,7 +2945,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-101"/>
+        <location filename="../src/app/main.cpp" line="-109"/>
         <source>Software exit</source>
         <translation>軟體結束</translation>
     </message>
@@ -3284,26 +3308,26 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暫停側燈</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1220"/>
-        <location line="+993"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
+        <location line="+1003"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
     <message>
-        <location line="-992"/>
-        <location line="+993"/>
+        <location line="-1002"/>
+        <location line="+1003"/>
         <source>Device not connected</source>
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location line="-991"/>
-        <location line="+993"/>
+        <location line="-1001"/>
+        <location line="+1003"/>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-353"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按鍵校正中，請稍候</translation>
     </message>
@@ -3353,27 +3377,28 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>設定檔選單</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+195"/>
         <source>Supported keyboards: %1.</source>
         <translation>支援的鍵盤：%1。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A supported keyboard is found by itself as soon as it is plugged in.</source>
         <translation>支援的鍵盤插入後會自動被找到。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Keyboards plugged in now are not seen: the system&apos;s device manager (udev) is not running. Plug the keyboard in, then start Tidelumen again.</source>
         <translation>現在插入的鍵盤無法被識別：系統的裝置管理員（udev）未執行。請插入鍵盤，然後重新啟動 Tidelumen。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+59"/>
         <source>All keys calibration in progress ...</source>
         <translation>全鍵校正中…</translation>
     </message>
     <message>
-        <location line="-704"/>
+        <location line="-713"/>
         <source>The device is offline</source>
         <translation>裝置已離線</translation>
     </message>
@@ -3403,7 +3428,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>裝置無回應，請重新連線</translation>
     </message>
     <message>
-        <location filename="../src/keyboardview/keyselectframe.cpp" line="+221"/>
+        <location filename="../src/keyboardview/keyselectframe.cpp" line="+225"/>
         <source>Cannot remapped</source>
         <translation>無法重新對應</translation>
     </message>
@@ -3433,7 +3458,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>點擊此按鍵可開啟或關閉連續觸發。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-424"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
         <source>The device has no atmosphere lamp</source>
         <translation>此裝置沒有氛圍燈</translation>
     </message>
@@ -3723,7 +3748,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>UpdateFirmwareInfoItem</name>
     <message>
-        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+61"/>
+        <location filename="../src/firmware/updatefirmwareinfoitem.cpp" line="+63"/>
         <source>Product name:</source>
         <translation>產品名稱：</translation>
     </message>
@@ -3817,28 +3842,21 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
 </context>
 <context>
-    <name>ModelCatalogue</name>
-    <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
-        <source>The keyboard %1 described in %2 cannot be used: %3</source>
-        <translation>%2 中描述的鍵盤 %1 無法使用：%3</translation>
-    </message>
-</context>
-<context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+79"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
         <source>the file</source>
         <translation>該檔案</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-56"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="-45"/>
         <location line="+48"/>
         <source>%1 is not a regular file</source>
         <translation>%1 不是一般檔案</translation>

@@ -13,6 +13,8 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::DSeniorKeyEventListItem>())
 {
     ui->setupUi(this);
+    // The button shows a picture only: a screen reader reads this name.
+    ui->pushButton_DeleteEvent->setAccessibleName(tr("Delete"));
     setFixedHeight(45);
     // The row takes the list's width and fits its keys into it (see fitKeyLabels), rather than
     // the keys' widths making the list wider than its pane.

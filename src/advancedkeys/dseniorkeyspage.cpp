@@ -76,6 +76,9 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     ui->toolButton_StrokeTip02->setAccessibleName(tr("Key fully pressed"));
     ui->toolButton_StrokeTip03->setAccessibleName(tr("Key release starts"));
     ui->toolButton_StrokeTip04->setAccessibleName(tr("Key fully released"));
+    // The two question marks that open the explanations.
+    ui->toolButton_ExplainInfo->setAccessibleName(tr("About the key modes"));
+    ui->toolButton_ExplainInfo02->setAccessibleName(tr("About DKS, MT and TGL"));
     ui->pushButton_NewCreate->setText(tr("Create"));
     ui->radioButton_SingleKey->setText(tr("Single Key"));
     ui->radioButton_CombinationKeys->setText(tr("Key Combination"));

@@ -61,6 +61,8 @@ void DMacroListItem::build()
         setGeometry(place);
     ui->label_BindingStatus->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    // The button shows a picture only: a screen reader reads this name.
+    ui->pushButton_MacroOperate->setAccessibleName(tr("Macro menu"));
     ui->label_MacroName->setText(macroName);
     // A long name is cut at the operate button rather than widening the list beyond its view,
     // which has no horizontal scroll bar: every row's button (export, delete) would be out of reach.
