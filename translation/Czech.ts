@@ -1993,6 +1993,10 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: do klávesnice nebylo nic zapsáno</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>Nastavení bylo zapsáno do klávesnice</translation>

@@ -1993,6 +1993,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: nothing was written to the keyboard</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>Download config successful</translation>

@@ -1993,6 +1993,10 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: Es wurde nichts auf die Tastatur geschrieben</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>Konfiguration erfolgreich übertragen</translation>

@@ -1993,6 +1993,10 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: nulla è stato scritto sulla tastiera</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>Configurazione trasferita alla tastiera</translation>

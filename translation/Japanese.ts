@@ -1993,6 +1993,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1：キーボードには何も書き込まれていません</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>設定を書き込みました</translation>

@@ -1993,6 +1993,10 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: nic nie zostało zapisane w klawiaturze</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>Zapisano ustawienia w klawiaturze</translation>

@@ -1993,6 +1993,10 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: nada foi escrito no teclado</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>Configuração transferida para o teclado com êxito</translation>

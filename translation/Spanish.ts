@@ -1993,6 +1993,10 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>DOnboardDownload</name>
     <message>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: no se ha escrito nada en el teclado</translation>
+    </message>
+    <message>
         <location filename="../src/device/link/donboarddownload.cpp" line="+33"/>
         <source>Download config successful</source>
         <translation>Configuración transferida</translation>
