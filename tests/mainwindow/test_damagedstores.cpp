@@ -276,6 +276,43 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
     removeStores();
 }
 
+// A store nested far deeper than any store file (a few KB of XML, 10,000 levels): at start it is
+// kept aside as a damaged one, the user is told once, and the file is made anew at its small
+// size; before, it was taken as valid and written back indented, a thousand times its size.
+TEST(DamagedStores, AStoreNestedBeyondAnyStoreFileIsKeptAsideAndMadeAnew)
+{
+    QByteArray deep("<?xml version=\"1.0\"?>\n<tidelumen version=\"1\">");
+    for (int level = 0; level < 10000; ++level)
+        deep += "<a>";
+    for (int level = 0; level < 10000; ++level)
+        deep += "</a>";
+    deep += "</tidelumen>\n";
+    for (const char *name : {"SeniorKeyConfig.xml", "appMacro.xml"}) {
+        SCOPED_TRACE(name);
+        removeStores();
+        const QString file = configFile(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(writeBytes(file, deep));
+        {
+            SimulatedMainWindow sim("TL68HE");
+            DMainWidget &window = sim.window();
+            window.show();
+            DDevicePage *page = nullptr;
+            std::shared_ptr<SimOnboardMemory> memory;
+            ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return copiesOf(file).size() == 1; }, testenv::kMustHappenMs))
+                << "the deep file was not kept aside";
+            const QString copy = copiesOf(file).first();
+            EXPECT_EQ(readBytes(copy), deep);
+            EXPECT_TRUE(toldOnceAndDismissed(&window, copy));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file).isFile(); }, testenv::kMustHappenMs))
+                << "the file was not made anew";
+            EXPECT_LT(QFileInfo(file).size(), 4096);
+        }
+        removeStores();
+    }
+}
+
 // A store the user may not read (mode 000, another owner's) or that is no file at all: at start the
 // window names each such file and why, once, in one box; nothing is moved or written over, and
 // the profile row, the key, lighting and performance tabs, the macro editor and the advanced keys
