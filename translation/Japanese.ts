@@ -282,6 +282,10 @@
 <context>
     <name>DDataManager</name>
     <message>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>%1 に書き込めませんでした。変更は行われていません</translation>
+    </message>
+    <message>
         <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>不明</translation>

@@ -282,6 +282,10 @@
 <context>
     <name>DDataManager</name>
     <message>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>Não foi possível escrever %1; a alteração não foi feita</translation>
+    </message>
+    <message>
         <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>Desconhecido</translation>

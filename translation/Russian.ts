@@ -282,6 +282,10 @@
 <context>
     <name>DDataManager</name>
     <message>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>Не удалось записать %1; изменение не внесено</translation>
+    </message>
+    <message>
         <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>Неизвестно</translation>

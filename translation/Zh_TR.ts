@@ -282,6 +282,10 @@
 <context>
     <name>DDataManager</name>
     <message>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>無法寫入 %1；未進行變更</translation>
+    </message>
+    <message>
         <location filename="../src/app/ddatamanager.cpp" line="+46"/>
         <source>Unknow</source>
         <translation>未知</translation>

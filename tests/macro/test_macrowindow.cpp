@@ -146,7 +146,7 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     DDataManager::getInstance()->copyMacroXmlPath(path);
     const auto storedMacros = [&] {
         std::vector<MacroNode> nodes;
-        CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+        EXPECT_TRUE(CQuelmoXML_SelectMacroAllNodes(path, &nodes));
         return static_cast<int>(nodes.size());
     };
     const auto listedMacros = [&] { return editor->findChildren<DMacroListItem *>().size(); };
@@ -190,7 +190,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
     DDataManager::getInstance()->copyMacroXmlPath(path);
     const auto stored = [&] {
         std::vector<MacroNode> nodes;
-        CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+        EXPECT_TRUE(CQuelmoXML_SelectMacroAllNodes(path, &nodes));
         return nodes;
     };
 
