@@ -148,7 +148,12 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
         // user's choices are unknown, and start at login stays as its entry says.
         const bool firstStart = !data->settingsWereDamaged();
         if (!settingskeys::holds(local, Key::AutoStart)) {
-            if (firstStart) {
+            if (firstStart && autostart::runsFromBuildTree()) {
+                // A developer's build would register the build folder at login; ticking the setting
+                // still does that.
+                settingskeys::setValue(*m_userSettings, Key::AutoStart, false);
+                qDebug() << "[Start-up] started from a build tree; start at login stays off";
+            } else if (firstStart) {
                 settingskeys::setValue(*m_userSettings, Key::AutoStart, true);
                 QString error;
                 if (!autostart::setEnabled(true, &error))
