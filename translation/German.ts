@@ -1741,6 +1741,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen wird beendet, sobald das Update abgeschlossen ist.</translation>
+    </message>
+    <message>
         <location filename="../src/mainwindow/dmainwidget.ui" line="+17"/>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>

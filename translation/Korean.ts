@@ -1741,6 +1741,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>업데이트가 끝나면 Tidelumen이 종료됩니다.</translation>
+    </message>
+    <message>
         <location filename="../src/mainwindow/dmainwidget.ui" line="+17"/>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>

@@ -1741,6 +1741,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen se cerrará cuando termine la actualización.</translation>
+    </message>
+    <message>
         <location filename="../src/mainwindow/dmainwidget.ui" line="+17"/>
         <source>DMainWidget</source>
         <translation>DMainWidget</translation>

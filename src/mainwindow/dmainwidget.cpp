@@ -231,6 +231,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeSucceeded, this, [this] {
         if (m_updateDialog)
             m_updateDialog->reportSuccess();
+        quitIfRequestedDuringUpdate();
     });
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeFailed, this, [this] {
         if (m_updateDialog)
@@ -241,6 +242,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             m_devicePage->forgetReturningKeyboard();
         // The keyboard may be left in its boot loader: it is offered as such.
         m_firmware->offerStuckKeyboards();
+        quitIfRequestedDuringUpdate();
     });
     connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this,
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
@@ -562,13 +564,40 @@ bool DMainWidget::refuseToLeaveDuringUpdate()
 {
     if (!m_upgradeBackend || !m_upgradeBackend->isBusy())
         return false;
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Update Firmware"),
-                                DUpdateFirmwareDia::warningText(), QMessageBox::Ok, this);
+    showUpdateRunningBox(DUpdateFirmwareDia::warningText());
+    return true;
+}
+
+void DMainWidget::showUpdateRunningBox(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Update Firmware"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("firmwareUpdateRunningBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->show();
-    return true;
+}
+
+void DMainWidget::onTerminationRequested()
+{
+    if (!m_upgradeBackend || !m_upgradeBackend->isBusy()) {
+        quitApplication();
+        return;
+    }
+    // Cut off, the keyboard would be left in its boot loader: the request is kept for the end of
+    // the update, and the user learns that the program is going to close.
+    qInfo() << "[Exit] requested during a firmware update; ending once it has ended";
+    m_quitWhenUpdateEnds = true;
+    showUpdateRunningBox(DUpdateFirmwareDia::warningText() + QLatin1Char('\n') +
+                         tr("Tidelumen will close once the update has ended."));
+}
+
+void DMainWidget::quitIfRequestedDuringUpdate()
+{
+    if (!m_quitWhenUpdateEnds || m_upgradeBackend->isBusy())
+        return;
+    m_quitWhenUpdateEnds = false;
+    // After the dialog has taken the result.
+    QTimer::singleShot(0, this, &DMainWidget::quitApplication);
 }
 
 void DMainWidget::onClickCtrlHidListStatusBut()

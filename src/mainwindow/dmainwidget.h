@@ -128,6 +128,9 @@ public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void onMinApp();
     void onQuitApp();
+    // A termination signal (logout, `systemctl --user stop`, Ctrl+C): ends the program as Quit
+    // does, or, while a firmware update runs, once that update has ended.
+    void onTerminationRequested();
 
 private slots:
     void on_pushButton_Setting_clicked();
@@ -161,6 +164,8 @@ private:
     void tellOnceThatItKeepsRunning(QSettings &user);
     // True (after telling the user) while a firmware update must not be interrupted.
     bool refuseToLeaveDuringUpdate();
+    void showUpdateRunningBox(const QString &text);
+    void quitIfRequestedDuringUpdate();
     void shutDown();
     void setDeviceListVisible(bool visible);
     void placeListToggleButton();
@@ -219,6 +224,7 @@ private:
     QAction *m_quitAction = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     bool m_shutDown = false;
+    bool m_quitWhenUpdateEnds = false;
 
     static std::atomic<DMainWidget *> s_instance;
 };

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
 {
     {
@@ -442,6 +444,53 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
         ASSERT_TRUE(clickShown(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
     }
     qunsetenv("TIDELUMEN_SIMULATE_STATE");
+}
+
+// Logout, `systemctl --user stop` or Ctrl+C while a keyboard's firmware is written: the program
+// says it will close once the update has ended, keeps the request, and ends by itself (exit 0)
+// right after the update has succeeded, with no second signal needed.
+TEST(FirmwareUpdateInTheProgram, ATerminationSignalDuringAnUpdateEndsTheProgramOnceTheUpdateHasEnded)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"), scratch.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87"), QStringLiteral("signals")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray said;
+        const auto waitFor = [&](const QByteArray &line) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!said.contains(line) && child.state() == QProcess::Running && clock.elapsed() < 120000) {
+                child.waitForReadyRead(200);
+                said += child.readAllStandardOutput();
+            }
+            said += child.readAllStandardOutput();
+            return said.contains(line);
+        };
+        ASSERT_TRUE(waitFor("writing")) << said.toStdString();
+        ::kill(static_cast<pid_t>(child.processId()), signal);
+        const QByteArray box = "box: " + DUpdateFirmwareDia::warningText().toUtf8() +
+                               " Tidelumen will close once the update has ended.";
+        EXPECT_TRUE(waitFor(box)) << said.toStdString();
+        EXPECT_TRUE(waitFor("update ended")) << said.toStdString();
+        // No second signal: the program ends by itself.
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << "still running after the update\n" << said.toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+    }
 }
 
 // The keyboard is unplugged in the middle of the write and the update fails; plugged in again it is
