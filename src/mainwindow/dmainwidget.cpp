@@ -193,7 +193,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             box->setObjectName(QStringLiteral("settingsFileDamagedBox"));
             box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
+            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
         });
     }
 
@@ -512,7 +512,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     if (m_firmware->userInitiated() == 0) {
         // After the automatic check the window is dimmed behind it.
-        showDialogOverOverlay(dialog);
+        showInTurn(dialog, [this](QWidget *d) { showDialogOverOverlay(d); });
         return;
     }
     // The user's check comes from the settings dialog, which already dims the window; the update
@@ -913,8 +913,13 @@ void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_storeResetBox = box;
-    // Found at start, it waits for the window to be up.
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    // Found at start, it waits for the window to be up, and for the notices before it.
+    QTimer::singleShot(0, box, [this, box, overDialog = parent != nullptr] {
+        if (overDialog)
+            box->open();
+        else
+            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
+    });
 }
 
 void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &why)
@@ -933,8 +938,13 @@ void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_storeUnreadableBox = box;
-    // Found at start, it waits for the window to be up.
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    // Found at start, it waits for the window to be up, and for the notices before it.
+    QTimer::singleShot(0, box, [this, box, overDialog = parent != nullptr] {
+        if (overDialog)
+            box->open();
+        else
+            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
+    });
 }
 
 void DMainWidget::loadUpgradeLibrary()
@@ -1007,6 +1017,28 @@ void DMainWidget::applyTitleColours(const ThemeColors &c)
     m_titleButtons->apply(ui->pushButton_Close, QStringLiteral(":/images/mainpage/closeWindowDef.png"),
                           normal, hover);
     updateMaxButtonPictures();
+}
+
+void DMainWidget::showInTurn(QWidget *dialog, std::function<void(QWidget *)> open)
+{
+    m_inTurn.append({dialog, std::move(open)});
+    showNextInTurn();
+}
+
+void DMainWidget::showNextInTurn()
+{
+    if (m_shownInTurn)
+        return;
+    while (!m_inTurn.isEmpty()) {
+        const InTurn next = m_inTurn.takeFirst();
+        if (!next.dialog)
+            continue;
+        m_shownInTurn = next.dialog;
+        // Every one of these is deleted when it ends (closed, dismissed, or by the window system).
+        connect(next.dialog, &QObject::destroyed, this, &DMainWidget::showNextInTurn, Qt::QueuedConnection);
+        next.open(next.dialog);
+        return;
+    }
 }
 
 void DMainWidget::changeEvent(QEvent *event)

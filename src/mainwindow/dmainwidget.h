@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <memory>
 
 class DUpdateFirmwareDia;
@@ -166,6 +167,11 @@ private:
     bool refuseToLeaveDuringUpdate();
     void showUpdateRunningBox(const QString &text);
     void quitIfRequestedDuringUpdate();
+    // Notices the program opens by itself (a damaged settings or store file, the firmware offer)
+    // open one after another, each over the window once the one before it has gone, so that none
+    // lies unread under another. `open` shows the dialog.
+    void showInTurn(QWidget *dialog, std::function<void(QWidget *)> open);
+    void showNextInTurn();
     void shutDown();
     void setDeviceListVisible(bool visible);
     void placeListToggleButton();
@@ -225,6 +231,13 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     bool m_shutDown = false;
     bool m_quitWhenUpdateEnds = false;
+    struct InTurn
+    {
+        QPointer<QWidget> dialog;
+        std::function<void(QWidget *)> open;
+    };
+    QList<InTurn> m_inTurn;
+    QPointer<QWidget> m_shownInTurn;
 
     static std::atomic<DMainWidget *> s_instance;
 };

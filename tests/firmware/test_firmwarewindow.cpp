@@ -734,3 +734,48 @@ TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown
         EXPECT_NE(shownWithout, updatedName);
     }
 }
+
+// A first start after an upgrade with a damaged settings file: the settings notice and the firmware
+// offer both open by themselves, one after another. The offer waits until the user has dismissed the
+// notice; before, it opened over the notice, which then lay unread under it.
+TEST(FirmwareCheckInTheProgram, StartUpNoticesOpenOneAfterAnotherEachSeen)
+{
+    DDataManager *data = DDataManager::getInstance();
+    {
+        QFile garbage(data->userConfigFile());
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write("\x01\x02 not settings at all\n");
+    }
+    data->inspectUserSettings();
+    ASSERT_TRUE(data->isVersionChanged());
+    {
+        SimulatedMainWindow simulated("TL87");
+        DMainWidget &window = simulated.window();
+        window.resize(1280, 760);
+        window.show();
+        QSignalSpy asked(window.firmwareController(), &FirmwareUpgradeController::sigOpenUpdateDialog);
+        QPointer<QMessageBox> notice;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                notice = window.findChild<QMessageBox *>(QStringLiteral("settingsFileDamagedBox"));
+                return notice && notice->isVisible();
+            },
+            testenv::kMustHappenMs))
+            << "the settings notice did not open";
+        // The automatic check has asked for the offer while the notice is up.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, testenv::kMustHappenMs));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(notice && notice->isVisible()) << "the notice went by itself";
+        EXPECT_TRUE(window.updateDialog() == nullptr || !window.updateDialog()->isVisible())
+            << "the offer opened over the notice";
+        EXPECT_EQ(QApplication::activeModalWidget(), notice.data());
+
+        ASSERT_TRUE(clickShown(notice->button(QMessageBox::Ok)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window.updateDialog() != nullptr && window.updateDialog()->isVisible(); },
+            testenv::kMustHappenMs))
+            << "the offer did not follow the notice";
+        EXPECT_EQ(window.updateDialog()->rows().size(), 1);
+        ASSERT_TRUE(closeUpdateDialog(window));
+    }
+}
