@@ -489,6 +489,14 @@ void DMainWidget::onFirmwareUpgradeCheck()
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
+    if (!m_updateDialog && m_firmware->userInitiated() == 0 && (!isVisible() || isMinimized())) {
+        // Started at login into the tray: an offer of its own on the desktop would come from
+        // nowhere. It comes with the window.
+        if (!m_offerWhenShown)
+            qInfo() << "[Firmware] update offered once the window is shown";
+        m_offerWhenShown = true;
+        return;
+    }
     if (m_updateDialog) {
         // What can be updated has changed (a keyboard came back in its boot loader): the rows
         // follow, unless an update is running on one of them.
@@ -1019,6 +1027,26 @@ void DMainWidget::applyTitleColours(const ThemeColors &c)
     updateMaxButtonPictures();
 }
 
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    offerFirmwareIfWaiting();
+}
+
+void DMainWidget::offerFirmwareIfWaiting()
+{
+    if (!m_offerWhenShown)
+        return;
+    // Once the window is on screen, so that the offer is placed over it.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_offerWhenShown || !isVisible() || isMinimized())
+            return;
+        m_offerWhenShown = false;
+        if (!m_firmware->upgradeableList().isEmpty())
+            onUpdateFirmwareWindowOpen();
+    });
+}
+
 void DMainWidget::showInTurn(QWidget *dialog, std::function<void(QWidget *)> open)
 {
     m_inTurn.append({dialog, std::move(open)});
@@ -1045,9 +1073,10 @@ void DMainWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Maximised or restored by any means (the tray menu, the window manager) keeps the icon right.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         updateMaxButtonPictures();
-    else if (event->type() == QEvent::LayoutDirectionChange)
+        offerFirmwareIfWaiting();
+    } else if (event->type() == QEvent::LayoutDirectionChange)
         placeListToggleButton();
 }
 

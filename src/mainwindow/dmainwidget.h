@@ -149,6 +149,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void initSdk();
@@ -172,6 +173,8 @@ private:
     // lies unread under another. `open` shows the dialog.
     void showInTurn(QWidget *dialog, std::function<void(QWidget *)> open);
     void showNextInTurn();
+    // The automatic firmware offer waits for a window hidden in the tray or minimised.
+    void offerFirmwareIfWaiting();
     void shutDown();
     void setDeviceListVisible(bool visible);
     void placeListToggleButton();
@@ -231,6 +234,7 @@ private:
     QSystemTrayIcon *m_trayIcon = nullptr;
     bool m_shutDown = false;
     bool m_quitWhenUpdateEnds = false;
+    bool m_offerWhenShown = false;
     struct InTurn
     {
         QPointer<QWidget> dialog;
