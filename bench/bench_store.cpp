@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,20 +22,29 @@ namespace {
 
 constexpr int kKeysPerLayer = 132;
 
+// A file the store did not fill would be measured as a much-used one: the run stops instead.
+void need(bool done)
+{
+    if (!done) {
+        std::fputs("bench_store: the store refused to fill the profile file\n", stderr);
+        std::abort();
+    }
+}
+
 // Fills `path` with `profiles` full profiles: an item for every key, a bound macro, the default
 // light items and five custom-light schemes, as a much-used configuration would hold.
 void fillLayerFile(const QByteArray &path, int profiles)
 {
-    CQuelmoXML_CreateXMLFile(path);
-    CQuelmoXML_ModifyXMLFileProfileIndex(path, 1);
+    need(CQuelmoXML_CreateXMLFile(path));
+    need(CQuelmoXML_ModifyXMLFileProfileIndex(path, 1));
     for (int p = 1; p <= 1; ++p) {
         const std::string index = std::to_string(p);
-        CQuelmoXML_CreateProFileXmlParentNode(path, index.c_str(), ("Profile" + index).c_str(), 0);
+        need(CQuelmoXML_CreateProFileXmlParentNode(path, index.c_str(), ("Profile" + index).c_str(), 0));
         for (int k = 0; k < kKeysPerLayer; ++k) {
             const std::string code = std::to_string(k + 4);
-            CQuelmoXML_AddProFileMacroWithKeyInfoItem(path, index.c_str(), code.c_str(), "Key",
-                                                      k % 2 ? "0" : "6", "1", "1",
-                                                      k % 2 ? "5" : "some typed text\nwith a line break");
+            need(CQuelmoXML_AddProFileMacroWithKeyInfoItem(
+                path, index.c_str(), code.c_str(), "Key", k % 2 ? "0" : "6", "1", "1",
+                k % 2 ? "5" : "some typed text\nwith a line break"));
         }
         QList<MacroEventRecord> events;
         for (int e = 0; e < 40; ++e) {
@@ -47,17 +57,17 @@ void fillLayerFile(const QByteArray &path, int profiles)
             std::snprintf(r.operateExplain, sizeof r.operateExplain, e % 2 ? "up" : "down");
             events.append(r);
         }
-        CQuelmoXML_AddProFileBindMacroItem(path, index.c_str(), events, "1", "Macro1");
+        need(CQuelmoXML_AddProFileBindMacroItem(path, index.c_str(), events, "1", "Macro1"));
         for (int target = 0; target < 3; ++target) {
             colorInfoData d{};
             d.hidType = target;
             d.ledType = 2;
-            CQuelmoXML_AddProFileLightInfoItem(path, index.c_str(), d);
+            need(CQuelmoXML_AddProFileLightInfoItem(path, index.c_str(), d));
         }
         for (int s = 0; s < 5; ++s) {
             const std::string scheme = std::to_string(s);
-            CQuelmoXML_AddProFileCustomLightNode(path, index.c_str(), scheme.c_str(), "Scheme", "UnUsing",
-                                                 -1);
+            need(CQuelmoXML_AddProFileCustomLightNode(path, index.c_str(), scheme.c_str(), "Scheme",
+                                                      "UnUsing", -1));
         }
         for (int k = 0; k < 60; ++k) {
             CustomLightItem item{};
@@ -67,15 +77,15 @@ void fillLayerFile(const QByteArray &path, int profiles)
             item.indexY = k % 22;
             item.colorB = 255;
             item.transparentNum = 128;
-            CQuelmoXML_AddProFileCustomLightDataInfo(path, index.c_str(), "0", item);
+            need(CQuelmoXML_AddProFileCustomLightDataInfo(path, index.c_str(), "0", item));
         }
     }
     // The other profiles are copies of the first, added the way an import adds them.
     const QByteArray copy = path + ".copy";
-    CQuelmoXML_CreateXMLFile(copy);
-    CQuelmoXML_ProFileExport(path, copy, "1", 0);
+    need(CQuelmoXML_CreateXMLFile(copy));
+    need(CQuelmoXML_ProFileExport(path, copy, "1", 0));
     for (int p = 2; p <= profiles; ++p)
-        CQuelmoXML_ProFileImport(path, copy, "1");
+        need(CQuelmoXML_ProFileImport(path, copy, "1"));
 }
 
 struct Layers

@@ -23,53 +23,54 @@ void put(const QByteArray &path, const uint8_t *data, size_t size)
 const char kTarget[] = "<tidelumen version=\"1\" currentProfile=\"1\"><profile index=\"1\"><name>P</name>"
                        "</profile></tidelumen>";
 
+// Every reader over whatever the input made of the file; a read may fail, it must not crash.
 void readEverything(const char *p)
 {
-    CQuelmoXML_GetCreateXMLFileProfileIndex(p);
+    static_cast<void>(CQuelmoXML_GetCreateXMLFileProfileIndex(p));
     ProfileNodeList profiles;
-    CQuelmoXML_SelectProFileAllNodes(p, &profiles);
+    static_cast<void>(CQuelmoXML_SelectProFileAllNodes(p, &profiles));
     for (const auto &[index, name] : profiles) {
         const char *i = index.c_str();
         ProfileNodeInfo info;
-        CQuelmoXML_SelectProfileNodeInfo(p, i, &info);
+        static_cast<void>(CQuelmoXML_SelectProfileNodeInfo(p, i, &info));
         QStringList codes;
-        CQuelmoXML_ProFileKeyInfoSelectAll(p, i, &codes);
+        static_cast<void>(CQuelmoXML_ProFileKeyInfoSelectAll(p, i, &codes));
         for (const QString &code : codes) {
             KeyOperateInfo item;
             resetKeyOperateInfo(item);
             if (CQuelmoXML_SelectProFileKeyOperateInfo(p, i, code.toLatin1().constData(), &item) &&
                 std::strcmp(item.type, "1") == 0) {
                 QList<MacroEventRecord> events;
-                CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(p, i, item.value, "", &events);
-                CQuelmoXML_GetProFileValueNum(p, i, "1", item.value);
+                static_cast<void>(CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(p, i, item.value, "", &events));
+                static_cast<void>(CQuelmoXML_GetProFileValueNum(p, i, "1", item.value));
             }
         }
         QList<CustomLightNode> schemes;
-        CQuelmoXML_SelectProFileCustomLightAllNodes(p, i, &schemes);
+        static_cast<void>(CQuelmoXML_SelectProFileCustomLightAllNodes(p, i, &schemes));
         for (const CustomLightNode &s : schemes) {
             QList<CustomLightItem> items;
-            CQuelmoXML_ProFileCustomLightInfoSelectAll(p, i, s.index, &items);
+            static_cast<void>(CQuelmoXML_ProFileCustomLightInfoSelectAll(p, i, s.index, &items));
         }
         for (int target = 0; target < 3; ++target) {
             const int type = CQuelmoXML_SelectProFileMouseLightTypeUsingIndex(p, i, target);
             int values[14];
-            CQuelmoXML_SelectProfileColorDataInfo(p, i, target, type, values);
+            static_cast<void>(CQuelmoXML_SelectProfileColorDataInfo(p, i, target, type, values));
         }
-        CQuelmoXML_SelectProFileLightTypeRuningStatus(p, i);
-        CQuelmoXML_SelectProFileLightSynchronizeStatus(p, i);
+        static_cast<void>(CQuelmoXML_SelectProFileLightTypeRuningStatus(p, i));
+        static_cast<void>(CQuelmoXML_SelectProFileLightSynchronizeStatus(p, i));
         char switches[4][8] = {"0", "0", "0", "0"};
-        CQuelmoXML_GetProFileFunctionInfo(p, i, switches);
+        static_cast<void>(CQuelmoXML_GetProFileFunctionInfo(p, i, switches));
         int light = 0, keyboard = 0;
-        CQuelmoXML_GetProFileIntoSleepTimeInfo(p, i, &light, &keyboard);
+        static_cast<void>(CQuelmoXML_GetProFileIntoSleepTimeInfo(p, i, &light, &keyboard));
     }
     std::vector<MacroNode> macros;
-    CQuelmoXML_SelectMacroAllNodes(p, &macros);
+    static_cast<void>(CQuelmoXML_SelectMacroAllNodes(p, &macros));
     for (const MacroNode &m : macros) {
         QList<MacroEventRecord> events;
-        CQuelmoXML_SelectAllKeyOrMouseEvent(p, m.index.c_str(), &events);
+        static_cast<void>(CQuelmoXML_SelectAllKeyOrMouseEvent(p, m.index.c_str(), &events));
     }
     QList<SeniorKeyInfoStu> seniorKeys;
-    CQuelmoXML_SeniorKey_SelectAllInfoItem(p, &seniorKeys);
+    static_cast<void>(CQuelmoXML_SeniorKey_SelectAllInfoItem(p, &seniorKeys));
 }
 
 // The store reports every unusable file; thousands of runs a second need no such lines.
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     put(store, data, size);
     readEverything(store.constData());
     QList<CustomLightItem> items;
-    CQuelmoXML_XmlCustomLightInfoSelectAll(store.constData(), "0", &items);
+    static_cast<void>(CQuelmoXML_XmlCustomLightInfoSelectAll(store.constData(), "0", &items));
     ProfileNodeList profiles;
     if (CQuelmoXML_SelectProFileAllNodes(store.constData(), &profiles) && !profiles.empty()) {
         const char *i = profiles.front().first.c_str();

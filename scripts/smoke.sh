@@ -2,8 +2,9 @@
 # Starts the built program the way a user does, offscreen with a simulated TL87 keyboard, a German
 # locale and a scratch home, and checks from its log that the keyboard view and the device card
 # found their pictures and a translation was loaded, all from DATA_DIR (default: the executable's
-# folder, as in a build tree; <prefix>/share/tidelumen for an installed copy), and that the
-# start-at-login entry it writes starts this executable.
+# folder, as in a build tree; <prefix>/share/tidelumen for an installed copy), and that its first
+# start writes the start-at-login entry naming this executable when it is installed, and none when
+# it runs from its build tree (CMakeCache.txt beside it).
 # Usage: scripts/smoke.sh <path to tidelumen> [DATA_DIR]
 set -euo pipefail
 exe=$(readlink -f "${1:?usage: smoke.sh <tidelumen executable> [data folder]}")
@@ -33,9 +34,21 @@ wanted=("Loaded the keyboard view picture $dir/images/hidImages/Keyboard_TL87[_0
         "Loaded the device card picture $dir/images/hidImages/Keyboard_TL87\.png"
         "Loaded the translation $dir/translation/German\.qm")
 entry="$scratch/.config/autostart/tidelumen.desktop"
+build_tree=
+[ -f "$(dirname "$exe")/CMakeCache.txt" ] && build_tree=yes
 for _ in $(seq 150); do
   found=0
   for w in "${wanted[@]}"; do grep -qE "$w" "$log" && found=$((found + 1)); done
+  # The entry is written (or not) before the window loads its pictures.
+  if [ "$found" -eq ${#wanted[@]} ] && [ -n "$build_tree" ]; then
+    if [ -e "$entry" ]; then
+      echo "smoke: FAILED; the program started from its build tree wrote a start-at-login entry:" >&2
+      cat "$entry" >&2
+      exit 1
+    fi
+    echo "smoke: the program started and loaded its pictures and translation from $data"
+    exit 0
+  fi
   if [ "$found" -eq ${#wanted[@]} ] && [ -f "$entry" ]; then
     if ! grep -qxF "Exec=\"$exe\" --AutoUp" "$entry"; then
       echo "smoke: FAILED; the start-at-login entry does not start $exe:" >&2

@@ -236,6 +236,11 @@ QString DDataManager::storeRefusal(const char *path)
     return why;
 }
 
+QString DDataManager::storeNotWrittenText(const QString &file)
+{
+    return tr("%1 could not be written; the change was not made").arg(QDir::toNativeSeparators(file));
+}
+
 void DDataManager::setCurrentKey(int keyCode, const QString &name)
 {
     m_currentKeyCode = keyCode;

@@ -70,6 +70,8 @@ public:
     void reportUnreadableStore(const QString &file, const QString &why);
     // Why the store file at `path` cannot be read, when it is there but cannot be; empty otherwise.
     static QString storeRefusal(const char *path);
+    // Told when a change could not be written to the store file `file`: the change is not made.
+    static QString storeNotWrittenText(const QString &file);
 
     void setProfileIndex(int index) { m_profileIndex = index; }
     int profileIndex() const { return m_profileIndex; }

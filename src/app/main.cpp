@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
                        "------------------------- *** App Exit (%1) *** ------------------------------ ")
                        .arg(QLatin1String(TerminationSignals::name(signal)));
             if (DMainWidget *window = app->mainWidget())
-                window->onQuitApp();
+                window->onTerminationRequested();
             else
                 QCoreApplication::quit();
         });

@@ -140,8 +140,10 @@ void KeyboardProfiles::showProfiles()
         button->setAssignedState(0);
     }
     QStringList codes;
+    // Unreadable, no key is marked: the window named the file when the keyboard opened.
     if (*path)
-        CQuelmoXML_ProFileKeyInfoSelectAll(path, QByteArray::number(m_row->index()).constData(), &codes);
+        static_cast<void>(
+            CQuelmoXML_ProFileKeyInfoSelectAll(path, QByteArray::number(m_row->index()).constData(), &codes));
     for (const QString &code : qAsConst(codes)) {
         if (keyboardButCustom *button = buttons.value(code.toInt()))
             button->setAssignedState(1);
@@ -154,8 +156,9 @@ void KeyboardProfiles::markHeavyPressKeys(const QMap<int, keyboardButCustom *> &
     DDataManager::getInstance()->copyMagneticProfileXmlPath(magnetic);
     QStringList codes;
     // The heavy-press file holds one profile.
+    // Unreadable, no key is marked: the window named the file when the keyboard opened.
     if (*magnetic)
-        CQuelmoXML_ProFileKeyInfoSelectAll(magnetic, "1", &codes);
+        static_cast<void>(CQuelmoXML_ProFileKeyInfoSelectAll(magnetic, "1", &codes));
     const QColor heavy = DDataManager::heavyPressKeyColor();
     for (const QString &code : qAsConst(codes)) {
         if (keyboardButCustom *button = buttons.value(code.toInt())) {

@@ -82,9 +82,10 @@ void LightHandover::showScheme(int slot, const QString &scheme)
         }
     }
     QList<CustomLightItem> items;
-    CQuelmoXML_ProFileCustomLightInfoSelectAll(m_host->profilePath(),
-                                               QByteArray::number(m_host->profileIndex()).constData(),
-                                               scheme.toUtf8().constData(), &items);
+    // Unreadable, the keys stay dark as set above: the window named the file.
+    static_cast<void>(CQuelmoXML_ProFileCustomLightInfoSelectAll(
+        m_host->profilePath(), QByteArray::number(m_host->profileIndex()).constData(),
+        scheme.toUtf8().constData(), &items));
     for (const CustomLightItem &item : qAsConst(items)) {
         // Stored positions come from a file: only those inside the key matrix are used.
         if (item.indexX < 0 || item.indexX >= 6 || item.indexY < 0 || item.indexY >= 22)

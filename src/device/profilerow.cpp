@@ -45,8 +45,9 @@ template <std::size_t N> QString utf8Of(const char (&field)[N])
 ProfileNodeList profilesOf(const char *path)
 {
     ProfileNodeList nodes;
+    // Unreadable, the list is empty: the window named the file, and the row refuses changes.
     if (path && *path)
-        CQuelmoXML_SelectProFileAllNodes(path, &nodes);
+        static_cast<void>(CQuelmoXML_SelectProFileAllNodes(path, &nodes));
     return nodes;
 }
 
@@ -90,7 +91,9 @@ void ProfileRow::readCurrentIndex()
     ProfileNodeList nodes;
     if (CQuelmoXML_SelectProFileAllNodes(path, &nodes) && !nodes.empty()) {
         m_index = QByteArray::fromStdString(nodes.front().first).toInt();
-        CQuelmoXML_ModifyXMLFileProfileIndex(path, m_index);
+        // Not kept, the next start falls back to the same first profile again.
+        if (!CQuelmoXML_ModifyXMLFileProfileIndex(path, m_index))
+            qCWarning(lcProfileRow, "%s: cannot store the fallback current profile", path);
     }
     qCWarning(lcProfileRow, "%s had no current profile; using %d", path, m_index);
 }
@@ -106,11 +109,11 @@ bool ProfileRow::openFolder(const QString &folder, bool magnetic)
         dm->setMagneticProfileXmlPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, 2)).constData());
     const bool prepared = DeviceProfileFiles::prepare(folder, magnetic, [this](const char *newFile) {
         if (!setPath(newFile))
-            return;
+            return false;
         m_index = 1;
         const ProfileOperations::Defaults d = m_host->defaults();
-        CustomLightDefaults::addDefaultLightConfig(m_path.get(), 1, d.synchronise);
-        CustomLightDefaults::addDefaultCustomLights(m_path.get(), 1, d.keyCount, d.modelKey);
+        return CustomLightDefaults::addDefaultLightConfig(m_path.get(), 1, d.synchronise) &&
+               CustomLightDefaults::addDefaultCustomLights(m_path.get(), 1, d.keyCount, d.modelKey);
     });
     if (!prepared && !QFileInfo(DeviceProfileFiles::filePath(folder, 0)).isFile()) {
         emit sigNotice(QCoreApplication::translate(
@@ -486,8 +489,15 @@ void ProfileRow::switchTo(int index)
         m_host->showProfiles();
         return;
     }
+    // A switch the file cannot hold would be undone by the next start: it is not made.
+    if (!CQuelmoXML_ModifyXMLFileProfileIndex(path, index)) {
+        qCWarning(lcProfileRow, "Profile %d cannot be stored as current in %s; switch refused", index, path);
+        if (!refuseUnreadable())
+            emit sigNotice(DDataManager::storeNotWrittenText(QFile::decodeName(path)));
+        m_host->showProfiles();
+        return;
+    }
     m_index = index;
-    CQuelmoXML_ModifyXMLFileProfileIndex(path, index);
     m_host->loadProfile();
 }
 

@@ -52,8 +52,9 @@ void DChangProfilePage::loadCurrentKeyInfo()
     m_profileNames.clear();
 
     ProfileNodeList nodes;
+    // Unreadable, the list stays empty: the window named the file when the keyboard opened.
     if (target().isValid())
-        CQuelmoXML_SelectProFileAllNodes(target().path.constData(), &nodes);
+        static_cast<void>(CQuelmoXML_SelectProFileAllNodes(target().path.constData(), &nodes));
     for (const auto &[index, name] : nodes) {
         const QString indexText = QString::fromStdString(index);
         ui->comboBox_Profile->addItem(QString::fromStdString(name), indexText);

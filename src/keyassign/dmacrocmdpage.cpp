@@ -88,8 +88,9 @@ void DMacroCmdPage::loadCurrentKeyInfo()
     ui->comboBox_Macro->clear();
     m_macroNames.clear();
     std::vector<MacroNode> macros;
+    // Unreadable, the list stays empty: the window named the file at start.
     if (!m_macroFile.isEmpty())
-        CQuelmoXML_SelectMacroAllNodes(m_macroFile.constData(), &macros);
+        static_cast<void>(CQuelmoXML_SelectMacroAllNodes(m_macroFile.constData(), &macros));
     for (const MacroNode &m : macros) {
         const QString id = QString::fromStdString(m.index);
         ui->comboBox_Macro->addItem(QString::fromStdString(m.name), id);

@@ -53,8 +53,9 @@ bool read(const Target &target, int keyCode, KeyOperateInfo &info)
     fixedtext::copy(info.type, "-1");
     if (!target.isValid())
         return false;
-    CQuelmoXML_SelectProFileKeyOperateInfo(target.path.constData(), target.index.constData(),
-                                           decimal(keyCode).constData(), &info);
+    // A miss leaves the "-1" above, which is the answer.
+    static_cast<void>(CQuelmoXML_SelectProFileKeyOperateInfo(
+        target.path.constData(), target.index.constData(), decimal(keyCode).constData(), &info));
     const std::optional<int> code = number(info.keyCode);
     return code && *code != -1;
 }

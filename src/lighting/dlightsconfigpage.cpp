@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -662,7 +663,8 @@ void DLightsConfigPage::loadLightConfig(int hidType)
         std::memcpy(&m_current, values, sizeof(values));
     } else {
         m_current = lighttypes::defaultRecord(hidType, type);
-        CQuelmoXML_AddProFileLightInfoItem(path, index.constData(), m_current);
+        // Not kept, the default is shown and added again at the next reading; an edit says why.
+        static_cast<void>(CQuelmoXML_AddProFileLightInfoItem(path, index.constData(), m_current));
     }
     // A stored level outside what the keyboard offers would put the stepper off its scale and
     // reach the keyboard as an index it does not have.
@@ -689,8 +691,10 @@ void DLightsConfigPage::refreshControls()
     checkOnly(m_directionGroup, c.ledDirection);
     m_speed->setCurrentPosition(c.ledSpeed - 1);
     m_brightness->setCurrentPosition(c.ledBrightness - 1);
-    CQuelmoXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), indexText().constData(),
-                                                 c.hidType, c.ledType);
+    // Shown either way; an edit of the mode that follows says when the file cannot be written.
+    if (!CQuelmoXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), indexText().constData(),
+                                                      c.hidType, c.ledType))
+        qWarning() << "[Lighting] cannot mark the light mode in use in" << m_profileXmlPath;
     showModeName();
 }
 
@@ -738,12 +742,16 @@ void DLightsConfigPage::saveLightConfig(int changeCode)
     const QByteArray index = indexText();
     const char *path = m_profileXmlPath.constData();
     // An item the profile lost since it was read is added again, so the edit is kept.
-    if (CQuelmoXML_IsProFileAlreadyHaveLightInfo(path, index.constData(), m_current.hidType,
-                                                 m_current.ledType))
-        CQuelmoXML_ModifyProFileLightInfoItem(path, index.constData(), m_current.hidType, m_current.ledType,
-                                              m_current);
-    else
-        CQuelmoXML_AddProFileLightInfoItem(path, index.constData(), m_current);
+    const bool saved = CQuelmoXML_IsProFileAlreadyHaveLightInfo(path, index.constData(), m_current.hidType,
+                                                                m_current.ledType)
+                           ? CQuelmoXML_ModifyProFileLightInfoItem(path, index.constData(), m_current.hidType,
+                                                                   m_current.ledType, m_current)
+                           : CQuelmoXML_AddProFileLightInfoItem(path, index.constData(), m_current);
+    // Sent to the keyboard, an edit the file did not take would be undone by the next start.
+    if (!saved) {
+        emit sigSomeMessageTip_LightsConfigPage(DDataManager::storeNotWrittenText(QFile::decodeName(path)));
+        return;
+    }
     emit sigLightConfigHaveChanged(changeCode, m_current);
     if (m_current.hidType == lighttypes::kKeyboard)
         sendKeyboardLightReport(m_current);

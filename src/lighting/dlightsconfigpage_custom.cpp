@@ -60,8 +60,9 @@ void DLightsConfigPage::loadCustomLightList()
     m_selectedCustomLightItem = nullptr;
 
     QList<CustomLightNode> nodes;
-    CQuelmoXML_SelectProFileCustomLightAllNodes(m_profileXmlPath.constData(), indexText().constData(),
-                                                &nodes);
+    // Unreadable, no scheme is listed: the window named the file, and edits are refused with why.
+    static_cast<void>(CQuelmoXML_SelectProFileCustomLightAllNodes(m_profileXmlPath.constData(),
+                                                                  indexText().constData(), &nodes));
     for (const CustomLightNode &node : qAsConst(nodes)) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,

@@ -209,7 +209,8 @@ void DMacroPage::loadMacroList()
 void DMacroPage::reloadAfterCreate()
 {
     std::vector<MacroNode> nodes;
-    CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes);
+    // Just written, the file reads; if not, the list shows no macro and the next action says why.
+    static_cast<void>(CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes));
     // A macro is created after the last one: when the rows shown are the store's first macros,
     // only the new ones get rows (building all rows again costs seconds with hundreds of macros).
     bool shownArePrefix =

@@ -88,7 +88,8 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         return;
     currentMacroItem = nullptr;
     std::vector<MacroNode> nodes;
-    CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes);
+    // Just written, the file reads; if not, no macro is shown and the next action says why.
+    static_cast<void>(CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes));
     if (nodes.empty()) {
         currentMacroIndex.clear();
         currentMacroName.clear();

@@ -157,7 +157,12 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
         // user's choices are unknown, and start at login stays as its entry says.
         const bool firstStart = !data->settingsWereDamaged();
         if (!settingskeys::holds(local, Key::AutoStart)) {
-            if (firstStart) {
+            if (firstStart && autostart::runsFromBuildTree()) {
+                // A developer's build would register the build folder at login; ticking the setting
+                // still does that.
+                settingskeys::setValue(*m_userSettings, Key::AutoStart, false);
+                qDebug() << "[Start-up] started from a build tree; start at login stays off";
+            } else if (firstStart) {
                 settingskeys::setValue(*m_userSettings, Key::AutoStart, true);
                 QString error;
                 if (!autostart::setEnabled(true, &error))
@@ -198,7 +203,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             box->setObjectName(QStringLiteral("settingsFileDamagedBox"));
             box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
+            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
         });
     }
 
@@ -239,6 +244,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeSucceeded, this, [this] {
         if (m_updateDialog)
             m_updateDialog->reportSuccess();
+        quitIfRequestedDuringUpdate();
     });
     connect(m_upgradeBackend, &FirmwareUpgradeBackend::sigUpgradeFailed, this, [this] {
         if (m_updateDialog)
@@ -249,6 +255,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             m_devicePage->forgetReturningKeyboard();
         // The keyboard may be left in its boot loader: it is offered as such.
         m_firmware->offerStuckKeyboards();
+        quitIfRequestedDuringUpdate();
     });
     connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this,
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
@@ -498,6 +505,14 @@ void DMainWidget::onFirmwareUpgradeCheck()
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
+    if (!m_updateDialog && m_firmware->userInitiated() == 0 && (!isVisible() || isMinimized())) {
+        // Started at login into the tray: an offer of its own on the desktop would come from
+        // nowhere. It comes with the window.
+        if (!m_offerWhenShown)
+            qInfo() << "[Firmware] update offered once the window is shown";
+        m_offerWhenShown = true;
+        return;
+    }
     if (m_updateDialog) {
         // What can be updated has changed (a keyboard came back in its boot loader): the rows
         // follow, unless an update is running on one of them.
@@ -521,7 +536,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     if (m_firmware->userInitiated() == 0) {
         // After the automatic check the window is dimmed behind it.
-        showDialogOverOverlay(dialog);
+        showInTurn(dialog, [this](QWidget *d) { showDialogOverOverlay(d); });
         return;
     }
     // The user's check comes from the settings dialog, which already dims the window; the update
@@ -573,13 +588,40 @@ bool DMainWidget::refuseToLeaveDuringUpdate()
 {
     if (!m_upgradeBackend || !m_upgradeBackend->isBusy())
         return false;
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Update Firmware"),
-                                DUpdateFirmwareDia::warningText(), QMessageBox::Ok, this);
+    showUpdateRunningBox(DUpdateFirmwareDia::warningText());
+    return true;
+}
+
+void DMainWidget::showUpdateRunningBox(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Update Firmware"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("firmwareUpdateRunningBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->show();
-    return true;
+}
+
+void DMainWidget::onTerminationRequested()
+{
+    if (!m_upgradeBackend || !m_upgradeBackend->isBusy()) {
+        quitApplication();
+        return;
+    }
+    // Cut off, the keyboard would be left in its boot loader: the request is kept for the end of
+    // the update, and the user learns that the program is going to close.
+    qInfo() << "[Exit] requested during a firmware update; ending once it has ended";
+    m_quitWhenUpdateEnds = true;
+    showUpdateRunningBox(DUpdateFirmwareDia::warningText() + QLatin1Char('\n') +
+                         tr("Tidelumen will close once the update has ended."));
+}
+
+void DMainWidget::quitIfRequestedDuringUpdate()
+{
+    if (!m_quitWhenUpdateEnds || m_upgradeBackend->isBusy())
+        return;
+    m_quitWhenUpdateEnds = false;
+    // After the dialog has taken the result.
+    QTimer::singleShot(0, this, &DMainWidget::quitApplication);
 }
 
 void DMainWidget::onClickCtrlHidListStatusBut()
@@ -905,8 +947,13 @@ void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_storeResetBox = box;
-    // Found at start, it waits for the window to be up.
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    // Found at start, it waits for the window to be up, and for the notices before it.
+    QTimer::singleShot(0, box, [this, box, overDialog = parent != nullptr] {
+        if (overDialog)
+            box->open();
+        else
+            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
+    });
 }
 
 void DMainWidget::reportRefusedModels()
@@ -940,8 +987,13 @@ void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_storeUnreadableBox = box;
-    // Found at start, it waits for the window to be up.
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    // Found at start, it waits for the window to be up, and for the notices before it.
+    QTimer::singleShot(0, box, [this, box, overDialog = parent != nullptr] {
+        if (overDialog)
+            box->open();
+        else
+            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
+    });
 }
 
 void DMainWidget::loadUpgradeLibrary()
@@ -1031,13 +1083,56 @@ void DMainWidget::applyTitleColours(const ThemeColors &c)
     updateMaxButtonPictures();
 }
 
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    offerFirmwareIfWaiting();
+}
+
+void DMainWidget::offerFirmwareIfWaiting()
+{
+    if (!m_offerWhenShown)
+        return;
+    // Once the window is on screen, so that the offer is placed over it.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_offerWhenShown || !isVisible() || isMinimized())
+            return;
+        m_offerWhenShown = false;
+        if (!m_firmware->upgradeableList().isEmpty())
+            onUpdateFirmwareWindowOpen();
+    });
+}
+
+void DMainWidget::showInTurn(QWidget *dialog, std::function<void(QWidget *)> open)
+{
+    m_inTurn.append({dialog, std::move(open)});
+    showNextInTurn();
+}
+
+void DMainWidget::showNextInTurn()
+{
+    if (m_shownInTurn)
+        return;
+    while (!m_inTurn.isEmpty()) {
+        const InTurn next = m_inTurn.takeFirst();
+        if (!next.dialog)
+            continue;
+        m_shownInTurn = next.dialog;
+        // Every one of these is deleted when it ends (closed, dismissed, or by the window system).
+        connect(next.dialog, &QObject::destroyed, this, &DMainWidget::showNextInTurn, Qt::QueuedConnection);
+        next.open(next.dialog);
+        return;
+    }
+}
+
 void DMainWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Maximised or restored by any means (the tray menu, the window manager) keeps the icon right.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         updateMaxButtonPictures();
-    else if (event->type() == QEvent::LayoutDirectionChange)
+        offerFirmwareIfWaiting();
+    } else if (event->type() == QEvent::LayoutDirectionChange)
         placeListToggleButton();
 }
 

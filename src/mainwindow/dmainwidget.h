@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <memory>
 
 class DUpdateFirmwareDia;
@@ -128,6 +129,9 @@ public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void onMinApp();
     void onQuitApp();
+    // A termination signal (logout, `systemctl --user stop`, Ctrl+C): ends the program as Quit
+    // does, or, while a firmware update runs, once that update has ended.
+    void onTerminationRequested();
 
 private slots:
     void on_pushButton_Setting_clicked();
@@ -145,6 +149,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void initSdk();
@@ -163,6 +168,15 @@ private:
     void tellOnceThatItKeepsRunning(QSettings &user);
     // True (after telling the user) while a firmware update must not be interrupted.
     bool refuseToLeaveDuringUpdate();
+    void showUpdateRunningBox(const QString &text);
+    void quitIfRequestedDuringUpdate();
+    // Notices the program opens by itself (a damaged settings or store file, the firmware offer)
+    // open one after another, each over the window once the one before it has gone, so that none
+    // lies unread under another. `open` shows the dialog.
+    void showInTurn(QWidget *dialog, std::function<void(QWidget *)> open);
+    void showNextInTurn();
+    // The automatic firmware offer waits for a window hidden in the tray or minimised.
+    void offerFirmwareIfWaiting();
     void shutDown();
     void setDeviceListVisible(bool visible);
     void placeListToggleButton();
@@ -222,6 +236,15 @@ private:
     QAction *m_quitAction = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     bool m_shutDown = false;
+    bool m_quitWhenUpdateEnds = false;
+    bool m_offerWhenShown = false;
+    struct InTurn
+    {
+        QPointer<QWidget> dialog;
+        std::function<void(QWidget *)> open;
+    };
+    QList<InTurn> m_inTurn;
+    QPointer<QWidget> m_shownInTurn;
 
     static std::atomic<DMainWidget *> s_instance;
 };

@@ -18,6 +18,11 @@ QString executablePath();
 // Desktop-entry escaping of a string value (TryExec, Name).
 QString escapeString(const QString &value);
 
+// Whether the program runs from the folder CMake built it in (a developer's build, scripts/run.sh)
+// rather than from an install prefix or an AppImage: such a program does not register itself at
+// login on its first start.
+bool runsFromBuildTree();
+
 // The entry's whole text. The first start and the settings dialog both write it through
 // setEnabled, so the entry has one form whoever writes it.
 QString entryText();

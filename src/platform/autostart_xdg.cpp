@@ -73,6 +73,14 @@ QString executablePath()
     return appImage.isEmpty() ? QCoreApplication::applicationFilePath() : appImage;
 }
 
+bool runsFromBuildTree()
+{
+    // CMake puts the program at the top of its build folder, beside CMakeCache.txt; <prefix>/bin
+    // and an AppImage hold no such file.
+    return qEnvironmentVariableIsEmpty("APPIMAGE") &&
+           QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/CMakeCache.txt"));
+}
+
 namespace {
 
 QString unescapeString(const QString &value)

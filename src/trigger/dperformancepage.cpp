@@ -89,15 +89,18 @@ void DPerformancePage::loadPerformanceSettings()
     char switches[4][8];
     for (auto &s : switches)
         std::strcpy(s, "0");
-    CQuelmoXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), switches);
+    // Unread, the switches show off ("0" above); the window named an unreadable file.
+    static_cast<void>(
+        CQuelmoXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), switches));
     QCheckBox *boxes[4] = {ui->checkBox_disableALT_TAB, ui->checkBox_disableALT_F4,
                            ui->checkBox_disableSHIFT_TAB, ui->checkBox_disableWindowsKey};
     for (int i = 0; i < 4; ++i)
         boxes[i]->setChecked(devicestatus::winLockSwitchOn(switches[i]));
 
     int light = 600, keyboard = 30;
-    CQuelmoXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), index.constData(), &light,
-                                           &keyboard);
+    // Unread, the defaults above are shown.
+    static_cast<void>(CQuelmoXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), index.constData(),
+                                                             &light, &keyboard));
     ui->lineEdit_LightSleep->setText(QString::number(light));
     ui->lineEdit_KeyboardSleep->setText(QString::number(keyboard));
 

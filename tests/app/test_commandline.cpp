@@ -20,9 +20,11 @@ class ProgramRun
 {
 public:
     // With `detail`, the program's debug lines too (the tests below read some of them); `sameUser`
-    // starts it as the user of an earlier run, with that run's home and runtime folder.
+    // starts it as the user of an earlier run, with that run's home and runtime folder; `program`
+    // is the executable started.
     explicit ProgramRun(const QStringList &args, const QString &keyboards = QString(), bool detail = true,
-                        const ProgramRun *sameUser = nullptr)
+                        const ProgramRun *sameUser = nullptr,
+                        const QString &program = QStringLiteral(TL_EXECUTABLE))
     {
         const QString homePath = sameUser ? sameUser->home.path() : home.path();
         const QString runtimePath = sameUser ? sameUser->runtime.path() : runtime.path();
@@ -45,7 +47,7 @@ public:
         if (!keyboards.isEmpty())
             env.insert("TIDELUMEN_SIMULATE", keyboards);
         proc.setProcessEnvironment(env);
-        proc.start(QStringLiteral(TL_EXECUTABLE), args);
+        proc.start(program, args);
     }
     ~ProgramRun()
     {
@@ -241,5 +243,44 @@ TEST(CommandLine, AStartFromATerminalLogsNoDebugBanner)
             for (const char *banner : {"***", "-----", "hidName", "ledBrightness", "EXE already running"})
                 EXPECT_FALSE(line.contains(QLatin1String(banner))) << line.toStdString();
         }
+    }
+}
+
+// The first start writes the login entry for the installed program only: a program started from
+// its build tree (a developer's scripts/run.sh) leaves start at login off, and so registers no
+// build folder at login; the same program installed under a prefix writes the entry naming itself.
+TEST(CommandLine, OnlyAnInstalledProgramWritesTheLoginEntryOnItsFirstStart)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString installed = prefix.filePath(QStringLiteral("usr/bin/tidelumen"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TL_EXECUTABLE), installed));
+    const struct
+    {
+        const char *from;
+        QString program;
+        bool entry;
+    } rows[] = {
+        {"the build tree", QStringLiteral(TL_EXECUTABLE), false},
+        {"an install prefix", installed, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.from);
+        ProgramRun run({}, QStringLiteral("TL87"), true, nullptr, row.program);
+        ASSERT_TRUE(run.waitForLog("main window shown")) << run.dump();
+        ::kill(static_cast<pid_t>(run.proc.processId()), SIGTERM);
+        ASSERT_TRUE(run.finish()) << run.dump();
+        QFile entry(run.home.path() + "/.config/autostart/tidelumen.desktop");
+        EXPECT_EQ(entry.exists(), row.entry) << run.dump();
+        if (row.entry) {
+            ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(entry.readAll())
+                            .split(QLatin1Char('\n'))
+                            .contains(QStringLiteral("Exec=\"%1\" --AutoUp").arg(row.program)));
+        }
+        QSettings settings(run.home.path() + "/.local/share/tidelumen/UserConfig/QuelmoConfig.ini",
+                           QSettings::IniFormat);
+        EXPECT_EQ(settings.value("AutoStart/isAutoStart").toBool(), row.entry) << run.dump();
     }
 }

@@ -18,7 +18,7 @@ public:
         QMap<int, KeyOperateInfo> items; // key code -> item
     };
 
-    int profileIndex(const QByteArray &path) override
+    int profileIndex(const QByteArray &path, QString *) override
     {
         ++reads;
         const auto it = layers.constFind(fileName(path));

@@ -23,14 +23,16 @@ ProfileOperations::Defaults defaults()
 int count(const char *path)
 {
     ProfileNodeList nodes;
-    CQuelmoXML_SelectProFileAllNodes(path, &nodes);
+    if (!CQuelmoXML_SelectProFileAllNodes(path, &nodes))
+        return -1;
     return static_cast<int>(nodes.size());
 }
 
 int lastIndex(const char *path)
 {
     ProfileNodeList nodes;
-    CQuelmoXML_SelectProFileAllNodes(path, &nodes);
+    if (!CQuelmoXML_SelectProFileAllNodes(path, &nodes))
+        return -1;
     return nodes.empty() ? 0 : QByteArray::fromStdString(nodes.back().first).toInt();
 }
 
@@ -52,8 +54,8 @@ int main(int argc, char **argv)
     const QByteArray source = QFile::encodeName(folder + QStringLiteral("/export.xml"));
     const char *path = file.constData();
     const auto addDefaults = [](const char *p) {
-        CustomLightDefaults::addDefaultLightConfig(p, 1, false);
-        CustomLightDefaults::addDefaultCustomLights(p, 1, 68, QStringLiteral("TL68HE"));
+        return CustomLightDefaults::addDefaultLightConfig(p, 1, false) &&
+               CustomLightDefaults::addDefaultCustomLights(p, 1, 68, QStringLiteral("TL68HE"));
     };
     std::fputs("ready\n", stdout);
     std::fflush(stdout);

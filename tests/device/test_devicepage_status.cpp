@@ -33,7 +33,8 @@ protected:
         const QByteArray file = QFile::encodeName(page->layerFilePath());
         const QByteArray index = QByteArray::number(DDataManager::getInstance()->profileIndex());
         int light = -1, minutes = -1;
-        CQuelmoXML_GetProFileIntoSleepTimeInfo(file.constData(), index.constData(), &light, &minutes);
+        EXPECT_TRUE(
+            CQuelmoXML_GetProFileIntoSleepTimeInfo(file.constData(), index.constData(), &light, &minutes));
         return {light, minutes};
     }
 };
@@ -122,7 +123,7 @@ TEST_F(StatusOnWindow, SleepWaitStopsWhenTheKeyboardIsSwitchedMeanwhile)
     XmlStore::instance().clearCache();
     const QByteArray file = QFile::encodeName(profile);
     int light = -1, minutes = -1;
-    CQuelmoXML_GetProFileIntoSleepTimeInfo(file.constData(), "1", &light, &minutes);
+    EXPECT_TRUE(CQuelmoXML_GetProFileIntoSleepTimeInfo(file.constData(), "1", &light, &minutes));
     EXPECT_EQ((QPair<int, int>{light, minutes}), before);
 }
 

@@ -82,7 +82,9 @@ protected:
     QList<CustomLightItem> stored(const char *scheme) const
     {
         QList<CustomLightItem> items;
-        CQuelmoXML_ProFileCustomLightInfoSelectAll(host.path.constData(), "1", scheme, &items);
+        // A scheme the profile does not hold reads as none.
+        static_cast<void>(
+            CQuelmoXML_ProFileCustomLightInfoSelectAll(host.path.constData(), "1", scheme, &items));
         return items;
     }
     static QColor colourOf(const keyboardButCustom &key) { return key.customLightColor(); }

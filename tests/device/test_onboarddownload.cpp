@@ -451,45 +451,47 @@ TEST_P(RefusedDownloads, SendNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Download, RefusedDownloads,
-    testing::Values(RefusalCase{"eleven macro keys",
-                                [](MemoryProfileSource &s) {
-                                    s.macros["1"] = macroOf(2);
-                                    for (int code = 4; code < 10; ++code)
-                                        s.layers["appProfile_Default.xml"].items[code] = makeItem(1, "1");
-                                    for (int code = 4; code < 9; ++code)
-                                        s.layers["appProfile_FN.xml"].items[code] = makeItem(1, "1");
-                                },
-                                "Too many macro keys (at most 10)"},
-                    RefusalCase{"forty-one advanced keys",
-                                [](MemoryProfileSource &s) {
-                                    for (int code = 4; code < 45; ++code)
-                                        s.layers["appProfile_FN.xml"].items[code] = makeItem(40, "1");
-                                },
-                                "Too many advanced keys (at most 40)"},
-                    RefusalCase{"macro longer than one slot",
-                                [](MemoryProfileSource &s) {
-                                    s.macros["3"] = macroOf(kMacroMaxEvents + 1);
-                                    s.layers["appProfile_FN.xml"].items[60] = makeItem(1, "3");
-                                },
-                                "A macro has more than 62 events"},
-                    RefusalCase{"unreadable advanced-key file",
-                                [](MemoryProfileSource &s) {
-                                    s.senior = {record(7, SeniorKeyDKS)};
-                                    s.layers["appProfile_FN.xml"].items[6] = makeItem(40, "7");
-                                    s.unreadable.insert("SeniorKeys.xml");
-                                },
-                                "Cannot read /profiles/SeniorKeys.xml: nothing was written to the keyboard"},
-                    RefusalCase{
-                        "unreadable macro copy",
-                        [](MemoryProfileSource &s) {
-                            s.macros["1"] = macroOf(2);
-                            s.layers["appProfile_FN.xml"].items[4] = makeItem(1, "1");
-                            s.unreadable.insert("appProfile_FN.xml");
-                        },
-                        "Cannot read /profiles/keyboard/appProfile_FN.xml: nothing was written to the "
-                        "keyboard"},
-                    RefusalCase{"layer file without a current profile",
-                                [](MemoryProfileSource &s) { s.layers.remove("appProfile_FN.xml"); }, ""}),
+    testing::Values(
+        RefusalCase{"eleven macro keys",
+                    [](MemoryProfileSource &s) {
+                        s.macros["1"] = macroOf(2);
+                        for (int code = 4; code < 10; ++code)
+                            s.layers["appProfile_Default.xml"].items[code] = makeItem(1, "1");
+                        for (int code = 4; code < 9; ++code)
+                            s.layers["appProfile_FN.xml"].items[code] = makeItem(1, "1");
+                    },
+                    "Too many macro keys (at most 10)"},
+        RefusalCase{"forty-one advanced keys",
+                    [](MemoryProfileSource &s) {
+                        for (int code = 4; code < 45; ++code)
+                            s.layers["appProfile_FN.xml"].items[code] = makeItem(40, "1");
+                    },
+                    "Too many advanced keys (at most 40)"},
+        RefusalCase{"macro longer than one slot",
+                    [](MemoryProfileSource &s) {
+                        s.macros["3"] = macroOf(kMacroMaxEvents + 1);
+                        s.layers["appProfile_FN.xml"].items[60] = makeItem(1, "3");
+                    },
+                    "A macro has more than 62 events"},
+        RefusalCase{"unreadable advanced-key file",
+                    [](MemoryProfileSource &s) {
+                        s.senior = {record(7, SeniorKeyDKS)};
+                        s.layers["appProfile_FN.xml"].items[6] = makeItem(40, "7");
+                        s.unreadable.insert("SeniorKeys.xml");
+                    },
+                    "Cannot read /profiles/SeniorKeys.xml: nothing was written to the keyboard"},
+        RefusalCase{"unreadable macro copy",
+                    [](MemoryProfileSource &s) {
+                        s.macros["1"] = macroOf(2);
+                        s.layers["appProfile_FN.xml"].items[4] = makeItem(1, "1");
+                        s.unreadable.insert("appProfile_FN.xml");
+                    },
+                    "Cannot read /profiles/keyboard/appProfile_FN.xml: nothing was written to the "
+                    "keyboard"},
+        RefusalCase{"layer file without a current profile",
+                    [](MemoryProfileSource &s) { s.layers.remove("appProfile_FN.xml"); },
+                    "Cannot read /profiles/keyboard/appProfile_FN.xml: nothing was written to the "
+                    "keyboard"}),
     [](const testing::TestParamInfo<RefusalCase> &caseInfo) {
         std::string name = caseInfo.param.name;
         std::replace_if(

@@ -148,7 +148,10 @@ TEST_F(ProfileFilesTest, FirstConnectionCreatesOnceSecondReadsBack)
         const QString folder =
             DeviceProfileFiles::keyboardFolder(root.path(), magnetic ? "TL68HE" : "TL87", "SN1");
         QStringList defaultsFor;
-        const auto defaults = [&](const char *p) { defaultsFor << QString::fromLocal8Bit(p); };
+        const auto defaults = [&](const char *p) {
+            defaultsFor << QString::fromLocal8Bit(p);
+            return true;
+        };
         QStringList created;
         ASSERT_TRUE(DeviceProfileFiles::prepare(folder, magnetic, defaults, &created));
         ASSERT_EQ(created.size(), magnetic ? 3 : 2);
@@ -279,8 +282,8 @@ TEST_F(NewProfileDefaultsTest, ThreeLightItemsAndFiveSchemesForEachModel)
         path = QFile::encodeName(dir.path() + "/" + model + ".xml");
         ASSERT_TRUE(CQuelmoXML_CreateXMLFile(path.constData()));
         ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0));
-        CustomLightDefaults::addDefaultLightConfig(path.constData(), 1, false);
-        CustomLightDefaults::addDefaultCustomLights(path.constData(), 1, keyCount, model);
+        EXPECT_TRUE(CustomLightDefaults::addDefaultLightConfig(path.constData(), 1, false));
+        EXPECT_TRUE(CustomLightDefaults::addDefaultCustomLights(path.constData(), 1, keyCount, model));
 
         int items = 0;
         for (int target = 0; target < 4; ++target) {
@@ -308,8 +311,8 @@ TEST_F(NewProfileDefaultsTest, ThreeLightItemsAndFiveSchemesForEachModel)
             EXPECT_STREQ(nodes[i].usingStatus, i < 2 ? "Using" : "UnUsing");
             EXPECT_EQ(nodes[i].usingFlagIndex, i < 2 ? i : -1);
             QList<CustomLightItem> leds;
-            CQuelmoXML_ProFileCustomLightInfoSelectAll(path.constData(), "1",
-                                                       QByteArray::number(i).constData(), &leds);
+            EXPECT_TRUE(CQuelmoXML_ProFileCustomLightInfoSelectAll(path.constData(), "1",
+                                                                   QByteArray::number(i).constData(), &leds));
             if (i >= 2) {
                 EXPECT_TRUE(leds.isEmpty());
                 continue;
@@ -342,17 +345,17 @@ TEST_F(NewProfileDefaultsTest, ThreeLightItemsAndFiveSchemesForEachModel)
 
 TEST_F(NewProfileDefaultsTest, SynchronisedMarkOnlyWhenAsked)
 {
-    CustomLightDefaults::addDefaultLightConfig(path.constData(), 1, true);
+    EXPECT_TRUE(CustomLightDefaults::addDefaultLightConfig(path.constData(), 1, true));
     EXPECT_EQ(CQuelmoXML_SelectProFileLightSynchronizeStatus(path.constData(), "1"), 1);
 }
 
 TEST_F(NewProfileDefaultsTest, ModelWithoutResourceGetsEmptySchemes)
 {
-    CustomLightDefaults::addDefaultCustomLights(path.constData(), 1, 61, "X");
+    EXPECT_TRUE(CustomLightDefaults::addDefaultCustomLights(path.constData(), 1, 61, "X"));
     QList<CustomLightNode> nodes;
     ASSERT_TRUE(CQuelmoXML_SelectProFileCustomLightAllNodes(path.constData(), "1", &nodes));
     EXPECT_EQ(nodes.size(), 5);
     QList<CustomLightItem> leds;
-    CQuelmoXML_ProFileCustomLightInfoSelectAll(path.constData(), "1", "0", &leds);
+    EXPECT_TRUE(CQuelmoXML_ProFileCustomLightInfoSelectAll(path.constData(), "1", "0", &leds));
     EXPECT_TRUE(leds.isEmpty());
 }

@@ -20,10 +20,10 @@ namespace {
 
 const ProfileOperations::Defaults kDefaults{false, 68, QStringLiteral("TL68HE")};
 
-void addDefaults(const char *path)
+bool addDefaults(const char *path)
 {
-    CustomLightDefaults::addDefaultLightConfig(path, 1, false);
-    CustomLightDefaults::addDefaultCustomLights(path, 1, 68, QStringLiteral("TL68HE"));
+    return CustomLightDefaults::addDefaultLightConfig(path, 1, false) &&
+           CustomLightDefaults::addDefaultCustomLights(path, 1, 68, QStringLiteral("TL68HE"));
 }
 
 // What the next start relies on, checked on the file as the kill left it.
@@ -46,7 +46,7 @@ void expectComplete(const QString &file, bool withDefaults)
             EXPECT_TRUE(CustomLightDefaults::hasDefaultLightItem(path, index, target))
                 << "profile " << index << " lacks the light item of target " << target;
         QList<CustomLightNode> schemes;
-        CQuelmoXML_SelectProFileCustomLightAllNodes(path, node.first.c_str(), &schemes);
+        EXPECT_TRUE(CQuelmoXML_SelectProFileCustomLightAllNodes(path, node.first.c_str(), &schemes));
         EXPECT_EQ(schemes.size(), CustomLightDefaults::kSchemeCount) << "profile " << index;
     }
     EXPECT_EQ(ProfileOperations::completeProfiles(path, kDefaults), 0);

@@ -49,7 +49,7 @@ protected:
         file = QFile::encodeName(dir.filePath(QStringLiteral("layer.xml")));
         ASSERT_TRUE(CQuelmoXML_CreateXMLFile(file.constData()));
         ASSERT_TRUE(ProfileOperations::create(file.constData(), 1, "Profile1", host.defaults()));
-        CQuelmoXML_ModifyXMLFileProfileIndex(file.constData(), 1);
+        EXPECT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(file.constData(), 1));
 
         auto *rowLayout = new QHBoxLayout(&row);
         rowLayout->addWidget(&stack);
@@ -76,7 +76,7 @@ protected:
     QStringList names() const
     {
         ProfileNodeList nodes;
-        CQuelmoXML_SelectProFileAllNodes(file.constData(), &nodes);
+        EXPECT_TRUE(CQuelmoXML_SelectProFileAllNodes(file.constData(), &nodes));
         QStringList out;
         for (const auto &node : nodes)
             out << QString::fromStdString(node.second);

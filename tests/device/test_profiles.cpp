@@ -42,6 +42,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -61,7 +62,7 @@ void typeText(QWidget *w, const QString &text)
 QStringList indicesOf(const char *path)
 {
     ProfileNodeList nodes;
-    CQuelmoXML_SelectProFileAllNodes(path, &nodes);
+    EXPECT_TRUE(CQuelmoXML_SelectProFileAllNodes(path, &nodes));
     QStringList out;
     for (const auto &n : nodes)
         out << QString::fromStdString(n.first);
@@ -108,8 +109,9 @@ QList<MacroEventRecord> events(std::initializer_list<const char *> codes)
 QStringList codesOfCopy(const char *path, int profile, const char *macro)
 {
     QList<MacroEventRecord> list;
-    CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(path, QByteArray::number(profile).constData(), macro,
-                                                (QByteArray("Macro") + macro).constData(), &list);
+    EXPECT_TRUE(CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(path, QByteArray::number(profile).constData(),
+                                                            macro, (QByteArray("Macro") + macro).constData(),
+                                                            &list));
     QStringList out;
     for (const MacroEventRecord &e : list)
         out << QString::fromUtf8(e.keyCode);
@@ -483,7 +485,7 @@ TEST_F(ProfileTest, CreateTakesTheIndexAfterTheLastAndKeepsTheCurrentProfile)
     // finds at start.
     stop();
     for (const QString &i : indicesOf(path))
-        CQuelmoXML_DeleteProFileSelectedNode(path, i.toLatin1().constData());
+        EXPECT_TRUE(CQuelmoXML_DeleteProFileSelectedNode(path, i.toLatin1().constData()));
     for (const char *i : {"1", "4", "3"})
         ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(path, i, (QByteArray("P") + i).constData(), 0));
     ASSERT_TRUE(CQuelmoXML_ModifyXMLFileProfileIndex(path, 1));
@@ -638,8 +640,8 @@ TEST_F(ProfileTest, ImportHonoursTheLimitAndRefusesMalformedOrHostileFiles)
     // A file of ours whose last profile is index 4: that one is imported.
     const QByteArray good = QFile::encodeName(folder.filePath("good.xml"));
     ASSERT_TRUE(CQuelmoXML_CreateXMLFile(good.constData()));
-    CQuelmoXML_CreateProFileXmlParentNode(good.constData(), "2", "Second", 0);
-    CQuelmoXML_CreateProFileXmlParentNode(good.constData(), "4", "Fourth", 0);
+    EXPECT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(good.constData(), "2", "Second", 0));
+    EXPECT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(good.constData(), "4", "Fourth", 0));
     page->setImportFileChooser([&] { return QFile::decodeName(good); });
     ASSERT_TRUE(fromMenu(kImport));
     EXPECT_EQ(toast(), "Import profile successful");
@@ -874,6 +876,46 @@ TEST_F(ProfileTest, SwitchByListAndByKeyboardStoresTheIndex)
     EXPECT_EQ(combo()->currentData().toInt(), 2);
 }
 
+// A switch the profile file cannot store (the disk full by then) is not made: the user is told
+// which file could not be written, the list and the profile in use stay, and a new start shows the
+// same profile. Before, the switch was shown as done and lost at the next start.
+TEST_F(ProfileTest, ASwitchThatCannotBeStoredIsNotMadeAndSaidSo)
+{
+    ASSERT_NO_FATAL_FAILURE(makeProfiles({"1", "2", "3"}));
+    ASSERT_TRUE(giveProfileSwitch(6, 3));
+    ASSERT_EQ(DDataManager::getInstance()->profileIndex(), 1);
+    const struct
+    {
+        const char *how;
+        std::function<void()> ask;
+    } ways[] = {
+        {"from the profile list", [&] { EXPECT_TRUE(pick(2)); }},
+        {"by the keyboard's profile-switch key", [&] { pressOnKeyboard(6); }},
+    };
+    const QString file = QFile::decodeName(path);
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        XmlStore::instance().setWriterForTesting(
+            [&file](QIODevice &device, const QByteArray &data) -> qint64 {
+                auto *f = qobject_cast<QFileDevice *>(&device);
+                return f && f->fileName() == file ? -1 : device.write(data);
+            });
+        way.ask();
+        const bool told = QTest::qWaitFor([&] { return toast() == DDataManager::storeNotWrittenText(file); },
+                                          testenv::kMustHappenMs);
+        XmlStore::instance().setWriterForTesting({});
+        EXPECT_TRUE(told) << toast().toStdString();
+        EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 1);
+        EXPECT_EQ(combo()->currentData().toInt(), 1);
+        XmlStore::instance().clearCache();
+        EXPECT_EQ(CQuelmoXML_GetCreateXMLFileProfileIndex(path), 1);
+    }
+    stop();
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(DDataManager::getInstance()->profileIndex(), 1);
+    EXPECT_EQ(combo()->currentData().toInt(), 1);
+}
+
 TEST_F(ProfileTest, LayerSwitchLoadsEachFilesOwnProfile)
 {
     const QByteArray defaultFile = path;
@@ -1105,7 +1147,7 @@ TEST_F(ProfileTest, LoadRepairsAMissingCurrentProfileAndMissingDefaults)
     for (int target = 0; target < 3; ++target)
         EXPECT_TRUE(CustomLightDefaults::hasDefaultLightItem(path, 2, target)) << target;
     QList<CustomLightNode> schemes;
-    CQuelmoXML_SelectProFileCustomLightAllNodes(path, "2", &schemes);
+    EXPECT_TRUE(CQuelmoXML_SelectProFileCustomLightAllNodes(path, "2", &schemes));
     EXPECT_EQ(schemes.size(), CustomLightDefaults::kSchemeCount);
     ASSERT_TRUE(fromMenu(kDelete));
     EXPECT_EQ(toast(), "Delete profile successful");

@@ -44,7 +44,7 @@ protected:
     QPair<int, int> stored() const
     {
         int light = -1, minutes = -1;
-        CQuelmoXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", &light, &minutes);
+        EXPECT_TRUE(CQuelmoXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", &light, &minutes));
         return {light, minutes};
     }
     void acknowledge(bool on)

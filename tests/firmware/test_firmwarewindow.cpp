@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 TEST(FirmwareCheckInTheProgram, OffersTheEmbeddedImagesToTheSimulatedKeyboards)
 {
     {
@@ -444,6 +446,53 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
     qunsetenv("TIDELUMEN_SIMULATE_STATE");
 }
 
+// Logout, `systemctl --user stop` or Ctrl+C while a keyboard's firmware is written: the program
+// says it will close once the update has ended, keeps the request, and ends by itself (exit 0)
+// right after the update has succeeded, with no second signal needed.
+TEST(FirmwareUpdateInTheProgram, ATerminationSignalDuringAnUpdateEndsTheProgramOnceTheUpdateHasEnded)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
+        env.insert(QStringLiteral("TIDELUMEN_SIMULATE_STATE"), scratch.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87"), QStringLiteral("signals")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray said;
+        const auto waitFor = [&](const QByteArray &line) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!said.contains(line) && child.state() == QProcess::Running && clock.elapsed() < 120000) {
+                child.waitForReadyRead(200);
+                said += child.readAllStandardOutput();
+            }
+            said += child.readAllStandardOutput();
+            return said.contains(line);
+        };
+        ASSERT_TRUE(waitFor("writing")) << said.toStdString();
+        ::kill(static_cast<pid_t>(child.processId()), signal);
+        const QByteArray box = "box: " + DUpdateFirmwareDia::warningText().toUtf8() +
+                               " Tidelumen will close once the update has ended.";
+        EXPECT_TRUE(waitFor(box)) << said.toStdString();
+        EXPECT_TRUE(waitFor("update ended")) << said.toStdString();
+        // No second signal: the program ends by itself.
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << "still running after the update\n" << said.toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+    }
+}
+
 // The keyboard is unplugged in the middle of the write and the update fails; plugged in again it is
 // still in its boot loader, and the open dialog offers it as such until the update completes.
 TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFailedUpdateIsOffered)
@@ -683,5 +732,50 @@ TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown
         EXPECT_EQ(shownProductName(*offer.window), shownWithout)
             << "before the unplug: " << shownBefore.toStdString();
         EXPECT_NE(shownWithout, updatedName);
+    }
+}
+
+// A first start after an upgrade with a damaged settings file: the settings notice and the firmware
+// offer both open by themselves, one after another. The offer waits until the user has dismissed the
+// notice; before, it opened over the notice, which then lay unread under it.
+TEST(FirmwareCheckInTheProgram, StartUpNoticesOpenOneAfterAnotherEachSeen)
+{
+    DDataManager *data = DDataManager::getInstance();
+    {
+        QFile garbage(data->userConfigFile());
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        garbage.write("\x01\x02 not settings at all\n");
+    }
+    data->inspectUserSettings();
+    ASSERT_TRUE(data->isVersionChanged());
+    {
+        SimulatedMainWindow simulated("TL87");
+        DMainWidget &window = simulated.window();
+        window.resize(1280, 760);
+        window.show();
+        QSignalSpy asked(window.firmwareController(), &FirmwareUpgradeController::sigOpenUpdateDialog);
+        QPointer<QMessageBox> notice;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                notice = window.findChild<QMessageBox *>(QStringLiteral("settingsFileDamagedBox"));
+                return notice && notice->isVisible();
+            },
+            testenv::kMustHappenMs))
+            << "the settings notice did not open";
+        // The automatic check has asked for the offer while the notice is up.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, testenv::kMustHappenMs));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(notice && notice->isVisible()) << "the notice went by itself";
+        EXPECT_TRUE(window.updateDialog() == nullptr || !window.updateDialog()->isVisible())
+            << "the offer opened over the notice";
+        EXPECT_EQ(QApplication::activeModalWidget(), notice.data());
+
+        ASSERT_TRUE(clickShown(notice->button(QMessageBox::Ok)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window.updateDialog() != nullptr && window.updateDialog()->isVisible(); },
+            testenv::kMustHappenMs))
+            << "the offer did not follow the notice";
+        EXPECT_EQ(window.updateDialog()->rows().size(), 1);
+        ASSERT_TRUE(closeUpdateDialog(window));
     }
 }

@@ -143,7 +143,9 @@ TEST_F(KeyItems, MacroCopiesFollowTheMacroStore)
     EXPECT_FALSE(keyfunctionitem::storeMacroCopy(layer, macros, 8)) << "a macro that is not stored";
     ASSERT_TRUE(keyfunctionitem::removeMacroCopy(layer, 3));
     copy.clear();
-    CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(folder.defaultLayer.constData(), "2", "3", "", &copy);
+    EXPECT_FALSE(
+        CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(folder.defaultLayer.constData(), "2", "3", "", &copy))
+        << "the copy is gone";
     EXPECT_TRUE(copy.isEmpty());
     EXPECT_TRUE(keyfunctionitem::removeMacroCopy(layer, 3)) << "no copy is no error";
 }

@@ -58,8 +58,10 @@ protected:
     {
         QList<MacroEventRecord> events;
         const QByteArray idText = QByteArray::number(id);
-        CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(folder.defaultLayer.constData(), "2", idText.constData(),
-                                                    ("Macro" + idText).constData(), &events);
+        // No copy reads as none.
+        static_cast<void>(CQuelmoXML_ProFileMacroWithKeyInfoSelectAll(
+            folder.defaultLayer.constData(), "2", idText.constData(), ("Macro" + idText).constData(),
+            &events));
         QStringList codes;
         for (const MacroEventRecord &e : qAsConst(events))
             codes << QString::fromLatin1(e.keyCode);

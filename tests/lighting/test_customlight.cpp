@@ -152,7 +152,7 @@ public:
     QList<CustomLightNode> storedNodes() const
     {
         QList<CustomLightNode> nodes;
-        CQuelmoXML_SelectProFileCustomLightAllNodes(profile.constData(), "1", &nodes);
+        EXPECT_TRUE(CQuelmoXML_SelectProFileCustomLightAllNodes(profile.constData(), "1", &nodes));
         return nodes;
     }
     // "index:status:slot" for every stored scheme.

@@ -67,7 +67,7 @@ protected:
     QList<MacroEventRecord> stored(const char *index)
     {
         QList<MacroEventRecord> events;
-        CQuelmoXML_SelectAllKeyOrMouseEvent(store.path(), index, &events);
+        EXPECT_TRUE(CQuelmoXML_SelectAllKeyOrMouseEvent(store.path(), index, &events));
         return events;
     }
     template <std::size_t N> static QString text(const char (&f)[N])

@@ -20,7 +20,7 @@ public:
         QDir().mkpath(dir);
         m_path = (dir + QLatin1Char('/') + name).toLocal8Bit().toStdString();
         QFile::remove(QString::fromLocal8Bit(m_path.c_str()));
-        CQuelmoXML_CreateXMLFile(m_path.c_str());
+        EXPECT_TRUE(CQuelmoXML_CreateXMLFile(m_path.c_str()));
     }
     const char *path() const { return m_path.c_str(); }
 

@@ -21,14 +21,16 @@ namespace {
 int macroCount(const char *path)
 {
     std::vector<MacroNode> nodes;
-    CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+    if (!CQuelmoXML_SelectMacroAllNodes(path, &nodes))
+        return -1;
     return static_cast<int>(nodes.size());
 }
 
 QList<MacroEventRecord> events(const char *path)
 {
     QList<MacroEventRecord> list;
-    CQuelmoXML_SelectAllKeyOrMouseEvent(path, kEditedMacro, &list);
+    // Unread, the list is empty and the step below starts the macro's events anew.
+    static_cast<void>(CQuelmoXML_SelectAllKeyOrMouseEvent(path, kEditedMacro, &list));
     return list;
 }
 
@@ -54,13 +56,15 @@ bool step(const char *path, const QByteArray &action, int round)
     if (action == "macro-import") {
         if (macroCount(path) >= 20) {
             std::vector<MacroNode> nodes;
-            CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+            if (!CQuelmoXML_SelectMacroAllNodes(path, &nodes))
+                return false;
             for (const MacroNode &n : nodes)
-                if (n.index != kEditedMacro)
-                    CQuelmoXML_DeleteMacroNode(path, n.index.c_str());
+                if (n.index != kEditedMacro && !CQuelmoXML_DeleteMacroNode(path, n.index.c_str()))
+                    return false;
         }
         std::vector<MacroNode> nodes;
-        CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+        if (!CQuelmoXML_SelectMacroAllNodes(path, &nodes))
+            return false;
         const int index = nodes.empty() ? 1 : QByteArray::fromStdString(nodes.back().index).toInt() + 1;
         return macrostoreedits::createMacro(path, QByteArray::number(index), kImportedName, importedEvents());
     }

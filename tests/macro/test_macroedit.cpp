@@ -26,7 +26,7 @@ namespace {
 std::vector<std::string> storedIndexes(const char *path)
 {
     std::vector<MacroNode> nodes;
-    CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+    EXPECT_TRUE(CQuelmoXML_SelectMacroAllNodes(path, &nodes));
     std::vector<std::string> out;
     for (const MacroNode &n : nodes)
         out.push_back(n.index + ":" + n.name);

@@ -212,7 +212,7 @@ TEST_F(MacroRecording, NothingStartsWithoutAMacroOrWhenTheHooksFail)
     EXPECT_FALSE(page->recording());
     EXPECT_EQ(child<QLabel>(page, "label")->text(), QStringLiteral("Start record"));
     hookStarts = true;
-    CQuelmoXML_DeleteMacroNode(store.path(), "1");
+    EXPECT_TRUE(CQuelmoXML_DeleteMacroNode(store.path(), "1"));
     page->loadMacroList();
     const int calls = hookCalls;
     page->toggleRecording();

@@ -150,7 +150,7 @@ protected:
     QString storedName()
     {
         std::vector<MacroNode> nodes;
-        CQuelmoXML_SelectMacroAllNodes(store.path(), &nodes);
+        EXPECT_TRUE(CQuelmoXML_SelectMacroAllNodes(store.path(), &nodes));
         return nodes.empty() ? QString() : QString::fromStdString(nodes.front().name);
     }
     void openEditor() { QTest::mouseDClick(&row, Qt::LeftButton); }

@@ -147,7 +147,7 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     DDataManager::getInstance()->copyMacroXmlPath(path);
     const auto storedMacros = [&] {
         std::vector<MacroNode> nodes;
-        CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+        EXPECT_TRUE(CQuelmoXML_SelectMacroAllNodes(path, &nodes));
         return static_cast<int>(nodes.size());
     };
     const auto listedMacros = [&] { return editor->findChildren<DMacroListItem *>().size(); };
@@ -230,7 +230,7 @@ TEST(MacroEditorWindow, ALongListShowsEveryMacroWhereverItIsScrolled)
     DDataManager::getInstance()->copyMacroXmlPath(path);
     const auto stored = [&] {
         std::vector<MacroNode> nodes;
-        CQuelmoXML_SelectMacroAllNodes(path, &nodes);
+        EXPECT_TRUE(CQuelmoXML_SelectMacroAllNodes(path, &nodes));
         return nodes;
     };
 

@@ -19,11 +19,13 @@
 #include "seniorkeystore.h"
 #include "shownkeys.h"
 #include "simulatedwindow.h"
+#include "windowclicks.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <sys/stat.h>
@@ -273,6 +276,43 @@ TEST(DamagedStores, DownloadAndAdvancedKeysWorkOnAnAdvancedKeyFileDamagedBetween
     removeStores();
 }
 
+// A store nested far deeper than any store file (a few KB of XML, 10,000 levels): at start it is
+// kept aside as a damaged one, the user is told once, and the file is made anew at its small
+// size; before, it was taken as valid and written back indented, a thousand times its size.
+TEST(DamagedStores, AStoreNestedBeyondAnyStoreFileIsKeptAsideAndMadeAnew)
+{
+    QByteArray deep("<?xml version=\"1.0\"?>\n<tidelumen version=\"1\">");
+    for (int level = 0; level < 10000; ++level)
+        deep += "<a>";
+    for (int level = 0; level < 10000; ++level)
+        deep += "</a>";
+    deep += "</tidelumen>\n";
+    for (const char *name : {"SeniorKeyConfig.xml", "appMacro.xml"}) {
+        SCOPED_TRACE(name);
+        removeStores();
+        const QString file = configFile(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(writeBytes(file, deep));
+        {
+            SimulatedMainWindow sim("TL68HE");
+            DMainWidget &window = sim.window();
+            window.show();
+            DDevicePage *page = nullptr;
+            std::shared_ptr<SimOnboardMemory> memory;
+            ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return copiesOf(file).size() == 1; }, testenv::kMustHappenMs))
+                << "the deep file was not kept aside";
+            const QString copy = copiesOf(file).first();
+            EXPECT_EQ(readBytes(copy), deep);
+            EXPECT_TRUE(toldOnceAndDismissed(&window, copy));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file).isFile(); }, testenv::kMustHappenMs))
+                << "the file was not made anew";
+            EXPECT_LT(QFileInfo(file).size(), 4096);
+        }
+        removeStores();
+    }
+}
+
 // A store the user may not read (mode 000, another owner's) or that is no file at all: at start the
 // window names each such file and why, once, in one box; nothing is moved or written over, and
 // the profile row, the key, lighting and performance tabs, the macro editor and the advanced keys
@@ -435,5 +475,98 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
     QDir().rmdir(macros);
     QFile::remove(senior);
     QDir().rmdir(profileFile);
+    removeStores();
+}
+
+// Download with a profile file that is no file (a folder, a FIFO; the tests run as root, whom a
+// mode of 000 does not stop) while the other stores read well: one refusal naming the file and why,
+// nothing sent to the keyboard. Before, the download tried twice and ended with "Download config
+// failed, Please try again".
+TEST(UnreadableStores, DownloadWithAnUnreadableProfileFileIsRefusedOnceNamingIt)
+{
+    const struct
+    {
+        const char *kind;
+        const char *model; // each its own: the window names an unreadable file once per run
+        std::function<bool(const QString &)> make;
+    } kinds[] = {
+        {"folder", "TL87", [](const QString &file) { return QDir().mkdir(file); }},
+        {"FIFO", "TL104",
+         [](const QString &file) { return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }},
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        removeStores();
+        QString profileFile;
+        {
+            SimulatedMainWindow sim(kind.model);
+            DMainWidget &window = sim.window();
+            window.show();
+            DDevicePage *page = nullptr;
+            std::shared_ptr<SimOnboardMemory> memory;
+            ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+            profileFile = page->layerFilePath();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(QFile::remove(profileFile));
+        ASSERT_TRUE(kind.make(profileFile));
+        // Whatever happens below, the tests that follow get a profile file again.
+        const std::unique_ptr<void, std::function<void(void *)>> putBack(reinterpret_cast<void *>(1),
+                                                                         [&](void *) {
+                                                                             QDir().rmdir(profileFile);
+                                                                             QFile::remove(profileFile);
+                                                                         });
+        {
+            SimulatedMainWindow sim(kind.model);
+            DMainWidget &window = sim.window();
+            window.show();
+            DDevicePage *page = nullptr;
+            std::shared_ptr<SimOnboardMemory> memory;
+            ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+            // The window names the file at start; a first start also offers the firmware, one after
+            // the other. The user dismisses each.
+            QPointer<QMessageBox> box;
+            const auto boxShown = [&] {
+                box = window.findChild<QMessageBox *>(QStringLiteral("storeFileUnreadableBox"));
+                return box && box->isVisible();
+            };
+            bool told = false;
+            bool offered = !DDataManager::getInstance()->isVersionChanged();
+            QElapsedTimer clock;
+            clock.start();
+            while ((!told || !offered) && clock.elapsed() < testenv::kMustHappenMs) {
+                if (boxShown()) {
+                    ASSERT_TRUE(clickShown(box->button(QMessageBox::Ok)));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, testenv::kMustHappenMs));
+                    told = true;
+                } else if (window.updateDialog() && window.updateDialog()->isVisible()) {
+                    ASSERT_TRUE(closeUpdateDialog(window));
+                    offered = true;
+                } else {
+                    QTest::qWait(20);
+                }
+            }
+            ASSERT_TRUE(told) << "the file was not named at start";
+            ASSERT_TRUE(offered);
+
+            auto *notice = page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(notice, nullptr);
+            ASSERT_TRUE(clickShown(named<QToolButton>(page, "toolButton_CustomKey")));
+            auto *keys = page->findChild<DCustomKeysPage *>();
+            ASSERT_NE(keys, nullptr);
+            ASSERT_TRUE(clickShown(named<QAbstractButton>(keys, "pushButton_Download")));
+            const QString reason =
+                QFileInfo(profileFile).fileName() + QStringLiteral(" is not a regular file");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return notice->isVisible() && notice->text() == DOnboardDownload::refusedFileText(reason);
+                },
+                testenv::kMustHappenMs))
+                << notice->text().toStdString();
+            auto *download = page->findChild<DOnboardDownload *>();
+            ASSERT_NE(download, nullptr);
+            EXPECT_FALSE(download->isRunning()) << "tried again";
+        }
+    }
     removeStores();
 }

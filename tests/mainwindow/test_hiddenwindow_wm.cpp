@@ -298,14 +298,16 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
         const char *shot; // picture names
         // Prepares the home before the start.
         std::function<void(LoginStart &)> prepare;
-        // The dialogs that open by themselves while the window is in the tray.
+        // The dialogs that open by themselves while the window is in the tray. The firmware offer
+        // of a first start after an install or upgrade is not one of them: it opens over the
+        // window once the user brings the window back.
         int dialogs;
         // How the user ends the program afterwards: the tray's Quit, or the window brought back
         // from the tray and closed through the window manager (Alt+F4, the window menu).
         bool quitFromTray;
     };
     const Case cases[] = {
-        // The first login after an install or upgrade: the firmware offer opens by itself.
+        // The first login after an install or upgrade: the firmware offer waits for the window.
         {"first login after an install", "firstlogin",
          [](LoginStart &s) {
              QDir().mkpath(QFileInfo(s.settingsFile()).path());
@@ -313,9 +315,9 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("[AutoStart]\nisAutoStart=true\n");
          },
-         1, true},
-        // A damaged settings file: its notice, then the firmware offer (the recorded version went
-        // with the file).
+         0, true},
+        // A damaged settings file: its notice; the firmware offer (the recorded version went with
+        // the file) waits for the window.
         {"damaged settings file", "damagedsettings",
          [](LoginStart &s) {
              QDir().mkpath(QFileInfo(s.settingsFile()).path());
@@ -327,7 +329,7 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
              ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
              entry.write("[Desktop Entry]\nType=Application\nName=tidelumen\nExec=tidelumen --AutoUp\n");
          },
-         2, false},
+         1, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,11 +371,41 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
             ASSERT_TRUE(s.running());
             EXPECT_NE(dockedIconOf(s_display, pid), Window(0)) << "the tray icon is gone";
         }
-        EXPECT_TRUE(clientWindowsOf(s_display, pid).isEmpty()) << "the window stays in the tray";
+        ASSERT_TRUE(waitUntil(
+            [&] { return !s.running() || s.output.contains("update offered once the window is shown"); },
+            30000))
+            << s.output.toStdString();
+        EXPECT_TRUE(clientWindowsOf(s_display, pid).isEmpty())
+            << "the window stays in the tray, and no offer opens alone on the desktop";
         saveScreen(QStringLiteral("tray-after-dialog-%1").arg(QLatin1String(c.shot)));
 
         const QPoint icon = centreOf(s_display, dockedIconOf(s_display, pid));
         XTestFakeMotionEvent(s_display, -1, icon.x(), icon.y(), CurrentTime);
+        {
+            // The user brings the window back with a click on the icon: the offer opens over it.
+            XTestFakeButtonEvent(s_display, 1, True, CurrentTime);
+            XTestFakeButtonEvent(s_display, 1, False, CurrentTime);
+            XFlush(s_display);
+            Window offer = 0;
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    const QVector<Window> shown = clientWindowsOf(s_display, pid);
+                    offer = 0;
+                    for (Window w : shown) {
+                        if (!property32(s_display, w, "WM_TRANSIENT_FOR").isEmpty())
+                            offer = w;
+                    }
+                    return !s.running() || (shown.size() == 2 && offer != 0);
+                },
+                30000))
+                << "the window came back without the firmware offer\n"
+                << s.output.toStdString();
+            ASSERT_TRUE(waitUntil([&] { return painted(s_display, offer); }, testenv::kMustHappenMs));
+            saveScreen(QStringLiteral("tray-shown-offer-%1").arg(QLatin1String(c.shot)));
+            closeThroughWindowManager(s_display, offer);
+            ASSERT_TRUE(waitUntil([&] { return !isViewable(s_display, offer); }, 10000));
+            ASSERT_TRUE(s.running()) << s.output.toStdString();
+        }
         if (c.quitFromTray) {
             // A right click on the icon, then the menu's Q.
             XTestFakeButtonEvent(s_display, 3, True, CurrentTime);

@@ -24,7 +24,7 @@ namespace {
 QStringList profilesIn(const QString &file)
 {
     ProfileNodeList nodes;
-    CQuelmoXML_SelectProFileAllNodes(QFile::encodeName(file).constData(), &nodes);
+    EXPECT_TRUE(CQuelmoXML_SelectProFileAllNodes(QFile::encodeName(file).constData(), &nodes));
     QStringList out;
     for (const auto &n : nodes)
         out << QString::fromStdString(n.first) + QLatin1Char(':') + QString::fromStdString(n.second);

@@ -5,10 +5,15 @@
 #include "programrun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,4 +85,38 @@ TEST_F(SimulatedProgram, ChosenLightEffectsSurviveARestart)
     EXPECT_EQ(second.value("light mode"), "Radar") << second.dump();
     EXPECT_EQ(second.value("radar checked"), "yes") << second.dump();
     EXPECT_EQ(second.value("side collision checked"), "yes") << second.dump();
+}
+
+// A simulated keyboard's state file that is no file (a FIFO nobody writes, a folder) neither holds
+// up the start nor is taken silently: the keyboard starts from its defaults and the log says which
+// file was skipped and why.
+TEST_F(SimulatedProgram, StateFilesThatAreNoFilesAreSkippedWithALogLine)
+{
+    const struct
+    {
+        const char *kind;
+        std::function<bool(const QString &)> make;
+    } cases[] = {
+        {"FIFO",
+         [](const QString &file) { return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }},
+        {"folder", [](const QString &file) { return QDir().mkdir(file); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QStringList files = {state.filePath(QStringLiteral("TL87.keysettings")),
+                                   state.filePath(QStringLiteral("TL87.light")),
+                                   state.filePath(QStringLiteral("TL87.sleep"))};
+        for (const QString &file : files) {
+            QDir(file).removeRecursively();
+            QFile::remove(file);
+            ASSERT_TRUE(c.make(file)) << file.toStdString();
+        }
+        const ProgramRun run = start({QStringLiteral("watch"), QStringLiteral("10")}, QStringLiteral("TL87"));
+        ASSERT_EQ(run.value("scenario"), "done") << run.dump();
+        EXPECT_TRUE(run.values("view").contains(QStringLiteral("shown=TL87; cards=TL87"))) << run.dump();
+        for (const QString &file : files)
+            EXPECT_TRUE(run.err.contains(file + QStringLiteral(" is not a regular file; the defaults stand")))
+                << file.toStdString() << "\n"
+                << run.dump();
+    }
 }

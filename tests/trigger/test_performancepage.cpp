@@ -42,7 +42,7 @@ protected:
     QStringList storedSwitches()
     {
         char s[4][8] = {};
-        CQuelmoXML_GetProFileFunctionInfo(path.constData(), "1", s);
+        EXPECT_TRUE(CQuelmoXML_GetProFileFunctionInfo(path.constData(), "1", s));
         return {s[0], s[1], s[2], s[3]};
     }
     QList<QVariant> submit(const QString &light, const QString &keyboard)

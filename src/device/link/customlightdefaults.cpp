@@ -4,6 +4,7 @@
 #include "cquelmoxml.h"
 #include "customlightitem.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ QString CustomLightDefaults::resourceName(int keyCount, const QString &modelKey)
     }
 }
 
-void CustomLightDefaults::addDefaultLightItem(const char *path, int profileIndex, int target)
+bool CustomLightDefaults::addDefaultLightItem(const char *path, int profileIndex, int target)
 {
     colorInfoData item;
     item.hidType = target;
@@ -83,7 +84,7 @@ void CustomLightDefaults::addDefaultLightItem(const char *path, int profileIndex
     item.ledSpeed = 3;
     item.color1Red = 255;
     item.fullColorMode = 1;
-    CQuelmoXML_AddProFileLightInfoItem(path, QByteArray::number(profileIndex).constData(), item);
+    return CQuelmoXML_AddProFileLightInfoItem(path, QByteArray::number(profileIndex).constData(), item);
 }
 
 bool CustomLightDefaults::hasDefaultLightItem(const char *path, int profileIndex, int target)
@@ -92,15 +93,17 @@ bool CustomLightDefaults::hasDefaultLightItem(const char *path, int profileIndex
                                                     target, 2);
 }
 
-void CustomLightDefaults::addDefaultLightConfig(const char *path, int profileIndex, bool synchronise)
+bool CustomLightDefaults::addDefaultLightConfig(const char *path, int profileIndex, bool synchronise)
 {
-    for (int target = 0; target < 3; ++target)
-        addDefaultLightItem(path, profileIndex, target);
-    if (synchronise)
-        CQuelmoXML_ModifyProFileLightSynchronizeStatus(path, QByteArray::number(profileIndex).constData(), 1);
+    for (int target = 0; target < 3; ++target) {
+        if (!addDefaultLightItem(path, profileIndex, target))
+            return false;
+    }
+    return !synchronise || CQuelmoXML_ModifyProFileLightSynchronizeStatus(
+                               path, QByteArray::number(profileIndex).constData(), 1);
 }
 
-void CustomLightDefaults::addDefaultScheme(const char *path, int profileIndex, int scheme, int keyCount,
+bool CustomLightDefaults::addDefaultScheme(const char *path, int profileIndex, int scheme, int keyCount,
                                            const QString &modelKey)
 {
     const QByteArray index = QByteArray::number(profileIndex);
@@ -113,18 +116,21 @@ void CustomLightDefaults::addDefaultScheme(const char *path, int profileIndex, i
     else
         name = QStringLiteral("Custom %1").arg(scheme + 1);
     const bool filled = scheme < 2;
-    CQuelmoXML_AddProFileCustomLightNode(path, index.constData(), schemeText.constData(),
-                                         name.toUtf8().constData(), filled ? "Using" : "UnUsing",
-                                         filled ? scheme : -1);
-    if (filled)
-        importCustomLightDefaults(path, profileIndex, scheme, keyCount, modelKey);
+    if (!CQuelmoXML_AddProFileCustomLightNode(path, index.constData(), schemeText.constData(),
+                                              name.toUtf8().constData(), filled ? "Using" : "UnUsing",
+                                              filled ? scheme : -1))
+        return false;
+    return !filled || importCustomLightDefaults(path, profileIndex, scheme, keyCount, modelKey);
 }
 
-void CustomLightDefaults::addDefaultCustomLights(const char *path, int profileIndex, int keyCount,
+bool CustomLightDefaults::addDefaultCustomLights(const char *path, int profileIndex, int keyCount,
                                                  const QString &modelKey)
 {
-    for (int scheme = 0; scheme < kSchemeCount; ++scheme)
-        addDefaultScheme(path, profileIndex, scheme, keyCount, modelKey);
+    for (int scheme = 0; scheme < kSchemeCount; ++scheme) {
+        if (!addDefaultScheme(path, profileIndex, scheme, keyCount, modelKey))
+            return false;
+    }
+    return true;
 }
 
 QString CustomLightDefaults::tempFolderTemplate()
@@ -153,7 +159,7 @@ int CustomLightDefaults::removeStaleTempFolders()
     return removed;
 }
 
-void CustomLightDefaults::importCustomLightDefaults(const char *path, int profileIndex, int schemeIndex,
+bool CustomLightDefaults::importCustomLightDefaults(const char *path, int profileIndex, int schemeIndex,
                                                     int keyCount, const QString &modelKey)
 {
     const QString name = resourceName(keyCount, modelKey);
@@ -167,8 +173,13 @@ void CustomLightDefaults::importCustomLightDefaults(const char *path, int profil
     }
     const QByteArray scheme = QByteArray::number(schemeIndex);
     QList<CustomLightItem> items;
-    CQuelmoXML_XmlCustomLightInfoSelectAll(copyPath.constData(), scheme.constData(), &items);
+    // A model without default colours (no resource, or none for this scheme) gets an empty scheme.
+    if (!CQuelmoXML_XmlCustomLightInfoSelectAll(copyPath.constData(), scheme.constData(), &items))
+        qDebug() << "[Custom light] no default colours in" << name << "for scheme" << schemeIndex;
     const QByteArray index = QByteArray::number(profileIndex);
-    for (const CustomLightItem &item : items)
-        CQuelmoXML_AddProFileCustomLightDataInfo(path, index.constData(), scheme.constData(), item);
+    for (const CustomLightItem &item : items) {
+        if (!CQuelmoXML_AddProFileCustomLightDataInfo(path, index.constData(), scheme.constData(), item))
+            return false;
+    }
+    return true;
 }

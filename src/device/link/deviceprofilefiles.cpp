@@ -72,7 +72,7 @@ QString DeviceProfileFiles::filePath(const QString &folder, int file)
 }
 
 bool DeviceProfileFiles::prepare(const QString &folder, bool magnetic,
-                                 const std::function<void(const char *path)> &addDefaults,
+                                 const std::function<bool(const char *path)> &addDefaults,
                                  QStringList *created)
 {
     if (folder.isEmpty())
@@ -125,9 +125,8 @@ bool DeviceProfileFiles::prepare(const QString &folder, bool magnetic,
         const bool made =
             CQuelmoXML_CreateXMLFile(local.constData()) &&
             CQuelmoXML_CreateProFileXmlParentNode(local.constData(), "1", name.constData(), 0) &&
-            CQuelmoXML_ModifyXMLFileProfileIndex(local.constData(), 1);
-        if (made && i < 2 && addDefaults)
-            addDefaults(local.constData());
+            CQuelmoXML_ModifyXMLFileProfileIndex(local.constData(), 1) &&
+            (i >= 2 || !addDefaults || addDefaults(local.constData()));
         if (!made || !transaction.commit()) {
             qCWarning(lcProfiles, "Cannot create %s", qUtf8Printable(path));
             ok = false;

@@ -22,11 +22,12 @@ public:
     static QString filePath(const QString &folder, int file);
 
     // Creates the folder levels and every missing file with the single profile "Profile1" (index
-    // 1, current). `addDefaults` is called with each new Default or FN file. Files that exist are
+    // 1, current). `addDefaults` is called with each new Default or FN file; when it returns false
+    // the file is not made. Files that exist are
     // left alone. False when a folder cannot be made or a path does not fit the store's 256-byte
     // buffers; `created` lists the files made.
     static bool prepare(const QString &folder, bool magnetic,
-                        const std::function<void(const char *path)> &addDefaults,
+                        const std::function<bool(const char *path)> &addDefaults,
                         QStringList *created = nullptr);
 
     // A kill during a save leaves the save's temporary file ("<store file>.<six letters or digits>")

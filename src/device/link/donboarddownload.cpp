@@ -48,6 +48,11 @@ QString DOnboardDownload::unreadableText(const QString &file)
     return tr("Cannot read %1: nothing was written to the keyboard").arg(QDir::toNativeSeparators(file));
 }
 
+QString DOnboardDownload::refusedFileText(const QString &reason)
+{
+    return tr("%1: nothing was written to the keyboard").arg(reason);
+}
+
 QString DOnboardDownload::busyText()
 {
     return tr("Please wait until the download has finished");
@@ -132,9 +137,13 @@ QString DOnboardDownload::planAttempt(bool *refused)
 
     for (int layer = 0; layer < 2; ++layer) {
         const QByteArray path = QFile::encodeName(m_snapshot.profileDir + QLatin1String(kLayerFiles[layer]));
-        const int index = m_source->profileIndex(path);
-        if (index == -1)
-            return QStringLiteral("no current profile in %1").arg(QFile::decodeName(path));
+        QString why;
+        const int index = m_source->profileIndex(path, &why);
+        // Read again, the file says the same: one refusal that names it, not attempts that fail alike.
+        if (index == -1) {
+            *refused = true;
+            return why.isEmpty() ? unreadableText(QFile::decodeName(path)) : refusedFileText(why);
+        }
         const QByteArray indexText = QByteArray::number(index);
         std::vector<uint8_t> bytes;
         int packet = 0;

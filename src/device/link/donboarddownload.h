@@ -68,6 +68,8 @@ public:
     static QString busyText();
     // Ends a download that would need a store file it cannot read.
     static QString unreadableText(const QString &file);
+    // Ends a download whose profile file the reader refused, with the reader's `reason`.
+    static QString refusedFileText(const QString &reason);
 
 public slots:
     void onRuningOnboard0x19Cmd();

@@ -1,6 +1,7 @@
 #include "downloadprofilesource.h"
 
 #include "cquelmoxml.h"
+#include "outsidefile.h"
 #include "xmlstore.h"
 
 #include <QFile>
@@ -11,9 +12,12 @@ namespace {
 class SdkProfileSource : public DownloadProfileSource
 {
 public:
-    int profileIndex(const QByteArray &path) override
+    int profileIndex(const QByteArray &path, QString *why) override
     {
-        return CQuelmoXML_GetCreateXMLFileProfileIndex(path.constData());
+        const int index = CQuelmoXML_GetCreateXMLFileProfileIndex(path.constData());
+        if (index == -1)
+            outsidefile::unreadable(QFile::decodeName(path), why);
+        return index;
     }
     bool keyItem(const QByteArray &path, const QByteArray &index, const QByteArray &keyCode,
                  KeyOperateInfo *info) override

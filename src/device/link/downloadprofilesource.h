@@ -14,8 +14,9 @@ class DownloadProfileSource
 public:
     virtual ~DownloadProfileSource() = default;
 
-    // The current profile index of a layer file, -1 when it has none.
-    virtual int profileIndex(const QByteArray &path) = 0;
+    // The current profile index of a layer file, -1 when it has none; then `why` says so when the
+    // file cannot be read at all (the reader's reason, naming the file), and stays empty otherwise.
+    virtual int profileIndex(const QByteArray &path, QString *why) = 0;
     // Fills `info` when the profile has an item for the key; leaves it untouched otherwise.
     virtual bool keyItem(const QByteArray &path, const QByteArray &index, const QByteArray &keyCode,
                          KeyOperateInfo *info) = 0;

@@ -16,10 +16,10 @@ QByteArray indexText(int index)
     return QByteArray::number(index);
 }
 
-void addDefaults(const char *path, int index, const ProfileOperations::Defaults &d)
+bool addDefaults(const char *path, int index, const ProfileOperations::Defaults &d)
 {
-    CustomLightDefaults::addDefaultLightConfig(path, index, d.synchronise);
-    CustomLightDefaults::addDefaultCustomLights(path, index, d.keyCount, d.modelKey);
+    return CustomLightDefaults::addDefaultLightConfig(path, index, d.synchronise) &&
+           CustomLightDefaults::addDefaultCustomLights(path, index, d.keyCount, d.modelKey);
 }
 
 } // namespace
@@ -27,9 +27,9 @@ void addDefaults(const char *path, int index, const ProfileOperations::Defaults 
 bool ProfileOperations::create(const char *path, int index, const QByteArray &name, const Defaults &defaults)
 {
     StoreTransaction transaction;
-    if (!CQuelmoXML_CreateProFileXmlParentNode(path, indexText(index).constData(), name.constData(), 0))
+    if (!CQuelmoXML_CreateProFileXmlParentNode(path, indexText(index).constData(), name.constData(), 0) ||
+        !addDefaults(path, index, defaults))
         return false;
-    addDefaults(path, index, defaults);
     return transaction.commit();
 }
 
@@ -66,8 +66,9 @@ bool ProfileOperations::import(const char *path, const char *sourcePath, const c
         !CQuelmoXML_ProFileImport(path, sourcePath, sourceIndex))
         return false;
     ProfileNodeList after;
-    if (CQuelmoXML_SelectProFileAllNodes(path, &after) && !after.empty())
-        completeProfile(path, QByteArray::fromStdString(after.back().first).toInt(), defaults);
+    if (!CQuelmoXML_SelectProFileAllNodes(path, &after) || after.empty() ||
+        completeProfile(path, QByteArray::fromStdString(after.back().first).toInt(), defaults) < 0)
+        return false;
     return transaction.commit();
 }
 
@@ -78,35 +79,40 @@ bool ProfileOperations::restore(const char *path, int index, const Defaults &def
     ProfileNodeInfo info{};
     if (!CQuelmoXML_SelectProfileNodeInfo(path, text.constData(), &info) ||
         !CQuelmoXML_DeleteProFileSelectedNode(path, text.constData()) ||
-        !CQuelmoXML_CreateProFileXmlParentNode(path, text.constData(), info.name, 0))
+        !CQuelmoXML_CreateProFileXmlParentNode(path, text.constData(), info.name, 0) ||
+        !addDefaults(path, index, defaults))
         return false;
-    addDefaults(path, index, defaults);
     return transaction.commit();
 }
 
-bool ProfileOperations::completeProfile(const char *path, int index, const Defaults &defaults)
+int ProfileOperations::completeProfile(const char *path, int index, const Defaults &defaults)
 {
     const QByteArray text = indexText(index);
     bool added = false;
     for (int target = 0; target < 3; ++target) {
         if (!CustomLightDefaults::hasDefaultLightItem(path, index, target)) {
-            CustomLightDefaults::addDefaultLightItem(path, index, target);
+            if (!CustomLightDefaults::addDefaultLightItem(path, index, target))
+                return -1;
             added = true;
         }
     }
     QList<CustomLightNode> schemes;
-    CQuelmoXML_SelectProFileCustomLightAllNodes(path, text.constData(), &schemes);
+    // Unknown is not none: adding every scheme again would double those it has.
+    if (!CQuelmoXML_SelectProFileCustomLightAllNodes(path, text.constData(), &schemes))
+        return -1;
     for (int scheme = 0; scheme < CustomLightDefaults::kSchemeCount; ++scheme) {
         const QByteArray schemeText = QByteArray::number(scheme);
         bool found = false;
         for (const CustomLightNode &node : qAsConst(schemes))
             found = found || schemeText == node.index;
         if (!found) {
-            CustomLightDefaults::addDefaultScheme(path, index, scheme, defaults.keyCount, defaults.modelKey);
+            if (!CustomLightDefaults::addDefaultScheme(path, index, scheme, defaults.keyCount,
+                                                       defaults.modelKey))
+                return -1;
             added = true;
         }
     }
-    return added;
+    return added ? 1 : 0;
 }
 
 int ProfileOperations::completeProfiles(const char *path, const Defaults &defaults)
@@ -118,7 +124,10 @@ int ProfileOperations::completeProfiles(const char *path, const Defaults &defaul
     int completed = 0;
     for (const auto &node : nodes) {
         const int index = QByteArray::fromStdString(node.first).toInt();
-        if (completeProfile(path, index, defaults)) {
+        const int added = completeProfile(path, index, defaults);
+        if (added < 0)
+            return -1;
+        if (added > 0) {
             qCWarning(lcProfileOps, "Profile %d in %s lacked default light items; added", index, path);
             ++completed;
         }

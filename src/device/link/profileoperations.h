@@ -33,6 +33,7 @@ public:
     // that was interrupted, or edited by hand), one write for the whole file. Returns the number of
     // profiles completed, -1 when the file cannot be read or written.
     static int completeProfiles(const char *path, const Defaults &defaults);
-    // Adds what profile `index` lacks, without writing; true when something was added.
-    static bool completeProfile(const char *path, int index, const Defaults &defaults);
+    // Adds what profile `index` lacks, without writing: 1 when something was added, 0 when it
+    // lacked nothing, -1 when the store refused an addition or the profile's schemes are unknown.
+    [[nodiscard]] static int completeProfile(const char *path, int index, const Defaults &defaults);
 };

@@ -1,5 +1,6 @@
 #include "simtriggerstore.h"
 
+#include "outsidefile.h"
 #include "simkeyboard.h"
 
 #include <QFile>
@@ -27,14 +28,29 @@ void save(const QByteArray &bytes, const QString &file)
 }
 
 // The file's bytes when it holds exactly `size` of them; empty (and logged unless missing) otherwise.
+// Read without blocking: a FIFO or device put in its place is skipped, not waited on.
 QByteArray load(const QString &file, int size)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString detail;
+    switch (outsidefile::readRegular(QFile::encodeName(file), size, &bytes, &detail)) {
+    case outsidefile::ReadFailure::None:
+        if (bytes.size() == size)
+            return bytes;
+        break;
+    case outsidefile::ReadFailure::CannotOpen:
+        if (!QFile::exists(file))
+            return QByteArray();
+        qCWarning(lcSimStore, "%s cannot be opened (%s); the defaults stand", qUtf8Printable(file),
+                  qUtf8Printable(detail));
         return QByteArray();
-    const QByteArray bytes = in.read(size + 1);
-    if (bytes.size() == size)
-        return bytes;
+    case outsidefile::ReadFailure::NotRegular:
+        qCWarning(lcSimStore, "%s is not a regular file; the defaults stand", qUtf8Printable(file));
+        return QByteArray();
+    case outsidefile::ReadFailure::TooLarge:
+    case outsidefile::ReadFailure::Changed:
+        break;
+    }
     qCWarning(lcSimStore, "%s does not hold the simulated keyboard's settings; the defaults stand",
               qUtf8Printable(file));
     return QByteArray();

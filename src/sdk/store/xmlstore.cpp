@@ -141,6 +141,11 @@ std::map<std::string, XmlStore::Entry>::iterator XmlStore::load(const std::strin
         return unusable(parsed.description());
     if (!isOurs(*doc))
         return unusable("not a store file of this program");
+    // A store holds what a profile file to import may hold: a document nested or grown past that
+    // is no file of ours, and written back (indented per level) it would grow without bound.
+    QString why;
+    if (!outsidefile::checkXml(*doc, outsidefile::Kind::ProfileFile, decodePath(path), &why))
+        return unusable(why.toUtf8().constData());
     Entry &entry = m_cache[key];
     entry.doc = std::move(doc);
     entry.stamp = stamp;

@@ -18,7 +18,8 @@ class QIODevice;
 // The parsed-document cache behind the CQuelmoXML_* calls. Every store file has the root element
 // <tidelumen version="1">; a document is parsed once and re-read only when the file on disk
 // changes (device, inode, size or modification time differ). Every write replaces the file
-// atomically. A file that does not parse, or is not one of ours, fails every call and is reported;
+// atomically. A file that does not parse, is not one of ours, or is shaped as no store file is
+// (nested or grown past what a profile file to import may hold) fails every call and is reported;
 // when a call would write to it, it is first renamed aside as a backup, never overwritten. Reads
 // leave it where it is, so that looking into a file chosen for import never moves it.
 class XmlStore
