@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>غير معروف</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>تعذّرت الكتابة إلى %1؛ لم يُطبَّق التغيير</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>وصل عدد ملفات التعريف إلى الحد الأقصى</translation>
@@ -481,7 +486,7 @@
         <translation>تعذّر لصق نص المفتاح: تخطيط لوحة المفاتيح لا يحتوي على مفتاح Ctrl، أو لا يوجد خادم X</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>تنبيه</translation>
     </message>
@@ -512,12 +517,12 @@
         <translation>تمت العملية بنجاح</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>تعذّر حفظ الإضاءة المخصصة</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>تعذّر إنشاء مجلد ملفات التعريف %1؛ لا يمكن حفظ ملفات التعريف</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>النوع:</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>لوحة المفاتيح/المحيطة</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>يجب استخدام إضاءتين مخصصتين لتبديل إحداهما</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>بدء التسجيل</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>لا يمكن أن يكون اسم الماكرو فارغاً</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>تم حذف الماكرو بنجاح</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>مجلد الحفظ</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>كان ملف الإعدادات تالفاً وتمت إعادة تعيينه؛ واحتُفظ بالنسخة التالفة باسم %1</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>تعذرت قراءة بعض الإعدادات فأُعيدت إلى قيمها الافتراضية (%1)؛ واحتُفظ بالملف التالف باسم %2</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>تحديث البرنامج الثابت</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>سيُغلق Tidelumen بعد انتهاء التحديث.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>تصغير(&amp;N)</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>كان ملف الماكرو تالفًا وأُعيد إنشاؤه؛ حُفظت النسخة التالفة باسم %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 يُترك الملف %2 كما هو، وتُرفض التغييرات عليه إلى أن تمكن قراءته.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>استعادة</translation>
     </message>
@@ -1892,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>يظل Tidelumen قيد التشغيل: لا يوجد في سطح المكتب علبة نظام، لذا يؤدي إغلاق النافذة إلى تصغيرها. للإنهاء، اضغط Alt+F4 في النافذة، أو أوقف «%1» في الإعدادات ثم أغلقها.</translation>
     </message>
@@ -2082,11 +2092,16 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: لم يُكتب أي شيء إلى لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please wait until the download has finished</source>
         <translation>يرجى الانتظار حتى ينتهي التنزيل</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>عدد مفاتيح الماكرو كبير جداً (الحد الأقصى %1)</translation>
     </message>
@@ -2169,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>إعادة تعيين ملف التعريف الحالي</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>تعذر فتح إعدادات لوحة المفاتيح لسطح المكتب هذا (لم يُعثر على GNOME أو KDE Plasma أو Cinnamon أو Xfce أو MATE أو LXQt)</translation>
     </message>
@@ -3310,7 +3325,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>قائمة الأجهزة</translation>
     </message>

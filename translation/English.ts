@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>Unknown</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>%1 could not be written; the change was not made</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>Device not connected</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>The number of profile has reached the maximum</translation>
@@ -481,7 +486,7 @@
         <translation>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>
@@ -512,7 +517,7 @@
         <translation>Operate successful</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>The profile folder %1 cannot be created; profiles cannot be saved</translation>
     </message>
@@ -527,7 +532,7 @@
         <translation>Profiles</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>The custom light could not be saved</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>Type:</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>Keyboard/Ambient</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Two custom lights must be in use to swap one</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>Start record</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Macro name can&apos;t be empty</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>Delete macro successful</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>Save directory</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>The settings file was damaged and has been reset; the damaged copy was kept as %1</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>Some settings could not be read and are back at their defaults (%1); the damaged file was kept as %2</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>Update Firmware</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen will close once the update has ended.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>&amp;Minimize</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>The macro file was damaged and has been reset; the damaged copy was kept as %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
@@ -1892,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</translation>
     </message>
@@ -2076,17 +2086,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Download config failed, Please try again</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Please wait until the download has finished</source>
         <translation>Please wait until the download has finished</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-10"/>
         <source>Cannot read %1: nothing was written to the keyboard</source>
         <translation>Cannot read %1: nothing was written to the keyboard</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: nothing was written to the keyboard</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Too many macro keys (at most %1)</translation>
     </message>
@@ -2169,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Reset current profile</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</translation>
     </message>
@@ -3310,7 +3325,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>Device List</translation>
     </message>

@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>Impossible d'écrire %1 ; la modification n'a pas été effectuée</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Le nombre maximal de profils est atteint</translation>
@@ -481,7 +486,7 @@
         <translation>Impossible de coller le texte de la touche : la disposition du clavier n&apos;a pas de touche Ctrl, ou il n&apos;y a pas de serveur X</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>Info</translation>
     </message>
@@ -512,12 +517,12 @@
         <translation>Opération réussie</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>Impossible d&apos;enregistrer l&apos;éclairage perso</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossible de créer le dossier de profils %1 ; les profils ne peuvent pas être enregistrés</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>Clavier/Ambiance</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Deux éclairages perso doivent être utilisés pour en échanger un</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>Macro supprimée</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>Dossier d&apos;enregistrement</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier de paramètres était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>Certains réglages n’ont pas pu être lus et sont revenus à leurs valeurs par défaut (%1) ; le fichier endommagé a été conservé sous %2</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen se fermera une fois la mise à jour terminée.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>Réduire(&amp;N)</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>Le fichier des macros était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu’il ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
@@ -1892,7 +1902,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen continue de fonctionner : le bureau n’a pas de zone de notification, donc fermer la fenêtre la réduit. Pour quitter, appuyez sur Alt+F4 dans la fenêtre, ou désactivez « %1 » dans les paramètres puis fermez-la.</translation>
     </message>
@@ -2082,11 +2092,16 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1 : rien n'a été écrit sur le clavier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please wait until the download has finished</source>
         <translation>Veuillez patienter jusqu&apos;à la fin du transfert</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Trop de touches macro (%1 au maximum)</translation>
     </message>
@@ -2169,7 +2184,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Réinitialiser le profil actuel</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Aucun réglage du clavier de ce bureau n’a pu être ouvert (ni GNOME, KDE Plasma, Cinnamon, Xfce, MATE ou LXQt n’a été trouvé)</translation>
     </message>
@@ -3310,7 +3325,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>

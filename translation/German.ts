@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>%1 konnte nicht geschrieben werden; die Änderung wurde nicht vorgenommen</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Die maximale Anzahl an Profilen ist erreicht</translation>
@@ -481,7 +486,7 @@
         <translation>Der Text der Taste kann nicht eingefügt werden: Die Tastaturbelegung hat keine Strg-Taste, oder es gibt keinen X-Server</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>Hinweis</translation>
     </message>
@@ -512,12 +517,12 @@
         <translation>Vorgang erfolgreich</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>Das eigene Licht konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Der Profilordner %1 kann nicht angelegt werden; Profile können nicht gespeichert werden</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>Tastatur/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Zum Tauschen müssen zwei eigene Lichter in Gebrauch sein</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>Aufnahme starten</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Der Makroname darf nicht leer sein</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>Makro erfolgreich gelöscht</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>Speicherordner</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Einstellungsdatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>Einige Einstellungen konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten (%1); die beschädigte Datei wurde als %2 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen wird beendet, sobald das Update abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimieren(&amp;N)</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>Die Makrodatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis sie gelesen werden kann.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1892,7 +1902,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen läuft weiter: Die Arbeitsumgebung hat keinen Infobereich, daher wird das Fenster beim Schließen minimiert. Zum Beenden im Fenster Alt+F4 drücken oder in den Einstellungen „%1“ ausschalten und das Fenster schließen.</translation>
     </message>
@@ -2082,11 +2092,16 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: Es wurde nichts auf die Tastatur geschrieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please wait until the download has finished</source>
         <translation>Bitte warten, bis die Übertragung abgeschlossen ist</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Zu viele Makrotasten (höchstens %1)</translation>
     </message>
@@ -2169,7 +2184,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Aktuelles Profil zurücksetzen</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Es konnten keine Tastatureinstellungen dieses Desktops geöffnet werden (weder GNOME, KDE Plasma, Cinnamon, Xfce, MATE noch LXQt gefunden)</translation>
     </message>
@@ -3310,7 +3325,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>

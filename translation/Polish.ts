@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>Nie można zapisać %1; zmiana nie została wprowadzona</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
@@ -481,7 +486,7 @@
         <translation>Nie można wkleić tekstu klawisza: układ klawiatury nie ma klawisza Ctrl lub brak serwera X</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>Wskazówka</translation>
     </message>
@@ -512,12 +517,12 @@
         <translation>Operacja udana</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Nie można utworzyć folderu profili %1; nie można zapisać profili</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>Klawiatura/boczne</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Aby zamienić, muszą być używane dwa własne podświetlenia</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>Nagrywaj</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Nazwa makra nie może być pusta</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>Usunięto makro</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>Folder zapisu</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik ustawień był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>Niektórych ustawień nie udało się odczytać i wróciły do wartości domyślnych (%1); uszkodzony plik zachowano jako %2</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen zamknie się po zakończeniu aktualizacji.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimalizuj(&amp;N)</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>Plik makr był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się go odczytać.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>Przywróć</translation>
     </message>
@@ -1892,7 +1902,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen nadal działa: pulpit nie ma zasobnika systemowego, więc zamknięcie okna je minimalizuje. Aby zakończyć, naciśnij Alt+F4 w oknie albo wyłącz „%1” w Ustawieniach i zamknij okno.</translation>
     </message>
@@ -2082,11 +2092,16 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: nic nie zostało zapisane w klawiaturze</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please wait until the download has finished</source>
         <translation>Poczekaj na zakończenie zapisu</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Za dużo klawiszy z makrami (maks. %1)</translation>
     </message>
@@ -2169,7 +2184,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Resetuj bieżący profil</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Nie udało się otworzyć ustawień klawiatury tego pulpitu (nie znaleziono GNOME, KDE Plasma, Cinnamon, Xfce, MATE ani LXQt)</translation>
     </message>
@@ -3310,7 +3325,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>

@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>Неизвестно</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>Не удалось записать %1; изменение не внесено</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>Устройство не подключено</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Достигнуто максимальное число профилей</translation>
@@ -481,7 +486,7 @@
         <translation>Не удаётся вставить текст клавиши: в раскладке клавиатуры нет клавиши Ctrl или нет X-сервера</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>Подсказка</translation>
     </message>
@@ -512,12 +517,12 @@
         <translation>Операция выполнена</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>Не удалось сохранить пользовательскую подсветку</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Не удалось создать папку профилей %1; профили не могут быть сохранены</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>Тип:</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>Клавиатура/Боковая</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Для замены должны использоваться две пользовательские подсветки</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>Начать запись</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Имя макроса не может быть пустым</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>Макрос удалён</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>Папка для сохранения</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл настроек был повреждён и сброшен; повреждённая копия сохранена как %1</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>Некоторые настройки не удалось прочитать, они возвращены к значениям по умолчанию (%1); повреждённый файл сохранён как %2</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>Обновить прошивку</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen закроется после завершения обновления.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>Свернуть(&amp;N)</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>Файл макросов был повреждён и создан заново; повреждённая копия сохранена как %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Файл %2 оставлен как есть, и изменения в нём отклоняются, пока его нельзя прочитать.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>Восстановить</translation>
     </message>
@@ -1892,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen продолжает работать: у рабочего стола нет системного лотка, поэтому закрытие окна сворачивает его. Чтобы выйти, нажмите Alt+F4 в окне или отключите «%1» в настройках и закройте окно.</translation>
     </message>
@@ -2082,11 +2092,16 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: в клавиатуру ничего не записано</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please wait until the download has finished</source>
         <translation>Дождитесь окончания записи</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Слишком много клавиш с макросами (не более %1)</translation>
     </message>
@@ -2169,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Сбросить текущий профиль</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Не удалось открыть настройки клавиатуры этого рабочего стола (не найдены GNOME, KDE Plasma, Cinnamon, Xfce, MATE или LXQt)</translation>
     </message>
@@ -3310,7 +3325,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>Устройства</translation>
     </message>

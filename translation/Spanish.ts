@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>Desconocido</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>No se pudo escribir %1; el cambio no se ha realizado</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Se ha alcanzado el número máximo de perfiles</translation>
@@ -481,7 +486,7 @@
         <translation>No se puede pegar el texto de la tecla: la distribución del teclado no tiene tecla Ctrl o no hay servidor X</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
@@ -512,12 +517,12 @@
         <translation>Operación correcta</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>No se pudo guardar la luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>No se puede crear la carpeta de perfiles %1; los perfiles no se pueden guardar</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>Teclado/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Para intercambiar una luz personalizada debe haber dos en uso</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>Grabar</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>El nombre de la macro no puede estar vacío</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>Macro eliminada</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>Carpeta de destino</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de ajustes estaba dañado y se ha restablecido; la copia dañada se ha conservado como %1</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>Algunos ajustes no se pudieron leer y vuelven a sus valores predeterminados (%1); el archivo dañado se guardó como %2</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>Tidelumen se cerrará cuando termine la actualización.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimizar(&amp;N)</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>El archivo de macros estaba dañado y se ha restablecido; la copia dañada se guardó como %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 El archivo %2 se deja como está y los cambios en él se rechazan hasta que se pueda leer.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
@@ -1892,7 +1902,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen sigue en ejecución: el escritorio no tiene bandeja del sistema, así que cerrar la ventana la minimiza. Para salir, pulse Alt+F4 en la ventana, o desactive «%1» en Ajustes y ciérrela.</translation>
     </message>
@@ -2082,11 +2092,16 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1: no se ha escrito nada en el teclado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please wait until the download has finished</source>
         <translation>Espera a que termine la transferencia</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Demasiadas teclas de macro (máximo %1)</translation>
     </message>
@@ -2169,7 +2184,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Restablecer perfil actual</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>No se pudo abrir la configuración del teclado de este escritorio (no se encontró GNOME, KDE Plasma, Cinnamon, Xfce, MATE ni LXQt)</translation>
     </message>
@@ -3310,7 +3325,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>

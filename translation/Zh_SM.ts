@@ -301,6 +301,11 @@
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <location line="+192"/>
+        <source>%1 could not be written; the change was not made</source>
+        <translation>无法写入 %1；未进行更改</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -360,7 +365,7 @@
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+236"/>
+        <location filename="../src/device/profilerow.cpp" line="+239"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
@@ -481,7 +486,7 @@
         <translation>无法粘贴按键的文本：键盘布局中没有 Ctrl 键，或没有 X 服务器</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+35"/>
+        <location filename="../src/device/profilerow.cpp" line="+42"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -512,12 +517,12 @@
         <translation>操作成功</translation>
     </message>
     <message>
-        <location filename="../src/device/lighthandover.cpp" line="+133"/>
+        <location filename="../src/device/lighthandover.cpp" line="+134"/>
         <source>The custom light could not be saved</source>
         <translation>无法保存自定义灯效</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-423"/>
+        <location filename="../src/device/profilerow.cpp" line="-430"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>无法创建配置文件夹 %1，配置无法保存</translation>
     </message>
@@ -1054,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+240"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
         <source>Type:</source>
         <translation>类型：</translation>
     </message>
@@ -1276,7 +1281,7 @@
         <translation>键盘/氛围灯</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+137"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>必须有两个自定义灯效在使用中才能交换</translation>
     </message>
@@ -1615,7 +1620,7 @@
         <translation>开始录制</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+360"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>
@@ -1712,7 +1717,7 @@
         <translation>删除宏成功</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save directory</source>
         <translation>保存目录</translation>
     </message>
@@ -1809,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
-        <location line="+816"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
+        <location line="+863"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-814"/>
+        <location line="-861"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>设置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
@@ -1825,12 +1830,17 @@
         <translation>部分设置无法读取，已恢复为默认值（%1）；损坏的文件已保存为 %2</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+398"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+18"/>
+        <source>Tidelumen will close once the update has ended.</source>
+        <translation>更新结束后 Tidelumen 将关闭。</translation>
+    </message>
+    <message>
+        <location line="+91"/>
         <source>Minimize(&amp;N)</source>
         <translation>最小化(&amp;N)</translation>
     </message>
@@ -1865,14 +1875,14 @@
         <translation>宏文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 文件 %2 保持原样，在能够读取之前拒绝对其进行更改。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Restore</source>
         <translation>还原</translation>
     </message>
@@ -1892,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+330"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen 仍在运行：桌面没有系统托盘，因此关闭窗口会将其最小化。要退出，请在窗口中按 Alt+F4，或在设置中关闭“%1”后再关闭窗口。</translation>
     </message>
@@ -2082,11 +2092,16 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+5"/>
+        <source>%1: nothing was written to the keyboard</source>
+        <translation>%1：未向键盘写入任何内容</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please wait until the download has finished</source>
         <translation>请等待下载完成</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>宏按键过多（最多 %1 个）</translation>
     </message>
@@ -2169,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>重置当前配置</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>无法打开此桌面的键盘设置（未找到 GNOME、KDE Plasma、Cinnamon、Xfce、MATE 或 LXQt）</translation>
     </message>
@@ -3310,7 +3325,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
         <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-288"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
