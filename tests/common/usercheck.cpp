@@ -111,6 +111,10 @@ QString unseen(QObject *caller)
 {
     if (caller->isWidgetType()) {
         auto *control = static_cast<QWidget *>(caller);
+        // A drop-down list's own scroll position: Qt scrolls it to the chosen entry as the list opens
+        // or closes, also where the list fits and its bar stays hidden. Nobody stands in for a user.
+        if (control->inherits("QScrollBar") && control->window()->inherits("QComboBoxPrivateContainer"))
+            return QString();
         return testui::shownToUser(control) && control->isEnabled() ? QString() : testui::describe(control);
     }
     auto *action = static_cast<QAction *>(caller);
