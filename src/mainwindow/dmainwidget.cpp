@@ -968,7 +968,9 @@ void DMainWidget::reportRefusedModels()
     box->setObjectName(QStringLiteral("modelRefusedBox"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    // Found at start, it waits for the window to be up, and for the notices before it.
+    QTimer::singleShot(
+        0, box, [this, box] { showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); }); });
 }
 
 void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &why)
