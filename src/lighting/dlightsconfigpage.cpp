@@ -694,7 +694,7 @@ void DLightsConfigPage::refreshControls()
     // Shown either way; an edit of the mode that follows says when the file cannot be written.
     if (!CQuelmoXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), indexText().constData(),
                                                       c.hidType, c.ledType))
-        qWarning() << "[Lighting] cannot mark the light mode in use in" << m_profileXmlPath;
+        qCWarning(lcLighting) << "[Lighting] cannot mark the light mode in use in" << m_profileXmlPath;
     showModeName();
 }
 

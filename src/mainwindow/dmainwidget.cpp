@@ -161,7 +161,7 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
                 // A developer's build would register the build folder at login; ticking the setting
                 // still does that.
                 settingskeys::setValue(*m_userSettings, Key::AutoStart, false);
-                qDebug() << "[Start-up] started from a build tree; start at login stays off";
+                qCInfo(lcMainWindow) << "[Start-up] started from a build tree; start at login stays off";
             } else if (firstStart) {
                 settingskeys::setValue(*m_userSettings, Key::AutoStart, true);
                 QString error;
@@ -509,7 +509,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         // Started at login into the tray: an offer of its own on the desktop would come from
         // nowhere. It comes with the window.
         if (!m_offerWhenShown)
-            qInfo() << "[Firmware] update offered once the window is shown";
+            qCInfo(lcMainWindow) << "[Firmware] update offered once the window is shown";
         m_offerWhenShown = true;
         return;
     }
@@ -609,7 +609,7 @@ void DMainWidget::onTerminationRequested()
     }
     // Cut off, the keyboard would be left in its boot loader: the request is kept for the end of
     // the update, and the user learns that the program is going to close.
-    qInfo() << "[Exit] requested during a firmware update; ending once it has ended";
+    qCInfo(lcMainWindow) << "[Exit] requested during a firmware update; ending once it has ended";
     m_quitWhenUpdateEnds = true;
     showUpdateRunningBox(DUpdateFirmwareDia::warningText() + QLatin1Char('\n') +
                          tr("Tidelumen will close once the update has ended."));

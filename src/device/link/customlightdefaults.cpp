@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcCustomLight, "tidelumen.device.profiles")
 
 const char *const kResourceDir = ":/images/configDir/";
 
@@ -175,7 +177,8 @@ bool CustomLightDefaults::importCustomLightDefaults(const char *path, int profil
     QList<CustomLightItem> items;
     // A model without default colours (no resource, or none for this scheme) gets an empty scheme.
     if (!CQuelmoXML_XmlCustomLightInfoSelectAll(copyPath.constData(), scheme.constData(), &items))
-        qDebug() << "[Custom light] no default colours in" << name << "for scheme" << schemeIndex;
+        qCDebug(lcCustomLight) << "[Custom light] no default colours in" << name << "for scheme"
+                               << schemeIndex;
     const QByteArray index = QByteArray::number(profileIndex);
     for (const CustomLightItem &item : items) {
         if (!CQuelmoXML_AddProFileCustomLightDataInfo(path, index.constData(), scheme.constData(), item))
