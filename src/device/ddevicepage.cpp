@@ -372,8 +372,8 @@ void DDevicePage::connectDeviceCard(DDeviceListItem *card)
 void DDevicePage::onLoadDeviceList()
 {
     qCInfo(lcStartup, "device listing started");
-    // The opens below wait for their keyboards and process events: hot plug meanwhile is
-    // remembered and handled after the listing.
+    // The opens below wait for their keyboards: hot plug meanwhile is remembered and handled
+    // after the listing.
     const bool wasBusy = hotPlug->setBusy(true);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
@@ -390,21 +390,35 @@ void DDevicePage::onLoadDeviceList()
     if (currentLink)
         cards->select(cards->value(deviceLinks.key(currentLink)));
 
+    // Every attached keyboard gets its link, in path order, one after the other: each open may
+    // wait for its keyboard.
+    openKeyboardLinks(attachedRecords.values(),
+                      [this, cabled = found.cabled, wasBusy] { finishListing(cabled, wasBusy); });
+}
+
+void DDevicePage::openKeyboardLinks(QList<hidStructInfoAll> records, std::function<void()> then)
+{
+    if (records.isEmpty()) {
+        then();
+        return;
+    }
+    const hidStructInfoAll record = records.takeFirst();
+    openKeyboardLink(record, [this, records, then = std::move(then)]() mutable {
+        openKeyboardLinks(std::move(records), std::move(then));
+    });
+}
+
+void DDevicePage::finishListing(const QList<hidStructInfoAll> &cabled, bool wasBusy)
+{
     bool shown = false;
-    if (!attachedRecords.isEmpty()) {
-        // Every attached keyboard gets its link, in path order; each open may wait for its keyboard.
-        const QMap<QString, hidStructInfoAll> toOpen = attachedRecords;
-        for (const hidStructInfoAll &record : toOpen)
-            openKeyboardLink(record);
-        if (!found.cabled.isEmpty()) {
-            const hidStructInfoAll first = found.cabled.first();
-            // The waits above process events: the keyboard may have gone meanwhile.
-            if (attachedRecords.contains(utf8Of(first.hidPath))) {
-                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                setUpKeyboardView(first);
-                shown = true;
-            }
-        }
+    // The keyboard may have gone during the waits for the links.
+    if (!cabled.isEmpty() && attachedRecords.contains(utf8Of(cabled.first().hidPath))) {
+        const hidStructInfoAll first = cabled.first();
+        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        emit sigReturnHidLikeName(local8Of(first.productName), local8Of(first.deviceName));
+        cards->select(cards->value(utf8Of(first.hidPath)));
+        setUpKeyboardView(first);
+        shown = true;
     }
     if (!shown) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
@@ -417,7 +431,7 @@ void DDevicePage::onLoadDeviceList()
     hotPlug->listingDone();
 }
 
-void DDevicePage::openKeyboardLink(hidStructInfoAll record)
+void DDevicePage::openKeyboardLink(hidStructInfoAll record, std::function<void()> then)
 {
     const QString path = utf8Of(record.hidPath);
     auto *link = new DDeviceKeyboardLink();
@@ -453,17 +467,22 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record)
         box->open();
     }
 
-    if (!readiness->waitForReady(link, path, kLinkReadyWaitMs)) {
-        qCInfo(lcOpening, "%s went away while it was being opened", qUtf8Printable(path));
-        return;
-    }
-    if (!link->isReady()) {
-        qCWarning(lcOpening, "%s did not answer within %d ms", qUtf8Printable(path), kLinkReadyWaitMs);
-        readiness->markSilent(link);
-    } else {
-        qCInfo(lcStartup, "keyboard answered");
-    }
-    link->setActive(true);
+    readiness->whenReady(
+        link, path, kLinkReadyWaitMs, this, [this, link, path, then = std::move(then)](bool current) {
+            if (!current) {
+                qCInfo(lcOpening, "%s went away while it was being opened", qUtf8Printable(path));
+            } else if (!link->isReady()) {
+                qCWarning(lcOpening, "%s did not answer within %d ms", qUtf8Printable(path),
+                          kLinkReadyWaitMs);
+                readiness->markSilent(link);
+            } else {
+                qCInfo(lcStartup, "keyboard answered");
+            }
+            if (current)
+                link->setActive(true);
+            if (then)
+                then();
+        });
 }
 
 bool DDevicePage::servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const
@@ -477,14 +496,12 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
         notice->showNotice(QObject::tr("The device is offline"), noticeAnchor());
         return;
     }
-    if (viewBusy || refuseWhileDownloading())
+    if (refuseWhileDownloading())
         return;
-    viewBusy = true;
 
     auto *card = qobject_cast<DDeviceListItem *>(sender());
     if (card && card == cards->current()) {
         notice->showNotice(QObject::tr("The device has been turned on"), noticeAnchor());
-        viewBusy = false;
         return;
     }
     if (!card)
@@ -504,15 +521,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
 
 void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
 {
-    viewBusy = true;
     const QString path = utf8Of(record.hidPath);
     DDataManager *dm = DDataManager::getInstance();
-
-    if (firstViewPending) {
-        firstViewPending = false;
-        emit sigReturnHidLikeName(local8Of(record.productName), local8Of(record.deviceName));
-        cards->select(cards->value(path));
-    }
 
     currentLink = deviceLinks.value(path);
     currentHid = currentLink ? currentLink->hidInterface() : nullptr;
@@ -601,14 +611,12 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     showKeyTravelMax(currentLink ? currentLink->keyTravelMax() : 0);
     dm->setCurrentModelName(utf8Of(record.modelKey));
 
-    prepareProfileFiles(record, 0);
-    // The profile wait processes events: start the engine only for a keyboard still current.
-    if (servesKeyboard(currentLink, path))
-        startLightEngine();
-    viewBusy = false;
-    qCInfo(lcOpening, "Keyboard view of %s shown", qUtf8Printable(utf8Of(record.modelKey)));
-    if (successorPending)
-        makeSuccessorCurrent();
+    profileFiles->prepare(record, [this, path, model = utf8Of(record.modelKey)] {
+        // The profile may have waited for the link: the engine starts only for a keyboard still current.
+        if (servesKeyboard(currentLink, path))
+            startLightEngine();
+        qCInfo(lcOpening, "Keyboard view of %s shown", qUtf8Printable(model));
+    });
 }
 
 bool DDevicePage::refuseWhileDownloading()
@@ -625,18 +633,17 @@ void DDevicePage::onLinkLateReady()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     const bool wasSilent = link && readiness->forget(link);
-    if (!LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileFiles->isLoaded(), viewBusy))
+    if (!LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileFiles->isLoaded(),
+                                          profileFiles->isPreparing()))
         return;
     qCInfo(lcProfiles, "%s answered late; its profiles are set up now",
            qUtf8Printable(utf8Of(profileFiles->record().hidPath)));
-    viewBusy = true;
     prepareProfileFiles(profileFiles->record(), 0);
     if (currentLink == link && profileFiles->isLoaded()) {
         // The engine runs on the defaults it had; the profile's light replaces them.
         stopLightEngineThreads();
         startLightEngine();
     }
-    viewBusy = false;
 }
 
 void DDevicePage::showKeysTab()
@@ -1394,15 +1401,24 @@ void DDevicePage::keyboardArrived(const QString &path, const hidStructInfoAll &a
         card = cards->appendLoose();
     cards->insert(path, card);
     card->setDeviceInfo(record);
-    openKeyboardLink(record);
+    // Other notifications wait until this keyboard is shown or not.
+    hotPlug->hold();
+    openKeyboardLink(record, [this, path, record] {
+        showArrival(path, record);
+        hotPlug->release();
+    });
+}
 
-    // The open waits for the keyboard and processes events: it may have gone again meanwhile.
-    if (!attachedRecords.contains(path))
-        return;
-    // A receiver expected back is shown once its status says the keyboard answers (onDongleStatus).
-    const bool returning = hotPlug->takeReturning(path, modelKey, record.linkType);
-    if (HotPlug::showsArrival(record, returning, attachedRecords.size(), cards->current() && currentLink))
-        onHidItemMouseClicked(record);
+void DDevicePage::showArrival(const QString &path, const hidStructInfoAll &record)
+{
+    // The open waited for the keyboard: it may have gone again meanwhile.
+    if (attachedRecords.contains(path)) {
+        const QString modelKey = utf8Of(record.modelKey);
+        // A receiver expected back is shown once its status says the keyboard answers (onDongleStatus).
+        const bool returning = hotPlug->takeReturning(path, modelKey, record.linkType);
+        if (HotPlug::showsArrival(record, returning, attachedRecords.size(), cards->current() && currentLink))
+            onHidItemMouseClicked(record);
+    }
     if (!cards->current() || !currentLink) {
         ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
@@ -1451,12 +1467,6 @@ void DDevicePage::showKeyboardWhenBack(const QString &path, const QString &model
 
 void DDevicePage::makeSuccessorCurrent()
 {
-    if (viewBusy) {
-        // The shown keyboard went while its view was being built: the build stops, then this runs.
-        successorPending = true;
-        return;
-    }
-    successorPending = false;
     const QString next = HotPlug::nextKeyboard(attachedRecords, dongleStates);
     // The stored record as it is: a receiver is marked online by its own status report.
     if (!next.isEmpty())

@@ -17,27 +17,38 @@ HotPlug::HotPlug(Host *host, std::function<Records()> enumerate, QObject *parent
 
 void HotPlug::notify(int code)
 {
-    if (m_busy || !m_listed) {
-        // The start-up listing, the link open and the view build process events, so a
+    if (m_busy || m_held || !m_listed) {
+        // The start-up listing and an arrived keyboard's link open wait for keyboards, so a
         // notification can come in the middle of them; it is kept and handled once they are over.
         if (!m_pending.contains(code))
             m_pending.append(code);
         return;
     }
-    // One notification may stand for several keyboards (events that come close together are
-    // folded into one): each round handles one path, until the enumeration shows nothing new.
-    while (round(code)) {
-    }
+    if (!m_pending.contains(code))
+        m_pending.prepend(code);
     workOffPending();
 }
 
 void HotPlug::workOffPending()
 {
-    while (!m_pending.isEmpty()) {
-        const int next = m_pending.takeFirst();
-        while (round(next)) {
-        }
+    while (!m_pending.isEmpty() && !m_held) {
+        // One notification may stand for several keyboards (events that come close together are
+        // folded into one): each round handles one path, until the enumeration shows nothing new.
+        // A round that leaves an arrival opening keeps its code for after it.
+        const int next = m_pending.first();
+        bool handled = round(next);
+        while (handled && !m_held)
+            handled = round(next);
+        if (!handled)
+            m_pending.removeOne(next);
     }
+}
+
+void HotPlug::release()
+{
+    m_held = false;
+    if (!m_busy && m_listed)
+        workOffPending();
 }
 
 void HotPlug::deviceGone(const QString &path)

@@ -62,7 +62,8 @@ protected:
         firmwareChecks =
             std::make_unique<QSignalSpy>(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         page->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !cards().isEmpty(); }, testenv::kMustHappenMs))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !cards().isEmpty() && !firmwareChecks->isEmpty(); },
+                                    testenv::kMustHappenMs))
             << "the device page never listed its cards";
     }
     void TearDown() override
@@ -251,11 +252,13 @@ TEST_F(OpeningPageTest, ThreadIndexesAreNeverReusedAndAReplacedLinkIsClosed)
     EXPECT_EQ(threadIndexOf(path), 1);
     // Opening a keyboard that has a link already: no control or device event of a running page
     // asks for that in a way the test could time, so the opening is asked for here.
-    page->openKeyboardLink(record);
+    bool opened = false;
+    page->openKeyboardLink(record, [&] { opened = true; });
     EXPECT_EQ(threadIndexOf(path), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstLink.isNull());
     EXPECT_EQ(links().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened; }, testenv::kMustHappenMs));
     EXPECT_TRUE(links().first()->isActive());
     // A keyboard plugged in later, as the hot-plug monitor reports it.
     auto other = addKeyboard("TL104");
@@ -281,7 +284,9 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     QElapsedTimer t;
     t.start();
     // A keyboard arriving makes the page list again; the listing is called here to time it alone.
+    firmwareChecks->clear();
     page->onLoadDeviceList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmwareChecks->isEmpty(); }, testenv::kMustHappenMs));
     EXPECT_GE(t.elapsed(), DDevicePage::kLinkReadyWaitMs);
     // The profile step did not wait a second time for a keyboard that already kept silent.
     EXPECT_LT(t.elapsed(), DDevicePage::kLinkReadyWaitMs + DDevicePage::kProfileReadyWaitMs);
@@ -297,8 +302,8 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     hidStructInfoAll record = recordFor(*kb);
     fixedtext::copy(record.deviceClass, "keyboard");
     // Its card counts as the shown one, so a press on it brings nothing: the opening is asked for.
-    page->openKeyboardLink(record);
-    page->setUpKeyboardView(record);
+    page->openKeyboardLink(record, [&] { page->setUpKeyboardView(record); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !profileFile().isEmpty(); }, testenv::kMustHappenMs));
     EXPECT_EQ(shownPage(), form("page_HaveDevice"));
     EXPECT_TRUE(profileFile().endsWith("appProfile_Default.xml"));
 }
