@@ -30,6 +30,7 @@
 #include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "modelinfo.h"
 #include "picturecache.h"
 #include "settingskeys.h"
 #include "startuplog.h"
@@ -114,7 +115,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     for (const ModelInfo &model : ModelCatalogue::instance().models())
         DDeviceListItem::prefetchPicture(model.key);
     ui->setupUi(this);
-    cards = std::make_unique<DeviceCardList>(ui->verticalLayout_17, ui->scrollAreaWidgetContents_2,
+    cards = std::make_unique<DeviceCardList>(ui->verticalLayout_DeviceCards, ui->widget_DeviceCards,
                                              [this](DDeviceListItem *card) { connectDeviceCard(card); });
 
     ui->pushButton_Test->hide();
@@ -141,12 +142,12 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
 
-    profiles =
-        new ProfileRow(this,
-                       {ui->comboBox_profileList, ui->lineEdit_profileName, ui->stackedWidget_2,
-                        ui->page_ProfileList, ui->page_ModifyName, ui->frame_4, ui->horizontalLayout_13,
-                        ui->horizontalLayout_15, ui->pushButton_ProfileOperate},
-                       this);
+    profiles = new ProfileRow(this,
+                              {ui->comboBox_profileList, ui->lineEdit_profileName, ui->stackedWidget_Profile,
+                               ui->page_ProfileList, ui->page_ModifyName, ui->frame_Profile,
+                               ui->horizontalLayout_Profile, ui->horizontalLayout_ProfileName,
+                               ui->pushButton_ProfileOperate},
+                              this);
     hotPlug = new HotPlug(
         this, [] { return DeviceEnumeration::run().attached; }, this);
     connect(hotPlug, &HotPlug::sigAttachedChanged, this, &DDevicePage::sigAttachedKeyboardsChanged);
@@ -154,7 +155,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
         notice->showNotice(text, centred ? rect().center() : noticeAnchor());
     });
 
-    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
 
     lightEngine = std::make_unique<lightDealMain>();
     lighting = new LightHandover(this, lightEngine.get(), this);
@@ -339,16 +340,9 @@ void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
             &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigTextKeyNotPasted, this, &DDevicePage::onTextKeyNotPasted);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
-            &DDevicePage::onRuningOnboardDownloadStatus);
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
             &DDevicePage::onSendChargingStatusAndElectricity);
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
-    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this,
-            &DDevicePage::onWaitForDataReturn_0x0d);
     connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this,
             &DDevicePage::onSleepTimeSetSuccessful);
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
@@ -375,7 +369,7 @@ void DDevicePage::onLoadDeviceList()
     // The opens below wait for their keyboards: hot plug meanwhile is remembered and handled
     // after the listing.
     const bool wasBusy = hotPlug->setBusy(true);
-    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
 
     const DeviceEnumeration found = DeviceEnumeration::run();
     attachedRecords = found.attached;
@@ -414,14 +408,14 @@ void DDevicePage::finishListing(const QList<hidStructInfoAll> &cabled, bool wasB
     // The keyboard may have gone during the waits for the links.
     if (!cabled.isEmpty() && attachedRecords.contains(utf8Of(cabled.first().hidPath))) {
         const hidStructInfoAll first = cabled.first();
-        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
         emit sigReturnHidLikeName(local8Of(first.productName), local8Of(first.deviceName));
         cards->select(cards->value(utf8Of(first.hidPath)));
         setUpKeyboardView(first);
         shown = true;
     }
     if (!shown) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     }
     // The cards are made and the first view has its picture: whole pictures decoded ahead go.
@@ -588,11 +582,11 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
 
     view->showMode(hidDeviceJoinFrame::ViewMode::Keys);
 
-    const bool magnetic = dm->hidDeviceType() == 4;
-    ui->frame_7->setMinimumWidth(magnetic ? 250 : 200);
+    const bool magnetic = dm->hidDeviceType() == devicetype::kMagnetic;
+    ui->frame_TabButtons->setMinimumWidth(magnetic ? 250 : 200);
     ui->toolButton_TriggerSetting->setVisible(magnetic);
-    ui->frame_8->setVisible(!magnetic);
-    ui->frame_6->setVisible(!magnetic);
+    ui->frame_Status->setVisible(!magnetic);
+    ui->frame_Charging->setVisible(!magnetic);
     ui->frame_Battery->setVisible(!magnetic);
     dm->setMagneticKeyboard(magnetic);
     dm->setDefaultLayerSelected(true);
@@ -601,9 +595,9 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
     // Advanced keys are made in their dialog on magnetic keyboards only.
     ui->toolButton_SeniorKey->setVisible(magnetic);
-    if (dm->hidDeviceType() == 5) {
-        ui->frame_8->setVisible(false);
-        ui->frame_6->setVisible(false);
+    if (dm->hidDeviceType() == devicetype::kHallEffect) {
+        ui->frame_Status->setVisible(false);
+        ui->frame_Charging->setVisible(false);
         ui->frame_Battery->setVisible(false);
     }
 
@@ -1182,8 +1176,8 @@ void DDevicePage::applyOwnTheme()
             .arg(ThemeColors::css(c.DeviceBorderColor), ThemeColors::css(c.DeviceLeftBgColor)));
     ui->label_Url->setStyleSheet(
         QStringLiteral("QLabel#label_Url{color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: %1; }")
+    ui->widget_DeviceCards->setStyleSheet(
+        QStringLiteral("QWidget#widget_DeviceCards{ background-color: %1; }")
             .arg(ThemeColors::css(c.DeviceLeftBgColor)));
     scrollSheet =
         QStringLiteral(
@@ -1262,7 +1256,7 @@ void DDevicePage::applyOwnTheme()
 
 void DDevicePage::onScrollSheetSet()
 {
-    ui->widget_4->setStyleSheet(scrollSheet);
+    ui->widget_DeviceList->setStyleSheet(scrollSheet);
 }
 
 // ---- Filled by the device-list, opening, profile, status, calibration, lighting and download work.
@@ -1304,13 +1298,6 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     }
     onboardDownload->start(port, snapshot);
 }
-void DDevicePage::onRuningOnboard0x19Cmd() {}
-void DDevicePage::onRuningOnboard0x18Cmd() {}
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
-{
-    Q_UNUSED(statusNum)
-}
-
 // The keyboard's profile-switch keys, the reset and the layer switch.
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
@@ -1322,7 +1309,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     profiles->confirmReset([this] {
-        if (DDataManager::getInstance()->hidDeviceType() == 4) {
+        if (DDataManager::getInstance()->hidDeviceType() == devicetype::kMagnetic) {
             onMagnetsKeyboardDefaultSensitivity();
             QThread::msleep(250);
         }
@@ -1369,7 +1356,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     DDataManager *dm = DDataManager::getInstance();
     if (dm->isMagneticKeyboard()) {
         customKeysPage->setHeavyPressSelectorsVisible(pageIndex);
-        dm->setDefaultLayerSelected(pageIndex == 0);
+        dm->setDefaultLayerSelected(pageIndex == DeviceProfileFiles::DefaultLayer);
     }
 }
 
@@ -1390,10 +1377,10 @@ void DDevicePage::roundDone(int code)
 void DDevicePage::keyboardArrived(const QString &path, const hidStructInfoAll &arrived)
 {
     hidStructInfoAll record = arrived;
-    if (record.linkType == 1)
+    if (linkTypeOf(record.linkType) == LinkType::Receiver)
         record.online = 0; // a receiver is offline until its status says the keyboard answers
     attachedRecords.insert(path, record);
-    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
 
     const QString modelKey = utf8Of(record.modelKey);
     DDeviceListItem *card = cards->take(modelKey);
@@ -1420,7 +1407,7 @@ void DDevicePage::showArrival(const QString &path, const hidStructInfoAll &recor
             onHidItemMouseClicked(record);
     }
     if (!cards->current() || !currentLink) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     }
 }
@@ -1472,7 +1459,7 @@ void DDevicePage::makeSuccessorCurrent()
     if (!next.isEmpty())
         onHidItemMouseClicked(attachedRecords.value(next));
     if (!cards->current() || !currentLink) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     }
 }
@@ -1612,9 +1599,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 currentLink->requeryLightConfig();
         }
         if (d.showKeyboardPage)
-            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+            ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
         if (d.showNoKeyboardPage) {
-            ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+            ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
             emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
         }
     }
@@ -1642,7 +1629,7 @@ void DDevicePage::onUpdateDeviceListShow()
     for (const QString &key : order) {
         const hidStructInfoAll r = records.value(key);
         const QString path = pathOf(r);
-        const bool attached = r.online == 1 || r.linkType == 1;
+        const bool attached = r.online == 1 || linkTypeOf(r.linkType) == LinkType::Receiver;
         DDeviceListItem *card = cards->append(attached ? path : modelOf(r), r);
         if (attached)
             attachedRecords.insert(path, r);
@@ -1651,17 +1638,6 @@ void DDevicePage::onUpdateDeviceListShow()
     }
     cards->select(current);
     qDebug() << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
-}
-
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    Q_UNUSED(strCurrentHidPath)
-    Q_UNUSED(strHidName)
-}
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    Q_UNUSED(recvNum)
 }
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)

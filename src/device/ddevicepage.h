@@ -188,10 +188,6 @@ public slots:
     void onCustomEventChangProfile(int changeProfileIndex);
     // Told once per run: the user pressing a text key again sees the reason already.
     void onTextKeyNotPasted();
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
-    void onQN9080Recv0x0bCmd(int recvNum);
-    void onRuningOnboardDownloadStatus(int statusNum);
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                             int is24GValid, QString strCurrentSN)
     {
@@ -199,7 +195,6 @@ public slots:
                         profileFiles->serial(), shownModel());
     }
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
-    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void onSleepTimeSetSuccessful() { sleepTimes->acknowledged(); }
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     {

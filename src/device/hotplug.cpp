@@ -1,6 +1,7 @@
 #include "hotplug.h"
 
 #include "fixedtext.h"
+#include "modelinfo.h"
 
 #include <QLoggingCategory>
 
@@ -125,7 +126,7 @@ bool HotPlug::takeReturning(const QString &path, const QString &modelKey, int li
     m_returningModel.clear();
     m_returningLink = -1;
     // A receiver is shown once its status says the keyboard answers.
-    if (linkType == 1)
+    if (linkTypeOf(linkType) == LinkType::Receiver)
         m_returningPath = path;
     return true;
 }
@@ -157,7 +158,7 @@ QString HotPlug::nextKeyboard(const Records &attached, const QMap<QString, int> 
     for (auto it = attached.cbegin(); it != attached.cend(); ++it) {
         const std::string_view hidPath = fixedtext::view(it->hidPath);
         const QString path = QString::fromUtf8(hidPath.data(), static_cast<int>(hidPath.size()));
-        if (it->linkType == 0 || dongleStates.value(path, 0) == 0)
+        if (linkTypeOf(it->linkType) == LinkType::Cable || dongleStates.value(path, 0) == 0)
             return it.key();
     }
     return QString();
@@ -167,5 +168,5 @@ bool HotPlug::showsArrival(const hidStructInfoAll &record, bool returning, int a
                            bool somethingShown)
 {
     return (returning && record.online == 1) ||
-           (record.linkType == 0 && (attachedCount == 1 || !somethingShown));
+           (linkTypeOf(record.linkType) == LinkType::Cable && (attachedCount == 1 || !somethingShown));
 }

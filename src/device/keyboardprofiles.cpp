@@ -86,7 +86,7 @@ void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboar
     // No gauge left over from the keyboard shown before: a cabled-only one reports no battery.
     m_host->showBatteryGauge(devicestatus::hasBattery(
         QString::fromLatin1(record.modelKey, int(qstrnlen(record.modelKey, sizeof record.modelKey)))));
-    m_layer = 0;
+    m_layer = DeviceProfileFiles::DefaultLayer;
     m_engine->setDeviceInfo(record);
     if (link)
         m_engine->setLightModeSupport(link->keyboardLightModes(), link->sideLightModes());
@@ -145,7 +145,7 @@ void KeyboardProfiles::load()
 
     showProfiles();
 
-    if (dm->isMagneticKeyboard() && m_layer == 0)
+    if (dm->isMagneticKeyboard() && m_layer == DeviceProfileFiles::DefaultLayer)
         markHeavyPressKeys(m_host->keyButtonMap());
 }
 

@@ -82,7 +82,7 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QWidget *shownPage() const { return form<QStackedWidget>("stackedWidget_3")->currentWidget(); }
+    QWidget *shownPage() const { return form<QStackedWidget>("stackedWidget_Device")->currentWidget(); }
     QMap<QString, DDeviceKeyboardLink *> links() const { return page->linkMapCopy(); }
     QList<DDeviceListItem *> cards() const { return devicepage::cardsInListOrder(*page); }
     DDeviceListItem *card(const QString &key) const { return devicepage::card(*page, key); }
@@ -382,12 +382,12 @@ TEST_F(OpeningPageTest, ToolRowFollowsTheDeviceType)
         ASSERT_TRUE(QTest::qWaitFor([&] { return current() && current() == links().value(path); },
                                     testenv::kMustHappenMs));
         EXPECT_EQ(shown(form("toolButton_TriggerSetting")), c.trigger);
-        EXPECT_EQ(shown(form("frame_8")), c.statusFrames);
-        EXPECT_EQ(shown(form("frame_6")), c.statusFrames);
+        EXPECT_EQ(shown(form("frame_Status")), c.statusFrames);
+        EXPECT_EQ(shown(form("frame_Charging")), c.statusFrames);
         EXPECT_EQ(shown(form("frame_Battery")), c.statusFrames);
         EXPECT_EQ(shown(form("toolButton_SeniorKey")), c.trigger)
             << "advanced keys on magnetic keyboards only";
-        EXPECT_EQ(form("frame_7")->minimumWidth(), c.tabWidth);
+        EXPECT_EQ(form("frame_TabButtons")->minimumWidth(), c.tabWidth);
         EXPECT_EQ(form("frame_FillSpace")->minimumWidth(), c.fill);
         EXPECT_EQ(DDataManager::getInstance()->isMagneticKeyboard(), c.trigger);
         EXPECT_EQ(profileFilesOf(c.model).size(), c.trigger ? 3 : 2);

@@ -29,7 +29,7 @@ class HotPlugTest : public PageFixture
 protected:
     QString shownPage() const
     {
-        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))
+        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Device"))
             ->currentWidget()
             ->objectName();
     }

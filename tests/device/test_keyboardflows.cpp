@@ -37,7 +37,7 @@ class KeyboardFlowTest : public PageFixture
 protected:
     QString shownPage() const
     {
-        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))
+        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Device"))
             ->currentWidget()
             ->objectName();
     }

@@ -86,7 +86,13 @@ bool CQuelmoXML_DeleteEventItem(const char *path, const char *macroIndex, const 
 // side: 0 the "down" event of the mark, 1 the other one.
 bool CQuelmoXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark, int side,
                                 MacroEventRecord record);
-// direction: 1 one place earlier, 0 one place later.
+// Where CQuelmoXML_MacroEventItemUpOrDownOperate moves an event: one place earlier or later.
+enum MacroEventMove : int
+{
+    MoveLater = 0,
+    MoveEarlier = 1,
+};
+// direction: a MacroEventMove.
 bool CQuelmoXML_MacroEventItemUpOrDownOperate(const char *path, const char *macroIndex, const char *mark,
                                               int direction, int side);
 
