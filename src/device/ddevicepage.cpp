@@ -397,6 +397,11 @@ void DDevicePage::openKeyboardLinks(QList<hidStructInfoAll> records, std::functi
         return;
     }
     const hidStructInfoAll record = records.takeFirst();
+    // Once the links are closed for good (the program ends) nothing is attached: no link opens.
+    if (!attachedRecords.contains(utf8Of(record.hidPath))) {
+        openKeyboardLinks(std::move(records), std::move(then));
+        return;
+    }
     openKeyboardLink(record, [this, records, then = std::move(then)]() mutable {
         openKeyboardLinks(std::move(records), std::move(then));
     });
@@ -1469,6 +1474,8 @@ void DDevicePage::closeAllLinks()
     stopLightEngine();
     const QList<DDeviceKeyboardLink *> links = deviceLinks.values();
     deviceLinks.clear();
+    // A listing still waiting for a link opens no further one.
+    attachedRecords.clear();
     currentLink = nullptr;
     currentHid = nullptr;
     for (DDeviceKeyboardLink *link : links)

@@ -308,6 +308,26 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     EXPECT_TRUE(profileFile().endsWith("appProfile_Default.xml"));
 }
 
+// The program ends while the start-up listing still waits for the first keyboard: the keyboards
+// after it get no link, and nothing is shown.
+TEST_F(OpeningPageTest, LinksClosedDuringTheListingStayClosed)
+{
+    auto first = addKeyboard("TL87");
+    auto second = addKeyboard("TL104");
+    first->setSilent(true);
+    names.reset();
+    firmwareChecks.reset();
+    page = std::make_unique<DDevicePage>();
+    firmwareChecks = std::make_unique<QSignalSpy>(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return links().size() == 1; }, testenv::kMustHappenMs));
+    page->closeAllLinks();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmwareChecks->isEmpty(); }, testenv::kMustHappenMs));
+    EXPECT_TRUE(links().isEmpty());
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(shownPage(), form("page_TipShow"));
+}
+
 TEST_F(OpeningPageTest, SecondConnectionCreatesNothingAndReadsTheIndexBack)
 {
     auto kb = addKeyboard("TL87");
