@@ -50,9 +50,9 @@ tl_layer(tl_keyboardview  WIDGETS  tl_sdk tl_store tl_platform tl_app tl_keylayo
 tl_layer(tl_macro         WIDGETS  tl_sdk tl_store tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview)
 tl_layer(tl_advancedkeys  WIDGETS  tl_sdk tl_store tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview
                                    tl_macro)
-tl_layer(tl_keyassign     WIDGETS  tl_sdk tl_store tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview
+tl_layer(tl_keyassign     WIDGETS  tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview
                                    tl_macro tl_advancedkeys)
-tl_layer(tl_trigger       WIDGETS  tl_sdk tl_store tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview)
+tl_layer(tl_trigger       WIDGETS  tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_widgets tl_keylayout tl_keyboardview)
 tl_layer(tl_lighting      WIDGETS  tl_sdk tl_store tl_hid tl_platform tl_app tl_devicelink tl_lightmusic tl_lightengine tl_widgets
                                    tl_keylayout tl_keyboardview)
 tl_layer(tl_firmware_images CORE)

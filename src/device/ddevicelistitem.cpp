@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "keyboardmodeldata.h"
+#include "modelinfo.h"
 #include "picturecache.h"
 #include "ui_ddevicelistitem.h"
 
@@ -92,7 +93,8 @@ void DDeviceListItem::setDeviceInfo(hidStructInfoAll record)
 
     QString suffix = QStringLiteral("(OffLine)");
     if (record.online == 1)
-        suffix = record.linkType == 0 ? QStringLiteral("(USB)") : QStringLiteral("(2.4G)");
+        suffix = linkTypeOf(record.linkType) == LinkType::Cable ? QStringLiteral("(USB)")
+                                                                : QStringLiteral("(2.4G)");
     ui->label_DeviceName->setText(fieldText(record.deviceName, sizeof record.deviceName) + suffix);
 
     const QString model = fieldText(record.modelKey, sizeof record.modelKey);

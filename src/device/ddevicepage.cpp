@@ -30,6 +30,7 @@
 #include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "modelinfo.h"
 #include "picturecache.h"
 #include "settingskeys.h"
 #include "startuplog.h"
@@ -116,7 +117,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
         DDeviceListItem::prefetchPicture(model.key);
     ui->setupUi(this);
     nameIconButtons();
-    cards = std::make_unique<DeviceCardList>(ui->verticalLayout_17, ui->scrollAreaWidgetContents_2,
+    cards = std::make_unique<DeviceCardList>(ui->verticalLayout_DeviceCards, ui->widget_DeviceCards,
                                              [this](DDeviceListItem *card) { connectDeviceCard(card); });
 
     ui->pushButton_Test->hide();
@@ -144,12 +145,12 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
 
-    profiles =
-        new ProfileRow(this,
-                       {ui->comboBox_profileList, ui->lineEdit_profileName, ui->stackedWidget_2,
-                        ui->page_ProfileList, ui->page_ModifyName, ui->frame_4, ui->horizontalLayout_13,
-                        ui->horizontalLayout_15, ui->pushButton_ProfileOperate},
-                       this);
+    profiles = new ProfileRow(this,
+                              {ui->comboBox_profileList, ui->lineEdit_profileName, ui->stackedWidget_Profile,
+                               ui->page_ProfileList, ui->page_ModifyName, ui->frame_Profile,
+                               ui->horizontalLayout_Profile, ui->horizontalLayout_ProfileName,
+                               ui->pushButton_ProfileOperate},
+                              this);
     hotPlug = new HotPlug(
         this, [] { return DeviceEnumeration::run().attached; }, this);
     connect(hotPlug, &HotPlug::sigAttachedChanged, this, &DDevicePage::sigAttachedKeyboardsChanged);
@@ -157,7 +158,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
         notice->showNotice(text, centred ? rect().center() : noticeAnchor());
     });
 
-    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
 
     lightEngine = std::make_unique<lightDealMain>();
     lighting = new LightHandover(this, lightEngine.get(), this);
@@ -342,16 +343,9 @@ void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
             &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigTextKeyNotPasted, this, &DDevicePage::onTextKeyNotPasted);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
-            &DDevicePage::onRuningOnboardDownloadStatus);
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
             &DDevicePage::onSendChargingStatusAndElectricity);
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
-    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this,
-            &DDevicePage::onWaitForDataReturn_0x0d);
     connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this,
             &DDevicePage::onSleepTimeSetSuccessful);
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
@@ -375,10 +369,10 @@ void DDevicePage::connectDeviceCard(DDeviceListItem *card)
 void DDevicePage::onLoadDeviceList()
 {
     qCInfo(lcStartup, "device listing started");
-    // The opens below wait for their keyboards and process events: hot plug meanwhile is
-    // remembered and handled after the listing.
+    // The opens below wait for their keyboards: hot plug meanwhile is remembered and handled
+    // after the listing.
     const bool wasBusy = hotPlug->setBusy(true);
-    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
 
     const DeviceEnumeration found = DeviceEnumeration::run();
     attachedRecords = found.attached;
@@ -393,24 +387,43 @@ void DDevicePage::onLoadDeviceList()
     if (currentLink)
         cards->select(cards->value(deviceLinks.key(currentLink)));
 
+    // Every attached keyboard gets its link, in path order, one after the other: each open may
+    // wait for its keyboard.
+    openKeyboardLinks(attachedRecords.values(),
+                      [this, cabled = found.cabled, wasBusy] { finishListing(cabled, wasBusy); });
+}
+
+void DDevicePage::openKeyboardLinks(QList<hidStructInfoAll> records, std::function<void()> then)
+{
+    if (records.isEmpty()) {
+        then();
+        return;
+    }
+    const hidStructInfoAll record = records.takeFirst();
+    // Once the links are closed for good (the program ends) nothing is attached: no link opens.
+    if (!attachedRecords.contains(utf8Of(record.hidPath))) {
+        openKeyboardLinks(std::move(records), std::move(then));
+        return;
+    }
+    openKeyboardLink(record, [this, records, then = std::move(then)]() mutable {
+        openKeyboardLinks(std::move(records), std::move(then));
+    });
+}
+
+void DDevicePage::finishListing(const QList<hidStructInfoAll> &cabled, bool wasBusy)
+{
     bool shown = false;
-    if (!attachedRecords.isEmpty()) {
-        // Every attached keyboard gets its link, in path order; each open may wait for its keyboard.
-        const QMap<QString, hidStructInfoAll> toOpen = attachedRecords;
-        for (const hidStructInfoAll &record : toOpen)
-            openKeyboardLink(record);
-        if (!found.cabled.isEmpty()) {
-            const hidStructInfoAll first = found.cabled.first();
-            // The waits above process events: the keyboard may have gone meanwhile.
-            if (attachedRecords.contains(utf8Of(first.hidPath))) {
-                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                setUpKeyboardView(first);
-                shown = true;
-            }
-        }
+    // The keyboard may have gone during the waits for the links.
+    if (!cabled.isEmpty() && attachedRecords.contains(utf8Of(cabled.first().hidPath))) {
+        const hidStructInfoAll first = cabled.first();
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
+        emit sigReturnHidLikeName(local8Of(first.productName), local8Of(first.deviceName));
+        cards->select(cards->value(utf8Of(first.hidPath)));
+        setUpKeyboardView(first);
+        shown = true;
     }
     if (!shown) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     }
     // The cards are made and the first view has its picture: whole pictures decoded ahead go.
@@ -420,7 +433,7 @@ void DDevicePage::onLoadDeviceList()
     hotPlug->listingDone();
 }
 
-void DDevicePage::openKeyboardLink(hidStructInfoAll record)
+void DDevicePage::openKeyboardLink(hidStructInfoAll record, std::function<void()> then)
 {
     const QString path = utf8Of(record.hidPath);
     auto *link = new DDeviceKeyboardLink();
@@ -456,17 +469,22 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record)
         box->open();
     }
 
-    if (!readiness->waitForReady(link, path, kLinkReadyWaitMs)) {
-        qCInfo(lcOpening, "%s went away while it was being opened", qUtf8Printable(path));
-        return;
-    }
-    if (!link->isReady()) {
-        qCWarning(lcOpening, "%s did not answer within %d ms", qUtf8Printable(path), kLinkReadyWaitMs);
-        readiness->markSilent(link);
-    } else {
-        qCInfo(lcStartup, "keyboard answered");
-    }
-    link->setActive(true);
+    readiness->whenReady(
+        link, path, kLinkReadyWaitMs, this, [this, link, path, then = std::move(then)](bool current) {
+            if (!current) {
+                qCInfo(lcOpening, "%s went away while it was being opened", qUtf8Printable(path));
+            } else if (!link->isReady()) {
+                qCWarning(lcOpening, "%s did not answer within %d ms", qUtf8Printable(path),
+                          kLinkReadyWaitMs);
+                readiness->markSilent(link);
+            } else {
+                qCInfo(lcStartup, "keyboard answered");
+            }
+            if (current)
+                link->setActive(true);
+            if (then)
+                then();
+        });
 }
 
 bool DDevicePage::servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const
@@ -480,14 +498,12 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
         notice->showNotice(QObject::tr("The device is offline"), noticeAnchor());
         return;
     }
-    if (viewBusy || refuseWhileDownloading())
+    if (refuseWhileDownloading())
         return;
-    viewBusy = true;
 
     auto *card = qobject_cast<DDeviceListItem *>(sender());
     if (card && card == cards->current()) {
         notice->showNotice(QObject::tr("The device has been turned on"), noticeAnchor());
-        viewBusy = false;
         return;
     }
     if (!card)
@@ -507,15 +523,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
 
 void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
 {
-    viewBusy = true;
     const QString path = utf8Of(record.hidPath);
     DDataManager *dm = DDataManager::getInstance();
-
-    if (firstViewPending) {
-        firstViewPending = false;
-        emit sigReturnHidLikeName(local8Of(record.productName), local8Of(record.deviceName));
-        cards->select(cards->value(path));
-    }
 
     currentLink = deviceLinks.value(path);
     currentHid = currentLink ? currentLink->hidInterface() : nullptr;
@@ -581,11 +590,11 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
 
     view->showMode(hidDeviceJoinFrame::ViewMode::Keys);
 
-    const bool magnetic = dm->hidDeviceType() == 4;
-    ui->frame_7->setMinimumWidth(magnetic ? 250 : 200);
+    const bool magnetic = dm->hidDeviceType() == devicetype::kMagnetic;
+    ui->frame_TabButtons->setMinimumWidth(magnetic ? 250 : 200);
     ui->toolButton_TriggerSetting->setVisible(magnetic);
-    ui->frame_8->setVisible(!magnetic);
-    ui->frame_6->setVisible(!magnetic);
+    ui->frame_Status->setVisible(!magnetic);
+    ui->frame_Charging->setVisible(!magnetic);
     ui->frame_Battery->setVisible(!magnetic);
     dm->setMagneticKeyboard(magnetic);
     dm->setDefaultLayerSelected(true);
@@ -594,9 +603,9 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
     // Advanced keys are made in their dialog on magnetic keyboards only.
     ui->toolButton_SeniorKey->setVisible(magnetic);
-    if (dm->hidDeviceType() == 5) {
-        ui->frame_8->setVisible(false);
-        ui->frame_6->setVisible(false);
+    if (dm->hidDeviceType() == devicetype::kHallEffect) {
+        ui->frame_Status->setVisible(false);
+        ui->frame_Charging->setVisible(false);
         ui->frame_Battery->setVisible(false);
     }
 
@@ -604,14 +613,12 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     showKeyTravelMax(currentLink ? currentLink->keyTravelMax() : 0);
     dm->setCurrentModelName(utf8Of(record.modelKey));
 
-    prepareProfileFiles(record, 0);
-    // The profile wait processes events: start the engine only for a keyboard still current.
-    if (servesKeyboard(currentLink, path))
-        startLightEngine();
-    viewBusy = false;
-    qCInfo(lcOpening, "Keyboard view of %s shown", qUtf8Printable(utf8Of(record.modelKey)));
-    if (successorPending)
-        makeSuccessorCurrent();
+    profileFiles->prepare(record, [this, path, model = utf8Of(record.modelKey)] {
+        // The profile may have waited for the link: the engine starts only for a keyboard still current.
+        if (servesKeyboard(currentLink, path))
+            startLightEngine();
+        qCInfo(lcOpening, "Keyboard view of %s shown", qUtf8Printable(model));
+    });
 }
 
 bool DDevicePage::refuseWhileDownloading()
@@ -628,18 +635,17 @@ void DDevicePage::onLinkLateReady()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     const bool wasSilent = link && readiness->forget(link);
-    if (!LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileFiles->isLoaded(), viewBusy))
+    if (!LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileFiles->isLoaded(),
+                                          profileFiles->isPreparing()))
         return;
     qCInfo(lcProfiles, "%s answered late; its profiles are set up now",
            qUtf8Printable(utf8Of(profileFiles->record().hidPath)));
-    viewBusy = true;
     prepareProfileFiles(profileFiles->record(), 0);
     if (currentLink == link && profileFiles->isLoaded()) {
         // The engine runs on the defaults it had; the profile's light replaces them.
         stopLightEngineThreads();
         startLightEngine();
     }
-    viewBusy = false;
 }
 
 void DDevicePage::showKeysTab()
@@ -1203,8 +1209,8 @@ void DDevicePage::applyOwnTheme()
             .arg(ThemeColors::css(c.DeviceBorderColor), ThemeColors::css(c.DeviceLeftBgColor)));
     ui->label_Url->setStyleSheet(
         QStringLiteral("QLabel#label_Url{color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: %1; }")
+    ui->widget_DeviceCards->setStyleSheet(
+        QStringLiteral("QWidget#widget_DeviceCards{ background-color: %1; }")
             .arg(ThemeColors::css(c.DeviceLeftBgColor)));
     scrollSheet =
         QStringLiteral(
@@ -1283,7 +1289,7 @@ void DDevicePage::applyOwnTheme()
 
 void DDevicePage::onScrollSheetSet()
 {
-    ui->widget_4->setStyleSheet(scrollSheet);
+    ui->widget_DeviceList->setStyleSheet(scrollSheet);
 }
 
 // ---- Filled by the device-list, opening, profile, status, calibration, lighting and download work.
@@ -1325,13 +1331,6 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     }
     onboardDownload->start(port, snapshot);
 }
-void DDevicePage::onRuningOnboard0x19Cmd() {}
-void DDevicePage::onRuningOnboard0x18Cmd() {}
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
-{
-    Q_UNUSED(statusNum)
-}
-
 // The keyboard's profile-switch keys, the reset and the layer switch.
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
@@ -1343,7 +1342,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     profiles->confirmReset([this] {
-        if (DDataManager::getInstance()->hidDeviceType() == 4) {
+        if (DDataManager::getInstance()->hidDeviceType() == devicetype::kMagnetic) {
             onMagnetsKeyboardDefaultSensitivity();
             QThread::msleep(250);
         }
@@ -1390,7 +1389,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     DDataManager *dm = DDataManager::getInstance();
     if (dm->isMagneticKeyboard()) {
         customKeysPage->setHeavyPressSelectorsVisible(pageIndex);
-        dm->setDefaultLayerSelected(pageIndex == 0);
+        dm->setDefaultLayerSelected(pageIndex == DeviceProfileFiles::DefaultLayer);
     }
 }
 
@@ -1411,10 +1410,10 @@ void DDevicePage::roundDone(int code)
 void DDevicePage::keyboardArrived(const QString &path, const hidStructInfoAll &arrived)
 {
     hidStructInfoAll record = arrived;
-    if (record.linkType == 1)
+    if (linkTypeOf(record.linkType) == LinkType::Receiver)
         record.online = 0; // a receiver is offline until its status says the keyboard answers
     attachedRecords.insert(path, record);
-    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
 
     const QString modelKey = utf8Of(record.modelKey);
     DDeviceListItem *card = cards->take(modelKey);
@@ -1422,17 +1421,26 @@ void DDevicePage::keyboardArrived(const QString &path, const hidStructInfoAll &a
         card = cards->appendLoose();
     cards->insert(path, card);
     card->setDeviceInfo(record);
-    openKeyboardLink(record);
+    // Other notifications wait until this keyboard is shown or not.
+    hotPlug->hold();
+    openKeyboardLink(record, [this, path, record] {
+        showArrival(path, record);
+        hotPlug->release();
+    });
+}
 
-    // The open waits for the keyboard and processes events: it may have gone again meanwhile.
-    if (!attachedRecords.contains(path))
-        return;
-    // A receiver expected back is shown once its status says the keyboard answers (onDongleStatus).
-    const bool returning = hotPlug->takeReturning(path, modelKey, record.linkType);
-    if (HotPlug::showsArrival(record, returning, attachedRecords.size(), cards->current() && currentLink))
-        onHidItemMouseClicked(record);
+void DDevicePage::showArrival(const QString &path, const hidStructInfoAll &record)
+{
+    // The open waited for the keyboard: it may have gone again meanwhile.
+    if (attachedRecords.contains(path)) {
+        const QString modelKey = utf8Of(record.modelKey);
+        // A receiver expected back is shown once its status says the keyboard answers (onDongleStatus).
+        const bool returning = hotPlug->takeReturning(path, modelKey, record.linkType);
+        if (HotPlug::showsArrival(record, returning, attachedRecords.size(), cards->current() && currentLink))
+            onHidItemMouseClicked(record);
+    }
     if (!cards->current() || !currentLink) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     }
 }
@@ -1479,18 +1487,12 @@ void DDevicePage::showKeyboardWhenBack(const QString &path, const QString &model
 
 void DDevicePage::makeSuccessorCurrent()
 {
-    if (viewBusy) {
-        // The shown keyboard went while its view was being built: the build stops, then this runs.
-        successorPending = true;
-        return;
-    }
-    successorPending = false;
     const QString next = HotPlug::nextKeyboard(attachedRecords, dongleStates);
     // The stored record as it is: a receiver is marked online by its own status report.
     if (!next.isEmpty())
         onHidItemMouseClicked(attachedRecords.value(next));
     if (!cards->current() || !currentLink) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
         emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     }
 }
@@ -1500,6 +1502,8 @@ void DDevicePage::closeAllLinks()
     stopLightEngine();
     const QList<DDeviceKeyboardLink *> links = deviceLinks.values();
     deviceLinks.clear();
+    // A listing still waiting for a link opens no further one.
+    attachedRecords.clear();
     currentLink = nullptr;
     currentHid = nullptr;
     for (DDeviceKeyboardLink *link : links)
@@ -1630,9 +1634,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 currentLink->requeryLightConfig();
         }
         if (d.showKeyboardPage)
-            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+            ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
         if (d.showNoKeyboardPage) {
-            ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+            ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
             emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
         }
     }
@@ -1660,7 +1664,7 @@ void DDevicePage::onUpdateDeviceListShow()
     for (const QString &key : order) {
         const hidStructInfoAll r = records.value(key);
         const QString path = pathOf(r);
-        const bool attached = r.online == 1 || r.linkType == 1;
+        const bool attached = r.online == 1 || linkTypeOf(r.linkType) == LinkType::Receiver;
         DDeviceListItem *card = cards->append(attached ? path : modelOf(r), r);
         if (attached)
             attachedRecords.insert(path, r);
@@ -1669,17 +1673,6 @@ void DDevicePage::onUpdateDeviceListShow()
     }
     cards->select(current);
     qCDebug(lcPage) << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
-}
-
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    Q_UNUSED(strCurrentHidPath)
-    Q_UNUSED(strHidName)
-}
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    Q_UNUSED(recvNum)
 }
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)

@@ -192,10 +192,6 @@ public slots:
     void onCustomEventChangProfile(int changeProfileIndex);
     // Told once per run: the user pressing a text key again sees the reason already.
     void onTextKeyNotPasted();
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
-    void onQN9080Recv0x0bCmd(int recvNum);
-    void onRuningOnboardDownloadStatus(int statusNum);
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                             int is24GValid, QString strCurrentSN)
     {
@@ -203,7 +199,6 @@ public slots:
                         profileFiles->serial(), shownModel());
     }
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
-    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void onSleepTimeSetSuccessful() { sleepTimes->acknowledged(); }
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     {
@@ -239,7 +234,6 @@ private:
     DLightsConfigPage *lightsConfigPage = nullptr;
     DPerformancePage *performancePage = nullptr;
     DTriggerSettingPage *triggerSettingPage = nullptr;
-    bool viewBusy = false;
     QString scrollSheet;
     std::unique_ptr<lightDealMain> lightEngine;
     // The top-level window whose minimising the page watches.
@@ -250,7 +244,6 @@ private:
     dragShowArea *dragArea = nullptr;
     float zoom = 1.0f;
     bool lightLayerTestView = false;
-    bool firstViewPending = true;
     QMap<QString, hidStructInfoAll> attachedRecords;
     QMap<QString, int> dongleStates;
     QMap<QString, DDeviceKeyboardLink *> deviceLinks;
@@ -278,7 +271,9 @@ public:
 
     QMap<QString, hidStructInfoAll> deviceRecordMapCopy() const { return attachedRecords; }
     QMap<QString, DDeviceKeyboardLink *> linkMapCopy() const { return deviceLinks; }
-    void openKeyboardLink(hidStructInfoAll record);
+    // Opens the keyboard's link and waits for its keyboard; then calls `then`, also when the
+    // keyboard went away meanwhile.
+    void openKeyboardLink(hidStructInfoAll record, std::function<void()> then = {});
     void setUpKeyboardView(hidStructInfoAll record);
     // The int is ignored (every caller passes 0); kept because the entry's signature has it.
     void prepareProfileFiles(hidStructInfoAll record, int) { profileFiles->prepare(record); }
@@ -288,6 +283,10 @@ public:
     void saveCustomLightScheme() { lighting->saveScheme(); }
 
 private:
+    // Opens the links one after the other, then calls `then`.
+    void openKeyboardLinks(QList<hidStructInfoAll> records, std::function<void()> then);
+    // The links of the listing are open: the first cabled keyboard is shown.
+    void finishListing(const QList<hidStructInfoAll> &cabled, bool wasBusy);
     // What the readiness wait asks of the page.
     bool servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const override;
     // The wait for new links and the links that kept silent through it.
@@ -356,10 +355,12 @@ private:
     // What the hot-plug rounds ask of the page.
     HotPlug::Records attachedKeyboards() const override;
     void keyboardArrived(const QString &path, const hidStructInfoAll &record) override;
+    // An arrived keyboard's link is open: it is shown when it should be.
+    void showArrival(const QString &path, const hidStructInfoAll &record);
     void keyboardLeft(const QString &path) override;
     void roundDone(int code) override;
     // After the shown keyboard went: the first cabled or reachable keyboard becomes current, else
-    // the no-keyboard page. Deferred to the end of a view build in progress.
+    // the no-keyboard page.
     void makeSuccessorCurrent();
     // Closes the link (its I/O thread is joined) and deletes it once control is back in the loop.
     void disposeLink(DDeviceKeyboardLink *link);
@@ -384,7 +385,6 @@ private:
     int profileIndex() const override { return profiles->index(); }
 
     LightHandover *lighting = nullptr;
-    bool successorPending = false;
     bool textKeyNoticeShown = false;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared
     // last, so it runs first.

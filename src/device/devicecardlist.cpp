@@ -2,6 +2,7 @@
 
 #include "ddevicelistitem.h"
 #include "fixedtext.h"
+#include "modelinfo.h"
 
 #include <QBoxLayout>
 
@@ -92,7 +93,7 @@ void DeviceCardList::reorder()
             const hidStructInfoAll record = card->deviceRecord();
             if (m_current && pathOf(record).compare(currentPath, Qt::CaseInsensitive) == 0)
                 continue;
-            (record.linkType == 0 ? first : second).append(card);
+            (linkTypeOf(record.linkType) == LinkType::Cable ? first : second).append(card);
         } else {
             third.append(card);
         }

@@ -1,6 +1,7 @@
 #include "hotplug.h"
 
 #include "fixedtext.h"
+#include "modelinfo.h"
 
 #include <QLoggingCategory>
 
@@ -17,27 +18,38 @@ HotPlug::HotPlug(Host *host, std::function<Records()> enumerate, QObject *parent
 
 void HotPlug::notify(int code)
 {
-    if (m_busy || !m_listed) {
-        // The start-up listing, the link open and the view build process events, so a
+    if (m_busy || m_held || !m_listed) {
+        // The start-up listing and an arrived keyboard's link open wait for keyboards, so a
         // notification can come in the middle of them; it is kept and handled once they are over.
         if (!m_pending.contains(code))
             m_pending.append(code);
         return;
     }
-    // One notification may stand for several keyboards (events that come close together are
-    // folded into one): each round handles one path, until the enumeration shows nothing new.
-    while (round(code)) {
-    }
+    if (!m_pending.contains(code))
+        m_pending.prepend(code);
     workOffPending();
 }
 
 void HotPlug::workOffPending()
 {
-    while (!m_pending.isEmpty()) {
-        const int next = m_pending.takeFirst();
-        while (round(next)) {
-        }
+    while (!m_pending.isEmpty() && !m_held) {
+        // One notification may stand for several keyboards (events that come close together are
+        // folded into one): each round handles one path, until the enumeration shows nothing new.
+        // A round that leaves an arrival opening keeps its code for after it.
+        const int next = m_pending.first();
+        bool handled = round(next);
+        while (handled && !m_held)
+            handled = round(next);
+        if (!handled)
+            m_pending.removeOne(next);
     }
+}
+
+void HotPlug::release()
+{
+    m_held = false;
+    if (!m_busy && m_listed)
+        workOffPending();
 }
 
 void HotPlug::deviceGone(const QString &path)
@@ -114,7 +126,7 @@ bool HotPlug::takeReturning(const QString &path, const QString &modelKey, int li
     m_returningModel.clear();
     m_returningLink = -1;
     // A receiver is shown once its status says the keyboard answers.
-    if (linkType == 1)
+    if (linkTypeOf(linkType) == LinkType::Receiver)
         m_returningPath = path;
     return true;
 }
@@ -146,7 +158,7 @@ QString HotPlug::nextKeyboard(const Records &attached, const QMap<QString, int> 
     for (auto it = attached.cbegin(); it != attached.cend(); ++it) {
         const std::string_view hidPath = fixedtext::view(it->hidPath);
         const QString path = QString::fromUtf8(hidPath.data(), static_cast<int>(hidPath.size()));
-        if (it->linkType == 0 || dongleStates.value(path, 0) == 0)
+        if (linkTypeOf(it->linkType) == LinkType::Cable || dongleStates.value(path, 0) == 0)
             return it.key();
     }
     return QString();
@@ -156,5 +168,5 @@ bool HotPlug::showsArrival(const hidStructInfoAll &record, bool returning, int a
                            bool somethingShown)
 {
     return (returning && record.online == 1) ||
-           (record.linkType == 0 && (attachedCount == 1 || !somethingShown));
+           (linkTypeOf(record.linkType) == LinkType::Cable && (attachedCount == 1 || !somethingShown));
 }

@@ -43,10 +43,14 @@ public:
     // A link found its device gone: taken out as if its removal had been reported, even while the
     // system still lists it (its removal event may never come).
     void deviceGone(const QString &path);
-    // While busy (a listing, a link open, a view build) notifications are kept; returns what it
-    // was, for the caller to put back.
+    // While busy (a listing) notifications are kept; returns what it was, for the caller to put
+    // back.
     bool setBusy(bool busy);
     bool isBusy() const { return m_busy; }
+    // An arrived keyboard's link is being opened: notifications are kept until `release`, so
+    // that arrivals are shown in the order they came.
+    void hold() { m_held = true; }
+    void release();
     // The start-up listing ran: notifications kept before it are handled now unless busy.
     void listingDone();
 
@@ -82,6 +86,7 @@ private:
     Host *m_host;
     std::function<Records()> m_enumerate;
     bool m_busy = false;
+    bool m_held = false;
     bool m_listed = false;
     // Codes that came while busy; each is handled again afterwards.
     QList<int> m_pending;

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <cstring>
 
@@ -42,29 +43,50 @@ KeyboardProfiles::KeyboardProfiles(Host *host, ProfileRow *row, LinkReadiness *r
 {
 }
 
-void KeyboardProfiles::prepare(const hidStructInfoAll &record)
+void KeyboardProfiles::prepare(const hidStructInfoAll &record, std::function<void()> done)
 {
     m_loaded = false;
+    m_waiting = false;
+    const quint64 preparation = ++m_preparation;
     m_row->setRefusal(QString());
     const QString path = utf8Of(record.hidPath);
     DDeviceKeyboardLink *link = m_host->shownLink();
-    if (link && !link->isReady() && !m_readiness->isSilent(link)) {
-        if (!m_readiness->waitForReady(link, path, LinkReadiness::kProfileReadyWaitMs) ||
-            m_host->shownLink() != link) {
-            qCInfo(lcProfiles, "%s is no longer the current keyboard; profile set-up stopped",
-                   qUtf8Printable(path));
-            return;
-        }
-        if (!link->isReady())
-            m_readiness->markSilent(link);
+    if (!link || link->isReady() || m_readiness->isSilent(link)) {
+        takeRecord(record, link);
+        if (done)
+            done();
+        return;
     }
+    m_waiting = true;
+    QPointer<DDeviceKeyboardLink> guard(link);
+    m_readiness->whenReady(link, path, LinkReadiness::kProfileReadyWaitMs, this,
+                           [this, preparation, record, guard, path, done = std::move(done)](bool current) {
+                               if (preparation != m_preparation)
+                                   return; // a later preparation took over
+                               m_waiting = false;
+                               if (current && guard && m_host->shownLink() == guard) {
+                                   if (!guard->isReady())
+                                       m_readiness->markSilent(guard);
+                                   takeRecord(record, guard);
+                               } else {
+                                   qCInfo(lcProfiles,
+                                          "%s is no longer the current keyboard; profile set-up stopped",
+                                          qUtf8Printable(path));
+                               }
+                               if (done)
+                                   done();
+                           });
+}
 
+void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboardLink *link)
+{
+    const QString path = utf8Of(record.hidPath);
     m_serial = link ? link->currentSN() : QString();
     m_record = record;
     // No gauge left over from the keyboard shown before: a cabled-only one reports no battery.
     m_host->showBatteryGauge(devicestatus::hasBattery(
         QString::fromLatin1(record.modelKey, int(qstrnlen(record.modelKey, sizeof record.modelKey)))));
-    m_layer = 0;
+    m_layer = DeviceProfileFiles::DefaultLayer;
     m_engine->setDeviceInfo(record);
     if (link)
         m_engine->setLightModeSupport(link->keyboardLightModes(), link->sideLightModes());
@@ -123,7 +145,7 @@ void KeyboardProfiles::load()
 
     showProfiles();
 
-    if (dm->isMagneticKeyboard() && m_layer == 0)
+    if (dm->isMagneticKeyboard() && m_layer == DeviceProfileFiles::DefaultLayer)
         markHeavyPressKeys(m_host->keyButtonMap());
 }
 

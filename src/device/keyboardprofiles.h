@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class DDeviceKeyboardLink;
 class LinkReadiness;
 class ProfileRow;
@@ -45,8 +47,12 @@ public:
 
     // Waits for the shown link (unless it kept silent once already), takes `record` as the shown
     // keyboard on its default layer and, for a keyboard, makes its files where missing and loads
-    // its current profile. Stops when another keyboard became the shown one during the wait.
-    void prepare(const hidStructInfoAll &record);
+    // its current profile; then calls `done`. Stops when another keyboard became the shown one
+    // during the wait. A preparation started during another's wait replaces it: the earlier one
+    // stops and its `done` is not called.
+    void prepare(const hidStructInfoAll &record, std::function<void()> done = {});
+    // A preparation waits for its keyboard's link.
+    bool isPreparing() const { return m_waiting; }
     // Reads the file's current profile and hands it to the link, the data manager and the host.
     void load();
     // Fills the profile list and marks the keys the current profile assigns.
@@ -65,6 +71,8 @@ signals:
     void sigNotice(const QString &text);
 
 private:
+    // What follows the wait for the link.
+    void takeRecord(const hidStructInfoAll &record, DDeviceKeyboardLink *link);
     // The heavy-press keys of a magnetic keyboard, marked in the heavy-press colour.
     void markHeavyPressKeys(const QMap<int, keyboardButCustom *> &buttons);
 
@@ -73,6 +81,9 @@ private:
     LinkReadiness *m_readiness;
     lightDealMain *m_engine;
     bool m_loaded = false;
+    bool m_waiting = false;
+    // Counts the preparations: a wait's answer belongs to the newest only.
+    quint64 m_preparation = 0;
     hidStructInfoAll m_record{};
     QString m_serial;
     int m_layer = -1;

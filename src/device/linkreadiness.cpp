@@ -10,35 +10,73 @@
 
 LinkReadiness::LinkReadiness(Host *host, QObject *parent) : QObject(parent), m_host(host) {}
 
-bool LinkReadiness::waitForReady(DDeviceKeyboardLink *link, const QString &path, int ms)
+// One wait for one link: its deadline and what comes after it.
+class LinkReadiness::Wait : public QObject
 {
-    QPointer<DDeviceKeyboardLink> guard(link);
-    return waitUntil([&] { return guard && guard->isReady(); },
-                     [&] { return guard && m_host->servesKeyboard(guard, path); }, ms);
+public:
+    Wait(DDeviceKeyboardLink *link, const QString &path, QObject *context, std::function<void(bool)> done,
+         QObject *parent)
+        : QObject(parent), link(link), path(path), context(context), done(std::move(done))
+    {
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+    }
+
+    QPointer<DDeviceKeyboardLink> link;
+    const QString path;
+    QPointer<QObject> context;
+    std::function<void(bool)> done;
+    QTimer deadline;
+};
+
+void LinkReadiness::whenReady(DDeviceKeyboardLink *link, const QString &path, int ms, QObject *context,
+                              std::function<void(bool current)> done)
+{
+    auto *wait = new Wait(link, path, context, std::move(done), this);
+    m_waits.append(wait);
+    // The keyboard's answers arrive as events, and the deadline is one too: the thread sleeps
+    // between them.
+    connect(&wait->deadline, &QTimer::timeout, wait, [this, wait] { finish(wait); });
+    if (link) {
+        connect(link, &DDeviceKeyboardLink::sigReady, wait, [this, wait] { finish(wait); });
+        connect(link, &QObject::destroyed, wait, [this, wait] { finish(wait); });
+    }
+    if (!link || link->isReady())
+        finish(wait);
+    else
+        wait->deadline.start(ms);
 }
 
-bool LinkReadiness::waitUntil(const std::function<bool()> &ready, const std::function<bool()> &current,
-                              int ms)
+void LinkReadiness::finish(Wait *wait)
 {
-    if (ready())
-        return true;
-    m_timer.restart();
-    // Each turn handles the pending events and then sleeps until the next one: the keyboard's
-    // answers arrive as events, and the deadline is one too. Turns that only looked for events
-    // kept the GUI thread busy for the whole wait (1.3 s of a core for a keyboard that never
-    // answers) and took the core from the link's own thread.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    while (current() && !ready()) {
-        const qint64 left = ms - m_timer.elapsed();
-        if (left <= 0)
-            break;
-        if (!deadline.isActive())
-            deadline.start(static_cast<int>(left));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (!m_waits.removeOne(wait))
+        return; // ended already
+    wait->deadline.stop();
+    if (wait->link)
+        disconnect(wait->link, nullptr, wait, nullptr);
+    // A wait whose link is forgotten ends while the host is in the middle of replacing or closing
+    // it; what comes next runs once that is over.
+    QMetaObject::invokeMethod(
+        wait,
+        [this, wait] {
+            const bool current = wait->link && m_host->servesKeyboard(wait->link, wait->path);
+            const std::function<void(bool)> done = std::move(wait->done);
+            const QPointer<QObject> context = wait->context;
+            delete wait;
+            if (context && done)
+                done(current);
+        },
+        Qt::QueuedConnection);
+}
+
+bool LinkReadiness::forget(DDeviceKeyboardLink *link)
+{
+    const QList<Wait *> waits = m_waits;
+    for (Wait *wait : waits) {
+        if (wait->link == link)
+            finish(wait);
     }
-    return current();
+    return m_silent.removeAll(link) > 0;
 }
 
 void LinkReadiness::markSilent(DDeviceKeyboardLink *link)
@@ -47,11 +85,11 @@ void LinkReadiness::markSilent(DDeviceKeyboardLink *link)
         m_silent.append(link);
 }
 
-bool LinkReadiness::setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded, bool viewBusy)
+bool LinkReadiness::setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded, bool preparing)
 {
     // Only a link given up on missed anything; one answering within a wait is handled there.
     // Another keyboard gets its profiles when it is chosen; the shown one gets them now, once.
-    return wasSilent && shown && !profileLoaded && !viewBusy;
+    return wasSilent && shown && !profileLoaded && !preparing;
 }
 
 QString LinkReadiness::permissionNoticeText(const QString &keyboard, bool ruleInstalled)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -31,21 +30,22 @@ public:
 
     explicit LinkReadiness(Host *host, QObject *parent = nullptr);
 
-    // Processes events until `link` is ready or `ms` have passed. False when, afterwards, the
-    // keyboard at `path` is no longer the one `link` serves (removed or replaced meanwhile).
-    bool waitForReady(DDeviceKeyboardLink *link, const QString &path, int ms);
-    // The same for any readiness: true at once when already `ready`; else processes events until
-    // `ready`, until `ms` have passed or until `current` turns false, and returns `current` then.
-    bool waitUntil(const std::function<bool()> &ready, const std::function<bool()> &current, int ms);
+    // Calls `done` once `link` is ready, `ms` have passed, or the keyboard at `path` is no longer
+    // the one `link` serves (the host forgot the link, or it was deleted): with false when, then,
+    // the keyboard is no longer the link's. Always from the event loop, never from inside this
+    // call; not at all once `context` is gone.
+    void whenReady(DDeviceKeyboardLink *link, const QString &path, int ms, QObject *context,
+                   std::function<void(bool current)> done);
 
     void markSilent(DDeviceKeyboardLink *link);
     bool isSilent(DDeviceKeyboardLink *link) const { return m_silent.contains(link); }
-    // Forgets `link` (closed, or given a fresh start-up exchange); true when it was silent.
-    bool forget(DDeviceKeyboardLink *link) { return m_silent.removeAll(link) > 0; }
+    // Forgets `link` (closed, replaced, or given a fresh start-up exchange) and ends the waits for
+    // it; true when it was silent.
+    bool forget(DDeviceKeyboardLink *link);
 
     // A silent link answered at last: its keyboard's profiles are set up now only when it is the
-    // shown keyboard, they are not loaded yet and no view build is under way (that build does it).
-    static bool setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded, bool viewBusy);
+    // shown keyboard, they are not loaded yet and no preparation waits for them (that one does it).
+    static bool setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded, bool preparing);
 
     // A keyboard refused for lack of permission: its name, and what the user can do about it.
     static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled);
@@ -53,7 +53,11 @@ public:
     static bool udevRuleInstalled();
 
 private:
+    class Wait;
+    void finish(Wait *wait);
+
     Host *m_host;
-    QElapsedTimer m_timer;
     QList<DDeviceKeyboardLink *> m_silent;
+    // The waits not ended yet.
+    QList<Wait *> m_waits;
 };

@@ -106,7 +106,9 @@ bool ProfileRow::openFolder(const QString &folder, bool magnetic)
     clearPath();
     DDataManager *dm = DDataManager::getInstance();
     if (magnetic)
-        dm->setMagneticProfileXmlPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, 2)).constData());
+        dm->setMagneticProfileXmlPath(
+            QFile::encodeName(DeviceProfileFiles::filePath(folder, DeviceProfileFiles::HeavyPress))
+                .constData());
     const bool prepared = DeviceProfileFiles::prepare(folder, magnetic, [this](const char *newFile) {
         if (!setPath(newFile))
             return false;
@@ -115,7 +117,8 @@ bool ProfileRow::openFolder(const QString &folder, bool magnetic)
         return CustomLightDefaults::addDefaultLightConfig(m_path.get(), 1, d.synchronise) &&
                CustomLightDefaults::addDefaultCustomLights(m_path.get(), 1, d.keyCount, d.modelKey);
     });
-    if (!prepared && !QFileInfo(DeviceProfileFiles::filePath(folder, 0)).isFile()) {
+    if (!prepared &&
+        !QFileInfo(DeviceProfileFiles::filePath(folder, DeviceProfileFiles::DefaultLayer)).isFile()) {
         emit sigNotice(QCoreApplication::translate(
                            "DDevicePage", "The profile folder %1 cannot be created; profiles cannot be saved")
                            .arg(QDir::toNativeSeparators(folder)));
@@ -123,7 +126,8 @@ bool ProfileRow::openFolder(const QString &folder, bool magnetic)
     reportDamagedFiles();
     // A file the user may not read, or no file at all, is left as it is; the window says which and
     // why, once, and the row refuses changes with that reason.
-    for (int file = 0; file < (magnetic ? 3 : 2); ++file) {
+    for (int file = DeviceProfileFiles::DefaultLayer;
+         file <= (magnetic ? DeviceProfileFiles::HeavyPress : DeviceProfileFiles::FnLayer); ++file) {
         const QString layer = DeviceProfileFiles::filePath(folder, file);
         QString why;
         if (!outsidefile::unreadable(layer, &why))
@@ -134,12 +138,13 @@ bool ProfileRow::openFolder(const QString &folder, bool magnetic)
             m_refusal = why;
     }
     // Profiles an older version left half-built get their missing default items.
-    for (int file = 0; file < 2; ++file) {
+    for (int file = DeviceProfileFiles::DefaultLayer; file <= DeviceProfileFiles::FnLayer; ++file) {
         const QByteArray layer = QFile::encodeName(DeviceProfileFiles::filePath(folder, file));
         if (QFileInfo(QFile::decodeName(layer)).isFile())
             ProfileOperations::completeProfiles(layer.constData(), m_host->defaults());
     }
-    return setPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, 0)).constData());
+    return setPath(QFile::encodeName(DeviceProfileFiles::filePath(folder, DeviceProfileFiles::DefaultLayer))
+                       .constData());
 }
 
 bool ProfileRow::refuseUnreadable()

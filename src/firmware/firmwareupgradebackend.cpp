@@ -4,6 +4,7 @@
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "modelcatalogue.h"
+#include "modelinfo.h"
 #include "ownthread.h"
 
 #include <QDebug>
@@ -168,7 +169,7 @@ bool FirmwareUpgradeBackend::openBootloaderDevice()
     m_bootLoaderTimeout.stop();
     joinWorker();
     ++m_attempts;
-    const int flag = m_linkType != 0 ? 1 : 0;
+    const int flag = linkTypeOf(m_linkType) == LinkType::Receiver ? 1 : 0;
     m_worker = ownthread::start([this, path, imagePath = m_imagePath, maxBytes = m_image.maxBytes, flag] {
         runHidUpgrade(path, imagePath, maxBytes, flag);
     });

@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "keypagestyle.h"
+#include "modelinfo.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -34,11 +35,6 @@ bool valueMatches(const QByteArray &pattern, const QByteArray &value)
             return false;
     }
     return true;
-}
-
-bool isHallEffectLayout(int hidDeviceType)
-{
-    return hidDeviceType == 4 || hidDeviceType == 5;
 }
 
 } // namespace
@@ -238,7 +234,7 @@ bool DKeyCommandPage::shows(const Entry &e, int type, std::optional<int> playMod
 void DKeyCommandPage::loadCurrentKeyInfo()
 {
     DDataManager *dm = DDataManager::getInstance();
-    const bool hallLayout = isHallEffectLayout(dm->hidDeviceType());
+    const bool hallLayout = devicetype::isHallEffect(dm->hidDeviceType());
     for (const Entry &e : m_entries) {
         if (e.shown == Shown::UnlessHallKb)
             e.button->setVisible(!hallLayout);

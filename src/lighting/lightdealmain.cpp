@@ -6,6 +6,7 @@
 #include "keyboardbutcustom.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
+#include "modelinfo.h"
 #include "sidelightbuttoncustom.h"
 
 #include <QDateTime>
@@ -400,7 +401,7 @@ void lightDealMain::setInteractLightsPointXY(int indexX, int indexY)
 {
     // Presses reach the effect on both links; the keyboard behind a receiver is also told.
     m_effects.keyPressed(indexX, indexY);
-    if (m_record.linkType == 1) {
+    if (linkTypeOf(m_record.linkType) == LinkType::Receiver) {
         m_touchX = indexX;
         m_touchY = indexY;
         m_touchRipple = m_effects.rippleColor();
@@ -423,7 +424,8 @@ void lightDealMain::setCustomLightColors(int mode, int flagIndex)
         renderStill();
     // Over the receiver the keyboard gets no frames: a newly shown scheme, or colours painted while
     // no scheme is chosen, go to its own slot instead.
-    if (m_record.linkType == 1 && (mode == 0 || (mode == 1 && flagIndex == -1))) {
+    if (linkTypeOf(m_record.linkType) == LinkType::Receiver &&
+        (mode == 0 || (mode == 1 && flagIndex == -1))) {
         customlightreport::KeyColours colours;
         std::transform(m_customColours.cbegin(), m_customColours.cend(), colours.begin(),
                        [](const LightRgb &c) { return QColor(c.r, c.g, c.b); });

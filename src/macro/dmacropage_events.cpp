@@ -353,8 +353,8 @@ void DMacroPage::moveSelectedEvent(int step)
     const int side = cur->operateExplain() == QLatin1String("down") ? 0 : 1;
     // The store and the list move the same event: the one at the selected position.
     if (!CQuelmoXML_MacroEventItemUpOrDownOperate(macroXmlPath, currentMacroIndex.toLatin1().constData(),
-                                                  cur->mark().toLatin1().constData(), step < 0 ? 1 : 0,
-                                                  side)) {
+                                                  cur->mark().toLatin1().constData(),
+                                                  step < 0 ? MoveEarlier : MoveLater, side)) {
         recoverStore();
         return;
     }

@@ -28,6 +28,7 @@
 #include "themedcontrols.h"
 #include "themediconbuttons.h"
 #include "ui_dmainwidget.h"
+#include "windowchrome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,8 +54,6 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcMainWindow, "tidelumen.mainwindow")
-
-constexpr int kZone = 4;
 
 // Theme names by index; an index the data manager does not know is shown as Black, as it loads.
 QString themeName(int index)
@@ -118,11 +117,8 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
          {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
           static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main)})
         w->setMouseTracking(true);
-    m_leftPressed = false;
-    m_direction = NONE;
-    setMouseTracking(true);
-    setCursor(Qt::ArrowCursor);
-    m_cursorShape = Qt::ArrowCursor;
+    m_chrome =
+        std::make_unique<WindowChrome>(this, [this](const QPoint &pos) { return isInTitleDragArea(pos); });
     for (QObject *o : {static_cast<QObject *>(this), static_cast<QObject *>(ui->frame_Bg),
                        static_cast<QObject *>(ui->frame_Title), static_cast<QObject *>(ui->frame_Main)})
         o->installEventFilter(this);
@@ -1032,12 +1028,7 @@ void DMainWidget::on_pushButton_Min_clicked()
 
 void DMainWidget::on_pushButton_Max_clicked()
 {
-    if (isMaximized() || isFullScreen()) {
-        showNormal();
-        setWindowCursor(Qt::ArrowCursor);
-    } else {
-        showMaximized();
-    }
+    m_chrome->toggleMaximised();
     updateMaxButtonPictures();
 }
 
@@ -1138,102 +1129,6 @@ void DMainWidget::changeEvent(QEvent *event)
         placeListToggleButton();
 }
 
-DMainWidget::ResizeDirection DMainWidget::zoneAt(const QRect &window, const QPoint &global)
-{
-    const int x = global.x();
-    const int y = global.y();
-    const bool left = window.left() <= x && x <= window.left() + kZone;
-    const bool right = window.right() - kZone <= x && x <= window.right();
-    const bool top = window.top() <= y && y <= window.top() + kZone;
-    const bool bottom = window.bottom() - kZone <= y && y <= window.bottom();
-    if (left && top)
-        return LEFTTOP;
-    if (right && bottom)
-        return RIGHTBOTTOM;
-    if (left && bottom)
-        return LEFTBOTTOM;
-    if (right && top)
-        return RIGHTTOP;
-    if (left)
-        return LEFT;
-    if (right)
-        return RIGHT;
-    if (top)
-        return UP;
-    if (bottom)
-        return DOWN;
-    return NONE;
-}
-
-namespace {
-Qt::CursorShape cursorFor(DMainWidget::ResizeDirection d)
-{
-    switch (d) {
-    case DMainWidget::UP:
-    case DMainWidget::DOWN:
-        return Qt::SizeVerCursor;
-    case DMainWidget::LEFT:
-    case DMainWidget::RIGHT:
-        return Qt::SizeHorCursor;
-    case DMainWidget::LEFTTOP:
-    case DMainWidget::RIGHTBOTTOM:
-        return Qt::SizeFDiagCursor;
-    case DMainWidget::LEFTBOTTOM:
-    case DMainWidget::RIGHTTOP:
-        return Qt::SizeBDiagCursor;
-    case DMainWidget::NONE:
-        break;
-    }
-    return Qt::ArrowCursor;
-}
-
-Qt::Edges edgesFor(DMainWidget::ResizeDirection d)
-{
-    switch (d) {
-    case DMainWidget::UP:
-        return Qt::TopEdge;
-    case DMainWidget::DOWN:
-        return Qt::BottomEdge;
-    case DMainWidget::LEFT:
-        return Qt::LeftEdge;
-    case DMainWidget::RIGHT:
-        return Qt::RightEdge;
-    case DMainWidget::LEFTTOP:
-        return Qt::LeftEdge | Qt::TopEdge;
-    case DMainWidget::LEFTBOTTOM:
-        return Qt::LeftEdge | Qt::BottomEdge;
-    case DMainWidget::RIGHTBOTTOM:
-        return Qt::RightEdge | Qt::BottomEdge;
-    case DMainWidget::RIGHTTOP:
-        return Qt::RightEdge | Qt::TopEdge;
-    case DMainWidget::NONE:
-        break;
-    }
-    return {};
-}
-
-// A Wayland client cannot place its own window; the compositor moves and resizes it instead.
-bool compositorPlacesWindows()
-{
-    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return wayland;
-}
-} // namespace
-
-QRect DMainWidget::globalWindowRect() const
-{
-    // A top-level widget's geometry is already in screen coordinates.
-    return isWindow() ? geometry() : QRect(mapToGlobal(QPoint(0, 0)), size());
-}
-
-void DMainWidget::setWindowCursor(Qt::CursorShape shape)
-{
-    if (shape == m_cursorShape)
-        return;
-    m_cursorShape = shape;
-    setCursor(shape);
-}
-
 bool DMainWidget::isInTitleDragArea(const QPoint &pos) const
 {
     return ui->frame_4->geometry().contains(ui->frame_4->parentWidget()->mapFrom(this, pos));
@@ -1241,58 +1136,26 @@ bool DMainWidget::isInTitleDragArea(const QPoint &pos) const
 
 void DMainWidget::resizeZoneAt(int x, int y)
 {
-    // Runs for every mouse move of the program: a few comparisons, and the cursor only on change.
-    if (m_leftPressed)
-        return;
-    const ResizeDirection d = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-                                  ? NONE
-                                  : zoneAt(globalWindowRect(), QPoint(x, y));
-    setWindowCursor(cursorFor(d));
+    m_chrome->pointerAt(QPoint(x, y));
 }
 
 bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter && watched == ui->frame_Main)
-        setWindowCursor(Qt::ArrowCursor);
+        m_chrome->setCursorShape(Qt::ArrowCursor);
     return QWidget::eventFilter(watched, event);
 }
 
 void DMainWidget::mousePressEvent(QMouseEvent *event)
 {
-    m_dragging = false;
-    if (event->button() == Qt::LeftButton) {
-        const bool maximised = isMaximized() || isFullScreen();
-        m_leftPressed = true;
-        m_pressGlobal = event->globalPos();
-        m_pressGeometry = geometry();
-        m_direction = maximised ? NONE : zoneAt(globalWindowRect(), event->globalPos());
-        const bool inTitle = m_direction == NONE && isInTitleDragArea(event->pos());
-        if (compositorPlacesWindows() && windowHandle() && !maximised) {
-            if (m_direction != NONE)
-                windowHandle()->startSystemResize(edgesFor(m_direction));
-            else if (inTitle)
-                windowHandle()->startSystemMove();
-            m_leftPressed = false;
-            m_direction = NONE;
-            return;
-        }
-        if (inTitle) {
-            m_dragOffset = event->globalPos() - frameGeometry().topLeft();
-            m_dragging = true;
-            event->accept();
-        }
-        return;
-    }
-    if (event->button() == Qt::RightButton)
-        return;
-    QWidget::mousePressEvent(event);
+    if (!m_chrome->press(event))
+        QWidget::mousePressEvent(event);
 }
 
 void DMainWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && isInTitleDragArea(event->pos())) {
-        on_pushButton_Max_clicked();
-        event->accept();
+    if (m_chrome->doubleClick(event)) {
+        updateMaxButtonPictures();
         return;
     }
     QWidget::mouseDoubleClickEvent(event);
@@ -1300,52 +1163,13 @@ void DMainWidget::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DMainWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint g = event->globalPos();
-    const bool maximised = isMaximized() || isFullScreen();
-    if (!m_leftPressed) {
-        m_direction = maximised ? NONE : zoneAt(globalWindowRect(), g);
-        setWindowCursor(cursorFor(m_direction));
+    if (!m_chrome->move(event))
         QWidget::mouseMoveEvent(event);
-        return;
-    }
-    if (m_dragging) {
-        if (!maximised)
-            move(g - m_dragOffset);
-        event->accept();
-        return;
-    }
-    if (maximised || m_direction == NONE)
-        return;
-    // Each dragged edge follows the mouse until the window reaches its minimum size; the opposite
-    // edge stays where it is.
-    const QPoint d = g - m_pressGlobal;
-    QRect r = m_pressGeometry;
-    const bool left = m_direction == LEFT || m_direction == LEFTTOP || m_direction == LEFTBOTTOM;
-    const bool right = m_direction == RIGHT || m_direction == RIGHTTOP || m_direction == RIGHTBOTTOM;
-    const bool top = m_direction == UP || m_direction == LEFTTOP || m_direction == RIGHTTOP;
-    const bool bottom = m_direction == DOWN || m_direction == LEFTBOTTOM || m_direction == RIGHTBOTTOM;
-    if (left)
-        r.setLeft(qMin(r.left() + d.x(), r.right() + 1 - minimumWidth()));
-    if (right)
-        r.setRight(qMax(r.right() + d.x(), r.left() - 1 + minimumWidth()));
-    if (top)
-        r.setTop(qMin(r.top() + d.y(), r.bottom() + 1 - minimumHeight()));
-    if (bottom)
-        r.setBottom(qMax(r.bottom() + d.y(), r.top() - 1 + minimumHeight()));
-    if (r != geometry())
-        setGeometry(r);
 }
 
 void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_leftPressed = false;
-    m_dragging = false;
-    if (m_direction != NONE) {
-        setWindowCursor(Qt::ArrowCursor);
-        m_direction = NONE;
-    }
+    m_chrome->release(event);
 }
 
 void DMainWidget::paintEvent(QPaintEvent *event)

@@ -25,6 +25,7 @@ class QMenu;
 class QMessageBox;
 class QPushButton;
 class QSettings;
+class WindowChrome;
 
 namespace Ui {
 class DMainWidget;
@@ -37,19 +38,6 @@ class DMainWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum ResizeDirection
-    {
-        UP = 0,
-        DOWN,
-        LEFT,
-        RIGHT,
-        LEFTTOP,
-        LEFTBOTTOM,
-        RIGHTBOTTOM,
-        RIGHTTOP,
-        NONE
-    };
-
     // The three SDK initialisations, in the order the start-up calls them; each returns 0 on success.
     struct SdkInit
     {
@@ -69,8 +57,6 @@ public:
 
     // Called for every mouse move of the process with the global cursor position.
     void resizeZoneAt(int x, int y);
-    // Zone test of a global point against a window rectangle (global coordinates).
-    static ResizeDirection zoneAt(const QRect &window, const QPoint &global);
     static QSize minimumSizeForScreen(const QSize &available);
 
     QString title() const { return m_title; }
@@ -190,9 +176,7 @@ private:
     void updateMaxButtonPictures();
     void nameIconButtons();
     void applyTitleColours(const ThemeColors &c);
-    void setWindowCursor(Qt::CursorShape shape);
     bool isInTitleDragArea(const QPoint &pos) const;
-    QRect globalWindowRect() const;
 
     // Chip-vendor upgrade entry points; null while that upgrade path is unavailable.
     ChipVendorLibrary m_chipVendor;
@@ -206,12 +190,8 @@ private:
     class ThemedIconButtons *m_titleButtons = nullptr;
     bool m_deviceListVisible = true;
     QList<HidSupportInfoStu> m_supportList;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
-    bool m_leftPressed = false;
-    ResizeDirection m_direction = NONE;
-    QRect m_pressGeometry;
-    QPoint m_pressGlobal;
+    // Drag, resize and the zones along the edges of the frameless window.
+    std::unique_ptr<WindowChrome> m_chrome;
     QString m_title = QStringLiteral("CompanyName");
     char m_macroXmlPath[PATH_MAX] = {};
     char m_seniorKeyXmlPath[PATH_MAX] = {};
@@ -228,7 +208,6 @@ private:
     QPointer<QWidget> m_macroPage;
     QPointer<QMessageBox> m_storeResetBox;
     QPointer<QMessageBox> m_storeUnreadableBox;
-    Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minAction = nullptr;
     QAction *m_maxAction = nullptr;

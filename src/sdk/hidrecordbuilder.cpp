@@ -2,6 +2,7 @@
 
 #include "cquelmohid.h"
 #include "fixedtext.h"
+#include "modelinfo.h"
 
 void fillModelFields(const HidInfoStu &model, hidStructInfoAll *record)
 {
@@ -36,7 +37,7 @@ bool buildHidRecord(const QString &path, const QMap<QString, HidInfoStu> &catalo
         return false;
     fixedtext::copy(r.modelKey, key);
     r.linkType = device.linkType;
-    r.online = device.linkType == 1 ? 0 : 1;
+    r.online = linkTypeOf(device.linkType) == LinkType::Receiver ? 0 : 1;
 
     fixedtext::copy(r.firmwareIdText1, fixedtext::view(firmware.controllerCode));
     fixedtext::copy(r.firmwareIdText2, fixedtext::view(firmware.twoDigitCode));

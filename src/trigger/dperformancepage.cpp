@@ -5,6 +5,7 @@
 #include "devicestatusrules.h"
 #include "dperformancepageform.h"
 #include "keyboardsettings.h"
+#include "modelinfo.h"
 
 #include <QCheckBox>
 #include <QIntValidator>
@@ -113,7 +114,8 @@ void DPerformancePage::loadPerformanceSettings()
         ui->frame_ProhibitSleep->hide();
         ui->lineEdit_KeyboardSleep->setReadOnly(false);
     }
-    ui->frame_Center->setVisible(!(dm->isMagneticKeyboard() || dm->hidDeviceType() == 5));
+    ui->frame_Center->setVisible(
+        !(dm->isMagneticKeyboard() || dm->hidDeviceType() == devicetype::kHallEffect));
 }
 
 void DPerformancePage::saveWinLockOptions(QCheckBox *clicked)

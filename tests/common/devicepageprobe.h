@@ -18,7 +18,7 @@ namespace devicepage {
 inline QList<DDeviceListItem *> cardsInListOrder(const DDevicePage &page)
 {
     QList<DDeviceListItem *> out;
-    const auto *list = page.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents_2"));
+    const auto *list = page.findChild<QWidget *>(QStringLiteral("widget_DeviceCards"));
     if (!list || !list->layout())
         return out;
     for (int i = 0; i < list->layout()->count(); ++i) {

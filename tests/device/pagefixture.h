@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 // A device page over simulated keyboards, with each test's profile folders starting empty.
 class PageFixture : public SimFixture
@@ -42,8 +43,11 @@ protected:
         page = std::make_unique<DDevicePage>();
         page->resize(1280, 700);
         // The start-up listing runs from a timer; a loaded machine may start it late. It always
-        // lists at least one card per catalogue model.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !devicepage::cardsInListOrder(*page).isEmpty(); }, 30000))
+        // lists at least one card per catalogue model, and ends, once the links have answered or
+        // kept silent, with the firmware check.
+        QSignalSpy listed(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !devicepage::cardsInListOrder(*page).isEmpty() && !listed.isEmpty(); }, 30000))
             << "the device page never listed its cards";
     }
 

@@ -247,7 +247,7 @@ TEST_F(ThemeTest, PageThemeGoldenStringsForTheBlackTheme)
 
     // The scroll-bar sheet reaches the list 200 ms later, not at once (checked only while a
     // loaded machine has not made the checks above take that long).
-    QWidget *list = page.findChild<QWidget *>(QStringLiteral("widget_4"));
+    QWidget *list = page.findChild<QWidget *>(QStringLiteral("widget_DeviceList"));
     if (sinceTheme.elapsed() < 150) {
         EXPECT_TRUE(list->styleSheet().isEmpty());
     }

@@ -112,9 +112,10 @@ TEST_F(DevicePageTest, TheEmptyPageSaysHowAKeyboardIsFound)
 
 TEST_F(DevicePageTest, ConstructionShowsNoDeviceAndRunsNoTab)
 {
-    EXPECT_EQ(
-        page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))->currentWidget()->objectName(),
-        QStringLiteral("page_TipShow"));
+    EXPECT_EQ(page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Device"))
+                  ->currentWidget()
+                  ->objectName(),
+              QStringLiteral("page_TipShow"));
     EXPECT_EQ(label("label_Tip")->text(), QStringLiteral("Device not connected"));
     EXPECT_EQ(label("label")->text(), QStringLiteral("Device List"));
     EXPECT_TRUE(button("toolButton_CustomKey")->isChecked());
@@ -534,7 +535,7 @@ TEST_F(CustomLightOnWindow, CornerKeysOfEveryModelArePickedByAClick)
 
 TEST_F(DevicePageTest, ClearDeviceCardsKeepsTheSpacer)
 {
-    QWidget *contents = page->findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents_2"));
+    QWidget *contents = page->findChild<QWidget *>(QStringLiteral("widget_DeviceCards"));
     auto *list = qobject_cast<QBoxLayout *>(contents->layout());
     ASSERT_NE(list, nullptr);
     QPointer<DDeviceListItem> one = new DDeviceListItem(contents);

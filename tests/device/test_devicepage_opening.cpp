@@ -62,7 +62,8 @@ protected:
         firmwareChecks =
             std::make_unique<QSignalSpy>(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         page->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !cards().isEmpty(); }, testenv::kMustHappenMs))
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !cards().isEmpty() && !firmwareChecks->isEmpty(); },
+                                    testenv::kMustHappenMs))
             << "the device page never listed its cards";
     }
     void TearDown() override
@@ -81,7 +82,7 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QWidget *shownPage() const { return form<QStackedWidget>("stackedWidget_3")->currentWidget(); }
+    QWidget *shownPage() const { return form<QStackedWidget>("stackedWidget_Device")->currentWidget(); }
     QMap<QString, DDeviceKeyboardLink *> links() const { return page->linkMapCopy(); }
     QList<DDeviceListItem *> cards() const { return devicepage::cardsInListOrder(*page); }
     DDeviceListItem *card(const QString &key) const { return devicepage::card(*page, key); }
@@ -251,11 +252,13 @@ TEST_F(OpeningPageTest, ThreadIndexesAreNeverReusedAndAReplacedLinkIsClosed)
     EXPECT_EQ(threadIndexOf(path), 1);
     // Opening a keyboard that has a link already: no control or device event of a running page
     // asks for that in a way the test could time, so the opening is asked for here.
-    page->openKeyboardLink(record);
+    bool opened = false;
+    page->openKeyboardLink(record, [&] { opened = true; });
     EXPECT_EQ(threadIndexOf(path), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstLink.isNull());
     EXPECT_EQ(links().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened; }, testenv::kMustHappenMs));
     EXPECT_TRUE(links().first()->isActive());
     // A keyboard plugged in later, as the hot-plug monitor reports it.
     auto other = addKeyboard("TL104");
@@ -281,7 +284,9 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     QElapsedTimer t;
     t.start();
     // A keyboard arriving makes the page list again; the listing is called here to time it alone.
+    firmwareChecks->clear();
     page->onLoadDeviceList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmwareChecks->isEmpty(); }, testenv::kMustHappenMs));
     EXPECT_GE(t.elapsed(), DDevicePage::kLinkReadyWaitMs);
     // The profile step did not wait a second time for a keyboard that already kept silent.
     EXPECT_LT(t.elapsed(), DDevicePage::kLinkReadyWaitMs + DDevicePage::kProfileReadyWaitMs);
@@ -297,10 +302,30 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     hidStructInfoAll record = recordFor(*kb);
     fixedtext::copy(record.deviceClass, "keyboard");
     // Its card counts as the shown one, so a press on it brings nothing: the opening is asked for.
-    page->openKeyboardLink(record);
-    page->setUpKeyboardView(record);
+    page->openKeyboardLink(record, [&] { page->setUpKeyboardView(record); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !profileFile().isEmpty(); }, testenv::kMustHappenMs));
     EXPECT_EQ(shownPage(), form("page_HaveDevice"));
     EXPECT_TRUE(profileFile().endsWith("appProfile_Default.xml"));
+}
+
+// The program ends while the start-up listing still waits for the first keyboard: the keyboards
+// after it get no link, and nothing is shown.
+TEST_F(OpeningPageTest, LinksClosedDuringTheListingStayClosed)
+{
+    auto first = addKeyboard("TL87");
+    auto second = addKeyboard("TL104");
+    first->setSilent(true);
+    names.reset();
+    firmwareChecks.reset();
+    page = std::make_unique<DDevicePage>();
+    firmwareChecks = std::make_unique<QSignalSpy>(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return links().size() == 1; }, testenv::kMustHappenMs));
+    page->closeAllLinks();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmwareChecks->isEmpty(); }, testenv::kMustHappenMs));
+    EXPECT_TRUE(links().isEmpty());
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(shownPage(), form("page_TipShow"));
 }
 
 TEST_F(OpeningPageTest, SecondConnectionCreatesNothingAndReadsTheIndexBack)
@@ -377,12 +402,12 @@ TEST_F(OpeningPageTest, ToolRowFollowsTheDeviceType)
         ASSERT_TRUE(QTest::qWaitFor([&] { return current() && current() == links().value(path); },
                                     testenv::kMustHappenMs));
         EXPECT_EQ(shown(form("toolButton_TriggerSetting")), c.trigger);
-        EXPECT_EQ(shown(form("frame_8")), c.statusFrames);
-        EXPECT_EQ(shown(form("frame_6")), c.statusFrames);
+        EXPECT_EQ(shown(form("frame_Status")), c.statusFrames);
+        EXPECT_EQ(shown(form("frame_Charging")), c.statusFrames);
         EXPECT_EQ(shown(form("frame_Battery")), c.statusFrames);
         EXPECT_EQ(shown(form("toolButton_SeniorKey")), c.trigger)
             << "advanced keys on magnetic keyboards only";
-        EXPECT_EQ(form("frame_7")->minimumWidth(), c.tabWidth);
+        EXPECT_EQ(form("frame_TabButtons")->minimumWidth(), c.tabWidth);
         EXPECT_EQ(form("frame_FillSpace")->minimumWidth(), c.fill);
         EXPECT_EQ(DDataManager::getInstance()->isMagneticKeyboard(), c.trigger);
         EXPECT_EQ(profileFilesOf(c.model).size(), c.trigger ? 3 : 2);

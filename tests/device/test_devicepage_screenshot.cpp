@@ -31,7 +31,7 @@ TEST(DevicePagePicture, CardsAndViewOnTheTriggerTab)
     page.resize(1280, 760);
     page.applyTheme();
 
-    QWidget *contents = page.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents_2"));
+    QWidget *contents = page.findChild<QWidget *>(QStringLiteral("widget_DeviceCards"));
     auto *list = static_cast<QBoxLayout *>(contents->layout());
     const struct
     {
@@ -60,7 +60,7 @@ TEST(DevicePagePicture, CardsAndViewOnTheTriggerTab)
     auto *drag = new dragShowArea(container);
     drag->setGeometry(view->geometry());
     page.installKeyboardView(view, drag);
-    page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))
+    page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Device"))
         ->setCurrentWidget(page.findChild<QWidget *>(QStringLiteral("page_HaveDevice")));
 
     page.show();

@@ -5,12 +5,15 @@
 #include "hotplugmonitor.h"
 #include "mainhidinterface.h"
 #include "pagefixture.h"
+#include "testenv.h"
 
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +29,7 @@ class HotPlugTest : public PageFixture
 protected:
     QString shownPage() const
     {
-        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))
+        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Device"))
             ->currentWidget()
             ->objectName();
     }
@@ -50,10 +53,16 @@ protected:
             EXPECT_NE(devicepage::card(*page, path), nullptr) << path.toStdString();
     }
 
+    // Returns once the keyboard's link has answered or been given up on.
     void plugged(const std::shared_ptr<SimKeyboard> &kb)
     {
-        Q_UNUSED(kb)
         page->onHidDeviceConnectChanging(DDevicePage::kHotPlugArrival, QStringLiteral("hidPath"));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                DDeviceKeyboardLink *link = page->linkMapCopy().value(QString::fromLatin1(kb->path()));
+                return link && link->isActive();
+            },
+            testenv::kMustHappenMs));
     }
     void unplug(const std::shared_ptr<SimKeyboard> &kb)
     {
@@ -121,7 +130,8 @@ TEST_F(HotPlugTest, ScenarioTable)
         QSignalSpy over(page.get(), &DDevicePage::sigIntoOrRemoveHidOver);
 
         QList<QPointer<DDeviceKeyboardLink>> removedLinks;
-        QList<MainHidInterFace *> removedHids;
+        // A later plug's wait may have deleted a removed link, and its I/O object with it.
+        QList<QPointer<MainHidInterFace>> removedHids;
         for (const Action &a : c.actions) {
             if (a.plug) {
                 kbs.push_back(addKeyboard(a.model, a.link));
@@ -172,8 +182,8 @@ TEST_F(HotPlugTest, ScenarioTable)
         }
         EXPECT_LE(selected, 1);
 
-        for (MainHidInterFace *hid : removedHids)
-            EXPECT_FALSE(hid->isRunning()) << "the removed keyboard's I/O thread was joined";
+        for (const QPointer<MainHidInterFace> &hid : removedHids)
+            EXPECT_FALSE(hid && hid->isRunning()) << "the removed keyboard's I/O thread was joined";
         flushDeletes();
         for (const auto &link : removedLinks)
             EXPECT_TRUE(link.isNull()) << "the removed link was disposed of";
@@ -240,6 +250,13 @@ TEST_F(HotPlugTest, CallsWhileBusyAreHandledAfterwards)
         page->onHidDeviceConnectChanging(DDevicePage::kHotPlugArrival, QStringLiteral("hidPath"));
     });
     page->onHidDeviceConnectChanging(DDevicePage::kHotPlugArrival, QStringLiteral("hidPath"));
+    (void)waitFor(
+        [&] {
+            const QList<DDeviceKeyboardLink *> links = page->linkMapCopy().values();
+            return links.size() == 2 && std::all_of(links.begin(), links.end(),
+                                                    [](DDeviceKeyboardLink *l) { return l->isActive(); });
+        },
+        testenv::kMustHappenMs);
     EXPECT_EQ(page->linkMapCopy().size(), 2) << "the second arrival was not lost";
     EXPECT_EQ(currentPath(), QString::fromLatin1(a->path()));
 }
@@ -258,6 +275,9 @@ TEST_F(HotPlugTest, KeyboardThatGoesWhileItIsOpenedIsRemovedCleanly)
         page->onHidDeviceConnectChanging(DDevicePage::kHotPlugRemoval, QStringLiteral("hidPath"));
     });
     page->onHidDeviceConnectChanging(DDevicePage::kHotPlugArrival, QStringLiteral("hidPath"));
+    // The removal, and then the end of the open it cut short.
+    (void)waitFor([&] { return link && page->linkMapCopy().isEmpty() && shownPage() == "page_TipShow"; },
+                  testenv::kMustHappenMs);
     EXPECT_TRUE(page->linkMapCopy().isEmpty());
     EXPECT_TRUE(page->deviceRecordMapCopy().isEmpty());
     EXPECT_EQ(currentPath(), QString());

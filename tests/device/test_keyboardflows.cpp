@@ -37,7 +37,7 @@ class KeyboardFlowTest : public PageFixture
 protected:
     QString shownPage() const
     {
-        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"))
+        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Device"))
             ->currentWidget()
             ->objectName();
     }
@@ -119,16 +119,14 @@ TEST_F(KeyboardFlowTest, ShownKeyboardRemovedWhileItsViewIsBuiltHandsOverToTheNe
         return rxCard && rxCard->isOnline() == 1;
     }));
     bool removedDuringBuild = false;
-    bool chosen = false;
     QTimer::singleShot(200, page.get(), [&] {
         removedDuringBuild =
-            !chosen && devicepage::currentLink(*page) &&
+            !profileLoadedFor(*rx) && devicepage::currentLink(*page) &&
             QString::fromUtf8(devicepage::currentLink(*page)->deviceRecord().hidPath) == pathOf(*rx);
         rx->unplug();
         notify(DDevicePage::kHotPlugRemoval);
     });
     page->onHidItemMouseClicked(rxCard->deviceRecord());
-    chosen = true;
     // The checks below tell which part did not come.
     (void)QTest::qWaitFor([&] { return removedDuringBuild && currentPath() == pathOf(*cable); },
                           testenv::kMustHappenMs);

@@ -10,9 +10,11 @@
 #include "linkfixture.h"
 #include "linkreadiness.h"
 #include "profilerow.h"
+#include "testenv.h"
 #include "xmlstore.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -232,6 +234,7 @@ TEST_F(KeyboardProfilesTest, AKeyboardBecomingTheShownOneGetsItsFilesAndProfileO
         if (c.keyboard == Keyboard::NotAKeyboard)
             record.deviceClass[0] = '\0';
         files->prepare(record);
+        ASSERT_TRUE(waitFor([&] { return !files->isPreparing(); }, testenv::kMustHappenMs));
 
         EXPECT_EQ(filesOf(c.model, link->currentSN()), c.files);
         if (c.files.isEmpty()) {
@@ -260,6 +263,7 @@ TEST_F(KeyboardProfilesTest, ASecondPreparationOfTheSameKeyboardReadsItsStoredPr
     ASSERT_TRUE(kb);
     DDeviceKeyboardLink *link = openShown(*kb);
     files->prepare(keyboardRecord(*kb));
+    ASSERT_TRUE(waitFor([&] { return !files->isPreparing(); }, testenv::kMustHappenMs));
     ASSERT_TRUE(files->isLoaded());
     const QByteArray def = QByteArray(row->path());
     ASSERT_TRUE(CQuelmoXML_CreateProFileXmlParentNode(def.constData(), "2", "Games", 0));
@@ -271,6 +275,35 @@ TEST_F(KeyboardProfilesTest, ASecondPreparationOfTheSameKeyboardReadsItsStoredPr
     EXPECT_EQ(filesOf("TL87", link->currentSN()).size(), 2);
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.currentText(), "Games");
+}
+
+// The user picks another keyboard while the files still wait for the link of the one before: only
+// the later keyboard is taken, and only its caller hears back.
+TEST_F(KeyboardProfilesTest, APreparationDuringAnothersWaitReplacesIt)
+{
+    auto slow = addKeyboard("TL104");
+    auto quick = addKeyboard("TL87");
+    ASSERT_TRUE(slow && quick);
+    slow->setReplyDelay(std::chrono::milliseconds(400));
+    DDeviceKeyboardLink *slowLink = openShown(*slow);
+    int slowDone = 0, quickDone = 0;
+    files->prepare(keyboardRecord(*slow), [&] { ++slowDone; });
+    ASSERT_TRUE(files->isPreparing());
+
+    DDeviceKeyboardLink *quickLink = openShown(*quick);
+    ASSERT_TRUE(waitFor([&] { return quickLink->isReady(); }, testenv::kMustHappenMs));
+    files->prepare(keyboardRecord(*quick), [&] { ++quickDone; });
+    EXPECT_FALSE(files->isPreparing());
+    EXPECT_EQ(quickDone, 1);
+
+    // The slow keyboard's answer comes; the end of its wait, posted with it, runs next.
+    ASSERT_TRUE(waitFor([&] { return slowLink->isReady(); }, testenv::kMustHappenMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slowDone, 0);
+    EXPECT_EQ(quickDone, 1);
+    EXPECT_STREQ(files->record().hidPath, quick->path());
+    EXPECT_TRUE(files->isLoaded());
+    EXPECT_FALSE(slowLink->isInitialLightStored());
 }
 
 // The key marks of one loaded profile: keys 4 and 5 are assigned in profiles 1 and 2 of the default

@@ -3,10 +3,14 @@
 #include "ddevicekeyboardlink.h"
 #include "linkfixture.h"
 #include "linkreadiness.h"
+#include "testenv.h"
 
 #include <QMap>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -83,18 +87,20 @@ TEST_F(LinkReadinessTest, WaitEndsWithWhetherTheKeyboardIsStillTheLinks)
         DDeviceKeyboardLink *link = open(c.silent, &path);
         ASSERT_TRUE(link);
         QPointer<DDeviceKeyboardLink> guard(link);
-        // A keyboard that keeps silent is given a short wait unless something ends it sooner; a
-        // wait that missed the change would run its full length and still answer wrongly.
-        const int ms = c.meanwhile == Meanwhile::Nothing && c.silent ? 300 : 5000;
+        // A keyboard that keeps silent is given a short wait; any other wait must end on the
+        // change itself, long before its deadline.
+        const int ms = c.meanwhile == Meanwhile::Nothing && c.silent ? 300 : 10 * testenv::kMustHappenMs;
         QTimer::singleShot(50, [&] {
             switch (c.meanwhile) {
             case Meanwhile::Nothing:
                 break;
             case Meanwhile::Replaced:
                 host.links.insert(path, nullptr);
+                readiness.forget(guard);
                 break;
             case Meanwhile::Removed:
                 host.links.remove(path);
+                readiness.forget(guard);
                 break;
             case Meanwhile::LinkDeleted:
                 host.links.remove(path);
@@ -102,11 +108,32 @@ TEST_F(LinkReadinessTest, WaitEndsWithWhetherTheKeyboardIsStillTheLinks)
                 break;
             }
         });
-        EXPECT_EQ(readiness.waitForReady(link, path, ms), c.expectedResult);
+        QList<bool> answers;
+        QObject context;
+        readiness.whenReady(link, path, ms, &context, [&](bool current) { answers << current; });
+        EXPECT_TRUE(answers.isEmpty()) << "the answer comes from the event loop";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, testenv::kMustHappenMs));
+        EXPECT_EQ(answers, QList<bool>{c.expectedResult});
         EXPECT_EQ(guard && guard->isReady(), c.expectedReady);
         // The change is made before the next case, whichever way the wait ended.
         QTest::qWait(100);
+        EXPECT_EQ(answers.size(), 1) << "one answer per wait";
     }
+}
+
+// A wait whose caller is gone ends without calling it.
+TEST_F(LinkReadinessTest, AWaitForAGoneCallerCallsNothing)
+{
+    QString path;
+    DDeviceKeyboardLink *link = open(false, &path);
+    ASSERT_TRUE(link);
+    bool called = false;
+    auto context = std::make_unique<QObject>();
+    readiness.whenReady(link, path, testenv::kMustHappenMs, context.get(), [&](bool) { called = true; });
+    context.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isReady(); }, testenv::kMustHappenMs));
+    QTest::qWait(50);
+    EXPECT_FALSE(called);
 }
 
 TEST_F(LinkReadinessTest, ALinkIsSilentOnceAndForgottenOnce)
@@ -128,18 +155,18 @@ TEST(LinkReadinessRule, ALateAnswerSetsUpOnlyTheShownKeyboardsMissingProfiles)
 {
     struct Case
     {
-        bool wasSilent, shown, profileLoaded, viewBusy, setUp;
+        bool wasSilent, shown, profileLoaded, preparing, setUp;
     };
     const Case cases[] = {
         {true, true, false, false, true},
         {false, true, false, false, false}, // answered within a wait: that wait set it up
         {true, false, false, false, false}, // another keyboard: set up when it is chosen
         {true, true, true, false, false},   // already loaded
-        {true, true, false, true, false},   // a view build in progress does it
+        {true, true, false, true, false},   // a preparation waiting for the link does it
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.wasSilent << c.shown << c.profileLoaded << c.viewBusy);
-        EXPECT_EQ(LinkReadiness::setUpOnLateAnswer(c.wasSilent, c.shown, c.profileLoaded, c.viewBusy),
+        SCOPED_TRACE(testing::Message() << c.wasSilent << c.shown << c.profileLoaded << c.preparing);
+        EXPECT_EQ(LinkReadiness::setUpOnLateAnswer(c.wasSilent, c.shown, c.profileLoaded, c.preparing),
                   c.setUp);
     }
 }

@@ -518,7 +518,7 @@ TEST_F(ProfileTest, DeleteKeepsOneAndMakesTheFirstRemainingCurrent)
 
 TEST_F(ProfileTest, RenameSavesCancelsAndRefusesAnEmptyName)
 {
-    auto *stack = child<QStackedWidget>("stackedWidget_2");
+    auto *stack = child<QStackedWidget>("stackedWidget_Profile");
     auto *edit = child<QLineEdit>("lineEdit_profileName");
     ASSERT_TRUE(fromMenu(kRename));
     EXPECT_EQ(stack->currentWidget()->objectName(), "page_ModifyName");
@@ -553,7 +553,7 @@ TEST_F(ProfileTest, RenameKeepsTheNameWithinTheStoreAndRefusesANameInUse)
     ASSERT_TRUE(renameTo(QStringLiteral("P2")));
     ASSERT_TRUE(pick(1));
 
-    auto *stack = child<QStackedWidget>("stackedWidget_2");
+    auto *stack = child<QStackedWidget>("stackedWidget_Profile");
     auto *edit = child<QLineEdit>("lineEdit_profileName");
     ASSERT_TRUE(fromMenu(kRename));
     ASSERT_TRUE(testui::usable(edit));

@@ -3,6 +3,7 @@
 #include "ddevicekeyboardlink.h"
 #include "linkfixture.h"
 #include "sleeptimes.h"
+#include "testenv.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,14 +86,15 @@ TEST_F(SleepTimesTest, StoredOnlyWhenAcceptedAndAcknowledged)
         acknowledge(c.acknowledge);
         notices.clear();
         sleep.apply(c.light, c.keyboard, 0);
+        ASSERT_TRUE(waitFor([&] { return !sleep.isWaiting(); }, testenv::kMustHappenMs));
         ASSERT_EQ(notices.count(), 1);
         EXPECT_EQ(notices.at(0).at(0).toString(), QString::fromLatin1(c.notice));
         EXPECT_EQ(stored(), c.stored);
     }
 }
 
-// The wait runs other events: a keyboard switched or removed meanwhile gets nothing stored, and
-// the user is told nothing about a keyboard no longer shown.
+// Other events run during the wait: a keyboard switched or removed meanwhile gets nothing stored,
+// and the user is told nothing about a keyboard no longer shown.
 TEST_F(SleepTimesTest, KeyboardSwitchedOrRemovedDuringTheWaitStoresNothing)
 {
     struct Case
@@ -112,6 +114,7 @@ TEST_F(SleepTimesTest, KeyboardSwitchedOrRemovedDuringTheWaitStoresNothing)
                 emit link->sigSleepTimeSetSuccessful(); // a late answer of the keyboard shown before
         });
         sleep.apply(60, 600, 0);
+        ASSERT_TRUE(waitFor([&] { return !sleep.isWaiting(); }, testenv::kMustHappenMs));
         EXPECT_EQ(stored(), (QPair<int, int>{30, 5}));
         EXPECT_EQ(notices.count(), 0);
         shown = link;

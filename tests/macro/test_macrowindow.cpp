@@ -3,6 +3,7 @@
 #include "cbnotice.h"
 #include "dcatchkeyandmouseitem.h"
 #include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "dmacrolistitem.h"
 #include "dmacropage.h"
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The main window as the user starts it on simulated keyboards, shown; the keyboards are named
@@ -42,11 +45,19 @@ public:
         window.show();
         devicePage = window.findChild<DDevicePage *>();
     }
-    // True once the device page is there with a link open to each of `count` keyboards.
+    // True once the device page is there with a link open to each of `count` keyboards, each
+    // answered or given up on.
     bool waitForLinks(int count)
     {
-        return devicePage && QTest::qWaitFor([&] { return devicePage->linkMapCopy().size() == count; },
-                                             testenv::kMustHappenMs);
+        return devicePage && QTest::qWaitFor(
+                                 [&] {
+                                     const QList<DDeviceKeyboardLink *> links =
+                                         devicePage->linkMapCopy().values();
+                                     return links.size() == count &&
+                                            std::all_of(links.begin(), links.end(),
+                                                        [](DDeviceKeyboardLink *l) { return l->isActive(); });
+                                 },
+                                 testenv::kMustHappenMs);
     }
     QToolButton *macroButton() const
     {

@@ -292,36 +292,6 @@ TEST(MainWidgetGeometry, MinimumSizeByScreen)
             << r.screen.width() << "x" << r.screen.height();
 }
 
-TEST(MainWidgetGeometry, ResizeZonesInTheirOrder)
-{
-    const QRect win(QPoint(100, 100), QPoint(899, 599));
-    using D = DMainWidget;
-    const struct
-    {
-        QPoint p;
-        D::ResizeDirection d;
-    } rows[] = {
-        {{100, 100}, D::LEFTTOP},
-        {{104, 104}, D::LEFTTOP},
-        {{105, 105}, D::NONE},
-        {{105, 104}, D::UP},
-        {{899, 599}, D::RIGHTBOTTOM},
-        {{100, 599}, D::LEFTBOTTOM},
-        {{899, 100}, D::RIGHTTOP},
-        {{102, 300}, D::LEFT},
-        {{897, 300}, D::RIGHT},
-        {{500, 101}, D::UP},
-        {{500, 598}, D::DOWN},
-        {{105, 300}, D::NONE},
-        {{99, 300}, D::NONE},
-        {{500, 300}, D::NONE},
-        // Each side test looks at one coordinate only.
-        {{102, 50}, D::LEFT},
-    };
-    for (const auto &r : rows)
-        EXPECT_EQ(D::zoneAt(win, r.p), r.d) << r.p.x() << "," << r.p.y();
-}
-
 } // namespace
 
 namespace {

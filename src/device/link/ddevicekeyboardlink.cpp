@@ -436,6 +436,7 @@ void DDeviceKeyboardLink::handleLightTypeList(const unsigned char *r)
     m_ready = true;
     if (m_cmdSend)
         m_cmdSend->queryLayoutInfo();
+    emit sigReady();
     if (late)
         emit sigLateReady();
 }

@@ -128,6 +128,8 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
+    // The start-up exchange finished: the link is ready (isReady).
+    void sigReady();
     // The start-up exchange finished after the link had been marked active: a keyboard asleep
     // behind its receiver at opening has answered.
     void sigLateReady();

@@ -3,6 +3,7 @@
 #include "cquelmohid.h"
 #include "fixedtext.h"
 #include "hidrecordbuilder.h"
+#include "modelinfo.h"
 
 #include <QLoggingCategory>
 
@@ -35,7 +36,7 @@ DeviceEnumeration DeviceEnumeration::run()
         }
         const QString modelKey = textOf(record.modelKey);
         const bool firstOfModel = working.contains(modelKey);
-        if (record.linkType == 0) {
+        if (linkTypeOf(record.linkType) == LinkType::Cable) {
             record.online = 1;
             out.cabled.append(record);
         } else {
@@ -55,7 +56,7 @@ DeviceEnumeration DeviceEnumeration::run()
         fillModelFields(model, &record);
         fixedtext::copy(record.modelKey, fixedtext::view(model.modelKey));
         record.online = 0;
-        record.linkType = 0;
+        record.linkType = static_cast<int32_t>(LinkType::Cable);
         out.offline.append(record);
     }
     return out;

@@ -66,7 +66,7 @@ int DeviceProfileFiles::removeInterruptedSaves(const QString &configRoot)
 
 QString DeviceProfileFiles::filePath(const QString &folder, int file)
 {
-    if (file < 0 || file > 2)
+    if (file < DefaultLayer || file > HeavyPress)
         return QString();
     return folder + QLatin1String(kFileNames[file]);
 }
@@ -143,12 +143,12 @@ QByteArray DeviceProfileFiles::layerFile(const QByteArray &shownFile, int layer)
     const int slash = shownFile.lastIndexOf('/');
     if (slash < 0)
         return QByteArray();
-    return shownFile.left(slash) + kFileNames[layer == 0 ? 0 : 1];
+    return shownFile.left(slash) + kFileNames[layer == DefaultLayer ? DefaultLayer : FnLayer];
 }
 
 QByteArray DeviceProfileFiles::pairedLayerFile(const QByteArray &shownFile)
 {
-    return layerFile(shownFile, shownFile.endsWith(kFileNames[1]) ? 0 : 1);
+    return layerFile(shownFile, shownFile.endsWith(kFileNames[FnLayer]) ? DefaultLayer : FnLayer);
 }
 
 bool DeviceProfileFiles::usesMacro(const char *layerFile, int profileIndex, const QByteArray &macroIndex)

@@ -18,7 +18,16 @@ public:
     // long or with other characters than [0-9A-Za-z]): profiles never go into the model folder.
     static QString keyboardFolder(const QString &configRoot, const QString &modelKey, const QString &serial);
 
-    // Path of file 0 (Default), 1 (FN) or 2 (Magnetic) in `folder`.
+    // The files of a keyboard folder: the two key layers, and the heavy-press file of a magnetic
+    // keyboard. A layer is named by its file.
+    enum File : int
+    {
+        DefaultLayer = 0,
+        FnLayer = 1,
+        HeavyPress = 2,
+    };
+
+    // Path of `file` (a File) in `folder`.
     static QString filePath(const QString &folder, int file);
 
     // Creates the folder levels and every missing file with the single profile "Profile1" (index
@@ -36,7 +45,7 @@ public:
     // holding the single-instance lock, so that no save of another instance is running.
     static int removeInterruptedSaves(const QString &configRoot);
 
-    // The file of `layer` (0 Default, 1 FN) in the folder of the layer file `shownFile`; empty
+    // The file of `layer` (DefaultLayer or FnLayer) in the folder of the layer file `shownFile`; empty
     // when `shownFile` names no folder.
     static QByteArray layerFile(const QByteArray &shownFile, int layer);
     // The other layer's file beside the Default or FN file `shownFile`: the keyboard plays both.

@@ -1,6 +1,7 @@
 #include "devicestatusrules.h"
 
 #include "modelcatalogue.h"
+#include "modelinfo.h"
 
 namespace devicestatus {
 
@@ -87,7 +88,8 @@ DongleDecision decideDongleStatus(int status, const QString &path, bool hasCard,
         d.dropCurrent = true;
         for (const AttachedKeyboard &k : attached) {
             // A receiver that never reported (a second one of its model) counts as reachable.
-            if (k.linkType == 0 || (k.linkType == 1 && dongleStates.value(k.path, 0) == 0)) {
+            if (linkTypeOf(k.linkType) == LinkType::Cable ||
+                (linkTypeOf(k.linkType) == LinkType::Receiver && dongleStates.value(k.path, 0) == 0)) {
                 d.openPath = k.path;
                 break;
             }
@@ -111,9 +113,9 @@ QList<QString> orderCards(const QString &currentKey, const QList<CardEntry> &car
         if (!currentKey.isEmpty() && c.key == currentKey) {
             first << c.key;
         } else if (c.online) {
-            (c.linkType == 0 ? cables : receivers) << c.key;
+            (linkTypeOf(c.linkType) == LinkType::Cable ? cables : receivers) << c.key;
         } else {
-            (c.linkType == 1 ? receivers : rest) << c.key;
+            (linkTypeOf(c.linkType) == LinkType::Receiver ? receivers : rest) << c.key;
         }
     }
     return first + cables + receivers + rest;

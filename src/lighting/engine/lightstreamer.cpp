@@ -1,6 +1,7 @@
 #include "lightstreamer.h"
 
 #include "mainhidinterface.h"
+#include "modelinfo.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -273,9 +274,9 @@ void LightStreamer::sendFrame()
 {
     if (!m_streaming)
         return;
-    if (m_linkType == 0)
+    if (linkTypeOf(m_linkType) == LinkType::Cable)
         streamFrameUsb();
-    else if (m_linkType == 1)
+    else if (linkTypeOf(m_linkType) == LinkType::Receiver)
         sendWirelessLightState();
 }
 

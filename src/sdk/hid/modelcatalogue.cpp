@@ -1,6 +1,7 @@
 #include "modelcatalogue.h"
 
 #include "hidreport.h"
+#include "modelinfo.h"
 #include "outsidefile.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ bool parseModel(const QJsonObject &o, ModelInfo *m, QString *error)
         *error = where + QStringLiteral("\"magnetic\" must be true or false");
         return false;
     }
-    m->magnetic = magnetic.toBool(m->hidDeviceType == 4);
+    m->magnetic = magnetic.toBool(m->hidDeviceType == devicetype::kMagnetic);
     const QJsonValue keyboardMode = o.value(QLatin1String("statusKeyboardMode"));
     if (!keyboardMode.isUndefined() && !keyboardMode.isBool()) {
         *error = where + QStringLiteral("\"statusKeyboardMode\" must be true or false");

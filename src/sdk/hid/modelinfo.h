@@ -13,6 +13,26 @@ enum class LinkType : int32_t
     Receiver = 1,
 };
 
+// The link a plain number of the SDK's records stands for: 0 the cable, any other a receiver.
+constexpr LinkType linkTypeOf(int32_t value)
+{
+    return value == 0 ? LinkType::Cable : LinkType::Receiver;
+}
+
+// The device types a model's layout names ("hidDeviceType"); the others (2, 3) have mechanical
+// switches, a battery and wireless modes.
+namespace devicetype {
+// Magnetic switches: actuation and calibration settings, a heavy-press layer, advanced keys.
+constexpr int kMagnetic = 4;
+// Hall-effect switches without the magnetic settings.
+constexpr int kHallEffect = 5;
+// Either kind of Hall-effect keyboard: no battery, no wireless modes to switch or sleep times.
+constexpr bool isHallEffect(int type)
+{
+    return type == kMagnetic || type == kHallEffect;
+}
+} // namespace devicetype
+
 // One USB identity of a model: the keyboard on its cable, or its 2.4 GHz receiver.
 struct ModelLink
 {
@@ -38,7 +58,7 @@ struct ModelInfo
     QString productName;
     QString deviceName;
     int keyCount = 0;
-    int hidDeviceType = 2; // 4: magnetic switches
+    int hidDeviceType = 2; // devicetype
     bool magnetic = false;
     bool statusKeyboardMode = false; // the status report carries the keyboard mode (byte 14)
     int sideLightLeds = 0;

@@ -95,7 +95,13 @@ using ProfileNodeList = std::vector<std::pair<std::string, std::string>>;
 // side: 0 the "down" event of the mark, 1 the other one.
 [[nodiscard]] bool CQuelmoXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark,
                                               int side, MacroEventRecord record);
-// direction: 1 one place earlier, 0 one place later.
+// Where CQuelmoXML_MacroEventItemUpOrDownOperate moves an event: one place earlier or later.
+enum MacroEventMove : int
+{
+    MoveLater = 0,
+    MoveEarlier = 1,
+};
+// direction: a MacroEventMove.
 [[nodiscard]] bool CQuelmoXML_MacroEventItemUpOrDownOperate(const char *path, const char *macroIndex,
                                                             const char *mark, int direction, int side);
 

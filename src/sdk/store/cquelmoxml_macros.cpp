@@ -173,7 +173,7 @@ bool CQuelmoXML_MacroEventItemUpOrDownOperate(const char *path, const char *macr
     pugi::xml_node event = eventNode(macro, mark, side);
     if (!event)
         return false;
-    if (direction == 1) {
+    if (direction == MoveEarlier) {
         const pugi::xml_node before = event.previous_sibling(kEvent);
         if (!before || !macro.insert_move_before(event, before))
             return false;
