@@ -365,7 +365,7 @@
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+239"/>
+        <location filename="../src/device/profilerow.cpp" line="+244"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>وصل عدد ملفات التعريف إلى الحد الأقصى</translation>
@@ -481,7 +481,7 @@
         <translation>فشل استيراد ملف التعريف</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>تعذّر لصق نص المفتاح: تخطيط لوحة المفاتيح لا يحتوي على مفتاح Ctrl، أو لا يوجد خادم X</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>تعذّر حفظ الإضاءة المخصصة</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-430"/>
+        <location filename="../src/device/profilerow.cpp" line="-432"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>تعذّر إنشاء مجلد ملفات التعريف %1؛ لا يمكن حفظ ملفات التعريف</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>كان ملف التعريف تالفاً وتمت إعادة تعيينه؛ واحتُفظ بالنسخة التالفة باسم %1</translation>
     </message>
@@ -1814,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
-        <location line="+863"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
+        <location line="+860"/>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
     <message>
-        <location line="-861"/>
+        <location line="-858"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>كان ملف الإعدادات تالفاً وتمت إعادة تعيينه؛ واحتُفظ بالنسخة التالفة باسم %1</translation>
     </message>
@@ -1875,14 +1875,14 @@
         <translation>كان ملف الماكرو تالفًا وأُعيد إنشاؤه؛ حُفظت النسخة التالفة باسم %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 يُترك الملف %2 كما هو، وتُرفض التغييرات عليه إلى أن تمكن قراءته.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>استعادة</translation>
     </message>
@@ -1902,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+163"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>يظل Tidelumen قيد التشغيل: لا يوجد في سطح المكتب علبة نظام، لذا يؤدي إغلاق النافذة إلى تصغيرها. للإنهاء، اضغط Alt+F4 في النافذة، أو أوقف «%1» في الإعدادات ثم أغلقها.</translation>
     </message>
@@ -2119,7 +2119,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepage.cpp" line="+62"/>
+        <location filename="../src/trigger/dperformancepage.cpp" line="+63"/>
         <source>If Win Lock is on:</source>
         <translation>عند تفعيل قفل Win:</translation>
     </message>
@@ -2184,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>إعادة تعيين ملف التعريف الحالي</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>تعذر فتح إعدادات لوحة المفاتيح لسطح المكتب هذا (لم يُعثر على GNOME أو KDE Plasma أو Cinnamon أو Xfce أو MATE أو LXQt)</translation>
     </message>
@@ -2943,7 +2943,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>لا يمكن استخدام لوحة المفاتيح %1 الموصوفة في %2: %3</translation>
     </message>
@@ -3323,21 +3323,21 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>إيقاف مؤقت للإضاءة الجانبية</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
-        <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location line="+1008"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
         <translation>قائمة الأجهزة</translation>
     </message>
     <message>
-        <location line="-1002"/>
-        <location line="+1003"/>
+        <location line="-1007"/>
+        <location line="+1008"/>
         <source>Device not connected</source>
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location line="-1001"/>
-        <location line="+1003"/>
+        <location line="-1006"/>
+        <location line="+1008"/>
         <source>Reset</source>
         <translation>إعادة تعيين</translation>
     </message>
@@ -3413,17 +3413,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>جارٍ معايرة جميع المفاتيح ...</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-701"/>
         <source>The device is offline</source>
         <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The device has been turned on</source>
         <translation>تم تشغيل الجهاز</translation>
     </message>
     <message>
-        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+98"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>تعذّر فتح %1: لا يملك هذا الحساب إذنًا باستخدام لوحة المفاتيح.</translation>
     </message>
@@ -3438,7 +3438,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>ثبّت القاعدة التي تسمح بذلك: انسخ 60-tidelumen.rules (في packaging/ من الشيفرة المصدرية) إلى /etc/udev/rules.d/، ونفّذ «sudo udevadm control --reload»، ثم افصل لوحة المفاتيح وأعد توصيلها. تثبيت الحزمة يقوم بكل ذلك.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
         <source>Device not responding, please reconnect</source>
         <translation>الجهاز لا يستجيب، يرجى إعادة توصيله</translation>
     </message>

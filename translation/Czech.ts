@@ -365,7 +365,7 @@
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+239"/>
+        <location filename="../src/device/profilerow.cpp" line="+244"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Byl dosažen maximální počet profilů</translation>
@@ -481,7 +481,7 @@
         <translation>Import profilu se nezdařil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Text klávesy nelze vložit: rozložení klávesnice nemá klávesu Ctrl, nebo neběží server X</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>Vlastní podsvícení nelze uložit</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-430"/>
+        <location filename="../src/device/profilerow.cpp" line="-432"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Složku profilů %1 nelze vytvořit; profily nelze uložit</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor profilů byl poškozen a byl obnoven do výchozího stavu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -1814,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
-        <location line="+863"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
+        <location line="+860"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="-861"/>
+        <location line="-858"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor nastavení byl poškozen a byl obnoven do výchozího stavu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -1875,14 +1875,14 @@
         <translation>Soubor maker byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjde přečíst.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>Obnovit</translation>
     </message>
@@ -1902,7 +1902,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zavřít</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+163"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen běží dál: pracovní prostředí nemá oznamovací oblast, takže zavření okna ho minimalizuje. Pro ukončení stiskněte v okně Alt+F4, nebo v Nastavení vypněte „%1“ a okno zavřete.</translation>
     </message>
@@ -2119,7 +2119,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepage.cpp" line="+62"/>
+        <location filename="../src/trigger/dperformancepage.cpp" line="+63"/>
         <source>If Win Lock is on:</source>
         <translation>Při zámku Win:</translation>
     </message>
@@ -2184,7 +2184,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Obnovit aktuální profil</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Nastavení klávesnice tohoto prostředí nešlo otevřít (nebylo nalezeno GNOME, KDE Plasma, Cinnamon, Xfce, MATE ani LXQt)</translation>
     </message>
@@ -2943,7 +2943,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Klávesnici %1 popsanou v %2 nelze použít: %3</translation>
     </message>
@@ -3323,21 +3323,21 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zastavit boční podsvícení</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
-        <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location line="+1008"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
     <message>
-        <location line="-1002"/>
-        <location line="+1003"/>
+        <location line="-1007"/>
+        <location line="+1008"/>
         <source>Device not connected</source>
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location line="-1001"/>
-        <location line="+1003"/>
+        <location line="-1006"/>
+        <location line="+1008"/>
         <source>Reset</source>
         <translation>Obnovit</translation>
     </message>
@@ -3413,17 +3413,17 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Probíhá kalibrace všech kláves...</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-701"/>
         <source>The device is offline</source>
         <translation>Zařízení je offline</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The device has been turned on</source>
         <translation>Zařízení bylo zapnuto</translation>
     </message>
     <message>
-        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+98"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>%1 nelze otevřít: tento účet nesmí klávesnici používat.</translation>
     </message>
@@ -3438,7 +3438,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Nainstalujte pravidlo, které to povoluje: zkopírujte 60-tidelumen.rules (v packaging/ zdrojových kódů) do /etc/udev/rules.d/, spusťte „sudo udevadm control --reload“ a pak klávesnici odpojte a znovu připojte. Balíček to vše udělá při instalaci.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
         <source>Device not responding, please reconnect</source>
         <translation>Zařízení neodpovídá, připojte ho znovu</translation>
     </message>

@@ -365,7 +365,7 @@
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+239"/>
+        <location filename="../src/device/profilerow.cpp" line="+244"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>È stato raggiunto il numero massimo di profili</translation>
@@ -481,7 +481,7 @@
         <translation>Importazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Impossibile incollare il testo del tasto: il layout della tastiera non ha il tasto Ctrl, oppure non c&apos;è un server X</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>Impossibile salvare la luce personalizzata</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-430"/>
+        <location filename="../src/device/profilerow.cpp" line="-432"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossibile creare la cartella dei profili %1; non è possibile salvare i profili</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file dei profili era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
@@ -1814,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
-        <location line="+863"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
+        <location line="+860"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="-861"/>
+        <location line="-858"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file delle impostazioni era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
@@ -1837,7 +1837,7 @@
     <message>
         <location line="+18"/>
         <source>Tidelumen will close once the update has ended.</source>
-        <translation>Tidelumen si chiuderà al termine dell'aggiornamento.</translation>
+        <translation>Tidelumen si chiuderà al termine dell&apos;aggiornamento.</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -1875,14 +1875,14 @@
         <translation>Il file delle macro era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non può essere letto.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
@@ -1902,7 +1902,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+163"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen resta in esecuzione: il desktop non ha un’area di notifica, quindi chiudere la finestra la riduce a icona. Per uscire, premere Alt+F4 nella finestra, oppure disattivare «%1» nelle Impostazioni e chiuderla.</translation>
     </message>
@@ -2119,7 +2119,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
 <context>
     <name>DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepage.cpp" line="+62"/>
+        <location filename="../src/trigger/dperformancepage.cpp" line="+63"/>
         <source>If Win Lock is on:</source>
         <translation>Con il blocco Win attivo:</translation>
     </message>
@@ -2184,7 +2184,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Ripristina profilo corrente</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Impossibile aprire le impostazioni della tastiera di questo desktop (non è stato trovato GNOME, KDE Plasma, Cinnamon, Xfce, MATE né LXQt)</translation>
     </message>
@@ -2943,7 +2943,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>La tastiera %1 descritta in %2 non può essere usata: %3</translation>
     </message>
@@ -3323,21 +3323,21 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Pausa luce laterale</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
-        <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location line="+1008"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location line="-1002"/>
-        <location line="+1003"/>
+        <location line="-1007"/>
+        <location line="+1008"/>
         <source>Device not connected</source>
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location line="-1001"/>
-        <location line="+1003"/>
+        <location line="-1006"/>
+        <location line="+1008"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
@@ -3413,17 +3413,17 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Calibrazione di tutti i tasti in corso...</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-701"/>
         <source>The device is offline</source>
         <translation>Il dispositivo è offline</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The device has been turned on</source>
         <translation>Il dispositivo è stato acceso</translation>
     </message>
     <message>
-        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+98"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>Impossibile aprire %1: questo account non può usare la tastiera.</translation>
     </message>
@@ -3438,7 +3438,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Installare la regola che lo consente: copiare 60-tidelumen.rules (in packaging/ dei sorgenti) in /etc/udev/rules.d/, eseguire «sudo udevadm control --reload», quindi scollegare la tastiera e ricollegarla. Il pacchetto fa tutto questo durante l’installazione.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
         <source>Device not responding, please reconnect</source>
         <translation>Il dispositivo non risponde, ricollegalo</translation>
     </message>

@@ -365,7 +365,7 @@
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+239"/>
+        <location filename="../src/device/profilerow.cpp" line="+244"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>프로필 수가 최대치에 도달했습니다</translation>
@@ -481,7 +481,7 @@
         <translation>프로필 가져오기 실패</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>키의 텍스트를 붙여 넣을 수 없습니다: 키보드 레이아웃에 Ctrl 키가 없거나 X 서버가 없습니다</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>사용자 조명을 저장할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-430"/>
+        <location filename="../src/device/profilerow.cpp" line="-432"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>프로필 폴더 %1을(를) 만들 수 없어 프로필을 저장할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>프로필 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관되었습니다</translation>
     </message>
@@ -1814,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
-        <location line="+863"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
+        <location line="+860"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
     <message>
-        <location line="-861"/>
+        <location line="-858"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>설정 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관되었습니다</translation>
     </message>
@@ -1875,14 +1875,14 @@
         <translation>매크로 파일이 손상되어 초기화했습니다. 손상된 사본은 %1(으)로 보관했습니다</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 파일 %2은(는) 그대로 두며, 읽을 수 있을 때까지 변경이 거부됩니다.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>이전 크기로</translation>
     </message>
@@ -1902,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>닫기</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+163"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen이 계속 실행 중입니다. 데스크톱에 시스템 트레이가 없어 창을 닫으면 최소화됩니다. 종료하려면 창에서 Alt+F4를 누르거나, 설정에서 &quot;%1&quot;을(를) 끈 다음 창을 닫으세요.</translation>
     </message>
@@ -2119,7 +2119,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepage.cpp" line="+62"/>
+        <location filename="../src/trigger/dperformancepage.cpp" line="+63"/>
         <source>If Win Lock is on:</source>
         <translation>Win 잠금이 켜져 있을 때:</translation>
     </message>
@@ -2184,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>현재 프로필 초기화</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>이 데스크톱의 키보드 설정을 열 수 없습니다(GNOME, KDE Plasma, Cinnamon, Xfce, MATE, LXQt 중 아무것도 찾지 못함)</translation>
     </message>
@@ -2943,7 +2943,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>%2에 설명된 키보드 %1을(를) 사용할 수 없습니다: %3</translation>
     </message>
@@ -3323,21 +3323,21 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>사이드 조명 정지</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
-        <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location line="+1008"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-1002"/>
-        <location line="+1003"/>
+        <location line="-1007"/>
+        <location line="+1008"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-1001"/>
-        <location line="+1003"/>
+        <location line="-1006"/>
+        <location line="+1008"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
@@ -3413,17 +3413,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>전체 키 캘리브레이션 중…</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-701"/>
         <source>The device is offline</source>
         <translation>장치가 오프라인 상태입니다</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The device has been turned on</source>
         <translation>장치를 열었습니다</translation>
     </message>
     <message>
-        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+98"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>%1을(를) 열 수 없습니다. 이 계정에는 키보드를 사용할 권한이 없습니다.</translation>
     </message>
@@ -3438,7 +3438,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>허용하는 규칙을 설치하세요. 60-tidelumen.rules(소스의 packaging/ 폴더)를 /etc/udev/rules.d/에 복사하고 &quot;sudo udevadm control --reload&quot;를 실행한 다음 키보드를 뽑았다가 다시 꽂으세요. 패키지를 설치하면 이 모든 작업이 자동으로 이루어집니다.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
         <source>Device not responding, please reconnect</source>
         <translation>장치가 응답하지 않습니다. 다시 연결하세요</translation>
     </message>

@@ -365,7 +365,7 @@
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+239"/>
+        <location filename="../src/device/profilerow.cpp" line="+244"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
@@ -481,7 +481,7 @@
         <translation>Nie udało się zaimportować profilu</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Nie można wkleić tekstu klawisza: układ klawiatury nie ma klawisza Ctrl lub brak serwera X</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-430"/>
+        <location filename="../src/device/profilerow.cpp" line="-432"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Nie można utworzyć folderu profili %1; nie można zapisać profili</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik profili był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
@@ -1814,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
-        <location line="+863"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
+        <location line="+860"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="-861"/>
+        <location line="-858"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik ustawień był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
@@ -1875,14 +1875,14 @@
         <translation>Plik makr był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się go odczytać.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>Przywróć</translation>
     </message>
@@ -1902,7 +1902,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+163"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen nadal działa: pulpit nie ma zasobnika systemowego, więc zamknięcie okna je minimalizuje. Aby zakończyć, naciśnij Alt+F4 w oknie albo wyłącz „%1” w Ustawieniach i zamknij okno.</translation>
     </message>
@@ -2119,7 +2119,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepage.cpp" line="+62"/>
+        <location filename="../src/trigger/dperformancepage.cpp" line="+63"/>
         <source>If Win Lock is on:</source>
         <translation>Przy blokadzie Win:</translation>
     </message>
@@ -2184,7 +2184,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Resetuj bieżący profil</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Nie udało się otworzyć ustawień klawiatury tego pulpitu (nie znaleziono GNOME, KDE Plasma, Cinnamon, Xfce, MATE ani LXQt)</translation>
     </message>
@@ -2943,7 +2943,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Klawiatury %1 opisanej w %2 nie można użyć: %3</translation>
     </message>
@@ -3323,21 +3323,21 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zatrzymaj podświetlenie boczne</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
-        <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location line="+1008"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location line="-1002"/>
-        <location line="+1003"/>
+        <location line="-1007"/>
+        <location line="+1008"/>
         <source>Device not connected</source>
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location line="-1001"/>
-        <location line="+1003"/>
+        <location line="-1006"/>
+        <location line="+1008"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
@@ -3413,17 +3413,17 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Trwa kalibracja wszystkich klawiszy...</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-701"/>
         <source>The device is offline</source>
         <translation>Urządzenie jest offline</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The device has been turned on</source>
         <translation>Urządzenie zostało włączone</translation>
     </message>
     <message>
-        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+98"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>Nie można otworzyć %1: to konto nie ma uprawnień do używania klawiatury.</translation>
     </message>
@@ -3438,7 +3438,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zainstaluj regułę, która na to pozwala: skopiuj 60-tidelumen.rules (z katalogu packaging/ źródeł) do /etc/udev/rules.d/, uruchom „sudo udevadm control --reload”, a potem odłącz klawiaturę i podłącz ją ponownie. Pakiet robi to wszystko przy instalacji.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
         <source>Device not responding, please reconnect</source>
         <translation>Urządzenie nie odpowiada, podłącz je ponownie</translation>
     </message>

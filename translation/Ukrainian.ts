@@ -365,7 +365,7 @@
         <translation>Пристрій не підключено</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+239"/>
+        <location filename="../src/device/profilerow.cpp" line="+244"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Досягнуто максимальної кількості профілів</translation>
@@ -481,7 +481,7 @@
         <translation>Не вдалося імпортувати профіль</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Не вдається вставити текст клавіші: у розкладці клавіатури немає клавіші Ctrl або немає X-сервера</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>Не вдалося зберегти власне підсвічування</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-430"/>
+        <location filename="../src/device/profilerow.cpp" line="-432"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Не вдалося створити теку профілів %1; профілі не можна зберегти</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл профілів був пошкоджений і його скинуто; пошкоджену копію збережено як %1</translation>
     </message>
@@ -1814,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
-        <location line="+863"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
+        <location line="+860"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
     <message>
-        <location line="-861"/>
+        <location line="-858"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл налаштувань був пошкоджений і його скинуто; пошкоджену копію збережено як %1</translation>
     </message>
@@ -1875,14 +1875,14 @@
         <translation>Файл макросів був пошкоджений і створений заново; пошкоджену копію збережено як %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Файл %2 залишено як є, і зміни в ньому відхиляються, доки його не можна прочитати.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>Відновити</translation>
     </message>
@@ -1902,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Закрити</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+163"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen працює далі: робочий стіл не має системного лотка, тому закриття вікна згортає його. Щоб вийти, натисніть Alt+F4 у вікні або вимкніть «%1» у налаштуваннях і закрийте вікно.</translation>
     </message>
@@ -2119,7 +2119,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepage.cpp" line="+62"/>
+        <location filename="../src/trigger/dperformancepage.cpp" line="+63"/>
         <source>If Win Lock is on:</source>
         <translation>Коли Win заблоковано:</translation>
     </message>
@@ -2184,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Скинути поточний профіль</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>Не вдалося відкрити налаштування клавіатури цього робочого столу (не знайдено GNOME, KDE Plasma, Cinnamon, Xfce, MATE чи LXQt)</translation>
     </message>
@@ -2943,7 +2943,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Клавіатуру %1, описану в %2, не можна використати: %3</translation>
     </message>
@@ -3323,21 +3323,21 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Зупинити бічне підсвічування</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
-        <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location line="+1008"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
         <translation>Пристрої</translation>
     </message>
     <message>
-        <location line="-1002"/>
-        <location line="+1003"/>
+        <location line="-1007"/>
+        <location line="+1008"/>
         <source>Device not connected</source>
         <translation>Пристрій не підключено</translation>
     </message>
     <message>
-        <location line="-1001"/>
-        <location line="+1003"/>
+        <location line="-1006"/>
+        <location line="+1008"/>
         <source>Reset</source>
         <translation>Скинути</translation>
     </message>
@@ -3413,17 +3413,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Триває калібрування всіх клавіш...</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-701"/>
         <source>The device is offline</source>
         <translation>Пристрій не в мережі</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The device has been turned on</source>
         <translation>Пристрій увімкнено</translation>
     </message>
     <message>
-        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+98"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>Не вдається відкрити %1: цей обліковий запис не має права користуватися клавіатурою.</translation>
     </message>
@@ -3438,7 +3438,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Встановіть правило, яке це дозволяє: скопіюйте 60-tidelumen.rules (у packaging/ вихідного коду) до /etc/udev/rules.d/, виконайте «sudo udevadm control --reload», потім від’єднайте клавіатуру й під’єднайте її знову. Пакет під час встановлення робить усе це сам.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
         <source>Device not responding, please reconnect</source>
         <translation>Пристрій не відповідає, підключіть його знову</translation>
     </message>

@@ -365,7 +365,7 @@
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+239"/>
+        <location filename="../src/device/profilerow.cpp" line="+244"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
@@ -481,7 +481,7 @@
         <translation>导入配置失败</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1373"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>无法粘贴按键的文本：键盘布局中没有 Ctrl 键，或没有 X 服务器</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>无法保存自定义灯效</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-430"/>
+        <location filename="../src/device/profilerow.cpp" line="-432"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>无法创建配置文件夹 %1，配置无法保存</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>The profile file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>配置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
@@ -1814,13 +1814,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+195"/>
-        <location line="+863"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
+        <location line="+860"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-861"/>
+        <location line="-858"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>设置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
@@ -1875,14 +1875,14 @@
         <translation>宏文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 文件 %2 保持原样，在能够读取之前拒绝对其进行更改。</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Restore</source>
         <translation>还原</translation>
     </message>
@@ -1902,7 +1902,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+163"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen 仍在运行：桌面没有系统托盘，因此关闭窗口会将其最小化。要退出，请在窗口中按 Alt+F4，或在设置中关闭“%1”后再关闭窗口。</translation>
     </message>
@@ -2119,7 +2119,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DPerformancePage</name>
     <message>
-        <location filename="../src/trigger/dperformancepage.cpp" line="+62"/>
+        <location filename="../src/trigger/dperformancepage.cpp" line="+63"/>
         <source>If Win Lock is on:</source>
         <translation>开启 Win 锁时：</translation>
     </message>
@@ -2184,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>重置当前配置</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>No keyboard settings of this desktop could be opened (none of GNOME, KDE Plasma, Cinnamon, Xfce, MATE or LXQt was found)</source>
         <translation>无法打开此桌面的键盘设置（未找到 GNOME、KDE Plasma、Cinnamon、Xfce、MATE 或 LXQt）</translation>
     </message>
@@ -2943,7 +2943,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+268"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>%2 中描述的键盘 %1 无法使用：%3</translation>
     </message>
@@ -3323,21 +3323,21 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暂停侧灯</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1230"/>
-        <location line="+1003"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-331"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location line="+1008"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
         <translation>设备列表</translation>
     </message>
     <message>
-        <location line="-1002"/>
-        <location line="+1003"/>
+        <location line="-1007"/>
+        <location line="+1008"/>
         <source>Device not connected</source>
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location line="-1001"/>
-        <location line="+1003"/>
+        <location line="-1006"/>
+        <location line="+1008"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
@@ -3413,17 +3413,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>全键校准中…</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-701"/>
         <source>The device is offline</source>
         <translation>设备已离线</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>The device has been turned on</source>
         <translation>设备已打开</translation>
     </message>
     <message>
-        <location filename="../src/device/linkreadiness.cpp" line="+60"/>
+        <location filename="../src/device/linkreadiness.cpp" line="+98"/>
         <source>%1 cannot be opened: this account may not use the keyboard.</source>
         <translation>无法打开 %1：此帐户无权使用该键盘。</translation>
     </message>
@@ -3438,7 +3438,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>请安装允许访问的规则：将 60-tidelumen.rules（位于源代码的 packaging/ 中）复制到 /etc/udev/rules.d/，运行“sudo udevadm control --reload”，然后拔下键盘并重新插入。安装软件包会自动完成这些步骤。</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+86"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
         <source>Device not responding, please reconnect</source>
         <translation>设备无响应，请重新连接</translation>
     </message>
