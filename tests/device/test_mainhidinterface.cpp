@@ -287,6 +287,24 @@ TEST_F(IoThread, CloseWritesTheCommandsStillQueued)
     EXPECT_EQ(hid->writtenCommandCount(), hid->queuedCommandCount());
 }
 
+// A keyboard that takes no report is not waited for: a close gives up on the commands queued for it
+// instead of trying each of them in turn.
+TEST_F(IoThread, CloseGivesUpOnAKeyboardThatTakesNothing)
+{
+    auto kb = addKeyboard("TL104");
+    auto hid = openOn(*kb);
+    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::SerialInquiry) == 1; }));
+    kb->setRefuseWrites(true);
+    constexpr int kQueued = 5000; // seconds of paced writes
+    for (int i = 0; i < kQueued; ++i) {
+        const HidReport c = command(out::KeyboardLight, static_cast<uint8_t>(i));
+        ASSERT_EQ(hid->sendCommand(c.data()), 0);
+    }
+    hid->closeDevice();
+    EXPECT_TRUE(hid->isFinished());
+    EXPECT_LT(hid->writtenCommandCount(), hid->queuedCommandCount());
+}
+
 // Once idle the loop sleeps on the device with no timeout: every event that gives it work has to
 // wake it, or that work would wait for ever.
 TEST_F(IoThread, ASleepingLoopWakesForEveryKindOfWork)
