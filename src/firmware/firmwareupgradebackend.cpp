@@ -92,6 +92,11 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
                                  << hidUsbOrDongle << strHidPath << strSN;
     m_retries = 0;
     m_attempts = 0;
+    // Taken before anything slow: the keyboard was told to switch just before this request, and its
+    // boot loader may be there by the time the image is read and staged. One counted as already
+    // there would never be written to.
+    QStringList presentBefore;
+    CQuelmoHid_GetBootLoaderPaths(&presentBefore);
     FirmwareCheck::ImageToWrite image;
     QString error;
     if (!m_check.imageToWrite(strHidName, hidUsbOrDongle, &image, &error)) {
@@ -119,8 +124,7 @@ void FirmwareUpgradeBackend::onStartHidUpgrade(QString strHidPath, QString strSN
         return;
     }
     m_pending = true;
-    m_presentBefore.clear();
-    CQuelmoHid_GetBootLoaderPaths(&m_presentBefore);
+    m_presentBefore = presentBefore;
     m_current.clear();
     m_model = strHidName;
     m_requestPath = strHidPath;

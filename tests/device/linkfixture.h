@@ -6,6 +6,7 @@
 #include "modelcatalogue.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
+#include "testenv.h"
 
 #include <QTest>
 
@@ -61,7 +62,7 @@ protected:
         return out;
     }
 
-    template <typename Pred> static bool waitFor(Pred pred, int ms = 3000)
+    template <typename Pred> static bool waitFor(Pred pred, int ms = testenv::kMustHappenMs)
     {
         return QTest::qWaitFor(pred, ms);
     }

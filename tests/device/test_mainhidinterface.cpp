@@ -6,8 +6,11 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -285,6 +288,24 @@ TEST_F(IoThread, CloseWritesTheCommandsStillQueued)
     for (int i = 0; i < sets.size(); ++i)
         EXPECT_EQ(sets[i][10], i);
     EXPECT_EQ(hid->writtenCommandCount(), hid->queuedCommandCount());
+}
+
+// A keyboard that takes no report is not waited for: a close gives up on the commands queued for it
+// instead of trying each of them in turn.
+TEST_F(IoThread, CloseGivesUpOnAKeyboardThatTakesNothing)
+{
+    auto kb = addKeyboard("TL104");
+    auto hid = openOn(*kb);
+    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::SerialInquiry) == 1; }));
+    kb->setRefuseWrites(true);
+    constexpr int kQueued = 5000; // seconds of paced writes
+    for (int i = 0; i < kQueued; ++i) {
+        const HidReport c = command(out::KeyboardLight, static_cast<uint8_t>(i));
+        ASSERT_EQ(hid->sendCommand(c.data()), 0);
+    }
+    hid->closeDevice();
+    EXPECT_TRUE(hid->isFinished());
+    EXPECT_LT(hid->writtenCommandCount(), hid->queuedCommandCount());
 }
 
 // Once idle the loop sleeps on the device with no timeout: every event that gives it work has to
@@ -667,4 +688,147 @@ TEST_F(IoThread, AFrameEqualToTheOneShownIsNotSentAgain)
         }));
     }
     hid->closeDevice();
+}
+
+namespace {
+
+// A keyboard whose writes the test can hold: the report the hook is given stays in its write until
+// the hook returns. Nothing is read from it.
+class HeldWriteKeyboard : public HidBackend
+{
+public:
+    using Hook = std::function<void(const HidReport &)>;
+    explicit HeldWriteKeyboard(Hook hook) : m_shared(std::make_shared<Shared>())
+    {
+        m_shared->hook = std::move(hook);
+    }
+    QVector<HidInterfaceInfo> interfaces() override { return {}; }
+    std::unique_ptr<HidChannel> open(const QByteArray &, HidOpenError *error) override
+    {
+        *error = HidOpenError::None;
+        return std::make_unique<Channel>(m_shared);
+    }
+    std::vector<HidReport> written() const
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        return m_shared->written;
+    }
+
+private:
+    struct Shared
+    {
+        Hook hook;
+        mutable std::mutex mutex;
+        std::condition_variable woken;
+        bool wakePending = false;
+        std::vector<HidReport> written;
+    };
+    class Channel : public HidChannel
+    {
+    public:
+        explicit Channel(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+        int write(const HidReport &report) override
+        {
+            m_shared->hook(report);
+            std::lock_guard<std::mutex> lock(m_shared->mutex);
+            m_shared->written.push_back(report);
+            return static_cast<int>(report.size());
+        }
+        int read(HidReport *) override { return 0; }
+        int setNonblocking(bool) override { return 0; }
+        int waitForInput(int timeoutMs) override
+        {
+            std::unique_lock<std::mutex> lock(m_shared->mutex);
+            const auto woken = [&] { return std::exchange(m_shared->wakePending, false); };
+            if (timeoutMs < 0)
+                m_shared->woken.wait(lock, woken);
+            else
+                m_shared->woken.wait_for(lock, std::chrono::milliseconds(timeoutMs), woken);
+            return 0;
+        }
+        void wake() override
+        {
+            std::lock_guard<std::mutex> lock(m_shared->mutex);
+            m_shared->wakePending = true;
+            m_shared->woken.notify_all();
+        }
+
+    private:
+        std::shared_ptr<Shared> m_shared;
+    };
+    std::shared_ptr<Shared> m_shared;
+};
+
+} // namespace
+
+// A frame offered while the last packet of the frame before is still being written is measured
+// against what the keyboard will show: equal to the frame shown before that one, it is still sent.
+TEST(IoThreadHeldWrite, AFrameOfferedWhileTheLastOneIsWrittenIsSent)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool inWrite = false;
+    bool release = false;
+    int perFrame = 0;
+    auto owned = std::make_unique<HeldWriteKeyboard>([&](const HidReport &report) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!holding || report[kCmdByte] != out::StreamFrame || report[7] != 2 ||
+            report[kPacketByte] != perFrame)
+            return;
+        inWrite = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    });
+    HeldWriteKeyboard &keyboard = *owned;
+    HidDeviceManager::instance().setBackend(std::move(owned));
+    const auto frames = [&] {
+        const std::vector<HidReport> all = keyboard.written();
+        return std::count_if(all.begin(), all.end(),
+                             [](const HidReport &r) { return r[kCmdByte] == out::StreamFrame; });
+    };
+    {
+        MainHidInterFace hid(1, QStringLiteral("TL104"));
+        ASSERT_EQ(hid.openDevice(QStringLiteral("/sys/devices/virtual/hidraw/hidraw9")), 0);
+        hid.start();
+        hid.setLightFrameEnabled(true);
+        perFrame = hid.lightBatchSize() + 1;
+        const auto offer = [&](uint8_t tag) {
+            for (int p = 1; p <= perFrame; ++p) {
+                HidReport packet = lightPacket(static_cast<uint8_t>(p));
+                packet[7] = tag;
+                hid.queueLightPacket(packet.data());
+            }
+        };
+        offer(1);
+        // A handshake queued after the frame is written after it: frame 1 is shown.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hid.queuedLightPackets() == 0; }, testenv::kMustHappenMs));
+        const quint64 commands = hid.queuedCommandCount();
+        hid.onShakeHandsRuning();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return hid.writtenCommandCount() > commands; }, testenv::kMustHappenMs));
+
+        // The keyboard holds the write of frame 2's last packet until the test lets it go.
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            holding = true;
+        }
+        offer(2);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(testenv::kMustHappenMs),
+                                         [&] { return inWrite; }));
+        }
+        offer(1);
+        const int queued = hid.queuedLightPackets();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            release = true;
+            changed.notify_all();
+        }
+        EXPECT_EQ(queued, perFrame) << "frame 1 was taken for the frame shown";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames() == 3 * perFrame; }, testenv::kMustHappenMs));
+        hid.closeDevice();
+    }
+    HidDeviceManager::instance().setBackend(std::make_unique<SimulatedBackend>());
 }

@@ -690,11 +690,17 @@ TEST(FirmwareUpdateInTheProgram, AnUpdatedKeyboardIsShownAgainOnlyWhenItWasShown
         ASSERT_NE(row, nullptr);
         const std::shared_ptr<SimKeyboard> kb = simulated(c.updated, c.link);
         ASSERT_TRUE(kb);
+        const std::shared_ptr<SimBootLoader> loader =
+            HidDeviceManager::instance().simulatedBackend()->bootLoader(*kb);
+        const int switches = loader->switchCount();
+        // The keyboard takes its time to restart, longer than anything here waits: the cable is
+        // pulled on its way, however long the click took.
         if (c.neverBack)
-            HidDeviceManager::instance().simulatedBackend()->bootLoader(*kb)->setDelays(
-                SimBootLoader::Ms(3000), SimBootLoader::Ms(300));
+            loader->setDelays(SimBootLoader::Ms(10 * testenv::kMustHappenMs), SimBootLoader::Ms(300));
         clickShown(row->findChild<QPushButton *>(QStringLiteral("pushButton_Update")));
         if (c.neverBack) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return loader->switchCount() > switches; }, testenv::kMustHappenMs));
             kb->unplug(); // the cable pulled before the keyboard restarts
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return dialog->notice()->text() == QLatin1String("Update failed"); },

@@ -20,6 +20,7 @@
 #include "shownkeys.h"
 #include "sidelightbuttoncustom.h"
 #include "slidercustomwidget.h"
+#include "userclick.h"
 #include "wininputmap.h"
 
 #include <QAbstractButton>
@@ -319,11 +320,16 @@ TEST_F(LightingFlowTest, ReceiverKeyboardGetsTheShownSchemeInItsOwnSlot)
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](uint8_t b) { return b != 0; }));
 
     // Another scheme replaces the colours in slot 2; the keyboard's own schemes stay untouched.
+    // The list is filled anew when the keyboard reports its slot; a new row shows once the event
+    // loop has run, and the user clicks the row that is there to see.
     DCustomLightListItem *wasd = nullptr;
-    for (DCustomLightListItem *row : lights()->findChildren<DCustomLightListItem *>())
-        if (row->customLightIndex() == "1")
-            wasd = row;
-    ASSERT_NE(wasd, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        wasd = nullptr;
+        for (DCustomLightListItem *row : lights()->findChildren<DCustomLightListItem *>())
+            if (row->customLightIndex() == "1" && testui::shownToUser(row))
+                wasd = row;
+        return wasd != nullptr;
+    }));
     const int uploadsBefore = uploads()[2];
     const int configsBefore = lightSets(*kb, out::KeyboardLight).size();
     QTest::mousePress(wasd, Qt::LeftButton);

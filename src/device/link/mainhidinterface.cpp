@@ -18,7 +18,7 @@ constexpr qint64 kHandshakeIntervalUs = 1000 * 1000;
 
 constexpr qint64 kPacingUs = std::chrono::microseconds(MainHidInterFace::kPacing).count();
 constexpr int kPacingTimerValue = 100; // the SDK's value for one pacing interval (10 us units)
-// How long a close may spend writing the commands still queued.
+// How long a close goes on writing the commands still queued once the keyboard has taken none.
 constexpr qint64 kCloseFlushUs = 100 * 1000;
 
 qint64 nowUs()
@@ -269,17 +269,22 @@ void MainHidInterFace::joinLoop()
 }
 
 // After a close: what the user and the pages sent before it still reaches the keyboard (the last
-// report of a closing page may hand the keyboard its own lights back). Paced as usual, bounded in
-// time; light packets are dropped, and a keyboard found gone gets nothing more.
+// report of a closing page may hand the keyboard its own lights back). Paced as usual; light packets
+// are dropped, and a keyboard found gone gets nothing more. No command is queued after the close, so
+// a keyboard that takes its reports gets them all, however slowly this thread runs; one that refuses
+// them is given up once it has taken none for a while.
 void MainHidInterFace::writeRemainingCommands()
 {
-    const qint64 deadline = nowUs() + kCloseFlushUs;
-    while (!m_gone.load() && m_handle.load() != 0 && nowUs() < deadline) {
+    qint64 lastTakenUs = nowUs();
+    while (!m_gone.load() && m_handle.load() != 0) {
         HidReport report;
         if (!takeCommand(report))
             return;
         waitForPacing();
-        writeReport(report, true);
+        if (writeReport(report, true))
+            lastTakenUs = nowUs();
+        else if (nowUs() - lastTakenUs >= kCloseFlushUs)
+            return;
     }
 }
 
@@ -306,6 +311,10 @@ bool MainHidInterFace::writeTurn()
             m_lightQueue.pop_front();
             isLight = true;
             frameEnds = m_lightQueue.empty();
+            // A frame offered from now on is collected while this one is still on its way: what
+            // the keyboard shows is known again only once this one is written.
+            if (frameEnds)
+                m_heldFrame.clear();
         }
     }
     if (!isCommand && !isLight)
