@@ -22,8 +22,8 @@ test_packages=(
   ccache clang clang-format libclang-rt-dev lld ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool openbox trayer
-  # As on a desktop, programs get a session bus started for their X display; that bus's launcher
-  # stays connected, so the X server keeps what one test program left (the focus) for the next.
+  # As on a desktop, a session bus can be started for an X display (dbus-x11); the test programs
+  # each get a bus of their own (dbus-run-session, from dbus-daemon, which dbus-x11 brings).
   dbus-x11
   pulseaudio pulseaudio-utils
   python3

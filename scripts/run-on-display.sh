@@ -9,4 +9,11 @@ case "${CTEST_RESOURCE_GROUP_0_DISPLAY:-}" in
     export DISPLAY
     ;;
 esac
+# Each program gets a session bus of its own that ends with it, as a desktop session has one.
+# Without it, libdbus starts a bus for the display (dbus-x11) that stays connected to the X server,
+# and the server then keeps what one program left (the input focus on its root window) for the
+# next program on it.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null 2>&1; then
+  exec dbus-run-session -- "$@"
+fi
 exec "$@"
