@@ -537,7 +537,7 @@
         <translation>Profils</translation>
     </message>
     <message>
-        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location filename="../src/devicelink/magneticreports.cpp" line="+134"/>
         <location line="+17"/>
         <source>The key calibration successful</source>
         <translation>Calibrage de la touche réussi</translation>
@@ -2076,7 +2076,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
+        <location filename="../src/devicelink/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Configuration transférée</translation>
     </message>

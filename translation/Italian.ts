@@ -537,7 +537,7 @@
         <translation>Profili</translation>
     </message>
     <message>
-        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location filename="../src/devicelink/magneticreports.cpp" line="+134"/>
         <location line="+17"/>
         <source>The key calibration successful</source>
         <translation>Calibrazione del tasto riuscita</translation>
@@ -2076,7 +2076,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
+        <location filename="../src/devicelink/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Configurazione trasferita alla tastiera</translation>
     </message>

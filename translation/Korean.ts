@@ -537,7 +537,7 @@
         <translation>프로필</translation>
     </message>
     <message>
-        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location filename="../src/devicelink/magneticreports.cpp" line="+134"/>
         <location line="+17"/>
         <source>The key calibration successful</source>
         <translation>키 보정에 성공했습니다</translation>
@@ -2076,7 +2076,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
+        <location filename="../src/devicelink/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>설정 다운로드 성공</translation>
     </message>

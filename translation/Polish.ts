@@ -537,7 +537,7 @@
         <translation>Profile</translation>
     </message>
     <message>
-        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location filename="../src/devicelink/magneticreports.cpp" line="+134"/>
         <location line="+17"/>
         <source>The key calibration successful</source>
         <translation>Kalibracja klawisza powiodła się</translation>
@@ -2076,7 +2076,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
+        <location filename="../src/devicelink/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Zapisano ustawienia w klawiaturze</translation>
     </message>

@@ -537,7 +537,7 @@
         <translation>Perfis</translation>
     </message>
     <message>
-        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location filename="../src/devicelink/magneticreports.cpp" line="+134"/>
         <location line="+17"/>
         <source>The key calibration successful</source>
         <translation>Calibração da tecla concluída com sucesso</translation>
@@ -2076,7 +2076,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
+        <location filename="../src/devicelink/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Configuração transferida para o teclado com êxito</translation>
     </message>

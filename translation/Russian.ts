@@ -537,7 +537,7 @@
         <translation>Профили</translation>
     </message>
     <message>
-        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location filename="../src/devicelink/magneticreports.cpp" line="+134"/>
         <location line="+17"/>
         <source>The key calibration successful</source>
         <translation>Калибровка клавиши выполнена</translation>
@@ -2076,7 +2076,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
+        <location filename="../src/devicelink/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Настройки записаны в клавиатуру</translation>
     </message>

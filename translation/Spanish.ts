@@ -537,7 +537,7 @@
         <translation>Perfiles</translation>
     </message>
     <message>
-        <location filename="../src/device/link/magneticreports.cpp" line="+134"/>
+        <location filename="../src/devicelink/magneticreports.cpp" line="+134"/>
         <location line="+17"/>
         <source>The key calibration successful</source>
         <translation>Calibración de la tecla correcta</translation>
@@ -2076,7 +2076,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>DOnboardDownload</name>
     <message>
-        <location filename="../src/device/link/donboarddownload.cpp" line="+38"/>
+        <location filename="../src/devicelink/donboarddownload.cpp" line="+38"/>
         <source>Download config successful</source>
         <translation>Configuración transferida</translation>
     </message>
