@@ -264,6 +264,11 @@ void DSeniorKeysPage::onScrollSheetSet()
 
 void DSeniorKeysPage::onLoadDksPage()
 {
+    // Built a moment after the dialog opens, or at once when the user acts before that: built
+    // late, the list's reload would take the selection from a key just made and pull the travel
+    // pop-up's input away.
+    if (m_dksShowWidget)
+        return;
     m_dksShowWidget = new DDksShowWidget(ui->widget_DksDrawPage);
     m_dksShowWidget->setObjectName(QStringLiteral("dksShowWidget"));
     connect(m_dksShowWidget, &DDksShowWidget::sigTheSeniorKeyInfoStuNeedUpdate_DKS, this,
@@ -510,6 +515,7 @@ void DSeniorKeysPage::onOperateTypeChanged(int index)
 
 void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 {
+    onLoadDksPage();
     if (m_seniorKeyMap.size() >= kSeniorKeyMaxCount) {
         m_notice->showNotice(tr("The number of senior keys has reached the maximum"), rect().center());
         return;
@@ -628,6 +634,7 @@ void DSeniorKeysPage::openStrokeConfigView()
 {
     if (!m_selectedItem)
         return;
+    onLoadDksPage();
     if (!m_strokeOverlay)
         m_strokeOverlay = createDimmingOverlay(this);
     m_strokeOverlay->setGeometry(rect());

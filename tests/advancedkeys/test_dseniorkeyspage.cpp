@@ -207,6 +207,26 @@ TEST_F(SeniorDialog, CreateMakesTheChosenKindAndShowsIt)
     EXPECT_STREQ(stored(1).K1, "");
 }
 
+// A user quicker than the key picker: what the first clicks did stays once the picker is there.
+TEST_F(SeniorDialog, WhatTheUserDidBeforeTheKeyPickerCameStays)
+{
+    add(record(1, SeniorKeyDKS));
+    page = new DSeniorKeysPage;
+    page->show();
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
+    ASSERT_EQ(page->currentSeniorKey().index, 2);
+    ASSERT_TRUE(clickShown(child<QLabel>("label_Stroke01")));
+    QPointer<DStrokeConfigView> travel = page->findChild<DStrokeConfigView *>();
+    ASSERT_FALSE(travel.isNull());
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return picker() && picker()->isVisible(); }, testenv::kMustHappenMs));
+    EXPECT_EQ(page->currentSeniorKey().index, 2) << "the key just made stays selected";
+    EXPECT_EQ(rowIndexes(), (QList<int>{1, 2}));
+    EXPECT_FALSE(travel.isNull());
+    EXPECT_TRUE(travel && travel->isVisible()) << "the travel pop-up stays open";
+}
+
 TEST_F(SeniorDialog, TheKindChoiceShowsTheSelectedRecordsKind)
 {
     add(record(1, SeniorKeyDKS));

@@ -2,6 +2,7 @@
 // main window over a simulated TL68HE, put at their minimum, middle or maximum with the keys, then
 // dragged with the mouse (XTest). The moved value is where the page keeps it: the advanced-key
 // store for the DKS travel and the mod-tap hold time, the keyboard for the quick-trigger travel.
+#include "dallkeysshowpage.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dmainwidget.h"
@@ -59,6 +60,9 @@ protected:
     {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
+        // A press soon after a click, near where it was, comes as a double click; the slider takes
+        // it as a press.
+        case QEvent::MouseButtonDblClick:
             ++presses;
             break;
         case QEvent::MouseButtonRelease:
@@ -110,13 +114,18 @@ public:
     ::testing::AssertionResult drag(QWidget *w, MouseSeen &seen, QPoint from, QPoint to)
     {
         auto r = moveTo(w, seen, from);
-        if (r)
-            r = button(seen, true);
+        if (!r)
+            return r;
+        r = button(seen, true);
         const int steps = 6;
         for (int i = 1; r && i <= steps; ++i)
             r = moveTo(w, seen, from + (to - from) * i / steps);
         if (r)
-            r = button(seen, false);
+            return button(seen, false);
+        // A button left down keeps the pointer grabbed by whatever took the press, and every later
+        // case would see no input at all.
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XSync(dpy, False);
         return r;
     }
     ::testing::AssertionResult click(QWidget *w, MouseSeen &seen, QPoint local)
@@ -189,7 +198,14 @@ protected:
         auto *dialog = window->findChild<DSeniorKeysPage *>();
         if (!dialog)
             return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, testenv::kMustHappenMs));
+        // The key picker is built a moment after the dialog opens, and building it reloads the
+        // list; the user starts once it is there.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto *picker = dialog->findChild<DAllKeysShowPage *>();
+                return picker && picker->isVisible();
+            },
+            testenv::kMustHappenMs));
         EXPECT_TRUE(clickShown(named<QAbstractButton>(dialog, type)));
         EXPECT_TRUE(clickShown(named<QAbstractButton>(dialog, "pushButton_NewCreate")));
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->hasSelection(); }, testenv::kMustHappenMs));
