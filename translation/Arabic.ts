@@ -1519,9 +1519,6 @@
     <message>
         <location line="+38"/>
         <location line="+540"/>
-        <location filename="../src/macro/dmacropage_events.cpp" line="+139"/>
-        <location line="+60"/>
-        <location line="+19"/>
         <source>Please enter a key</source>
         <translation>يرجى إدخال مفتاح</translation>
     </message>
@@ -1615,180 +1612,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>بدء التسجيل</translation>
-    </message>
-    <message>
-        <location line="+360"/>
-        <source>Macro name can&apos;t be empty</source>
-        <translation>لا يمكن أن يكون اسم الماكرو فارغاً</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Modify macro name successful</source>
-        <translation>تم تعديل اسم الماكرو بنجاح</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
-        <location line="+56"/>
-        <location line="+151"/>
-        <source>Please select a specific location first</source>
-        <translation>يرجى تحديد موضع أولاً</translation>
-    </message>
-    <message>
-        <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
-        <location line="+11"/>
-        <location line="+37"/>
-        <location line="+58"/>
-        <source>The record of events has reached the limit</source>
-        <translation>وصل عدد الأحداث المسجلة إلى الحد الأقصى</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Insert failed</source>
-        <translation>فشل الإدراج</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Insert successful</source>
-        <translation>تم الإدراج بنجاح</translation>
-    </message>
-    <message>
-        <location line="+59"/>
-        <source>Modify failed</source>
-        <translation>فشل التعديل</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Modify successful</source>
-        <translation>تم التعديل بنجاح</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Delete failed</source>
-        <translation>فشل الحذف</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Please select a macro first</source>
-        <translation>يرجى تحديد ماكرو أولاً</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro failed</source>
-        <translation>فشل مسح تسجيل الماكرو</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro successful</source>
-        <translation>تم مسح تسجيل الماكرو بنجاح</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
-        <location line="+8"/>
-        <source>Add macro failed</source>
-        <translation>فشلت إضافة الماكرو</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Add macro successful</source>
-        <translation>تمت إضافة الماكرو بنجاح</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro</source>
-        <translation>حذف الماكرو</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
-        <translation>لا تزال مفاتيح في ملف التعريف الحالي تشغّل الماكرو &quot;%1&quot;. هل تريد حذفه على أي حال؟ ستستمر تلك المفاتيح في تشغيل الماكرو بحالته الحالية.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete macro failed</source>
-        <translation>فشل حذف الماكرو</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro successful</source>
-        <translation>تم حذف الماكرو بنجاح</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Save directory</source>
-        <translation>مجلد الحفظ</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Please select save directory first</source>
-        <translation>يرجى تحديد مجلد الحفظ أولاً</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+8"/>
-        <location line="+14"/>
-        <source>Export macro failed</source>
-        <translation>فشل تصدير الماكرو</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Export macro failed: %1</source>
-        <translation>فشل تصدير الماكرو: %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Export macro successful</source>
-        <translation>تم تصدير الماكرو بنجاح</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open macro file</source>
-        <translation>فتح ملف ماكرو</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Macro files(*.xml)</source>
-        <translation>ملفات الماكرو(*.xml)</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Import macro failed: %1</source>
-        <translation>فشل استيراد الماكرو: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+8"/>
-        <location line="+10"/>
-        <source>Import macro failed</source>
-        <translation>فشل استيراد الماكرو</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Import macro successful</source>
-        <translation>تم استيراد الماكرو بنجاح</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
-        <source>Stop record</source>
-        <translation>إيقاف التسجيل</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Start record macro</source>
-        <translation>بدء تسجيل الماكرو</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Stop record macro</source>
-        <translation>إيقاف تسجيل الماكرو</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Saving the recorded events failed</source>
-        <translation>فشل حفظ الأحداث المسجلة</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2763,202 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+14"/>
         <source>Virtual Keyboard</source>
         <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+</context>
+<context>
+    <name>MacroEvents</name>
+    <message>
+        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location line="+55"/>
+        <location line="+133"/>
+        <source>Please select a specific location first</source>
+        <translation>يرجى تحديد موضع أولاً</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+58"/>
+        <location line="+19"/>
+        <source>Please enter a key</source>
+        <translation>يرجى إدخال مفتاح</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>The record of events has reached the limit</source>
+        <translation>وصل عدد الأحداث المسجلة إلى الحد الأقصى</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Insert failed</source>
+        <translation>فشل الإدراج</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert successful</source>
+        <translation>تم الإدراج بنجاح</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Modify failed</source>
+        <translation>فشل التعديل</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Modify successful</source>
+        <translation>تم التعديل بنجاح</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete failed</source>
+        <translation>فشل الحذف</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please select a macro first</source>
+        <translation>يرجى تحديد ماكرو أولاً</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro failed</source>
+        <translation>فشل مسح تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro successful</source>
+        <translation>تم مسح تسجيل الماكرو بنجاح</translation>
+    </message>
+</context>
+<context>
+    <name>MacroList</name>
+    <message>
+        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>لا يمكن أن يكون اسم الماكرو فارغاً</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modify macro name successful</source>
+        <translation>تم تعديل اسم الماكرو بنجاح</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+7"/>
+        <source>Add macro failed</source>
+        <translation>فشلت إضافة الماكرو</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add macro successful</source>
+        <translation>تمت إضافة الماكرو بنجاح</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delete macro</source>
+        <translation>حذف الماكرو</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
+        <translation>لا تزال مفاتيح في ملف التعريف الحالي تشغّل الماكرو &quot;%1&quot;. هل تريد حذفه على أي حال؟ ستستمر تلك المفاتيح في تشغيل الماكرو بحالته الحالية.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete macro failed</source>
+        <translation>فشل حذف الماكرو</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Delete macro successful</source>
+        <translation>تم حذف الماكرو بنجاح</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save directory</source>
+        <translation>مجلد الحفظ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please select save directory first</source>
+        <translation>يرجى تحديد مجلد الحفظ أولاً</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>Export macro failed</source>
+        <translation>فشل تصدير الماكرو</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>فشل تصدير الماكرو: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export macro successful</source>
+        <translation>تم تصدير الماكرو بنجاح</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open macro file</source>
+        <translation>فتح ملف ماكرو</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Macro files(*.xml)</source>
+        <translation>ملفات الماكرو(*.xml)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import macro failed: %1</source>
+        <translation>فشل استيراد الماكرو: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Import macro failed</source>
+        <translation>فشل استيراد الماكرو</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import macro successful</source>
+        <translation>تم استيراد الماكرو بنجاح</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecorder</name>
+    <message>
+        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <source>Stop record</source>
+        <translation>إيقاف التسجيل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start record</source>
+        <translation>بدء التسجيل</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start record macro</source>
+        <translation>بدء تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop record macro</source>
+        <translation>إيقاف تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saving the recorded events failed</source>
+        <translation>فشل حفظ الأحداث المسجلة</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+46"/>
+        <source>The record of events has reached the limit</source>
+        <translation>وصل عدد الأحداث المسجلة إلى الحد الأقصى</translation>
     </message>
 </context>
 <context>

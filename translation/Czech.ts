@@ -1519,9 +1519,6 @@
     <message>
         <location line="+38"/>
         <location line="+540"/>
-        <location filename="../src/macro/dmacropage_events.cpp" line="+139"/>
-        <location line="+60"/>
-        <location line="+19"/>
         <source>Please enter a key</source>
         <translation>Stiskněte klávesu</translation>
     </message>
@@ -1615,180 +1612,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>Nahrávat</translation>
-    </message>
-    <message>
-        <location line="+360"/>
-        <source>Macro name can&apos;t be empty</source>
-        <translation>Název makra nesmí být prázdný</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Modify macro name successful</source>
-        <translation>Název makra byl změněn</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
-        <location line="+56"/>
-        <location line="+151"/>
-        <source>Please select a specific location first</source>
-        <translation>Nejprve vyberte pozici</translation>
-    </message>
-    <message>
-        <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
-        <location line="+11"/>
-        <location line="+37"/>
-        <location line="+58"/>
-        <source>The record of events has reached the limit</source>
-        <translation>Byl dosažen limit počtu událostí</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Insert failed</source>
-        <translation>Vložení se nezdařilo</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Insert successful</source>
-        <translation>Vloženo</translation>
-    </message>
-    <message>
-        <location line="+59"/>
-        <source>Modify failed</source>
-        <translation>Úprava se nezdařila</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Modify successful</source>
-        <translation>Upraveno</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Delete failed</source>
-        <translation>Smazání se nezdařilo</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Please select a macro first</source>
-        <translation>Nejprve vyberte makro</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro failed</source>
-        <translation>Vymazání záznamu makra se nezdařilo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro successful</source>
-        <translation>Záznam makra byl vymazán</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
-        <location line="+8"/>
-        <source>Add macro failed</source>
-        <translation>Přidání makra se nezdařilo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Add macro successful</source>
-        <translation>Makro bylo přidáno</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro</source>
-        <translation>Smazat makro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
-        <translation>Klávesy aktuálního profilu stále přehrávají makro „%1“. Přesto smazat? Tyto klávesy budou dál přehrávat makro v jeho současné podobě.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete macro failed</source>
-        <translation>Smazání makra se nezdařilo</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro successful</source>
-        <translation>Makro bylo smazáno</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Save directory</source>
-        <translation>Složka pro uložení</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Please select save directory first</source>
-        <translation>Nejprve vyberte složku pro uložení</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+8"/>
-        <location line="+14"/>
-        <source>Export macro failed</source>
-        <translation>Export makra se nezdařil</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Export macro failed: %1</source>
-        <translation>Export makra selhal: %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Export macro successful</source>
-        <translation>Makro bylo exportováno</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open macro file</source>
-        <translation>Otevřít soubor makra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Macro files(*.xml)</source>
-        <translation>Soubory maker (*.xml)</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Import macro failed: %1</source>
-        <translation>Import makra se nezdařil: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+8"/>
-        <location line="+10"/>
-        <source>Import macro failed</source>
-        <translation>Import makra se nezdařil</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Import macro successful</source>
-        <translation>Makro bylo importováno</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
-        <source>Stop record</source>
-        <translation>Zastavit nahrávání</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Start record macro</source>
-        <translation>Spustit nahrávání makra</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Stop record macro</source>
-        <translation>Zastavit nahrávání makra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Saving the recorded events failed</source>
-        <translation>Uložení zaznamenaných událostí se nezdařilo</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2763,202 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <location line="+14"/>
         <source>Virtual Keyboard</source>
         <translation>Virtuální klávesnice</translation>
+    </message>
+</context>
+<context>
+    <name>MacroEvents</name>
+    <message>
+        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location line="+55"/>
+        <location line="+133"/>
+        <source>Please select a specific location first</source>
+        <translation>Nejprve vyberte pozici</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+58"/>
+        <location line="+19"/>
+        <source>Please enter a key</source>
+        <translation>Stiskněte klávesu</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>The record of events has reached the limit</source>
+        <translation>Byl dosažen limit počtu událostí</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Insert failed</source>
+        <translation>Vložení se nezdařilo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert successful</source>
+        <translation>Vloženo</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Modify failed</source>
+        <translation>Úprava se nezdařila</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Modify successful</source>
+        <translation>Upraveno</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete failed</source>
+        <translation>Smazání se nezdařilo</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please select a macro first</source>
+        <translation>Nejprve vyberte makro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro failed</source>
+        <translation>Vymazání záznamu makra se nezdařilo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro successful</source>
+        <translation>Záznam makra byl vymazán</translation>
+    </message>
+</context>
+<context>
+    <name>MacroList</name>
+    <message>
+        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>Název makra nesmí být prázdný</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modify macro name successful</source>
+        <translation>Název makra byl změněn</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+7"/>
+        <source>Add macro failed</source>
+        <translation>Přidání makra se nezdařilo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add macro successful</source>
+        <translation>Makro bylo přidáno</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delete macro</source>
+        <translation>Smazat makro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
+        <translation>Klávesy aktuálního profilu stále přehrávají makro „%1“. Přesto smazat? Tyto klávesy budou dál přehrávat makro v jeho současné podobě.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete macro failed</source>
+        <translation>Smazání makra se nezdařilo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Delete macro successful</source>
+        <translation>Makro bylo smazáno</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save directory</source>
+        <translation>Složka pro uložení</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please select save directory first</source>
+        <translation>Nejprve vyberte složku pro uložení</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>Export macro failed</source>
+        <translation>Export makra se nezdařil</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Export makra selhal: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export macro successful</source>
+        <translation>Makro bylo exportováno</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open macro file</source>
+        <translation>Otevřít soubor makra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Macro files(*.xml)</source>
+        <translation>Soubory maker (*.xml)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import macro failed: %1</source>
+        <translation>Import makra se nezdařil: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Import macro failed</source>
+        <translation>Import makra se nezdařil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import macro successful</source>
+        <translation>Makro bylo importováno</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecorder</name>
+    <message>
+        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <source>Stop record</source>
+        <translation>Zastavit nahrávání</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start record</source>
+        <translation>Nahrávat</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start record macro</source>
+        <translation>Spustit nahrávání makra</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop record macro</source>
+        <translation>Zastavit nahrávání makra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saving the recorded events failed</source>
+        <translation>Uložení zaznamenaných událostí se nezdařilo</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+46"/>
+        <source>The record of events has reached the limit</source>
+        <translation>Byl dosažen limit počtu událostí</translation>
     </message>
 </context>
 <context>

@@ -1519,9 +1519,6 @@
     <message>
         <location line="+38"/>
         <location line="+540"/>
-        <location filename="../src/macro/dmacropage_events.cpp" line="+139"/>
-        <location line="+60"/>
-        <location line="+19"/>
         <source>Please enter a key</source>
         <translation>Premi un tasto</translation>
     </message>
@@ -1615,180 +1612,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>Avvia registrazione</translation>
-    </message>
-    <message>
-        <location line="+360"/>
-        <source>Macro name can&apos;t be empty</source>
-        <translation>Il nome della macro non può essere vuoto</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Modify macro name successful</source>
-        <translation>Nome della macro modificato</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
-        <location line="+56"/>
-        <location line="+151"/>
-        <source>Please select a specific location first</source>
-        <translation>Seleziona prima una posizione</translation>
-    </message>
-    <message>
-        <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
-        <location line="+11"/>
-        <location line="+37"/>
-        <location line="+58"/>
-        <source>The record of events has reached the limit</source>
-        <translation>È stato raggiunto il numero massimo di eventi registrati</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Insert failed</source>
-        <translation>Inserimento non riuscito</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Insert successful</source>
-        <translation>Inserimento riuscito</translation>
-    </message>
-    <message>
-        <location line="+59"/>
-        <source>Modify failed</source>
-        <translation>Modifica non riuscita</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Modify successful</source>
-        <translation>Modifica riuscita</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Delete failed</source>
-        <translation>Eliminazione non riuscita</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Please select a macro first</source>
-        <translation>Seleziona prima una macro</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro failed</source>
-        <translation>Cancellazione della registrazione non riuscita</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro successful</source>
-        <translation>Registrazione della macro cancellata</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
-        <location line="+8"/>
-        <source>Add macro failed</source>
-        <translation>Aggiunta della macro non riuscita</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Add macro successful</source>
-        <translation>Macro aggiunta</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro</source>
-        <translation>Elimina macro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
-        <translation>Alcuni tasti del profilo corrente riproducono ancora la macro &quot;%1&quot;. Eliminarla comunque? Quei tasti continueranno a riprodurre la macro così com&apos;è ora.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete macro failed</source>
-        <translation>Eliminazione della macro non riuscita</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro successful</source>
-        <translation>Macro eliminata</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Save directory</source>
-        <translation>Cartella di destinazione</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Please select save directory first</source>
-        <translation>Seleziona prima la cartella di destinazione</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+8"/>
-        <location line="+14"/>
-        <source>Export macro failed</source>
-        <translation>Esportazione della macro non riuscita</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Export macro failed: %1</source>
-        <translation>Esportazione della macro non riuscita: %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Export macro successful</source>
-        <translation>Macro esportata</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open macro file</source>
-        <translation>Apri file macro</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Macro files(*.xml)</source>
-        <translation>File macro(*.xml)</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Import macro failed: %1</source>
-        <translation>Importazione della macro non riuscita: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+8"/>
-        <location line="+10"/>
-        <source>Import macro failed</source>
-        <translation>Importazione della macro non riuscita</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Import macro successful</source>
-        <translation>Macro importata</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
-        <source>Stop record</source>
-        <translation>Interrompi registrazione</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Start record macro</source>
-        <translation>Avvia registrazione macro</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Stop record macro</source>
-        <translation>Interrompi registrazione macro</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Saving the recorded events failed</source>
-        <translation>Salvataggio degli eventi registrati non riuscito</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2763,202 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <location line="+14"/>
         <source>Virtual Keyboard</source>
         <translation>Tastiera virtuale</translation>
+    </message>
+</context>
+<context>
+    <name>MacroEvents</name>
+    <message>
+        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location line="+55"/>
+        <location line="+133"/>
+        <source>Please select a specific location first</source>
+        <translation>Seleziona prima una posizione</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+58"/>
+        <location line="+19"/>
+        <source>Please enter a key</source>
+        <translation>Premi un tasto</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>The record of events has reached the limit</source>
+        <translation>È stato raggiunto il numero massimo di eventi registrati</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Insert failed</source>
+        <translation>Inserimento non riuscito</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert successful</source>
+        <translation>Inserimento riuscito</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Modify failed</source>
+        <translation>Modifica non riuscita</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Modify successful</source>
+        <translation>Modifica riuscita</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete failed</source>
+        <translation>Eliminazione non riuscita</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please select a macro first</source>
+        <translation>Seleziona prima una macro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro failed</source>
+        <translation>Cancellazione della registrazione non riuscita</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro successful</source>
+        <translation>Registrazione della macro cancellata</translation>
+    </message>
+</context>
+<context>
+    <name>MacroList</name>
+    <message>
+        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>Il nome della macro non può essere vuoto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modify macro name successful</source>
+        <translation>Nome della macro modificato</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+7"/>
+        <source>Add macro failed</source>
+        <translation>Aggiunta della macro non riuscita</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add macro successful</source>
+        <translation>Macro aggiunta</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delete macro</source>
+        <translation>Elimina macro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
+        <translation>Alcuni tasti del profilo corrente riproducono ancora la macro &quot;%1&quot;. Eliminarla comunque? Quei tasti continueranno a riprodurre la macro così com&apos;è ora.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete macro failed</source>
+        <translation>Eliminazione della macro non riuscita</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Delete macro successful</source>
+        <translation>Macro eliminata</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save directory</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please select save directory first</source>
+        <translation>Seleziona prima la cartella di destinazione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>Export macro failed</source>
+        <translation>Esportazione della macro non riuscita</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Esportazione della macro non riuscita: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export macro successful</source>
+        <translation>Macro esportata</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open macro file</source>
+        <translation>Apri file macro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Macro files(*.xml)</source>
+        <translation>File macro(*.xml)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import macro failed: %1</source>
+        <translation>Importazione della macro non riuscita: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Import macro failed</source>
+        <translation>Importazione della macro non riuscita</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import macro successful</source>
+        <translation>Macro importata</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecorder</name>
+    <message>
+        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <source>Stop record</source>
+        <translation>Interrompi registrazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start record</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start record macro</source>
+        <translation>Avvia registrazione macro</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop record macro</source>
+        <translation>Interrompi registrazione macro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saving the recorded events failed</source>
+        <translation>Salvataggio degli eventi registrati non riuscito</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+46"/>
+        <source>The record of events has reached the limit</source>
+        <translation>È stato raggiunto il numero massimo di eventi registrati</translation>
     </message>
 </context>
 <context>

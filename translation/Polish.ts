@@ -1519,9 +1519,6 @@
     <message>
         <location line="+38"/>
         <location line="+540"/>
-        <location filename="../src/macro/dmacropage_events.cpp" line="+139"/>
-        <location line="+60"/>
-        <location line="+19"/>
         <source>Please enter a key</source>
         <translation>Naciśnij klawisz</translation>
     </message>
@@ -1615,180 +1612,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>Nagrywaj</translation>
-    </message>
-    <message>
-        <location line="+360"/>
-        <source>Macro name can&apos;t be empty</source>
-        <translation>Nazwa makra nie może być pusta</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Modify macro name successful</source>
-        <translation>Zmieniono nazwę makra</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
-        <location line="+56"/>
-        <location line="+151"/>
-        <source>Please select a specific location first</source>
-        <translation>Najpierw wybierz pozycję</translation>
-    </message>
-    <message>
-        <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
-        <location line="+11"/>
-        <location line="+37"/>
-        <location line="+58"/>
-        <source>The record of events has reached the limit</source>
-        <translation>Osiągnięto limit nagranych zdarzeń</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Insert failed</source>
-        <translation>Nie udało się wstawić</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Insert successful</source>
-        <translation>Wstawiono</translation>
-    </message>
-    <message>
-        <location line="+59"/>
-        <source>Modify failed</source>
-        <translation>Nie udało się zmienić</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Modify successful</source>
-        <translation>Zmieniono</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Delete failed</source>
-        <translation>Nie udało się usunąć</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Please select a macro first</source>
-        <translation>Najpierw wybierz makro</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro failed</source>
-        <translation>Nie udało się wyczyścić nagrania makra</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro successful</source>
-        <translation>Wyczyszczono nagranie makra</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
-        <location line="+8"/>
-        <source>Add macro failed</source>
-        <translation>Nie udało się dodać makra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Add macro successful</source>
-        <translation>Dodano makro</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro</source>
-        <translation>Usuń makro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
-        <translation>Klawisze bieżącego profilu nadal odtwarzają makro „%1”. Usunąć je mimo to? Te klawisze będą dalej odtwarzać makro w obecnej postaci.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete macro failed</source>
-        <translation>Nie udało się usunąć makra</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro successful</source>
-        <translation>Usunięto makro</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Save directory</source>
-        <translation>Folder zapisu</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Please select save directory first</source>
-        <translation>Najpierw wybierz folder zapisu</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+8"/>
-        <location line="+14"/>
-        <source>Export macro failed</source>
-        <translation>Nie udało się wyeksportować makra</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Export macro failed: %1</source>
-        <translation>Eksport makra nie powiódł się: %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Export macro successful</source>
-        <translation>Wyeksportowano makro</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open macro file</source>
-        <translation>Otwórz plik makra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Macro files(*.xml)</source>
-        <translation>Pliki makr (*.xml)</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Import macro failed: %1</source>
-        <translation>Import makra nie powiódł się: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+8"/>
-        <location line="+10"/>
-        <source>Import macro failed</source>
-        <translation>Nie udało się zaimportować makra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Import macro successful</source>
-        <translation>Zaimportowano makro</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
-        <source>Stop record</source>
-        <translation>Zatrzymaj nagrywanie</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Start record macro</source>
-        <translation>Rozpocznij nagrywanie makra</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Stop record macro</source>
-        <translation>Zatrzymaj nagrywanie makra</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Saving the recorded events failed</source>
-        <translation>Nie udało się zapisać nagranych zdarzeń</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2763,202 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <location line="+14"/>
         <source>Virtual Keyboard</source>
         <translation>Klawiatura wirtualna</translation>
+    </message>
+</context>
+<context>
+    <name>MacroEvents</name>
+    <message>
+        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location line="+55"/>
+        <location line="+133"/>
+        <source>Please select a specific location first</source>
+        <translation>Najpierw wybierz pozycję</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+58"/>
+        <location line="+19"/>
+        <source>Please enter a key</source>
+        <translation>Naciśnij klawisz</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>The record of events has reached the limit</source>
+        <translation>Osiągnięto limit nagranych zdarzeń</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Insert failed</source>
+        <translation>Nie udało się wstawić</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert successful</source>
+        <translation>Wstawiono</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Modify failed</source>
+        <translation>Nie udało się zmienić</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Modify successful</source>
+        <translation>Zmieniono</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete failed</source>
+        <translation>Nie udało się usunąć</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please select a macro first</source>
+        <translation>Najpierw wybierz makro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro failed</source>
+        <translation>Nie udało się wyczyścić nagrania makra</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro successful</source>
+        <translation>Wyczyszczono nagranie makra</translation>
+    </message>
+</context>
+<context>
+    <name>MacroList</name>
+    <message>
+        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>Nazwa makra nie może być pusta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modify macro name successful</source>
+        <translation>Zmieniono nazwę makra</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+7"/>
+        <source>Add macro failed</source>
+        <translation>Nie udało się dodać makra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add macro successful</source>
+        <translation>Dodano makro</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delete macro</source>
+        <translation>Usuń makro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
+        <translation>Klawisze bieżącego profilu nadal odtwarzają makro „%1”. Usunąć je mimo to? Te klawisze będą dalej odtwarzać makro w obecnej postaci.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete macro failed</source>
+        <translation>Nie udało się usunąć makra</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Delete macro successful</source>
+        <translation>Usunięto makro</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save directory</source>
+        <translation>Folder zapisu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please select save directory first</source>
+        <translation>Najpierw wybierz folder zapisu</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>Export macro failed</source>
+        <translation>Nie udało się wyeksportować makra</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Eksport makra nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export macro successful</source>
+        <translation>Wyeksportowano makro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open macro file</source>
+        <translation>Otwórz plik makra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Macro files(*.xml)</source>
+        <translation>Pliki makr (*.xml)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import macro failed: %1</source>
+        <translation>Import makra nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Import macro failed</source>
+        <translation>Nie udało się zaimportować makra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import macro successful</source>
+        <translation>Zaimportowano makro</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecorder</name>
+    <message>
+        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <source>Stop record</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start record</source>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start record macro</source>
+        <translation>Rozpocznij nagrywanie makra</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop record macro</source>
+        <translation>Zatrzymaj nagrywanie makra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saving the recorded events failed</source>
+        <translation>Nie udało się zapisać nagranych zdarzeń</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+46"/>
+        <source>The record of events has reached the limit</source>
+        <translation>Osiągnięto limit nagranych zdarzeń</translation>
     </message>
 </context>
 <context>

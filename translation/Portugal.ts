@@ -1519,9 +1519,6 @@
     <message>
         <location line="+38"/>
         <location line="+540"/>
-        <location filename="../src/macro/dmacropage_events.cpp" line="+139"/>
-        <location line="+60"/>
-        <location line="+19"/>
         <source>Please enter a key</source>
         <translation>Prima uma tecla</translation>
     </message>
@@ -1615,180 +1612,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+75"/>
         <source>Start record</source>
         <translation>Iniciar gravação</translation>
-    </message>
-    <message>
-        <location line="+360"/>
-        <source>Macro name can&apos;t be empty</source>
-        <translation>O nome da macro não pode estar vazio</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Modify macro name successful</source>
-        <translation>Nome da macro alterado com êxito</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_events.cpp" line="-84"/>
-        <location line="+56"/>
-        <location line="+151"/>
-        <source>Please select a specific location first</source>
-        <translation>Selecione primeiro uma posição</translation>
-    </message>
-    <message>
-        <location line="-197"/>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="+86"/>
-        <location line="+11"/>
-        <location line="+37"/>
-        <location line="+58"/>
-        <source>The record of events has reached the limit</source>
-        <translation>O número de eventos gravados atingiu o limite</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Insert failed</source>
-        <translation>Falha ao inserir</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Insert successful</source>
-        <translation>Inserido com êxito</translation>
-    </message>
-    <message>
-        <location line="+59"/>
-        <source>Modify failed</source>
-        <translation>Falha ao alterar</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Modify successful</source>
-        <translation>Alterado com êxito</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Delete failed</source>
-        <translation>Falha ao eliminar</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Please select a macro first</source>
-        <translation>Selecione primeiro uma macro</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro failed</source>
-        <translation>Falha ao limpar a gravação da macro</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear record macro successful</source>
-        <translation>Gravação da macro limpa com êxito</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_list.cpp" line="+44"/>
-        <location line="+8"/>
-        <source>Add macro failed</source>
-        <translation>Falha ao adicionar a macro</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Add macro successful</source>
-        <translation>Macro adicionada com êxito</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro</source>
-        <translation>Eliminar macro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
-        <translation>Há teclas do perfil atual que ainda reproduzem a macro &quot;%1&quot;. Eliminá-la mesmo assim? Essas teclas continuarão a reproduzir a macro tal como está agora.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Delete macro failed</source>
-        <translation>Falha ao eliminar a macro</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Delete macro successful</source>
-        <translation>Macro eliminada com êxito</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Save directory</source>
-        <translation>Pasta de destino</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Please select save directory first</source>
-        <translation>Selecione primeiro a pasta de destino</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+8"/>
-        <location line="+14"/>
-        <source>Export macro failed</source>
-        <translation>Falha ao exportar a macro</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Export macro failed: %1</source>
-        <translation>Falha ao exportar a macro: %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Export macro successful</source>
-        <translation>Macro exportada com êxito</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open macro file</source>
-        <translation>Abrir ficheiro de macro</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Macro files(*.xml)</source>
-        <translation>Ficheiros de macro(*.xml)</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Import macro failed: %1</source>
-        <translation>Falha ao importar a macro: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <location line="+8"/>
-        <location line="+10"/>
-        <source>Import macro failed</source>
-        <translation>Falha ao importar a macro</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Import macro successful</source>
-        <translation>Macro importada com êxito</translation>
-    </message>
-    <message>
-        <location filename="../src/macro/dmacropage_recording.cpp" line="-192"/>
-        <source>Stop record</source>
-        <translation>Parar gravação</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>Start record macro</source>
-        <translation>Iniciar gravação da macro</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Stop record macro</source>
-        <translation>Parar gravação da macro</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Saving the recorded events failed</source>
-        <translation>Falha ao guardar os eventos gravados</translation>
     </message>
 </context>
 <context>
@@ -2938,6 +2763,202 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <location line="+14"/>
         <source>Virtual Keyboard</source>
         <translation>Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>MacroEvents</name>
+    <message>
+        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location line="+55"/>
+        <location line="+133"/>
+        <source>Please select a specific location first</source>
+        <translation>Selecione primeiro uma posição</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+58"/>
+        <location line="+19"/>
+        <source>Please enter a key</source>
+        <translation>Prima uma tecla</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>The record of events has reached the limit</source>
+        <translation>O número de eventos gravados atingiu o limite</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Insert failed</source>
+        <translation>Falha ao inserir</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Insert successful</source>
+        <translation>Inserido com êxito</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Modify failed</source>
+        <translation>Falha ao alterar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Modify successful</source>
+        <translation>Alterado com êxito</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete failed</source>
+        <translation>Falha ao eliminar</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please select a macro first</source>
+        <translation>Selecione primeiro uma macro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro failed</source>
+        <translation>Falha ao limpar a gravação da macro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear record macro successful</source>
+        <translation>Gravação da macro limpa com êxito</translation>
+    </message>
+</context>
+<context>
+    <name>MacroList</name>
+    <message>
+        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>O nome da macro não pode estar vazio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modify macro name successful</source>
+        <translation>Nome da macro alterado com êxito</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+7"/>
+        <source>Add macro failed</source>
+        <translation>Falha ao adicionar a macro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add macro successful</source>
+        <translation>Macro adicionada com êxito</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delete macro</source>
+        <translation>Eliminar macro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</source>
+        <translation>Há teclas do perfil atual que ainda reproduzem a macro &quot;%1&quot;. Eliminá-la mesmo assim? Essas teclas continuarão a reproduzir a macro tal como está agora.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete macro failed</source>
+        <translation>Falha ao eliminar a macro</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Delete macro successful</source>
+        <translation>Macro eliminada com êxito</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Save directory</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please select save directory first</source>
+        <translation>Selecione primeiro a pasta de destino</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>Export macro failed</source>
+        <translation>Falha ao exportar a macro</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Export macro failed: %1</source>
+        <translation>Falha ao exportar a macro: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export macro successful</source>
+        <translation>Macro exportada com êxito</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open macro file</source>
+        <translation>Abrir ficheiro de macro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Macro files(*.xml)</source>
+        <translation>Ficheiros de macro(*.xml)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import macro failed: %1</source>
+        <translation>Falha ao importar a macro: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+10"/>
+        <source>Import macro failed</source>
+        <translation>Falha ao importar a macro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import macro successful</source>
+        <translation>Macro importada com êxito</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecorder</name>
+    <message>
+        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <source>Stop record</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start record</source>
+        <translation>Iniciar gravação</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start record macro</source>
+        <translation>Iniciar gravação da macro</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop record macro</source>
+        <translation>Parar gravação da macro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saving the recorded events failed</source>
+        <translation>Falha ao guardar os eventos gravados</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+11"/>
+        <location line="+31"/>
+        <location line="+46"/>
+        <source>The record of events has reached the limit</source>
+        <translation>O número de eventos gravados atingiu o limite</translation>
     </message>
 </context>
 <context>

@@ -2,15 +2,15 @@
 #include "ui_dmacropage.h"
 
 #include "cbnotice.h"
-#include "cquelmoxml.h"
-#include "dcatchkeyandmouseitem.h"
 #include "ddatamanager.h"
-#include "dmacrolistitem.h"
 #include "fixedtext.h"
-#include "keycatalogue.h"
 #include "macroeditorrules.h"
-#include "pickerfolder.h"
+#include "macroevents.h"
+#include "macrolist.h"
+#include "macropagestyle.h"
+#include "macrorecorder.h"
 #include "screenfit.h"
+#include "themediconbuttons.h"
 #include "translucency.h"
 
 #include <QButtonGroup>
@@ -18,13 +18,13 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QScrollBar>
 #include <QTimer>
-#include <vector>
 
 namespace {
 Q_LOGGING_CATEGORY(lcMacro, "tidelumen.macro")
 } // namespace
+
+using namespace macropagestyle;
 
 DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::DMacroPage>())
 {
@@ -54,18 +54,51 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     screenfit::fitToScreen(this, ui->frame_Title, size());
     ui->radioButton_Delay->hide();
 
-    fileDialogDir = pickerfolder::start();
     notice = new CbNotice(this);
     notice->setFontPixelSize(14);
 
-    clearMacroItems();
-    clearEventItems();
+    const auto recover = [this] { return recoverStore(); };
+    MacroEvents::Widgets eventWidgets;
+    eventWidgets.stack = ui->stackedWidget_2;
+    eventWidgets.listPage = ui->page_catchList;
+    eventWidgets.emptyPage = ui->page_isEmpty;
+    eventWidgets.scrollArea = ui->scrollArea_3;
+    eventWidgets.rowParent = ui->scrollAreaWidgetContents_3;
+    eventWidgets.layout = ui->verticalLayout_20;
+    eventWidgets.total = ui->label_TotalTime;
+    eventWidgets.insertKind = ui->stackedWidget;
+    eventWidgets.insertKeyPage = ui->page_Key;
+    eventWidgets.insertMousePage = ui->page_Mouse;
+    eventWidgets.insertKey = ui->radioButton_Key;
+    eventWidgets.insertMouse = ui->radioButton_Mouse;
+    eventWidgets.insertLeft = ui->radioButton_MouseLeft;
+    eventWidgets.insertCenter = ui->radioButton_MouseCenter;
+    eventWidgets.insertRight = ui->radioButton_MouseRight;
+    eventWidgets.insertAfter = ui->radioButton_InsertAfter;
+    eventWidgets.property = ui->stackedWidget_Property;
+    eventWidgets.propertyKeyPage = ui->page_1;
+    eventWidgets.propertyMousePage = ui->page_2;
+    eventWidgets.propertyKey = ui->radioButton_KeyboardEvent;
+    eventWidgets.propertyMouse = ui->radioButton_MouseEvent;
+    eventWidgets.propertyLeft = ui->radioButton_1left;
+    eventWidgets.propertyCenter = ui->radioButton_2center;
+    eventWidgets.propertyRight = ui->radioButton_3right;
+    eventWidgets.propertyKeyName = ui->lineEdit_PressKey;
+    eventWidgets.propertyDelay = ui->lineEdit_DelayNum;
+    events = std::make_unique<MacroEvents>(
+        eventWidgets, macroXmlPath, [this] { return recorder->capturedKey(); }, recover);
+    list = std::make_unique<MacroList>(
+        MacroList::Widgets{ui->scrollArea_2, ui->scrollAreaWidgetContents_2, ui->verticalLayout_17},
+        macroXmlPath, events.get(), [this] { return recording(); }, recover, this);
+    // The lists start empty; the store's macros come with the first load.
+    list->clearRows();
+    events->clearRows();
 
     // The three delay modes sit in two frames; only this group makes them exclusive.
-    delayModeGroup = new QButtonGroup(this);
-    delayModeGroup->addButton(ui->radioButton_RecordDelay, 0);
-    delayModeGroup->addButton(ui->radioButton_NoDelay, 1);
-    delayModeGroup->addButton(ui->radioButton_DefaultDelay, 2);
+    auto *delayModeGroup = new QButtonGroup(this);
+    delayModeGroup->addButton(ui->radioButton_RecordDelay, macroeditor::RecordedDelay);
+    delayModeGroup->addButton(ui->radioButton_NoDelay, macroeditor::NoDelay);
+    delayModeGroup->addButton(ui->radioButton_DefaultDelay, macroeditor::DefaultDelay);
     ui->radioButton_InsertAfter->setChecked(true);
     ui->radioButton_Key->setChecked(true);
     ui->radioButton_MouseLeft->setChecked(true);
@@ -82,38 +115,48 @@ DMacroPage::DMacroPage(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     ui->radioButton_RecordDelay->setChecked(true);
     ui->stackedWidget->setCurrentWidget(ui->page_Key);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
-    ui->frame_Record->installEventFilter(this);
-    ui->lineEdit_EnterKey->installEventFilter(this);
-    ui->lineEdit_PressKey->installEventFilter(this);
-    ui->scrollAreaWidgetContents_2->installEventFilter(this);
-    ui->scrollArea_2->viewport()->installEventFilter(this);
 
-    DDataManager *dm = DDataManager::getInstance();
-    connect(dm, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream,
-            Qt::DirectConnection);
-    connect(dm, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream,
-            Qt::DirectConnection);
+    MacroRecorder::Widgets recordWidgets;
+    recordWidgets.recordButton = ui->frame_Record;
+    recordWidgets.recordIcon = ui->frame_RecordIco;
+    recordWidgets.recordLabel = ui->label;
+    recordWidgets.insertKey = ui->lineEdit_EnterKey;
+    recordWidgets.propertyKey = ui->lineEdit_PressKey;
+    recordWidgets.delayMode = delayModeGroup;
+    recordWidgets.defaultDelay = ui->lineEdit_DefaultDelayNum;
+    recordWidgets.editing = {ui->frame_Right, ui->frame_Center, ui->frame_29, ui->frame_34};
+    recorder =
+        std::make_unique<MacroRecorder>(recordWidgets, macroXmlPath, events.get(), list.get(), recover, this);
 
-    // The maps follow the on-screen keyboard loaded last; before any was shown they come from the
-    // default layout's catalogue, so recording never depends on the key-assignment page.
-    keyNameMap = dm->keyNameMap();
-    vkToHidMap = dm->vkToHidMap();
-    if (vkToHidMap.isEmpty() || keyNameMap.isEmpty()) {
-        const keycatalogue::KeyMaps maps = keycatalogue::softKeyboardMaps(keycatalogue::kUsLayoutCode);
-        vkToHidMap = maps.vkToHid;
-        keyNameMap = maps.keyNames;
-    }
+    connect(events.get(), &MacroEvents::sigNotice, this, &DMacroPage::showToast);
+    connect(list.get(), &MacroList::sigNotice, this, &DMacroPage::showToast);
+    connect(recorder.get(), &MacroRecorder::sigNotice, this, &DMacroPage::showToast);
+    connect(events.get(), &MacroEvents::sigChanged, this, [this] { notifyMacroChanged(0); });
+    connect(recorder.get(), &MacroRecorder::sigChanged, this, [this] { notifyMacroChanged(0); });
+
+    connect(ui->pushButton_Add, &QPushButton::clicked, list.get(), &MacroList::create);
+    connect(ui->pushButton_Import, &QPushButton::clicked, list.get(), &MacroList::importChosenFile);
+    connect(ui->pushButton_InsertMacro, &QPushButton::clicked, events.get(), &MacroEvents::insert);
+    connect(ui->pushButton_ModifyMacro, &QPushButton::clicked, events.get(), &MacroEvents::modify);
+    connect(ui->pushButton_ClearMacroLst, &QPushButton::clicked, events.get(), &MacroEvents::clear);
+    connect(ui->pushButton_MoveUp, &QPushButton::clicked, events.get(), &MacroEvents::moveUp);
+    connect(ui->pushButton_MoveDown, &QPushButton::clicked, events.get(), &MacroEvents::moveDown);
+    connect(ui->radioButton_Key, &QRadioButton::clicked, events.get(), &MacroEvents::chooseInsertKey);
+    connect(ui->radioButton_Mouse, &QRadioButton::clicked, events.get(), &MacroEvents::chooseInsertMouse);
+    connect(ui->radioButton_KeyboardEvent, &QRadioButton::clicked, events.get(),
+            &MacroEvents::chooseKeyProperty);
+    connect(ui->radioButton_MouseEvent, &QRadioButton::clicked, events.get(),
+            &MacroEvents::chooseMouseProperty);
 
     applyTheme();
-    QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
+    // The first load comes a moment after opening; a recording started before it keeps its macro.
+    QTimer::singleShot(200, this, [this] {
+        if (!recording())
+            loadMacroList();
+    });
 }
 
-DMacroPage::~DMacroPage()
-{
-    // However the editor goes (its window closed, the program quitting), the hooks it started stop.
-    if (hookRunning)
-        DDataManager::getInstance()->setMacroRecordHook(false);
-}
+DMacroPage::~DMacroPage() = default;
 
 bool DMacroPage::setMacroXmlPath(const char *path)
 {
@@ -124,51 +167,65 @@ bool DMacroPage::setMacroXmlPath(const char *path)
     return false;
 }
 
-void DMacroPage::onLoadMacroList()
+void DMacroPage::loadMacroList()
 {
-    // The first load comes a moment after opening; a recording started before it keeps its macro.
-    if (isRecording)
-        return;
-    loadMacroList();
+    list->load();
 }
 
-void DMacroPage::clearMacroItems()
+int DMacroPage::nextEventMark()
 {
-    macroListLayout = ui->verticalLayout_17;
-    // The last item is the spacer that keeps the rows at the top.
-    while (macroListLayout->count() > 1) {
-        QLayoutItem *item = macroListLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    return events->nextMark();
 }
 
-void DMacroPage::clearEventItems()
+void DMacroPage::notifyMacroChanged(int reason)
 {
-    eventListLayout = ui->verticalLayout_20;
-    while (eventListLayout->count() > 1) {
-        QLayoutItem *item = eventListLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    Q_UNUSED(reason)
+    emit sigMacroListHaveChanged(events->index(), events->name());
 }
 
-bool DMacroPage::readMacroList(std::vector<MacroNode> *nodes)
+void DMacroPage::toggleRecording()
 {
-    if (CQuelmoXML_SelectMacroAllNodes(macroXmlPath, nodes))
-        return true;
-    nodes->clear();
-    // A damaged store is made anew at once (the window tells where the copy went) rather than
-    // block every later action.
-    return *macroXmlPath &&
-           DDataManager::getInstance()->ensureStoreUsable(macroXmlPath, userstores::Kind::Macro).usable &&
-           CQuelmoXML_SelectMacroAllNodes(macroXmlPath, nodes);
+    recorder->toggle();
+}
+
+bool DMacroPage::recording() const
+{
+    return recorder->recording();
+}
+
+QString DMacroPage::exportMacroTo(const QString &folder, const QString &index, const QString &name)
+{
+    return list->exportTo(folder, index, name);
+}
+
+bool DMacroPage::importMacroFrom(const QString &filePath)
+{
+    return list->importFrom(filePath);
+}
+
+void DMacroPage::setMacroUseQuery(std::function<bool(const QString &)> query)
+{
+    list->setUseQuery(std::move(query));
+}
+
+QString DMacroPage::currentIndex() const
+{
+    return events->index();
+}
+
+QString DMacroPage::currentName() const
+{
+    return events->name();
+}
+
+int DMacroPage::pressCount() const
+{
+    return events->pressCount();
+}
+
+int DMacroPage::totalDelayMs() const
+{
+    return events->totalDelay();
 }
 
 bool DMacroPage::recoverStore()
@@ -178,206 +235,10 @@ bool DMacroPage::recoverStore()
                               ->ensureStoreUsable(macroXmlPath, userstores::Kind::Macro)
                               .copies.isEmpty())
         return false;
-    loadMacroList();
-    if (macroItems.isEmpty())
-        showNoEvents();
+    list->load();
+    if (list->isEmpty())
+        events->showNone();
     return true;
-}
-
-void DMacroPage::loadMacroList()
-{
-    clearMacroItems();
-    macroItems.clear();
-    currentMacroItem = nullptr;
-
-    std::vector<MacroNode> nodes;
-    if (!readMacroList(&nodes))
-        qCWarning(lcMacro) << "[Macro editor] cannot read the macro store"
-                           << QString::fromLocal8Bit(macroXmlPath);
-    if (nodes.empty())
-        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
-    // Rows put into a shown list are each shown and laid out on their own; into the hidden list
-    // they are shown together when it is shown again.
-    QWidget *list = ui->scrollAreaWidgetContents_2;
-    const bool hidden = list->isHidden();
-    list->hide();
-    appendMacroRows(nodes, 0);
-    list->setHidden(hidden);
-    selectFirstMacro(nodes);
-}
-
-void DMacroPage::reloadAfterCreate()
-{
-    std::vector<MacroNode> nodes;
-    // Just written, the file reads; if not, the list shows no macro and the next action says why.
-    static_cast<void>(CQuelmoXML_SelectMacroAllNodes(macroXmlPath, &nodes));
-    // A macro is created after the last one: when the rows shown are the store's first macros,
-    // only the new ones get rows (building all rows again costs seconds with hundreds of macros).
-    bool shownArePrefix =
-        nodes.size() >= std::size_t(macroItems.size()) && macroListLayout->count() == macroItems.size() + 1;
-    for (int i = 0; shownArePrefix && i < macroItems.size(); ++i) {
-        shownArePrefix =
-            macroItems.at(i)->index() == QString::fromUtf8(nodes[std::size_t(i)].index.c_str()) &&
-            macroItems.at(i)->name() == QString::fromUtf8(nodes[std::size_t(i)].name.c_str());
-    }
-    if (!shownArePrefix) {
-        loadMacroList();
-        return;
-    }
-    appendMacroRows(nodes, std::size_t(macroItems.size()));
-    // As after a full listing: the first macro is selected and its events shown.
-    if (currentMacroItem && !macroItems.isEmpty() && currentMacroItem != macroItems.first())
-        currentMacroItem->setSelected(false);
-    currentMacroItem = nullptr;
-    selectFirstMacro(nodes);
-}
-
-void DMacroPage::appendMacroRows(const std::vector<MacroNode> &nodes, std::size_t from)
-{
-    for (std::size_t i = from; i < nodes.size(); ++i) {
-        const MacroNode &node = nodes[i];
-        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2, DMacroListItem::Build::WhenShown);
-        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
-                &DMacroPage::onModifyMacroItemNameIsEmpty);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
-                &DMacroPage::onModifyMacroItemNameSuccess);
-        connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
-        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
-        row->setMacroXmlPath(macroXmlPath);
-        row->setMacroInfo(QString::fromUtf8(node.index.c_str()), QString::fromUtf8(node.name.c_str()));
-        macroListLayout->insertWidget(macroListLayout->count() - 1, row);
-        macroItems.append(row);
-    }
-    buildRowsInView();
-}
-
-void DMacroPage::buildRowsInView()
-{
-    // Only the rows in view are built: a list of hundreds of macros would otherwise build,
-    // style and lay out thousands of widgets nobody sees. The rows are of one height and in the
-    // list's order, so the rows in view follow from the scroll position, laid out or not yet.
-    const QWidget *contents = ui->scrollAreaWidgetContents_2;
-    const int view = ui->scrollArea_2->viewport()->height();
-    if (!ui->scrollArea_2->isVisible() || view <= 0) {
-        // Not on screen: what it will show is not known yet.
-        for (DMacroListItem *row : qAsConst(macroItems))
-            row->build();
-        return;
-    }
-    const int step =
-        qMax(1, macroItems.isEmpty() ? 1 : macroItems.first()->height() + macroListLayout->spacing());
-    const int top = -contents->y() - macroListLayout->contentsMargins().top();
-    const int first = qMax(0, top / step);
-    const int last = qMin(int(macroItems.size()) - 1, (top + view) / step);
-    for (int i = first; i <= last; ++i)
-        macroItems.at(i)->build();
-}
-
-void DMacroPage::selectFirstMacro(const std::vector<MacroNode> &nodes)
-{
-    if (nodes.empty() || macroItems.isEmpty())
-        return;
-    currentMacroItem = macroItems.first();
-    currentMacroItem->setSelected(true);
-    currentMacroIndex = currentMacroItem->index();
-    currentMacroName = currentMacroItem->name();
-    onMacroItemMouseClicked(QString::fromUtf8(nodes.front().index.c_str()),
-                            QString::fromUtf8(nodes.front().name.c_str()));
-}
-
-void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
-{
-    if (isRecording)
-        return;
-
-    DMacroListItem *clicked = nullptr;
-    if (selectFirstOnLoad && !macroItems.isEmpty()) {
-        clicked = macroItems.first();
-        selectFirstOnLoad = false;
-    } else {
-        clicked = qobject_cast<DMacroListItem *>(sender());
-    }
-    if (clicked && clicked != currentMacroItem) {
-        eventDelay = 0;
-        totalDelay = 0;
-        for (DMacroListItem *row : qAsConst(macroItems))
-            row->setSelected(row == clicked);
-        selectedEventPosition = 0;
-        currentMacroItem = clicked;
-        recordedEvents.clear();
-    }
-
-    isEventSelected = false;
-    selectedEventItem = nullptr;
-    currentMacroIndex = strMacroIndex;
-    currentMacroName = strMacroName;
-    keyDownCount = 0;
-    lastEventTick = 0;
-    eventDelay = 0;
-    totalDelay = 0;
-    clearEventItems();
-    eventItems.clear();
-    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
-
-    QList<MacroEventRecord> events;
-    const bool read =
-        CQuelmoXML_SelectAllKeyOrMouseEvent(macroXmlPath, currentMacroIndex.toLatin1().constData(), &events);
-    if (!read) {
-        qCWarning(lcMacro) << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
-        if (recoverStore())
-            return;
-    }
-    if (!read || events.isEmpty()) {
-        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
-        return;
-    }
-    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-    keyDownCount = macroeditor::downCount(events);
-    for (const MacroEventRecord &record : qAsConst(events)) {
-        const macroeditor::MacroEvent e = macroeditor::decodeEvent(record);
-        eventListLayout->insertWidget(
-            eventListLayout->count() - 1,
-            createEventItem(e.mark, e.delay, e.type, e.keyCode, e.codeName, e.operateExplain));
-        eventDelay = e.delay;
-        totalDelay += e.delay;
-    }
-    ui->label_TotalTime->setText(QStringLiteral("%1 MS").arg(totalDelay));
-    ui->scrollArea_3->verticalScrollBar()->setValue(0);
-}
-
-DCatchKeyAndMouseItem *DMacroPage::createEventItem(const QString &mark, int delay, const QString &type,
-                                                   int keyCode, const QString &codeName,
-                                                   const QString &operateExplain)
-{
-    auto *row = new DCatchKeyAndMouseItem(mark, ui->scrollAreaWidgetContents_3);
-    row->setEventInfo(delay, type, keyCode, codeName, operateExplain);
-    connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
-    connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this,
-            &DMacroPage::onDeleteKeyAndMouseEvent);
-    eventItems.append(row);
-    return row;
-}
-
-void DMacroPage::insertEventItem(QString mark, int delay, QString type, int keyCode, QString codeName,
-                                 QString operateExplain, int position)
-{
-    eventListLayout->insertWidget(position,
-                                  createEventItem(mark, delay, type, keyCode, codeName, operateExplain));
-}
-
-int DMacroPage::nextEventMark()
-{
-    QList<MacroEventRecord> events;
-    if (!CQuelmoXML_SelectAllKeyOrMouseEvent(macroXmlPath, currentMacroIndex.toLatin1().constData(), &events))
-        qCWarning(lcMacro) << "[Macro editor] cannot read the events of macro" << currentMacroIndex;
-    return macroeditor::nextMarkAfter(events);
-}
-
-void DMacroPage::notifyMacroChanged(int reason)
-{
-    Q_UNUSED(reason)
-    emit sigMacroListHaveChanged(currentMacroIndex, currentMacroName);
 }
 
 void DMacroPage::showToast(const QString &text)
@@ -399,23 +260,10 @@ void DMacroPage::showToast(const QString &text)
     notice->showNotice(text, QPoint(rect().center().x(), said.bottom() + gap + notice->height() / 2));
 }
 
-void DMacroPage::onModifyMacroItemNameIsEmpty()
-{
-    showToast(tr("Macro name can't be empty"));
-}
-
-void DMacroPage::onModifyMacroItemNameSuccess()
-{
-    showToast(tr("Modify macro name successful"));
-}
-
 void DMacroPage::on_pushButton_Close_clicked()
 {
-    // A running recording is kept as the record button would keep it.
-    if (isRecording)
-        toggleRecording();
-    DDataManager::getInstance()->setMacroRecordHook(false);
-    hookRunning = false;
+    // A running recording is kept as the record button would keep it; the hooks stop.
+    recorder->stop(true);
     emit sigMacroPageClose();
     QDialog::reject(); // closes without a second close event, deleting the dialog
 }
@@ -435,12 +283,8 @@ void DMacroPage::hideEvent(QHideEvent *event)
 {
     // Hidden with its main window (to the tray, say): a recording is kept and the hooks stop, so
     // no key stays captured for a window nobody sees.
-    if (isRecording)
-        toggleRecording();
-    if (hookRunning) {
-        DDataManager::getInstance()->setMacroRecordHook(false);
-        hookRunning = false;
-    }
+    if (recorder)
+        recorder->stop(false);
     QDialog::hideEvent(event);
 }
 
@@ -456,4 +300,110 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
 void DMacroPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(scrollBarStyle);
+}
+
+void DMacroPage::applyTheme()
+{
+    const ThemeColors t = DDataManager::getInstance()->getThemeColors();
+    ThemedIconButtons::of(this)->apply(ui->pushButton_Close,
+                                       QStringLiteral(":/images/mainpage/closeWindowDef.png"), t);
+    notice->setBackgroundColor(macroeditor::themeColor(t.AllBgColor, 200));
+    notice->setTextColor(macroeditor::themeColor(t.TextCheckedColor, 255));
+    QFont toastFont;
+    toastFont.setFamily(t.TextFont);
+    toastFont.setPixelSize(14);
+    notice->setNoticeFont(toastFont);
+
+    // The list areas take the colour of the panel they sit on: a near-transparent fill would
+    // replace the panel with the window's transparent background (black without a compositor).
+    const QString clear = t.MacroLeftBgColor;
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
+            .arg(ThemeColors::css(t.TextCheckedColor), ThemeColors::css(t.SettingsTitleColorStart)));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2; "
+                       "border-top-left-radius: 12px; border-top-right-radius: 12px;}")
+            .arg(ThemeColors::css(t.SettingsTitleColorStart), ThemeColors::css(t.MacroBorderColor)) +
+        textColour("QLabel#label_Title", t.TextCheckedColor));
+    ui->frame_29->setStyleSheet(
+        QStringLiteral("QFrame#frame_29{background-color: %1;}").arg(ThemeColors::css(t.MacroLeftBgColor)));
+    ui->scrollArea_2->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_2{background-color: %1;}").arg(ThemeColors::css(clear)));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}")
+            .arg(ThemeColors::css(clear)));
+    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border: 2px solid %1; border-radius: 12px;}")
+                                   .arg(ThemeColors::css(t.MacroBorderColor)));
+    ui->label_MacroGroup->setStyleSheet(textColour("QLabel#label_MacroGroup", t.TextCheckedColor));
+    scrollBarStyle = ThemeColors::thinScrollBarSheet(t);
+    ui->frame_34->setStyleSheet(panel("QFrame#frame_34", t.MacroLeftBgColor, t));
+    ui->frame_24->setStyleSheet(
+        QStringLiteral("QFrame#frame_24{background-color: %1;}").arg(ThemeColors::css(t.MacroLeftBgColor)) +
+        textColour("QLabel#label_10", t.TextCheckedColor) + radioRules(t) +
+        QStringLiteral("QLabel#label_11{color: %1; font: bold 11pt \"%2\";}")
+            .arg(ThemeColors::css(t.TextDefaultColor), t.TextFont) +
+        lineEditRules(t, t.MacroLeftBgColor));
+    ui->label->setStyleSheet(textColour("QLabel#label", t.TextDefaultColor));
+    ui->frame_Record->setStyleSheet(
+        QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid %1;}"
+                       "QFrame#frame_Record:hover{border: 2px solid %2;}")
+            .arg(ThemeColors::css(t.MacroBorderColor), ThemeColors::css(t.TextCheckedColor)));
+    ui->frame_Center->setStyleSheet(QStringLiteral("QFrame#frame_Center{background-color: %1;}")
+                                        .arg(ThemeColors::css(t.MacroCenterBgColor)));
+    ui->scrollArea_3->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_3{background-color: %1;}").arg(ThemeColors::css(clear)));
+    ui->scrollAreaWidgetContents_3->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: %1;}")
+            .arg(ThemeColors::css(clear)));
+    ui->widget_5->setStyleSheet(scrollBarStyle);
+    ui->label_12->setStyleSheet(textColour("QLabel#label_12", t.TextCheckedColor));
+    ui->label_14->setStyleSheet(textColour("QLabel#label_14", t.TextCheckedColor));
+    ui->label_TotalTime->setStyleSheet(
+        QStringLiteral("QLabel#label_TotalTime{color: %1; font: bold 11pt \"%2\";}")
+            .arg(ThemeColors::css(t.TextDefaultColor), t.TextFont));
+    ui->frame_5->setStyleSheet(panel("QFrame#frame_5", t.MacroLeftBgColor, t));
+    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: %1;}")
+                                       .arg(ThemeColors::css(t.MacroCenterBgColor)));
+    ui->label_InsertMacro->setStyleSheet(textColour("QLabel#label_InsertMacro", t.TextCheckedColor));
+    ui->frame_8->setStyleSheet(panel("QFrame#frame_8", t.MacroLeftBgColor, t));
+    const QString rightPanel =
+        textColour("QLabel", t.TextDefaultColor) + radioRules(t) + lineEditRules(t, t.MacroRightBgColor);
+    ui->frame_6->setStyleSheet(
+        QStringLiteral("QFrame#frame_6{background-color: %1;}").arg(ThemeColors::css(t.MacroRightBgColor)) +
+        rightPanel);
+    ui->pushButton_InsertMacro->setStyleSheet(buttonRules(t));
+    ui->pushButton_ModifyMacro->setStyleSheet(buttonRules(t));
+    ui->label_Property->setStyleSheet(textColour("QLabel#label_Property", t.TextCheckedColor));
+    ui->lineEdit_EnterKey->setStyleSheet(lineEditRules(t, t.MacroRightBgColor));
+    ui->lineEdit_PressKey->setStyleSheet(lineEditRules(t, t.MacroRightBgColor));
+    ui->frame_13->setStyleSheet(panel("QFrame#frame_13", t.MacroLeftBgColor, t));
+    ui->frame_9->setStyleSheet(
+        QStringLiteral("QFrame#frame_9{background-color: %1;}").arg(ThemeColors::css(t.MacroRightBgColor)) +
+        rightPanel);
+    // The Press Key caption sits on a property page that is not shown when the panel's sheet is
+    // set, and it kept the default black text: it carries its colour itself.
+    ui->label_3->setStyleSheet(textColour("QLabel#label_3", t.TextDefaultColor));
+
+    const DDataManager *data = DDataManager::getInstance();
+    const auto sized = [](QFont font, int points) {
+        font.setPointSize(points);
+        return font;
+    };
+    const QFont bold = data->getFont(0);
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->label_Title), static_cast<QWidget *>(ui->label_MacroGroup),
+          static_cast<QWidget *>(ui->label_10), static_cast<QWidget *>(ui->label_12),
+          static_cast<QWidget *>(ui->label_InsertMacro), static_cast<QWidget *>(ui->label_Property)})
+        w->setFont(sized(bold, 12));
+    pageFont = sized(bold, 11);
+    ui->pushButton_InsertMacro->setFont(pageFont);
+    ui->pushButton_ModifyMacro->setFont(pageFont);
+    ui->label->setFont(sized(bold, 13));
+    ui->label_14->setFont(sized(bold, 18));
+    const QFont normal = sized(data->getFont(1), 10);
+    for (QLabel *label :
+         {ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13})
+        label->setFont(normal);
+
+    QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
 }
