@@ -14,6 +14,8 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
+#include "dfirwareinfoitem.h"
+#include "dfirwareinfoshow.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "dseniorkeyspage.h"
@@ -31,12 +33,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -85,6 +91,55 @@ inline QString pathOf(const QWidget *w)
 
 inline void settled(const Visit &visit, const QString &where, QWidget *shown);
 
+// What the screen shows of `shown`: on an X server the screen's own pixels, offscreen the widget's
+// rendering.
+inline QImage onScreen(QWidget *shown)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return shown->grab().toImage();
+    QApplication::sync();
+    const QPoint at = shown->mapToGlobal(QPoint(0, 0));
+    return shown->screen()->grabWindow(0, at.x(), at.y(), shown->width(), shown->height()).toImage();
+}
+
+// True when every scroll bar shown in `window` is drawn under a sheet that gives it the theme's look
+// (pages set theirs from a timer a moment after they are themed).
+inline bool scrollBarsThemed(const QWidget &window)
+{
+    if (qApp->styleSheet().contains(QLatin1String("QScrollBar")))
+        return true;
+    for (const QScrollBar *bar : window.findChildren<QScrollBar *>()) {
+        if (!bar->isVisible() || bar->window() != &window)
+            continue;
+        bool themed = false;
+        for (const QWidget *w = bar; w && !themed; w = w->parentWidget())
+            themed = w->styleSheet().contains(QLatin1String("QScrollBar"));
+        if (!themed)
+            return false;
+    }
+    return true;
+}
+
+// Waits until the window of `shown` is exposed and what the screen shows of `shown` is the same in
+// two looks one event-loop turn apart, with every scroll bar shown in its window in the theme's look
+// at the second: an opening animation has ended, the sheets pages set from timers are in (a bar a
+// late layout shows is waited for too) and the last paint is out.
+inline bool steady(QWidget *shown)
+{
+    if (!QTest::qWaitForWindowExposed(shown->window(), testenv::kMustHappenMs))
+        return false;
+    QImage last;
+    return QTest::qWaitFor(
+        [&] {
+            const bool themed = scrollBarsThemed(*shown->window());
+            const QImage now = onScreen(shown);
+            const bool same = themed && !now.isNull() && now == last;
+            last = now;
+            return same;
+        },
+        testenv::kMustHappenMs);
+}
+
 // Every combo box of the view with a choice to make (two entries or more), opened with the mouse:
 // the list is handed on once for each stretch of entries scrolled into it, so that every entry is
 // looked at on its row.
@@ -102,7 +157,9 @@ inline void comboLists(const Visit &visit, const QString &where, QWidget *shown)
             ADD_FAILURE() << name.toStdString() << " did not open";
             continue;
         }
-        QTest::qWait(150); // the pop-up's opening animation (150 ms) has ended before its pixels are read
+        // The list is read once its opening animation has ended and it stands still on the screen.
+        if (!steady(list->window()))
+            ADD_FAILURE() << name.toStdString() << " did not come to rest";
         QAbstractItemModel *model = list->model();
         int row = 0;
         while (row < combo->count()) {
@@ -192,8 +249,10 @@ inline void menus(const Visit &visit, const QString &where, QWidget *shown)
 // Lets the view settle (layouts, deferred theming) before it is handed on.
 inline void settled(const Visit &visit, const QString &where, QWidget *shown)
 {
-    // Some pages give their scroll bars their sheet 200 ms after being themed.
-    QTest::qWait(300);
+    // Some pages give their scroll bars their sheet a moment after being themed: the view is
+    // read once every scroll bar it shows has it and nothing on the screen moves any more.
+    if (!steady(shown))
+        ADD_FAILURE() << where.toStdString() << " did not come to rest with themed scroll bars";
     // A passing toast covers what lies under it; the user reads the page once it has gone.
     (void)QTest::qWaitFor(
         [shown] {
@@ -351,16 +410,29 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     auto *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
     ASSERT_TRUE(logo && logo->isVisible());
     bool infoSeen = false;
-    // The information dialog runs its own loop: it is looked at and closed from inside it.
-    QTimer::singleShot(300, [&] {
-        QWidget *info = QApplication::activeModalWidget();
-        infoSeen = info && qstrcmp(info->metaObject()->className(), "DFirwareInfoShow") == 0;
-        if (infoSeen)
+    // The information dialog runs its own loop: it is looked at and closed from inside it, once it
+    // lists the keyboards (it reads them a moment after it opens).
+    QTimer look;
+    look.setInterval(20);
+    QDeadlineTimer deadline(testenv::kMustHappenMs);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *info = qobject_cast<DFirwareInfoShow *>(modal);
+        const bool listed = info && !info->findChildren<DFirwareInfoItem *>().isEmpty();
+        if (!listed && !deadline.hasExpired())
+            return;
+        look.stop();
+        if (info) {
+            infoSeen = true;
+            EXPECT_TRUE(listed) << "the firmware information lists no keyboard";
             show(visit, QStringLiteral("firmware information"), info);
-        if (info)
-            info->close();
+        }
+        if (modal)
+            modal->close();
     });
+    look.start();
     QTest::mouseDClick(logo, Qt::LeftButton);
+    look.stop();
     EXPECT_TRUE(infoSeen) << "the firmware information did not open";
 
     // The firmware update, looked at while it runs (a keyboard that answers slowly).

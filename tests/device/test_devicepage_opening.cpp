@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -357,7 +359,19 @@ TEST_F(OpeningPageTest, ReopeningAnUnchangedKeyboardLeavesItsProfileFilesAlone)
 {
     auto kb = addKeyboard("TL104");
     ASSERT_NO_FATAL_FAILURE(startPage());
-    QTest::qWait(300); // the lighting tab's reload of the mirrored light
+    // The last write of a first opening: the keyboard's sleep times, asked for once the view is
+    // built, reach its profile.
+    const SimKeyboardState held = kb->state();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int light = 0, minutes = 0;
+            return CQuelmoXML_GetProFileIntoSleepTimeInfo(QFile::encodeName(profileFile()).constData(),
+                                                          QByteArray::number(profileIndex()).constData(),
+                                                          &light, &minutes) &&
+                   light == held.lightSleepSeconds && minutes == held.keyboardSleepSeconds / 60;
+        },
+        testenv::kMustHappenMs))
+        << "the keyboard's sleep times never reached its profile";
     const QStringList files = profileFilesOf("TL104");
     ASSERT_FALSE(files.isEmpty());
     const QString folder = DDataManager::getInstance()->userConfigPath() + "/TL104/";
@@ -375,9 +389,20 @@ TEST_F(OpeningPageTest, ReopeningAnUnchangedKeyboardLeavesItsProfileFilesAlone)
     const QStringList before = stamps();
 
     // The program starts again with the same keyboard, its light as it was.
+    kb->clearLog();
     ASSERT_NO_FATAL_FAILURE(startPage());
     ASSERT_TRUE(QTest::qWaitFor([&] { return current() != nullptr; }, testenv::kMustHappenMs));
-    QTest::qWait(300); // a rewrite, were there one, would come with the lighting tab's reload
+    // Once the page has asked for the sleep times, the last answer of the opening is on its way.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QVector<HidReport> received = kb->received();
+            return std::any_of(received.cbegin(), received.cend(), [](const HidReport &r) {
+                return r[hidproto::kCmdByte] == hidproto::out::Settings && r[hidproto::kSubByte] == 2;
+            });
+        },
+        testenv::kMustHappenMs))
+        << "the page never asked for the sleep times";
+    QTest::qWait(300); // a rewrite, were there one, would come with that answer: none may
     EXPECT_EQ(stamps(), before);
 }
 

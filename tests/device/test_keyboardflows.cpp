@@ -10,6 +10,7 @@
 #include "mainhidinterface.h"
 #include "pagefixture.h"
 #include "testenv.h"
+#include "userclick.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -108,6 +109,7 @@ TEST_F(KeyboardFlowTest, ShownKeyboardRemovedWhileItsViewIsBuiltHandsOverToTheNe
     auto rx = addKeyboard("TL104", LinkType::Receiver);
     rx->update([](SimKeyboardState &s) { s.keyboardReachable = false; });
     openPage();
+    page->show();
     ASSERT_EQ(currentPath(), pathOf(*cable));
 
     // The receiver reaches its keyboard, which answers slowly: choosing it waits for its link.
@@ -118,6 +120,8 @@ TEST_F(KeyboardFlowTest, ShownKeyboardRemovedWhileItsViewIsBuiltHandsOverToTheNe
         rxCard = devicepage::card(*page, pathOf(*rx));
         return rxCard && rxCard->isOnline() == 1;
     }));
+    // In sight before the removal below is timed from the click.
+    ASSERT_TRUE(testui::usable(rxCard));
     bool removedDuringBuild = false;
     QTimer::singleShot(200, page.get(), [&] {
         removedDuringBuild =
@@ -126,7 +130,8 @@ TEST_F(KeyboardFlowTest, ShownKeyboardRemovedWhileItsViewIsBuiltHandsOverToTheNe
         rx->unplug();
         notify(DDevicePage::kHotPlugRemoval);
     });
-    page->onHidItemMouseClicked(rxCard->deviceRecord());
+    // The user clicks the receiver's card.
+    ASSERT_TRUE(clickShown(rxCard));
     // The checks below tell which part did not come.
     (void)QTest::qWaitFor([&] { return removedDuringBuild && currentPath() == pathOf(*cable); },
                           testenv::kMustHappenMs);

@@ -72,9 +72,20 @@ TEST(RemapPageX11, AKeyPressedWhileThePopupIsOpenBecomesTheTarget)
     EXPECT_EQ(field->text(), DDataManager::getInstance()->keyNameMap().value(kUsageEnter));
     EXPECT_TRUE(popup->isVisible()) << "the pop-up stays open for the next key";
 
-    // Closing the pop-up frees the keyboard for other programs.
-    popup->hide();
-    emit popup->sigArrowWidgetHide();
+    // Closing the pop-up frees the keyboard for other programs: the user clicks the page beside it.
+    ASSERT_TRUE(waitUntil([&] { return popup->isActiveWindow(); })) << "the pop-up never became active";
+    QPoint beside(-1, -1);
+    for (const QPoint &corner :
+         {host->rect().topLeft() + QPoint(5, 5), host->rect().bottomLeft() + QPoint(5, -5),
+          host->rect().bottomRight() - QPoint(5, 5), host->rect().topRight() + QPoint(-5, 5)}) {
+        if (!popup->geometry().contains(host->mapToGlobal(corner))) {
+            beside = corner;
+            break;
+        }
+    }
+    ASSERT_NE(beside, QPoint(-1, -1)) << "the pop-up covers the whole page";
+    QTest::mouseClick(host.get(), Qt::LeftButton, {}, beside);
+    ASSERT_TRUE(waitUntil([&] { return !popup->isVisible(); })) << "the pop-up stayed open";
     const int status =
         XGrabKeyboard(dpy, DefaultRootWindow(dpy), False, GrabModeAsync, GrabModeAsync, CurrentTime);
     EXPECT_EQ(status, GrabSuccess);

@@ -5,6 +5,7 @@
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
+#include "dmacrolistitem.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
@@ -13,6 +14,7 @@
 #include "qtlinguist.h"
 #include "shownkeys.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 #include "textfit.h"
 
 #include <QAbstractButton>
@@ -36,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -294,9 +297,19 @@ TEST_P(LanguageSwitch, EveryTextFollowsAndFits)
                       Qt::LeftButton);
     QPointer<DMacroPage> macros = s_window->findChild<DMacroPage *>();
     ASSERT_NE(macros, nullptr);
-    // The editor loads its list 200 ms after it opens, and that changes its layout: the texts are
-    // checked as the user reads them, after the load (looked at before, a cut text went unseen).
-    QTest::qWait(600);
+    // The editor loads its list a moment after it opens, and that changes its layout: the texts are
+    // checked as the user reads them, once the list shows its macros or the empty page (looked at
+    // before, a cut text went unseen).
+    QWidget *empty = macros->findChild<QWidget *>(QStringLiteral("page_isEmpty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<DMacroListItem *> rows = macros->findChildren<DMacroListItem *>();
+            return empty->isVisible() || std::any_of(rows.cbegin(), rows.cend(),
+                                                     [](DMacroListItem *row) { return row->isVisible(); });
+        },
+        testenv::kMustHappenMs))
+        << "the macro editor never showed its list";
     settle();
     problems << problemsIn(macros, "macro-editor");
     macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();

@@ -8,7 +8,9 @@
 #include "hiddevicemanager.h"
 #include "simulatedwindow.h"
 #include "testenv.h"
+#include "thinscrollbars.h"
 
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -46,8 +48,21 @@ TEST(MainWindowWarnings, StartAndKeyboardSwitchPrintNoWarningInAnyTheme)
                         },
                         testenv::kMustHappenMs));
                 }
-                // Time for the style sheets set from timers to be set: none of them may warn.
-                QTest::qWait(300);
+                // The device list's scroll bar takes its thin theme look from a sheet set from a timer
+                // after the theme: once it has that look, the sheet is set, and it must not warn
+                // (the other pages' sheets from timers wait until their tab is shown).
+                QWidget *list = page->findChild<QWidget *>(QStringLiteral("widget_DeviceList"));
+                ASSERT_NE(list, nullptr);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [list] {
+                        const QList<QScrollBar *> bars = list->findChildren<QScrollBar *>();
+                        return std::any_of(bars.cbegin(), bars.cend(), [](const QScrollBar *bar) {
+                            return bar->orientation() == Qt::Vertical &&
+                                   bar->sizeHint().width() <= thinscrollbars::kAcross;
+                        });
+                    },
+                    testenv::kMustHappenMs))
+                    << "the device list's scroll bar never took the theme's look";
             }
             // A machine without udevd (a container, CI) is told about once; that is not a fault.
             QStringList warnings = watch.warnings();
