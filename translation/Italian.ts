@@ -2156,7 +2156,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+476"/>
+        <location line="+482"/>
         <source>Senior Keys</source>
         <translation>Tasti avanzati</translation>
     </message>
@@ -2172,13 +2172,13 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-82"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-83"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
         <source>Create</source>
         <translation>Crea</translation>
     </message>
@@ -2234,20 +2234,20 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>Hold</source>
         <translation>Tieni premuto</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
-        <location line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location line="+382"/>
         <source>Click</source>
         <translation>Tocco</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
         <source>Hold Duration</source>
         <translation>Durata pressione</translation>
     </message>
@@ -2321,7 +2321,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Informazioni su DKS, MT e TGL</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+382"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2329,7 +2329,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Tasto %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>È stato raggiunto il numero massimo di tasti avanzati</translation>
     </message>

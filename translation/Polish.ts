@@ -2156,7 +2156,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+476"/>
+        <location line="+482"/>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
     </message>
@@ -2172,13 +2172,13 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-82"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-83"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
         <source>Create</source>
         <translation>Utwórz</translation>
     </message>
@@ -2234,20 +2234,20 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>Hold</source>
         <translation>Przytrzymanie</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
-        <location line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location line="+382"/>
         <source>Click</source>
         <translation>Kliknięcie</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
         <source>Hold Duration</source>
         <translation>Czas przytrzymania</translation>
     </message>
@@ -2321,7 +2321,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>O DKS, MT i TGL</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+382"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2329,7 +2329,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Klawisz %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę klawiszy zaawansowanych</translation>
     </message>

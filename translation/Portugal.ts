@@ -2156,7 +2156,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+476"/>
+        <location line="+482"/>
         <source>Senior Keys</source>
         <translation>Teclas avançadas</translation>
     </message>
@@ -2172,13 +2172,13 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-82"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-83"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
         <source>Create</source>
         <translation>Criar</translation>
     </message>
@@ -2234,20 +2234,20 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>Hold</source>
         <translation>Manter</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
-        <location line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location line="+382"/>
         <source>Click</source>
         <translation>Toque</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
         <source>Hold Duration</source>
         <translation>Tempo de pressão</translation>
     </message>
@@ -2321,7 +2321,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Sobre DKS, MT e TGL</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+382"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2329,7 +2329,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Tecla %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>O número de teclas avançadas atingiu o máximo</translation>
     </message>

@@ -2156,7 +2156,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     <message>
         <location line="+133"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+476"/>
+        <location line="+482"/>
         <source>Senior Keys</source>
         <translation>Teclas avanzadas</translation>
     </message>
@@ -2172,13 +2172,13 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-82"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-83"/>
         <source>TGL</source>
         <translation>TGL</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
@@ -2234,20 +2234,20 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>Hold</source>
         <translation>Mantener</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
-        <location line="+377"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location line="+382"/>
         <source>Click</source>
         <translation>Pulsar</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
         <source>Hold Duration</source>
         <translation>Tiempo de pulsación</translation>
     </message>
@@ -2321,7 +2321,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Acerca de DKS, MT y TGL</translation>
     </message>
     <message>
-        <location line="+377"/>
+        <location line="+382"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2329,7 +2329,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Tecla %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>The number of senior keys has reached the maximum</source>
         <translation>Se ha alcanzado el número máximo de teclas avanzadas</translation>
     </message>
