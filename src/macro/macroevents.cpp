@@ -20,15 +20,16 @@ namespace {
 Q_LOGGING_CATEGORY(lcMacro, "tidelumen.macro")
 } // namespace
 
-MacroEvents::MacroEvents(const Widgets &widgets, const char *storePath, std::function<CapturedKey()> capturedKey,
-                         std::function<bool()> recoverStore, QObject *parent)
+MacroEvents::MacroEvents(const Widgets &widgets, const char *storePath,
+                         std::function<CapturedKey()> capturedKey, std::function<bool()> recoverStore,
+                         QObject *parent)
     : QObject(parent), m_ui(widgets), m_storePath(storePath), m_capturedKey(std::move(capturedKey)),
       m_recoverStore(std::move(recoverStore))
 {
 }
 
-MacroEventRecord MacroEvents::record(const QString &mark, const QString &delay, const QString &type, int keyCode,
-                                     const QString &codeName, const QString &operateExplain)
+MacroEventRecord MacroEvents::record(const QString &mark, const QString &delay, const QString &type,
+                                     int keyCode, const QString &codeName, const QString &operateExplain)
 {
     MacroEventRecord r{};
     fixedtext::copy(r.mark, mark.toLatin1());
@@ -67,7 +68,8 @@ void MacroEvents::show(const QString &index, const QString &name, bool switched)
     m_ui.total->setText(QStringLiteral("0 MS"));
 
     QList<MacroEventRecord> events;
-    const bool read = CQuelmoXML_SelectAllKeyOrMouseEvent(m_storePath, m_index.toLatin1().constData(), &events);
+    const bool read =
+        CQuelmoXML_SelectAllKeyOrMouseEvent(m_storePath, m_index.toLatin1().constData(), &events);
     if (!read) {
         qCWarning(lcMacro) << "[Macro editor] cannot read the events of macro" << m_index;
         if (m_recoverStore())
@@ -81,8 +83,8 @@ void MacroEvents::show(const QString &index, const QString &name, bool switched)
     m_pressCount = macroeditor::downCount(events);
     for (const MacroEventRecord &stored : qAsConst(events)) {
         const macroeditor::MacroEvent e = macroeditor::decodeEvent(stored);
-        m_ui.layout->insertWidget(m_ui.layout->count() - 1,
-                                  createRow(e.mark, e.delay, e.type, e.keyCode, e.codeName, e.operateExplain));
+        m_ui.layout->insertWidget(m_ui.layout->count() - 1, createRow(e.mark, e.delay, e.type, e.keyCode,
+                                                                      e.codeName, e.operateExplain));
         m_totalDelay += e.delay;
     }
     showTotal();
@@ -138,8 +140,9 @@ int MacroEvents::nextMark() const
     return macroeditor::nextMarkAfter(events);
 }
 
-DCatchKeyAndMouseItem *MacroEvents::createRow(const QString &mark, int delay, const QString &type, int keyCode,
-                                              const QString &codeName, const QString &operateExplain)
+DCatchKeyAndMouseItem *MacroEvents::createRow(const QString &mark, int delay, const QString &type,
+                                              int keyCode, const QString &codeName,
+                                              const QString &operateExplain)
 {
     auto *row = new DCatchKeyAndMouseItem(mark, m_ui.rowParent);
     row->setEventInfo(delay, type, keyCode, codeName, operateExplain);
@@ -189,8 +192,8 @@ QList<MacroEventRecord> MacroEvents::shownEvents() const
     QList<MacroEventRecord> events;
     for (int i = 0; i < rowCount(); ++i)
         if (const DCatchKeyAndMouseItem *row = rowAt(i))
-            events.append(record(row->mark(), row->delay(), row->type(), row->keyCode().toInt(), row->codeName(),
-                                 row->operateExplain()));
+            events.append(record(row->mark(), row->delay(), row->type(), row->keyCode().toInt(),
+                                 row->codeName(), row->operateExplain()));
     return events;
 }
 
@@ -341,9 +344,7 @@ void MacroEvents::modify()
     }
     const macrofile::MouseButton *button = nullptr;
     if (!key) {
-        const int pick = m_ui.propertyCenter->isChecked()  ? 519
-                         : m_ui.propertyRight->isChecked() ? 516
-                                                           : 513;
+        const int pick = m_ui.propertyCenter->isChecked() ? 519 : m_ui.propertyRight->isChecked() ? 516 : 513;
         button = macrofile::mouseButtonOf(pick);
         name = QString::fromLatin1(button->name);
         code = m_selectedSide == 0 ? button->downMessage : button->upMessage;
@@ -365,12 +366,13 @@ void MacroEvents::modify()
     if (button)
         partnerCode = partnerSide == 0 ? button->downMessage : button->upMessage;
 
-    const MacroEventRecord partnerRecord =
-        partner ? record(partner->mark(), partner->delay(), type, partnerCode, name, partner->operateExplain())
-                : MacroEventRecord{};
-    if (!macrostoreedits::updateEventPair(m_storePath, index, mark, m_selectedSide,
-                                          record(row->mark(), delayText, type, code, name, row->operateExplain()),
-                                          partner ? &partnerRecord : nullptr)) {
+    const MacroEventRecord partnerRecord = partner ? record(partner->mark(), partner->delay(), type,
+                                                            partnerCode, name, partner->operateExplain())
+                                                   : MacroEventRecord{};
+    if (!macrostoreedits::updateEventPair(
+            m_storePath, index, mark, m_selectedSide,
+            record(row->mark(), delayText, type, code, name, row->operateExplain()),
+            partner ? &partnerRecord : nullptr)) {
         emit sigNotice(tr("Modify failed"));
         if (!m_recoverStore())
             reshow(); // show what the store holds
@@ -400,7 +402,8 @@ void MacroEvents::removeRow(DCatchKeyAndMouseItem *row)
 void MacroEvents::deleteRow(DCatchKeyAndMouseItem *row)
 {
     const QString mark = row->mark();
-    if (!CQuelmoXML_DeleteEventItem(m_storePath, m_index.toLatin1().constData(), mark.toLatin1().constData())) {
+    if (!CQuelmoXML_DeleteEventItem(m_storePath, m_index.toLatin1().constData(),
+                                    mark.toLatin1().constData())) {
         emit sigNotice(tr("Delete failed"));
         m_recoverStore();
         return;

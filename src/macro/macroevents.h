@@ -73,8 +73,8 @@ public:
                 std::function<bool()> recoverStore, QObject *parent = nullptr);
 
     // One stored event from its texts.
-    static MacroEventRecord record(const QString &mark, const QString &delay, const QString &type, int keyCode,
-                                   const QString &codeName, const QString &operateExplain);
+    static MacroEventRecord record(const QString &mark, const QString &delay, const QString &type,
+                                   int keyCode, const QString &codeName, const QString &operateExplain);
 
     // Shows the events the store holds for the macro; `switched` when another macro was chosen
     // (its selected position starts at the top).

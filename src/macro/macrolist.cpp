@@ -75,7 +75,8 @@ void MacroList::load()
 
     std::vector<MacroNode> nodes;
     if (!read(&nodes))
-        qCWarning(lcMacro) << "[Macro editor] cannot read the macro store" << QString::fromLocal8Bit(m_storePath);
+        qCWarning(lcMacro) << "[Macro editor] cannot read the macro store"
+                           << QString::fromLocal8Bit(m_storePath);
     if (nodes.empty())
         m_events->showEmptyPage();
     // Rows put into a shown list are each shown and laid out on their own; into the hidden list
@@ -162,7 +163,8 @@ void MacroList::chooseFirst(const std::vector<MacroNode> &nodes)
         return;
     m_current = m_rows.first();
     m_current->setSelected(true);
-    choose(m_current, QString::fromUtf8(nodes.front().index.c_str()), QString::fromUtf8(nodes.front().name.c_str()));
+    choose(m_current, QString::fromUtf8(nodes.front().index.c_str()),
+           QString::fromUtf8(nodes.front().name.c_str()));
 }
 
 void MacroList::choose(DMacroListItem *row, const QString &index, const QString &name)
@@ -197,7 +199,8 @@ void MacroList::create()
     }
     const QByteArray index = QByteArray::number(macrofile::lowestFreeIndex(nodes, boundIndexes()));
     const QByteArray name = QStringLiteral("Macro%1").arg(QString::fromLatin1(index)).toLatin1();
-    const bool created = CQuelmoXML_CreateMacroXmlParentNode(m_storePath, index.constData(), name.constData());
+    const bool created =
+        CQuelmoXML_CreateMacroXmlParentNode(m_storePath, index.constData(), name.constData());
     reloadAfterCreate();
     emit sigNotice(created ? tr("Add macro successful") : tr("Add macro failed"));
 }
@@ -266,7 +269,8 @@ QString MacroList::exportTo(const QString &folder, const QString &index, const Q
         return {};
     }
     const QDir dir(folder);
-    const QString path = dir.absoluteFilePath(macrofile::exportBaseName(name, index) + QStringLiteral(".xml"));
+    const QString path =
+        dir.absoluteFilePath(macrofile::exportBaseName(name, index) + QStringLiteral(".xml"));
     // The sanitised name holds no separator; this keeps it so should the rule ever change.
     if (QFileInfo(path).absoluteDir() != QDir(dir.absolutePath())) {
         emit sigNotice(tr("Export macro failed"));
@@ -279,8 +283,8 @@ QString MacroList::exportTo(const QString &folder, const QString &index, const Q
         return {};
     }
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(macrofile::write(index, name, events)) >= 0 && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(macrofile::write(index, name, events)) >= 0 && file.commit();
     if (!written) {
         qCWarning(lcMacro) << "[Macro editor] cannot write" << path << file.errorString();
         emit sigNotice(tr("Export macro failed"));

@@ -36,8 +36,8 @@ public:
     // macro's events; `recording` tells whether a recording runs (it keeps its macro);
     // `recoverStore` makes a damaged store anew after a refused write (true when it did, the list
     // then showing it). `window` parents the dialogs.
-    MacroList(const Widgets &widgets, const char *storePath, MacroEvents *events, std::function<bool()> recording,
-              std::function<bool()> recoverStore, QWidget *window);
+    MacroList(const Widgets &widgets, const char *storePath, MacroEvents *events,
+              std::function<bool()> recording, std::function<bool()> recoverStore, QWidget *window);
 
     // Reads the macro list; a damaged store is made anew first (the user is told of the copy).
     bool read(std::vector<MacroNode> *nodes) const;

@@ -32,8 +32,8 @@ quint32 tickNow()
 
 MacroRecorder::MacroRecorder(const Widgets &widgets, const char *storePath, MacroEvents *events,
                              const MacroList *list, std::function<bool()> recoverStore, QWidget *window)
-    : m_ui(widgets), m_storePath(storePath), m_events(events), m_list(list), m_recoverStore(std::move(recoverStore)),
-      m_window(window)
+    : m_ui(widgets), m_storePath(storePath), m_events(events), m_list(list),
+      m_recoverStore(std::move(recoverStore)), m_window(window)
 {
     m_ui.recordButton->installEventFilter(this);
     m_ui.insertKey->installEventFilter(this);
@@ -94,8 +94,9 @@ void MacroRecorder::setHookRunning(bool start)
 void MacroRecorder::setLook(bool recording)
 {
     // The label's and the frame's colours come with the theme; the look changes the icon and text.
-    m_ui.recordIcon->setStyleSheet(recording ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
-                                             : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
+    m_ui.recordIcon->setStyleSheet(recording
+                                       ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
+                                       : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
     m_ui.recordLabel->setText(recording ? tr("Stop record") : tr("Start record"));
 }
 
@@ -176,7 +177,8 @@ bool MacroRecorder::save()
     }
     m_pressedMarks.clear();
     const QString index = m_events->index();
-    const bool saved = CQuelmoXML_AddKeyOrMouseEventItem(m_storePath, m_recorded, index.toLatin1().constData());
+    const bool saved =
+        CQuelmoXML_AddKeyOrMouseEventItem(m_storePath, m_recorded, index.toLatin1().constData());
     if (!saved) {
         qCWarning(lcMacro) << "[Macro editor] the recorded events of macro" << index << "were not stored";
         if (m_recoverStore())
@@ -245,8 +247,8 @@ void MacroRecorder::takeEventTime(bool firstMayWaitNothing)
 {
     const quint32 now = tickNow();
     if (!firstMayWaitNothing || m_lastEventTick != 0)
-        m_eventDelay =
-            static_cast<int>(std::min<quint32>(macroeditor::tickDifference(now, m_lastEventTick), 0x7fffffff));
+        m_eventDelay = static_cast<int>(
+            std::min<quint32>(macroeditor::tickDifference(now, m_lastEventTick), 0x7fffffff));
     m_lastEventTick = now;
 }
 
@@ -261,7 +263,8 @@ void MacroRecorder::recordPress(const QString &type, const QString &codeName, in
 void MacroRecorder::recordKeyUp(const QString &codeName, int keyCode, int mark)
 {
     takeEventTime(false);
-    addEvent(QString::number(mark), m_eventDelay, QStringLiteral("key"), keyCode, codeName, QStringLiteral("up"));
+    addEvent(QString::number(mark), m_eventDelay, QStringLiteral("key"), keyCode, codeName,
+             QStringLiteral("up"));
 }
 
 void MacroRecorder::recordMouseUp(const QString &codeName, int message)
@@ -270,7 +273,8 @@ void MacroRecorder::recordMouseUp(const QString &codeName, int message)
         return;
     const int mark = m_pressedMarks.take(message - 1);
     takeEventTime(false);
-    addEvent(QString::number(mark), m_eventDelay, QStringLiteral("mouse"), message, codeName, QStringLiteral("up"));
+    addEvent(QString::number(mark), m_eventDelay, QStringLiteral("mouse"), message, codeName,
+             QStringLiteral("up"));
 }
 
 void MacroRecorder::addEvent(const QString &mark, int delay, const QString &type, int keyCode,
@@ -281,7 +285,9 @@ void MacroRecorder::addEvent(const QString &mark, int delay, const QString &type
         emit sigNotice(tr("The record of events has reached the limit"));
         return;
     }
-    const int stored = macroeditor::storedDelay(m_ui.delayMode->checkedId(), delay, m_ui.defaultDelay->text());
-    m_recorded.append(MacroEvents::record(mark, QString::number(stored), type, keyCode, codeName, operateExplain));
+    const int stored =
+        macroeditor::storedDelay(m_ui.delayMode->checkedId(), delay, m_ui.defaultDelay->text());
+    m_recorded.append(
+        MacroEvents::record(mark, QString::number(stored), type, keyCode, codeName, operateExplain));
     m_events->appendRecorded(mark, stored, type, keyCode, codeName, operateExplain);
 }
