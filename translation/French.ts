@@ -2768,7 +2768,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location filename="../src/macro/macroevents.cpp" line="+272"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2777,12 +2777,12 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     <message>
         <location line="-182"/>
         <location line="+58"/>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Please enter a key</source>
         <translation>Veuillez saisir une touche</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-70"/>
         <source>The record of events has reached the limit</source>
         <translation>Le nombre maximal d&apos;événements est atteint</translation>
     </message>
@@ -2797,7 +2797,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Insertion réussie</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Modify failed</source>
         <translation>Échec de la modification</translation>
     </message>
@@ -2807,7 +2807,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Modification réussie</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Delete failed</source>
         <translation>Échec de la suppression</translation>
     </message>
@@ -2830,7 +2830,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <location filename="../src/macro/macrolist.cpp" line="+125"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>
@@ -2840,8 +2840,8 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Nom de la macro modifié</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+7"/>
+        <location line="+70"/>
+        <location line="+8"/>
         <source>Add macro failed</source>
         <translation>Échec de l&apos;ajout de la macro</translation>
     </message>
@@ -2882,7 +2882,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
         <translation>Échec de l&apos;exportation de la macro</translation>
@@ -2928,7 +2928,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>MacroRecorder</name>
     <message>
-        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <location filename="../src/macro/macrorecorder.cpp" line="+100"/>
         <source>Stop record</source>
         <translation>Arrêter</translation>
     </message>
@@ -2953,10 +2953,10 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Impossible d&apos;enregistrer les événements enregistrés</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <location line="+11"/>
         <location line="+31"/>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>The record of events has reached the limit</source>
         <translation>Le nombre maximal d&apos;événements est atteint</translation>
     </message>
@@ -2964,7 +2964,12 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <source>%1 lists no keys</source>
+        <translation>%1 ne contient aucune touche</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Le clavier %1 décrit dans %2 ne peut pas être utilisé : %3</translation>
     </message>
@@ -3885,7 +3890,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>le fichier</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-56"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>

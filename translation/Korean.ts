@@ -2768,7 +2768,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location filename="../src/macro/macroevents.cpp" line="+272"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2777,12 +2777,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="-182"/>
         <location line="+58"/>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Please enter a key</source>
         <translation>키를 입력하세요</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-70"/>
         <source>The record of events has reached the limit</source>
         <translation>녹화된 이벤트 수가 한도에 도달했습니다</translation>
     </message>
@@ -2797,7 +2797,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>삽입 성공</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Modify failed</source>
         <translation>수정 실패</translation>
     </message>
@@ -2807,7 +2807,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>수정 성공</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Delete failed</source>
         <translation>삭제 실패</translation>
     </message>
@@ -2830,7 +2830,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <location filename="../src/macro/macrolist.cpp" line="+125"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>매크로 이름은 비워 둘 수 없습니다</translation>
     </message>
@@ -2840,8 +2840,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>매크로 이름 변경 성공</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+7"/>
+        <location line="+70"/>
+        <location line="+8"/>
         <source>Add macro failed</source>
         <translation>매크로 추가 실패</translation>
     </message>
@@ -2882,7 +2882,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
         <translation>매크로 내보내기 실패</translation>
@@ -2928,7 +2928,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroRecorder</name>
     <message>
-        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <location filename="../src/macro/macrorecorder.cpp" line="+100"/>
         <source>Stop record</source>
         <translation>녹화 중지</translation>
     </message>
@@ -2953,10 +2953,10 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>녹화된 이벤트를 저장하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <location line="+11"/>
         <location line="+31"/>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>The record of events has reached the limit</source>
         <translation>녹화된 이벤트 수가 한도에 도달했습니다</translation>
     </message>
@@ -2964,7 +2964,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <source>%1 lists no keys</source>
+        <translation>%1에 키가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>%2에 설명된 키보드 %1을(를) 사용할 수 없습니다: %3</translation>
     </message>
@@ -3885,7 +3890,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>파일</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-56"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>

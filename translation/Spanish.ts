@@ -2768,7 +2768,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+269"/>
+        <location filename="../src/macro/macroevents.cpp" line="+272"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2777,12 +2777,12 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     <message>
         <location line="-182"/>
         <location line="+58"/>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Please enter a key</source>
         <translation>Introduce una tecla</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-70"/>
         <source>The record of events has reached the limit</source>
         <translation>Se ha alcanzado el límite de eventos grabados</translation>
     </message>
@@ -2797,7 +2797,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Insertado correctamente</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Modify failed</source>
         <translation>Error al modificar</translation>
     </message>
@@ -2807,7 +2807,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Modificado correctamente</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Delete failed</source>
         <translation>Error al eliminar</translation>
     </message>
@@ -2830,7 +2830,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+124"/>
+        <location filename="../src/macro/macrolist.cpp" line="+125"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>El nombre de la macro no puede estar vacío</translation>
     </message>
@@ -2840,8 +2840,8 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Nombre de la macro modificado</translation>
     </message>
     <message>
-        <location line="+69"/>
-        <location line="+7"/>
+        <location line="+70"/>
+        <location line="+8"/>
         <source>Add macro failed</source>
         <translation>No se pudo añadir la macro</translation>
     </message>
@@ -2882,7 +2882,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
         <translation>No se pudo exportar la macro</translation>
@@ -2928,7 +2928,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>MacroRecorder</name>
     <message>
-        <location filename="../src/macro/macrorecorder.cpp" line="+99"/>
+        <location filename="../src/macro/macrorecorder.cpp" line="+100"/>
         <source>Stop record</source>
         <translation>Detener</translation>
     </message>
@@ -2953,10 +2953,10 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>No se pudieron guardar los eventos grabados</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <location line="+11"/>
         <location line="+31"/>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>The record of events has reached the limit</source>
         <translation>Se ha alcanzado el límite de eventos grabados</translation>
     </message>
@@ -2964,7 +2964,12 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+269"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <source>%1 lists no keys</source>
+        <translation>%1 no contiene ninguna tecla</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>El teclado %1 descrito en %2 no se puede usar: %3</translation>
     </message>
@@ -3885,7 +3890,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>el archivo</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-56"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>

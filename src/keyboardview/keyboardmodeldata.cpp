@@ -72,6 +72,10 @@ QString modelPicturePath(const QString &applicationDir, const QString &model, in
                    ? beside
                    : QDir::cleanPath(pictureDirectory(applicationDir) + QStringLiteral("/../") + named);
     }
+    // A keyboard the user describes with a picture that is not there is drawn from its layout,
+    // as one described without a picture.
+    if (!info->userFolder.isEmpty() && !QFileInfo::exists(path))
+        return QString();
     if (variant < 0 || variant > 2)
         return path;
     const QFileInfo file(path);

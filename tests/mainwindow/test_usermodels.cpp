@@ -57,6 +57,12 @@ QJsonObject tl87As(const QString &key, const QString &pid, const QString &layout
     return {};
 }
 
+QJsonObject withPictures(QJsonObject model, const char *card, const char *keyboard)
+{
+    model.insert("picture", QJsonObject{{"card", card}, {"keyboard", keyboard}});
+    return model;
+}
+
 // The TL87 layout with its bottom row's keys taken away (11 keys): 76 keys.
 QByteArray tl87WithoutBottomRow()
 {
@@ -127,6 +133,14 @@ TEST_F(UserModels, ADescribedKeyboardOpensWithTheKeysOfItsLayoutOrIsRefusedNamin
              .arg(catalogue)},
         {"a built-in key replaced", tl87As("TL87", "0003", "TL87-mine.config"), "TL87-mine.config",
          tl87WithoutBottomRow(), "TL87", 76, QString()},
+        {"a new key whose layout lists no keys", tl87As("MY89", "00F3", "MY89.config"), "MY89.config",
+         QByteArray(R"({"Keyboard": {"KeyboardIntroduction": "89Key"}, "EveryKeyInfo_Row01": []})"), "MY89",
+         -1,
+         QStringLiteral("The keyboard MY89 described in %1 cannot be used: MY89.config lists no keys")
+             .arg(catalogue)},
+        {"a new key whose named pictures are missing",
+         withPictures(tl87As("MY90", "00F4", "MY90.config"), "MY90-card.png", "MY90.png"), "MY90.config",
+         resource(QStringLiteral(":/images/configDir/KeyInfo_TL87.config")), "MY90", 87, QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +169,8 @@ TEST_F(UserModels, ADescribedKeyboardOpensWithTheKeysOfItsLayoutOrIsRefusedNamin
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return shownKeys(sim.page) == c.keys; }, testenv::kMustHappenMs))
                 << "keys shown: " << shownKeys(sim.page);
-            // A model without a picture is drawn from its layout, on its card as in the view.
+            // A model without a picture, or whose picture is not there, is drawn from its layout,
+            // on its card as in the view.
             auto *card = sim.window().findChild<QLabel *>(QStringLiteral("label_DeviceImage"));
             ASSERT_NE(card, nullptr);
             EXPECT_FALSE(card->pixmap(Qt::ReturnByValue).isNull());

@@ -217,8 +217,18 @@ bool ModelCatalogue::readLayout(const ModelInfo &model, QByteArray *text, QStrin
         *text = f.read(outsidefile::maxBytes(outsidefile::Kind::LayoutFile));
         return true;
     }
-    return outsidefile::read(model.layoutPath, outsidefile::Kind::LayoutFile, text, error) &&
-           outsidefile::checkJsonText(*text, outsidefile::Kind::LayoutFile, model.layoutPath, error);
+    if (!outsidefile::read(model.layoutPath, outsidefile::Kind::LayoutFile, text, error) ||
+        !outsidefile::checkJsonText(*text, outsidefile::Kind::LayoutFile, model.layoutPath, error))
+        return false;
+    // A file that reads but lists no key would open the keyboard with an empty view.
+    const QJsonObject layout = QJsonDocument::fromJson(*text).object();
+    static const QRegularExpression keyRow(QStringLiteral("^EveryKeyInfo_Row0[1-9]$"));
+    for (auto it = layout.constBegin(); it != layout.constEnd(); ++it) {
+        if (keyRow.match(it.key()).hasMatch() && !it.value().toArray().isEmpty())
+            return true;
+    }
+    *error = QCoreApplication::translate("ModelCatalogue", "%1 lists no keys").arg(model.layoutFile);
+    return false;
 }
 
 bool ModelCatalogue::load()
