@@ -12,11 +12,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -189,9 +192,69 @@ void themeList(QComboBox *combo)
     }
 }
 
+// The chevrons our combo boxes' sheets draw their arrow with, made for a dark ground.
+const QString kArrowClosed = QStringLiteral(":/images/publicIco/comboxDef.png");
+const QString kArrowOpen = QStringLiteral(":/images/publicIco/comboxSel.png");
+
+bool drawsOurArrow(const QComboBox *combo)
+{
+    for (const QWidget *w = combo; w; w = w->parentWidget()) {
+        if (ownSheet(w).contains(kArrowClosed))
+            return true;
+    }
+    return qApp->styleSheet().contains(kArrowClosed);
+}
+
+// The one-colour picture `resource` in `colour`, as a file a style sheet can name; empty when it
+// cannot be made. The files stay in the program's data folder for the next start: one per picture
+// and colour, and the themes have few colours. (A temporary folder would outlive a killed program.)
+QString pictureFile(const QString &resource, const QColor &colour)
+{
+    const QString data = DDataManager::getInstance()->appDataPath();
+    // A quote would end the sheet's url() early.
+    if (data.isEmpty() || data.contains(QLatin1Char('"')))
+        return QString();
+    const QDir folder(data + QStringLiteral("/controls"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return QString();
+    const QString path = folder.filePath(
+        QStringLiteral("%1-%2.png")
+            .arg(QFileInfo(resource).completeBaseName(), colour.name(QColor::HexArgb).mid(1)));
+    if (QFileInfo(path).isFile())
+        return path;
+    const QImage shape(resource);
+    if (shape.isNull())
+        return QString();
+    const QImage tinted =
+        ThemedIconButtons::shapeIn(shape, shape.size(), colour).pixmap(shape.size()).toImage();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !tinted.save(&file, "PNG") || !file.commit())
+        return QString();
+    return path;
+}
+
+// The drop-down arrow in the combo box's text colour, which its sheet makes readable on its ground.
+void themeArrow(QComboBox *combo)
+{
+    if (!drawsOurArrow(combo))
+        return;
+    combo->ensurePolished();
+    const QColor text = combo->palette().color(combo->foregroundRole());
+    const QString closed = pictureFile(kArrowClosed, text);
+    const QString open = pictureFile(kArrowOpen, text);
+    // Without the files the page's own arrow stays.
+    if (closed.isEmpty() || open.isEmpty())
+        return;
+    addToSheet(combo,
+               QStringLiteral("QComboBox::down-arrow, QComboBox::down-arrow:hover{border-image: url(\"%1\");}"
+                              "QComboBox::down-arrow:on{border-image: url(\"%2\");}")
+                   .arg(closed, open));
+}
+
 void themeWidget(QWidget *w, const ThemeColors &c)
 {
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        themeArrow(combo);
         themeList(combo);
     } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
         themeIndicator(static_cast<QAbstractButton *>(w), c);

@@ -11,7 +11,7 @@ struct ThemeColors;
 // The one place where every control that draws a picture, an indicator or a handle takes the
 // theme's colours, whichever page made it: buttons showing one-colour pictures (set as icons or by a
 // style sheet, drawn for a dark background), check-box and radio indicators, slider handles and
-// their tracks, the checked button of a choice, and the rows of every drop-down list. Each is
+// their tracks, the checked button of a choice, the arrow and the rows of every drop-down list. Each is
 // themed when it is shown and again when the theme changes, after the pages have applied theirs.
 class ThemedControls : public QObject
 {

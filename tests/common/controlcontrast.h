@@ -1,14 +1,16 @@
 #pragma once
 // Non-text contrast (WCAG 2, 3:1) of the controls a window draws, found by walking its widgets:
 // every button that shows a picture and no text, every check-box and radio indicator both checked
-// and unchecked, every slider handle against its track, and the checked button of each group
-// against the others. Each measure is kept, failing or not, so that a walk can say what it covered.
+// and unchecked, every drop-down arrow, every slider handle against its track, and the checked
+// button of each group against the others. Each measure is kept, failing or not, so that a walk can say what
+// it covered.
 #include "contrastcheck.h"
 #include "slidercustomwidget.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QToolButton>
 
@@ -132,6 +135,27 @@ inline void icon(QWidget *w, QWidget *shown, const QImage &image, QList<Measure>
     const contrastcheck::Reading r = contrastcheck::read(image, area);
     out->append(
         {QStringLiteral("icon"), nameOf(b) + QStringLiteral(": ") + contrastcheck::describe(r), r.ratio});
+}
+
+// A combo box's drop-down arrow, the sign that a list opens there, against the box's ground.
+inline void arrow(QWidget *w, QWidget *shown, const QImage &image, QList<Measure> *out)
+{
+    auto *combo = qobject_cast<QComboBox *>(w);
+    if (!combo || !combo->isEnabled())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.subControls = QStyle::SC_All;
+    // Inside the drop-down part, clear of the box's frame.
+    const QRect part =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
+    const QRect area = seenIn(combo, shown, part.adjusted(2, 3, -2, -3));
+    if (area.width() < 4 || area.height() < 4)
+        return;
+    const contrastcheck::Reading r = contrastcheck::read(image, area);
+    out->append({QStringLiteral("indicator"),
+                 nameOf(combo) + QStringLiteral(" arrow: ") + contrastcheck::describe(r), r.ratio});
 }
 
 // The indicator of a check box or radio button drawn, in `state`, over the colour behind it.

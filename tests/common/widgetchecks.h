@@ -30,8 +30,8 @@ inline double least(const QString &kind)
 // The checks run on every widget: add a check to this list, and the walk runs it everywhere.
 inline QList<Check> all()
 {
-    return {controlcontrast::icon, controlcontrast::indicator, controlcontrast::handle,
-            controlcontrast::group};
+    return {controlcontrast::icon, controlcontrast::indicator, controlcontrast::arrow,
+            controlcontrast::handle, controlcontrast::group};
 }
 
 // Every shown widget of `shown`'s window, in `shown`, through every check.
