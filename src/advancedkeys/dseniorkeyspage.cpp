@@ -9,6 +9,7 @@
 #include "dseniorkeyeventlistitem.h"
 #include "dseniorkeysrecordexplaindia.h"
 #include "dstrokeconfigview.h"
+#include "listrows.h"
 #include "myslider.h"
 #include "screenfit.h"
 #include "seniorkeyrecord.h"
@@ -300,12 +301,7 @@ void DSeniorKeysPage::onAllKeysInfoAlreadyLoaded()
 
 void DSeniorKeysPage::clearSeniorKeyEventList()
 {
-    while (m_eventListLayout->count() > 1) {
-        QLayoutItem *item = m_eventListLayout->takeAt(0);
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    listrows::clear(m_eventListLayout);
     m_selectedItem = nullptr;
 }
 

@@ -221,6 +221,16 @@ QString ThemeColors::thinScrollBarSheet(const ThemeColors &t)
         .arg(css(t.AllScrollBarColorDef), css(t.AllScrollBarColorHover), css(t.AllScrollBgColor));
 }
 
+QString ThemeColors::radioSheet(const ThemeColors &t)
+{
+    return QStringLiteral("QRadioButton{ color: %1; font: bold 10pt \"%3\"; }"
+                          "QRadioButton:unchecked{ color: %1; font: bold 10pt \"%3\"; }"
+                          "QRadioButton:checked{ color: %2; font: bold 10pt \"%3\"; }"
+                          "QRadioButton::indicator:checked{ background-color: %2; border-radius: 6px;"
+                          " border: 2px solid white; }")
+        .arg(css(t.TextDefaultColor), css(t.TextCheckedColor), t.TextFont);
+}
+
 QString ThemeColors::comboListSheet(const ThemeColors &t)
 {
     // The row under the pointer and the chosen one in the checked-text colour, moved until it reads

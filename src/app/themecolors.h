@@ -81,6 +81,9 @@ struct ThemeColors
     // The open list of every combo box, added to the combo box's own sheet: the list is a window of
     // its own, so without it the desktop style's near-white shows under the combo box's text colour.
     static QString comboListSheet(const ThemeColors &t);
+    // Radio buttons: bold 10 pt in the theme font, the checked one and its indicator in the checked
+    // colour.
+    static QString radioSheet(const ThemeColors &t);
 };
 
 // The two eleven-colour palettes of the music-rhythm effect.

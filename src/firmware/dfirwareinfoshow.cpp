@@ -4,6 +4,7 @@
 #include "ddatamanager.h"
 #include "dfirwareinfoitem.h"
 #include "fixedtext.h"
+#include "listrows.h"
 #include "ui_dfirwareinfoshow.h"
 
 #include <QTimer>
@@ -91,10 +92,5 @@ void DFirwareInfoShow::clearInfoList()
     m_listLayout = ui->verticalLayout_17;
     if (!m_listLayout)
         return;
-    for (int n = m_listLayout->count() - 1; n > 0; --n) {
-        QLayoutItem *item = m_listLayout->takeAt(0);
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    listrows::clear(m_listLayout);
 }

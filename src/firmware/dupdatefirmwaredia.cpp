@@ -6,6 +6,7 @@
 #include "ddevicekeyboardlink.h"
 #include "fixedtext.h"
 #include "formbuild.h"
+#include "listrows.h"
 #include "textmovewidget.h"
 #include "themediconbuttons.h"
 #include "translucency.h"
@@ -216,13 +217,7 @@ void DUpdateFirmwareDia::loadUpgradeItems(QList<hidStructInfoAll> records,
 
 void DUpdateFirmwareDia::clearRows()
 {
-    const int n = m_listLayout->count() - 1;
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem *item = m_listLayout->takeAt(0);
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    listrows::clear(m_listLayout);
 }
 
 void DUpdateFirmwareDia::followAttached(const QMap<QString, hidStructInfoAll> &attached)

@@ -207,7 +207,7 @@ void DKeyCommandPage::retranslate()
 void DKeyCommandPage::applyTheme()
 {
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(keypagestyle::radioSheet(c));
+    setStyleSheet(ThemeColors::radioSheet(c));
     if (m_title)
         keypagestyle::styleTitle(m_title, c);
 }

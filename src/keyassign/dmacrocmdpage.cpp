@@ -53,7 +53,7 @@ void DMacroCmdPage::applyTheme()
     const ThemeColors c = DDataManager::getInstance()->getThemeColors();
     setStyleSheet(QStringLiteral("QLabel{ color: %1; font: bold 12pt \"%2\"; }")
                       .arg(ThemeColors::css(c.TextDefaultColor), c.TextFont) +
-                  keypagestyle::radioSheet(c) + keypagestyle::fieldSheet("QLineEdit", c));
+                  ThemeColors::radioSheet(c) + keypagestyle::fieldSheet("QLineEdit", c));
     ui->comboBox_Macro->setStyleSheet(keypagestyle::comboSheet(c));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }")

@@ -53,7 +53,7 @@ void DResetDefaultPage::applyTheme()
     keypagestyle::styleTitle(ui->label_3, c);
     keypagestyle::styleKeyLabel(ui->label_KeyChar, c);
     keypagestyle::styleButton(ui->pushButton_OK, c);
-    ui->frame_Top2->setStyleSheet(keypagestyle::radioSheet(c));
+    ui->frame_Top2->setStyleSheet(ThemeColors::radioSheet(c));
 }
 
 void DResetDefaultPage::loadCurrentKeyInfo()

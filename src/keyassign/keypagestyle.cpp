@@ -18,16 +18,6 @@ QFont normalFont12()
 
 } // namespace
 
-QString radioSheet(const ThemeColors &c)
-{
-    return QStringLiteral("QRadioButton{ color: %1; font: bold 10pt \"%3\"; }"
-                          "QRadioButton:unchecked{ color: %1; font: bold 10pt \"%3\"; }"
-                          "QRadioButton:checked{ color: %2; font: bold 10pt \"%3\"; }"
-                          "QRadioButton::indicator:checked{ background-color: %2; border-radius: 6px;"
-                          " border: 2px solid white; }")
-        .arg(ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor), c.TextFont);
-}
-
 void styleTitle(QLabel *title, const ThemeColors &c)
 {
     title->setStyleSheet(QStringLiteral("QLabel#%1{ color: %2; }")

@@ -11,8 +11,6 @@ class QPushButton;
 // labels and OK/Cancel buttons look alike.
 namespace keypagestyle {
 
-// Radio buttons: bold 10 pt in the theme font, the checked one and its indicator in the checked colour.
-QString radioSheet(const ThemeColors &c);
 // A page title: its own colour rule and the normal theme font at 12 pt.
 void styleTitle(QLabel *title, const ThemeColors &c);
 // The framed label naming the selected key.

@@ -12,6 +12,7 @@
 #include "fixedtext.h"
 #include "keyboardbutcustom.h"
 #include "lightcontrolrules.h"
+#include "listrows.h"
 #include "mainhidinterface.h"
 #include "storetransaction.h"
 
@@ -50,12 +51,7 @@ int DLightsConfigPage::currentCustomLightIndex() const
 void DLightsConfigPage::loadCustomLightList()
 {
     QBoxLayout *list = ui->verticalLayout_39;
-    while (list->count() > 1) {
-        QLayoutItem *item = list->takeAt(0);
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    listrows::clear(list);
     m_customLightItems.clear();
     m_selectedCustomLightItem = nullptr;
 

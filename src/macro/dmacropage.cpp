@@ -339,7 +339,7 @@ void DMacroPage::applyTheme()
     ui->frame_34->setStyleSheet(panel("QFrame#frame_34", t.MacroLeftBgColor, t));
     ui->frame_24->setStyleSheet(
         QStringLiteral("QFrame#frame_24{background-color: %1;}").arg(ThemeColors::css(t.MacroLeftBgColor)) +
-        textColour("QLabel#label_10", t.TextCheckedColor) + radioRules(t) +
+        textColour("QLabel#label_10", t.TextCheckedColor) + ThemeColors::radioSheet(t) +
         QStringLiteral("QLabel#label_11{color: %1; font: bold 11pt \"%2\";}")
             .arg(ThemeColors::css(t.TextDefaultColor), t.TextFont) +
         lineEditRules(t, t.MacroLeftBgColor));
@@ -366,8 +366,8 @@ void DMacroPage::applyTheme()
                                        .arg(ThemeColors::css(t.MacroCenterBgColor)));
     ui->label_InsertMacro->setStyleSheet(textColour("QLabel#label_InsertMacro", t.TextCheckedColor));
     ui->frame_8->setStyleSheet(panel("QFrame#frame_8", t.MacroLeftBgColor, t));
-    const QString rightPanel =
-        textColour("QLabel", t.TextDefaultColor) + radioRules(t) + lineEditRules(t, t.MacroRightBgColor);
+    const QString rightPanel = textColour("QLabel", t.TextDefaultColor) + ThemeColors::radioSheet(t) +
+                               lineEditRules(t, t.MacroRightBgColor);
     ui->frame_6->setStyleSheet(
         QStringLiteral("QFrame#frame_6{background-color: %1;}").arg(ThemeColors::css(t.MacroRightBgColor)) +
         rightPanel);

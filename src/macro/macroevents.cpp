@@ -3,6 +3,7 @@
 #include "cquelmoxml.h"
 #include "dcatchkeyandmouseitem.h"
 #include "fixedtext.h"
+#include "listrows.h"
 #include "macroeditorrules.h"
 #include "macrofile.h"
 #include "macrostoreedits.h"
@@ -43,14 +44,7 @@ MacroEventRecord MacroEvents::record(const QString &mark, const QString &delay, 
 
 void MacroEvents::clearRows()
 {
-    while (m_ui.layout->count() > 1) {
-        QLayoutItem *item = m_ui.layout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    listrows::clear(m_ui.layout);
 }
 
 void MacroEvents::show(const QString &index, const QString &name, bool switched)

@@ -3,6 +3,7 @@
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
 #include "dmacrolistitem.h"
+#include "listrows.h"
 #include "macroevents.h"
 #include "macrofile.h"
 #include "macrostoreedits.h"
@@ -44,15 +45,7 @@ bool MacroList::eventFilter(QObject *watched, QEvent *event)
 
 void MacroList::clearRows()
 {
-    // The last item is the spacer that keeps the rows at the top.
-    while (m_ui.layout->count() > 1) {
-        QLayoutItem *item = m_ui.layout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    listrows::clear(m_ui.layout);
 }
 
 bool MacroList::read(std::vector<MacroNode> *nodes) const

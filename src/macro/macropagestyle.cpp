@@ -4,16 +4,6 @@
 
 namespace macropagestyle {
 
-QString radioRules(const ThemeColors &t)
-{
-    return QStringLiteral("QRadioButton{color: %1; font: bold 10pt \"%3\";}"
-                          "QRadioButton:unchecked{color: %1; font: bold 10pt \"%3\";}"
-                          "QRadioButton:checked{color: %2; font: bold 10pt \"%3\";}"
-                          "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px; "
-                          "border: 2px solid white;}")
-        .arg(ThemeColors::css(t.TextDefaultColor), ThemeColors::css(t.TextCheckedColor), t.TextFont);
-}
-
 QString lineEditRules(const ThemeColors &t, const QString &background)
 {
     return QStringLiteral("QLineEdit{color: %1; font: bold 8pt \"%2\"; background-color: %3; "

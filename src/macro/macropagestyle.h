@@ -7,8 +7,6 @@ struct ThemeColors;
 // The macro editor's style sheet rules, made from the current theme.
 namespace macropagestyle {
 
-// Radio buttons: the default colour, the checked colour and a filled indicator.
-QString radioRules(const ThemeColors &t);
 // Line edits on a panel of the given background.
 QString lineEditRules(const ThemeColors &t, const QString &background);
 // The insert and modify buttons.
