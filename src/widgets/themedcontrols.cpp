@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QRadioButton>
@@ -210,7 +211,13 @@ bool drawsOurArrow(const QComboBox *combo)
 // and colour, and the themes have few colours. (A temporary folder would outlive a killed program.)
 QString pictureFile(const QString &resource, const QColor &colour)
 {
+    // Every combo box shown asks again: the file is looked for once per picture and colour.
+    static QHash<QString, QString> made;
     const QString data = DDataManager::getInstance()->appDataPath();
+    const QString key =
+        data + QLatin1Char('\n') + resource + QLatin1Char('\n') + colour.name(QColor::HexArgb);
+    if (made.contains(key))
+        return made.value(key);
     // A quote would end the sheet's url() early.
     if (data.isEmpty() || data.contains(QLatin1Char('"')))
         return QString();
@@ -220,16 +227,17 @@ QString pictureFile(const QString &resource, const QColor &colour)
     const QString path = folder.filePath(
         QStringLiteral("%1-%2.png")
             .arg(QFileInfo(resource).completeBaseName(), colour.name(QColor::HexArgb).mid(1)));
-    if (QFileInfo(path).isFile())
-        return path;
-    const QImage shape(resource);
-    if (shape.isNull())
-        return QString();
-    const QImage tinted =
-        ThemedIconButtons::shapeIn(shape, shape.size(), colour).pixmap(shape.size()).toImage();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !tinted.save(&file, "PNG") || !file.commit())
-        return QString();
+    if (!QFileInfo(path).isFile()) {
+        const QImage shape(resource);
+        if (shape.isNull())
+            return QString();
+        const QImage tinted =
+            ThemedIconButtons::shapeIn(shape, shape.size(), colour).pixmap(shape.size()).toImage();
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !tinted.save(&file, "PNG") || !file.commit())
+            return QString();
+    }
+    made.insert(key, path);
     return path;
 }
 
