@@ -210,7 +210,12 @@ TEST_F(SeniorDialog, CreateMakesTheChosenKindAndShowsIt)
 // A user quicker than the key picker: what the first clicks did stays once the picker is there.
 TEST_F(SeniorDialog, WhatTheUserDidBeforeTheKeyPickerCameStays)
 {
-    add(record(1, SeniorKeyDKS));
+    // A key made earlier, in a dialog since closed.
+    open();
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
+    ASSERT_EQ(rowIndexes(), (QList<int>{1}));
+    delete page.data();
+
     page = new DSeniorKeysPage;
     page->show();
     ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_NewCreate")));
