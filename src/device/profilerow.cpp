@@ -216,13 +216,20 @@ void ProfileRow::showMenu()
         connect(m_menu, &DProfileMenuToolWidget::sigProfileImport, this, &ProfileRow::importFile);
         connect(m_menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &ProfileRow::startRename);
         m_menuPopup = new ArrowWidget(1, m_window);
-        m_menuPopup->setWidgetSize(160, 180);
-        m_menuPopup->setArrowStartX(120);
         m_menuPopup->setCenterWidget(m_menu);
     }
+    // Built once, shown in the language chosen since.
+    m_menu->retranslate();
+    // As wide as the longest entry needs in the chosen language, with a gap of 8 px to the menu's
+    // frame (the pop-up's margins are 15 px a side), growing to the left so that its arrow stays
+    // over the button.
+    m_menu->ensurePolished();
+    const int grow = qMax(0, m_menu->sizeHint().width() + 2 * 8 + 30 - 160);
+    m_menuPopup->setWidgetSize(160 + grow, 180);
+    m_menuPopup->setArrowStartX(120 + grow);
     QPushButton *button = m_ui.menuButton;
     const QPoint tip = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    m_menuPopup->placeAt(tip - QPoint(127, 200));
+    m_menuPopup->placeAt(tip - QPoint(127 + grow, 200));
     m_menuPopup->show();
     m_menuPopup->activateWindow();
 }

@@ -1,11 +1,15 @@
 // Room around the settings dialog's texts in the languages with the longest ones: a button's text
 // and the About page's copyright and licence lines keep a gap to the frame around them, so that no
-// letter touches a border (Russian's page buttons, Arabic's licence line).
+// letter touches a border (Russian's page buttons, Arabic's licence line); so do the profile menu's
+// entries.
+#include "dprofilemenutoolwidget.h"
 #include "dsettingsdia.h"
 #include "languagechoice.h"
 #include "simulatedwindow.h"
 #include "windowclicks.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +79,49 @@ TEST(TextRoom, SettingsTextsKeepAGapToTheirFramesInRussianAndArabic)
         ASSERT_TRUE(clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChildren<DSettingsDia *>().isEmpty(); },
                                     testenv::kMustHappenMs));
+    }
+    chooseLanguage(window, QStringLiteral("English"));
+}
+
+// The profile menu, opened with its button after each change of language, in languages with long
+// entries: it speaks the language chosen, and each entry keeps the gap to the menu's frame
+// (Russian's "Переименовать" touched it).
+TEST(TextRoom, TheProfileMenuKeepsAGapAroundItsEntries)
+{
+    installCatalogues();
+    SimulatedMainWindow sim("TL68HE");
+    ASSERT_TRUE(sim.open());
+    DMainWidget &window = sim.window();
+    ASSERT_TRUE(closeUpdateDialog(window));
+    for (const char *language : {"English", "Русский", "Deutsch", "Українська"}) {
+        SCOPED_TRACE(language);
+        chooseLanguage(window, QString::fromUtf8(language));
+        ASSERT_TRUE(
+            clickShown(window.findChild<QAbstractButton *>(QStringLiteral("pushButton_ProfileOperate"))));
+        auto *menu = window.findChild<DProfileMenuToolWidget *>();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, testenv::kMustHappenMs));
+        // The menu is made at its first opening, and speaks the language chosen since.
+        auto *create = menu->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+        ASSERT_NE(create, nullptr);
+        EXPECT_EQ(create->text(), QCoreApplication::translate("DProfileMenuToolWidget", "Create"));
+        QStringList problems;
+        for (auto *entry : menu->findChildren<QLabel *>()) {
+            if (!entry->isVisible() || entry->text().isEmpty())
+                continue;
+            const QRect frame = entry->parentWidget()->rect();
+            const QRect text = drawnText(entry);
+            if (text.left() - frame.left() < kRoom || frame.right() - text.right() < kRoom)
+                problems << QStringLiteral("%1 \"%2\": text %3..%4 in a frame %5..%6")
+                                .arg(entry->objectName(), entry->text())
+                                .arg(text.left())
+                                .arg(text.right())
+                                .arg(frame.left())
+                                .arg(frame.right());
+        }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        QTest::keyClick(menu->window(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, testenv::kMustHappenMs));
     }
     chooseLanguage(window, QStringLiteral("English"));
 }
