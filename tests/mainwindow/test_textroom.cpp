@@ -30,6 +30,21 @@ QRect drawnText(const QLabel *label)
     return label->fontMetrics().boundingRect(box, flags, label->text()).translated(label->pos());
 }
 
+// How a label's text stands too close to the frame around it (its parent), or nothing.
+QString tooClose(const QLabel *label)
+{
+    const QRect frame = label->parentWidget()->rect();
+    const QRect text = drawnText(label);
+    if (text.left() - frame.left() >= kRoom && frame.right() - text.right() >= kRoom)
+        return QString();
+    return QStringLiteral("%1 \"%2\": text %3..%4 in a frame %5..%6")
+        .arg(label->objectName(), label->text())
+        .arg(text.left())
+        .arg(text.right())
+        .arg(frame.left())
+        .arg(frame.right());
+}
+
 QStringList crowded(DSettingsDia *settings)
 {
     QStringList problems;
@@ -47,15 +62,9 @@ QStringList crowded(DSettingsDia *settings)
         auto *label = settings->findChild<QLabel *>(QLatin1String(name));
         if (!label || !label->isVisible())
             continue;
-        const QRect frame = label->parentWidget()->rect();
-        const QRect text = drawnText(label);
-        if (text.left() - frame.left() < kRoom || frame.right() - text.right() < kRoom)
-            problems << QStringLiteral("%1: text %2..%3 in a frame %4..%5")
-                            .arg(QLatin1String(name))
-                            .arg(text.left())
-                            .arg(text.right())
-                            .arg(frame.left())
-                            .arg(frame.right());
+        const QString close = tooClose(label);
+        if (!close.isEmpty())
+            problems << close;
     }
     return problems;
 }
@@ -109,15 +118,9 @@ TEST(TextRoom, TheProfileMenuKeepsAGapAroundItsEntries)
         for (auto *entry : menu->findChildren<QLabel *>()) {
             if (!entry->isVisible() || entry->text().isEmpty())
                 continue;
-            const QRect frame = entry->parentWidget()->rect();
-            const QRect text = drawnText(entry);
-            if (text.left() - frame.left() < kRoom || frame.right() - text.right() < kRoom)
-                problems << QStringLiteral("%1 \"%2\": text %3..%4 in a frame %5..%6")
-                                .arg(entry->objectName(), entry->text())
-                                .arg(text.left())
-                                .arg(text.right())
-                                .arg(frame.left())
-                                .arg(frame.right());
+            const QString close = tooClose(entry);
+            if (!close.isEmpty())
+                problems << close;
         }
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
         QTest::keyClick(menu->window(), Qt::Key_Escape);
