@@ -38,8 +38,8 @@ tl_layer(tl_hid           CORE     tl_store)
 tl_layer(tl_sim           CORE     tl_store tl_hid)
 tl_layer(tl_sdk           CORE     tl_store tl_hid tl_sim)
 tl_layer(tl_keylayout     CORE     tl_sdk tl_hid)
-tl_layer(tl_platform      GUI)
-tl_layer(tl_platform_fake GUI      tl_platform)
+tl_layer(tl_platform      GUI      tl_store)
+tl_layer(tl_platform_fake GUI      tl_platform tl_store)
 tl_layer(tl_app           GUI      tl_sdk tl_store tl_platform)
 tl_layer(tl_devicelink    GUI      tl_sdk tl_store tl_hid tl_platform tl_app)
 tl_layer(tl_lightmusic    GUI      tl_platform)
@@ -61,7 +61,7 @@ tl_layer(tl_device        WIDGETS  tl_sdk tl_store tl_hid tl_platform tl_app tl_
                                    tl_macro tl_advancedkeys tl_keyassign tl_trigger tl_lightengine tl_lighting)
 tl_layer(tl_mainwindow    WIDGETS  tl_sdk tl_store tl_hid tl_sim tl_platform tl_app tl_devicelink tl_widgets tl_keylayout
                                    tl_device tl_firmware tl_macro tl_advancedkeys)
-tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow)
+tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow tl_store)
 
 # The Qt modules each level may link.
 set(TL_LAYER_QT_ALLOWED_CORE Qt5::Core)

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en_US">
 <context>
+    <name>CrashNotice</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+44"/>
+        <source>Tidelumen stopped unexpectedly. Start it again to go on.</source>
+        <translation>Tidelumen se nečekaně ukončil. Spusťte jej znovu a pokračujte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tidelumen stopped unexpectedly. A report was written to %1. Start Tidelumen again to go on; if it stops again, send that report with a few words on what you were doing.</source>
+        <translation>Tidelumen se nečekaně ukončil. Zpráva byla zapsána do %1. Spusťte Tidelumen znovu a pokračujte; pokud se znovu ukončí, pošlete tuto zprávu s pár slovy o tom, co jste dělali.</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <location filename="../src/keyboardview/dallkeysshowpage.ui" line="+9"/>
@@ -30,7 +43,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+147"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen už běží, ale neodpovídá. Ukončete ho nebo na něj počkejte a pak Tidelumen spusťte znovu.</translation>
     </message>
@@ -297,12 +310,12 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+50"/>
         <source>Unknow</source>
         <translation>Neznámé</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+213"/>
         <source>%1 could not be written; the change was not made</source>
         <translation>Do %1 nelze zapisovat; změna nebyla provedena</translation>
     </message>
@@ -365,23 +378,18 @@
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
+        <location line="+204"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Byl dosažen maximální počet profilů</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-198"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Vytvoření se nezdařilo: tento index již existuje, zkontrolujte údaje</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Create profile failed</source>
-        <translation>Vytvoření profilu se nezdařilo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Create profile successful</source>
         <translation>Profil byl vytvořen</translation>
     </message>
@@ -391,12 +399,7 @@
         <translation>Musí zůstat alespoň jeden profil</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Delete profile failed</source>
-        <translation>Smazání profilu se nezdařilo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Delete profile successful</source>
         <translation>Profil byl smazán</translation>
     </message>
@@ -411,12 +414,22 @@
         <translation>Jiný profil se už jmenuje „%1“</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Modify profile info failed</source>
-        <translation>Změna profilu se nezdařila</translation>
+        <location line="-81"/>
+        <source>Create profile failed: %1</source>
+        <translation>Vytvoření profilu selhalo: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
+        <source>Delete profile failed: %1</source>
+        <translation>Smazání profilu selhalo: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Modify profile info failed: %1</source>
+        <translation>Úprava profilu selhala: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Modify profile info successful</source>
         <translation>Profil byl změněn</translation>
     </message>
@@ -522,7 +535,7 @@
         <translation>Vlastní podsvícení nelze uložit</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-442"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Složku profilů %1 nelze vytvořit; profily nelze uložit</translation>
     </message>
@@ -564,7 +577,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Informace o firmwaru</translation>
     </message>
@@ -1281,7 +1294,7 @@
         <translation>Klávesnice/boční</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Pro prohození musí být používána dvě vlastní podsvícení</translation>
     </message>
@@ -1639,13 +1652,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+192"/>
+        <location line="+878"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-876"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor nastavení byl poškozen a byl obnoven do výchozího stavu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -1655,7 +1668,7 @@
         <translation>Některá nastavení nešlo přečíst a vrátila se na výchozí hodnoty (%1); poškozený soubor byl uložen jako %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+400"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
@@ -1700,7 +1713,7 @@
         <translation>Soubor maker byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -2155,8 +2168,8 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Pokročilé klávesy</translation>
     </message>
@@ -2178,7 +2191,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Vytvořit</translation>
     </message>
@@ -2234,20 +2247,20 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Podržení</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Kliknutí</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Doba podržení</translation>
     </message>
@@ -2321,7 +2334,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>O DKS, MT a TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2384,7 +2397,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+164"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
@@ -2495,12 +2508,28 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Nastavení bylo použito</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set config failed</source>
         <translation>Nastavení se nezdařilo použít</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+1"/>
+        <source>Set config failed: %1</source>
+        <translation>Nastavení selhalo: %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>the login entry %1 could not be written (%2)</source>
+        <translation>položku spuštění %1 nelze zapsat (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not read back</source>
+        <translation>nelze ji přečíst zpět</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>No upgradeable devices found</source>
         <translation>Nebyla nalezena žádná zařízení k aktualizaci</translation>
     </message>
@@ -2725,7 +2754,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
@@ -2740,7 +2769,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zavřít</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Aktualizace proběhla úspěšně</translation>
     </message>
@@ -2766,9 +2795,22 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeBackend</name>
+    <message>
+        <location filename="../src/firmware/firmwareupgradebackend.cpp" line="+330"/>
+        <source>The record of an unfinished firmware update, %1, was damaged (%2) and has been set aside as %3.</source>
+        <translation>Záznam o nedokončené aktualizaci firmwaru, %1, byl poškozen (%2) a byl odložen jako %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(it could not be moved)</source>
+        <translation>(nelze jej přesunout)</translation>
+    </message>
+</context>
+<context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2872,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Název makra nesmí být prázdný</translation>
     </message>
@@ -2964,14 +3006,44 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+238"/>
+        <source>%1 is not a text file</source>
+        <translation>%1 není textový soubor</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 lists no keys</source>
         <translation>%1 neuvádí žádné klávesy</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+29"/>
+        <source>The keyboards described in %1 cannot be used: %2</source>
+        <translation>Klávesnice popsané v %1 nelze použít: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Klávesnici %1 popsanou v %2 nelze použít: %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>není to JSON (%1 na bajtu %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it holds no &quot;models&quot; list</source>
+        <translation>neobsahuje seznam „models“</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no. %1</source>
+        <translation>č. %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it is listed twice</source>
+        <translation>je uvedena dvakrát</translation>
     </message>
 </context>
 <context>
@@ -2986,7 +3058,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-141"/>
         <source>Software exit</source>
         <translation>Ukončení aplikace</translation>
     </message>
@@ -3885,12 +3957,12 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+87"/>
         <source>the file</source>
         <translation>soubor</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-111"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
@@ -3957,6 +4029,29 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <location line="+3"/>
         <source>%1 names &quot;%2&quot; twice in one object</source>
         <translation>%1 uvádí „%2“ dvakrát v jednom objektu</translation>
+    </message>
+</context>
+<context>
+    <name>picturecache</name>
+    <message>
+        <location filename="../src/keyboardview/picturecache.cpp" line="+76"/>
+        <source>%1 is not a PNG, JPEG, BMP or GIF picture</source>
+        <translation>%1 není obrázek PNG, JPEG, BMP ani GIF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is %2 x %3 pixels, more than a keyboard picture has</source>
+        <translation>%1 má %2 x %3 pixelů, více než má obrázek klávesnice</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be decoded: %2</source>
+        <translation>%1 nelze dekódovat: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The picture %1 of the keyboard %2 cannot be used: %3. The keyboard is drawn from its layout instead.</source>
+        <translation>Obrázek %1 klávesnice %2 nelze použít: %3. Klávesnice se místo toho kreslí podle svého rozložení.</translation>
     </message>
 </context>
 </TS>

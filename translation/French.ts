@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CrashNotice</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+44"/>
+        <source>Tidelumen stopped unexpectedly. Start it again to go on.</source>
+        <translation>Tidelumen s’est arrêté de façon inattendue. Relancez-le pour continuer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tidelumen stopped unexpectedly. A report was written to %1. Start Tidelumen again to go on; if it stops again, send that report with a few words on what you were doing.</source>
+        <translation>Tidelumen s’est arrêté de façon inattendue. Un rapport a été écrit dans %1. Relancez Tidelumen pour continuer ; s’il s’arrête encore, envoyez ce rapport avec quelques mots sur ce que vous faisiez.</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <location filename="../src/keyboardview/dallkeysshowpage.ui" line="+9"/>
@@ -30,7 +43,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+147"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen est déjà lancé mais ne répond pas. Fermez-le ou attendez-le, puis relancez Tidelumen.</translation>
     </message>
@@ -297,12 +310,12 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+50"/>
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+213"/>
         <source>%1 could not be written; the change was not made</source>
         <translation>Impossible d&apos;écrire %1 ; la modification n&apos;a pas été effectuée</translation>
     </message>
@@ -365,23 +378,18 @@
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
+        <location line="+204"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Le nombre maximal de profils est atteint</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-198"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Échec de la création : le nœud d&apos;index existe déjà, veuillez vérifier</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Create profile failed</source>
-        <translation>Échec de la création du profil</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Create profile successful</source>
         <translation>Profil créé</translation>
     </message>
@@ -391,12 +399,7 @@
         <translation>Au moins un profil doit être conservé</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Delete profile failed</source>
-        <translation>Échec de la suppression du profil</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Delete profile successful</source>
         <translation>Profil supprimé</translation>
     </message>
@@ -411,12 +414,22 @@
         <translation>Un autre profil s’appelle déjà « %1 »</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Modify profile info failed</source>
-        <translation>Échec de la modification du profil</translation>
+        <location line="-81"/>
+        <source>Create profile failed: %1</source>
+        <translation>Échec de la création du profil : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
+        <source>Delete profile failed: %1</source>
+        <translation>Échec de la suppression du profil : %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Modify profile info failed: %1</source>
+        <translation>Échec de la modification du profil : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Modify profile info successful</source>
         <translation>Profil modifié</translation>
     </message>
@@ -522,7 +535,7 @@
         <translation>Impossible d&apos;enregistrer l&apos;éclairage perso</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-442"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossible de créer le dossier de profils %1 ; les profils ne peuvent pas être enregistrés</translation>
     </message>
@@ -564,7 +577,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Infos firmware</translation>
     </message>
@@ -1281,7 +1294,7 @@
         <translation>Clavier/Ambiance</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Deux éclairages perso doivent être utilisés pour en échanger un</translation>
     </message>
@@ -1639,13 +1652,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+192"/>
+        <location line="+878"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-876"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier de paramètres était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
@@ -1655,7 +1668,7 @@
         <translation>Certains réglages n’ont pas pu être lus et sont revenus à leurs valeurs par défaut (%1) ; le fichier endommagé a été conservé sous %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+400"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -1700,7 +1713,7 @@
         <translation>Le fichier des macros était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -2155,8 +2168,8 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Touches avancées</translation>
     </message>
@@ -2178,7 +2191,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
@@ -2234,20 +2247,20 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Maintien</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Appui</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Durée de maintien</translation>
     </message>
@@ -2321,7 +2334,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>À propos de DKS, MT et TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2384,7 +2397,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+164"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -2495,12 +2508,28 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Réglage enregistré</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set config failed</source>
         <translation>Échec du réglage</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+1"/>
+        <source>Set config failed: %1</source>
+        <translation>Échec du réglage : %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>the login entry %1 could not be written (%2)</source>
+        <translation>l’entrée de démarrage %1 n’a pas pu être écrite (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not read back</source>
+        <translation>elle ne se relit pas</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>No upgradeable devices found</source>
         <translation>Aucun appareil à mettre à jour</translation>
     </message>
@@ -2725,7 +2754,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -2740,7 +2769,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Mise à jour réussie</translation>
     </message>
@@ -2766,9 +2795,22 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeBackend</name>
+    <message>
+        <location filename="../src/firmware/firmwareupgradebackend.cpp" line="+330"/>
+        <source>The record of an unfinished firmware update, %1, was damaged (%2) and has been set aside as %3.</source>
+        <translation>Le journal d’une mise à jour du micrologiciel inachevée, %1, était endommagé (%2) et a été mis de côté sous %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(it could not be moved)</source>
+        <translation>(il n’a pas pu être déplacé)</translation>
+    </message>
+</context>
+<context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2872,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>
@@ -2964,14 +3006,44 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+238"/>
+        <source>%1 is not a text file</source>
+        <translation>%1 n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 lists no keys</source>
         <translation>%1 ne contient aucune touche</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+29"/>
+        <source>The keyboards described in %1 cannot be used: %2</source>
+        <translation>Les claviers décrits dans %1 ne peuvent pas être utilisés : %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Le clavier %1 décrit dans %2 ne peut pas être utilisé : %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>ce n’est pas du JSON (%1 à l’octet %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it holds no &quot;models&quot; list</source>
+        <translation>il ne contient pas de liste « models »</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no. %1</source>
+        <translation>n° %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it is listed twice</source>
+        <translation>il est listé deux fois</translation>
     </message>
 </context>
 <context>
@@ -2986,7 +3058,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-141"/>
         <source>Software exit</source>
         <translation>Quitter le logiciel</translation>
     </message>
@@ -3885,12 +3957,12 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+87"/>
         <source>the file</source>
         <translation>le fichier</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-111"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
@@ -3957,6 +4029,29 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <location line="+3"/>
         <source>%1 names &quot;%2&quot; twice in one object</source>
         <translation>%1 nomme « %2 » deux fois dans un objet</translation>
+    </message>
+</context>
+<context>
+    <name>picturecache</name>
+    <message>
+        <location filename="../src/keyboardview/picturecache.cpp" line="+76"/>
+        <source>%1 is not a PNG, JPEG, BMP or GIF picture</source>
+        <translation>%1 n’est pas une image PNG, JPEG, BMP ou GIF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is %2 x %3 pixels, more than a keyboard picture has</source>
+        <translation>%1 fait %2 x %3 pixels, plus qu’une image de clavier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be decoded: %2</source>
+        <translation>%1 ne peut pas être décodé : %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The picture %1 of the keyboard %2 cannot be used: %3. The keyboard is drawn from its layout instead.</source>
+        <translation>L’image %1 du clavier %2 ne peut pas être utilisée : %3. Le clavier est dessiné à partir de sa disposition.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>CrashNotice</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+44"/>
+        <source>Tidelumen stopped unexpectedly. Start it again to go on.</source>
+        <translation>Tidelumen wurde unerwartet beendet. Starten Sie es erneut, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tidelumen stopped unexpectedly. A report was written to %1. Start Tidelumen again to go on; if it stops again, send that report with a few words on what you were doing.</source>
+        <translation>Tidelumen wurde unerwartet beendet. Ein Bericht wurde in %1 geschrieben. Starten Sie Tidelumen erneut, um weiterzumachen; wenn es wieder abbricht, senden Sie diesen Bericht mit ein paar Worten dazu, was Sie gerade getan haben.</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <location filename="../src/keyboardview/dallkeysshowpage.ui" line="+9"/>
@@ -30,7 +43,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+147"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen läuft bereits, antwortet aber nicht. Beenden Sie es oder warten Sie darauf und starten Sie Tidelumen dann erneut.</translation>
     </message>
@@ -297,12 +310,12 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+50"/>
         <source>Unknow</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+213"/>
         <source>%1 could not be written; the change was not made</source>
         <translation>%1 konnte nicht geschrieben werden; die Änderung wurde nicht vorgenommen</translation>
     </message>
@@ -365,23 +378,18 @@
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
+        <location line="+204"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Die maximale Anzahl an Profilen ist erreicht</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-198"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Erstellen fehlgeschlagen: Der Indexknoten existiert bereits, bitte prüfen</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Create profile failed</source>
-        <translation>Profil konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Create profile successful</source>
         <translation>Profil erfolgreich erstellt</translation>
     </message>
@@ -391,12 +399,7 @@
         <translation>Mindestens ein Profil muss erhalten bleiben</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Delete profile failed</source>
-        <translation>Profil konnte nicht gelöscht werden</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Delete profile successful</source>
         <translation>Profil erfolgreich gelöscht</translation>
     </message>
@@ -411,12 +414,22 @@
         <translation>Ein anderes Profil heißt bereits „%1“</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Modify profile info failed</source>
-        <translation>Profilinfo konnte nicht geändert werden</translation>
+        <location line="-81"/>
+        <source>Create profile failed: %1</source>
+        <translation>Profil erstellen fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
+        <source>Delete profile failed: %1</source>
+        <translation>Profil löschen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Modify profile info failed: %1</source>
+        <translation>Profilinformationen ändern fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Modify profile info successful</source>
         <translation>Profilinfo erfolgreich geändert</translation>
     </message>
@@ -522,7 +535,7 @@
         <translation>Das eigene Licht konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-442"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Der Profilordner %1 kann nicht angelegt werden; Profile können nicht gespeichert werden</translation>
     </message>
@@ -564,7 +577,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Firmware-Info</translation>
     </message>
@@ -1281,7 +1294,7 @@
         <translation>Tastatur/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Zum Tauschen müssen zwei eigene Lichter in Gebrauch sein</translation>
     </message>
@@ -1639,13 +1652,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+192"/>
+        <location line="+878"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-876"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Einstellungsdatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
@@ -1655,7 +1668,7 @@
         <translation>Einige Einstellungen konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten (%1); die beschädigte Datei wurde als %2 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+400"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -1700,7 +1713,7 @@
         <translation>Die Makrodatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -2155,8 +2168,8 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Erweiterte Tasten</translation>
     </message>
@@ -2178,7 +2191,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Neu</translation>
     </message>
@@ -2234,20 +2247,20 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Halten</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Tippen</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Haltedauer</translation>
     </message>
@@ -2321,7 +2334,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Über DKS, MT und TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2384,7 +2397,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+164"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -2495,12 +2508,28 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Einstellung gespeichert</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set config failed</source>
         <translation>Einstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+1"/>
+        <source>Set config failed: %1</source>
+        <translation>Einstellung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>the login entry %1 could not be written (%2)</source>
+        <translation>der Anmeldeeintrag %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not read back</source>
+        <translation>er lässt sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>No upgradeable devices found</source>
         <translation>Keine aktualisierbaren Geräte gefunden</translation>
     </message>
@@ -2725,7 +2754,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -2740,7 +2769,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Update erfolgreich</translation>
     </message>
@@ -2766,9 +2795,22 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeBackend</name>
+    <message>
+        <location filename="../src/firmware/firmwareupgradebackend.cpp" line="+330"/>
+        <source>The record of an unfinished firmware update, %1, was damaged (%2) and has been set aside as %3.</source>
+        <translation>Die Aufzeichnung einer unvollendeten Firmware-Aktualisierung, %1, war beschädigt (%2) und wurde als %3 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(it could not be moved)</source>
+        <translation>(sie konnte nicht verschoben werden)</translation>
+    </message>
+</context>
+<context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2872,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Der Makroname darf nicht leer sein</translation>
     </message>
@@ -2964,14 +3006,44 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+238"/>
+        <source>%1 is not a text file</source>
+        <translation>%1 ist keine Textdatei</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 lists no keys</source>
         <translation>%1 enthält keine Tasten</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+29"/>
+        <source>The keyboards described in %1 cannot be used: %2</source>
+        <translation>Die in %1 beschriebenen Tastaturen können nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Die in %2 beschriebene Tastatur %1 kann nicht verwendet werden: %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>es ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it holds no &quot;models&quot; list</source>
+        <translation>es enthält keine Liste „models“</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it is listed twice</source>
+        <translation>sie ist zweimal aufgeführt</translation>
     </message>
 </context>
 <context>
@@ -2986,7 +3058,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-141"/>
         <source>Software exit</source>
         <translation>Programm beenden</translation>
     </message>
@@ -3885,12 +3957,12 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+87"/>
         <source>the file</source>
         <translation>die Datei</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-111"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
@@ -3957,6 +4029,29 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <location line="+3"/>
         <source>%1 names &quot;%2&quot; twice in one object</source>
         <translation>%1 nennt „%2“ zweimal in einem Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>picturecache</name>
+    <message>
+        <location filename="../src/keyboardview/picturecache.cpp" line="+76"/>
+        <source>%1 is not a PNG, JPEG, BMP or GIF picture</source>
+        <translation>%1 ist kein PNG-, JPEG-, BMP- oder GIF-Bild</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is %2 x %3 pixels, more than a keyboard picture has</source>
+        <translation>%1 hat %2 x %3 Pixel, mehr als ein Tastaturbild hat</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be decoded: %2</source>
+        <translation>%1 kann nicht dekodiert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The picture %1 of the keyboard %2 cannot be used: %3. The keyboard is drawn from its layout instead.</source>
+        <translation>Das Bild %1 der Tastatur %2 kann nicht verwendet werden: %3. Die Tastatur wird stattdessen aus ihrem Layout gezeichnet.</translation>
     </message>
 </context>
 </TS>

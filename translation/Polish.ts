@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>CrashNotice</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+44"/>
+        <source>Tidelumen stopped unexpectedly. Start it again to go on.</source>
+        <translation>Tidelumen nieoczekiwanie się zatrzymał. Uruchom go ponownie, aby kontynuować.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tidelumen stopped unexpectedly. A report was written to %1. Start Tidelumen again to go on; if it stops again, send that report with a few words on what you were doing.</source>
+        <translation>Tidelumen nieoczekiwanie się zatrzymał. Raport zapisano w %1. Uruchom Tidelumen ponownie, aby kontynuować; jeśli znów się zatrzyma, wyślij ten raport z kilkoma słowami o tym, co robiłeś.</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <location filename="../src/keyboardview/dallkeysshowpage.ui" line="+9"/>
@@ -30,7 +43,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+147"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen już działa, ale nie odpowiada. Zamknij go lub poczekaj na niego, a potem uruchom Tidelumen ponownie.</translation>
     </message>
@@ -297,12 +310,12 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+50"/>
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+213"/>
         <source>%1 could not be written; the change was not made</source>
         <translation>Nie można zapisać %1; zmiana nie została wprowadzona</translation>
     </message>
@@ -365,23 +378,18 @@
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
+        <location line="+204"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-198"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Nie udało się utworzyć: taki indeks już istnieje, sprawdź dane</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Create profile failed</source>
-        <translation>Nie udało się utworzyć profilu</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Create profile successful</source>
         <translation>Utworzono profil</translation>
     </message>
@@ -391,12 +399,7 @@
         <translation>Musi pozostać co najmniej jeden profil</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Delete profile failed</source>
-        <translation>Nie udało się usunąć profilu</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Delete profile successful</source>
         <translation>Usunięto profil</translation>
     </message>
@@ -411,12 +414,22 @@
         <translation>Inny profil ma już nazwę „%1”</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Modify profile info failed</source>
-        <translation>Nie udało się zmienić profilu</translation>
+        <location line="-81"/>
+        <source>Create profile failed: %1</source>
+        <translation>Nie udało się utworzyć profilu: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
+        <source>Delete profile failed: %1</source>
+        <translation>Nie udało się usunąć profilu: %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Modify profile info failed: %1</source>
+        <translation>Nie udało się zmienić profilu: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Modify profile info successful</source>
         <translation>Zmieniono profil</translation>
     </message>
@@ -522,7 +535,7 @@
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-442"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Nie można utworzyć folderu profili %1; nie można zapisać profili</translation>
     </message>
@@ -564,7 +577,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Informacje o firmware</translation>
     </message>
@@ -1281,7 +1294,7 @@
         <translation>Klawiatura/boczne</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Aby zamienić, muszą być używane dwa własne podświetlenia</translation>
     </message>
@@ -1639,13 +1652,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+192"/>
+        <location line="+878"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-876"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik ustawień był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
@@ -1655,7 +1668,7 @@
         <translation>Niektórych ustawień nie udało się odczytać i wróciły do wartości domyślnych (%1); uszkodzony plik zachowano jako %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+400"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -1700,7 +1713,7 @@
         <translation>Plik makr był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -2155,8 +2168,8 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
     </message>
@@ -2178,7 +2191,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Utwórz</translation>
     </message>
@@ -2234,20 +2247,20 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Przytrzymanie</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Kliknięcie</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Czas przytrzymania</translation>
     </message>
@@ -2321,7 +2334,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>O DKS, MT i TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2384,7 +2397,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+164"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -2495,12 +2508,28 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zastosowano ustawienia</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set config failed</source>
         <translation>Nie udało się zastosować ustawień</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+1"/>
+        <source>Set config failed: %1</source>
+        <translation>Nie udało się zapisać ustawienia: %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>the login entry %1 could not be written (%2)</source>
+        <translation>nie można zapisać wpisu autostartu %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not read back</source>
+        <translation>nie daje się odczytać z powrotem</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>No upgradeable devices found</source>
         <translation>Nie znaleziono urządzeń do aktualizacji</translation>
     </message>
@@ -2725,7 +2754,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -2740,7 +2769,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Aktualizacja zakończona</translation>
     </message>
@@ -2766,9 +2795,22 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeBackend</name>
+    <message>
+        <location filename="../src/firmware/firmwareupgradebackend.cpp" line="+330"/>
+        <source>The record of an unfinished firmware update, %1, was damaged (%2) and has been set aside as %3.</source>
+        <translation>Zapis niedokończonej aktualizacji oprogramowania układowego, %1, był uszkodzony (%2) i został odłożony jako %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(it could not be moved)</source>
+        <translation>(nie można go przenieść)</translation>
+    </message>
+</context>
+<context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2872,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Nazwa makra nie może być pusta</translation>
     </message>
@@ -2964,14 +3006,44 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+238"/>
+        <source>%1 is not a text file</source>
+        <translation>%1 nie jest plikiem tekstowym</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 lists no keys</source>
         <translation>%1 nie zawiera żadnych klawiszy</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+29"/>
+        <source>The keyboards described in %1 cannot be used: %2</source>
+        <translation>Klawiatur opisanych w %1 nie można użyć: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>Klawiatury %1 opisanej w %2 nie można użyć: %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>to nie jest JSON (%1 w bajcie %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it holds no &quot;models&quot; list</source>
+        <translation>nie zawiera listy „models”</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no. %1</source>
+        <translation>nr %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it is listed twice</source>
+        <translation>występuje dwa razy</translation>
     </message>
 </context>
 <context>
@@ -2986,7 +3058,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-141"/>
         <source>Software exit</source>
         <translation>Zamknięcie programu</translation>
     </message>
@@ -3885,12 +3957,12 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+87"/>
         <source>the file</source>
         <translation>plik</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-111"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
@@ -3957,6 +4029,29 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <location line="+3"/>
         <source>%1 names &quot;%2&quot; twice in one object</source>
         <translation>%1 podaje „%2” dwa razy w jednym obiekcie</translation>
+    </message>
+</context>
+<context>
+    <name>picturecache</name>
+    <message>
+        <location filename="../src/keyboardview/picturecache.cpp" line="+76"/>
+        <source>%1 is not a PNG, JPEG, BMP or GIF picture</source>
+        <translation>%1 nie jest obrazem PNG, JPEG, BMP ani GIF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is %2 x %3 pixels, more than a keyboard picture has</source>
+        <translation>%1 ma %2 x %3 pikseli, więcej niż obraz klawiatury</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be decoded: %2</source>
+        <translation>nie można zdekodować %1: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The picture %1 of the keyboard %2 cannot be used: %3. The keyboard is drawn from its layout instead.</source>
+        <translation>Obrazu %1 klawiatury %2 nie można użyć: %3. Klawiatura jest rysowana na podstawie swojego układu.</translation>
     </message>
 </context>
 </TS>

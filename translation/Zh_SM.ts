@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>CrashNotice</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+44"/>
+        <source>Tidelumen stopped unexpectedly. Start it again to go on.</source>
+        <translation>Tidelumen 意外停止。请重新启动以继续。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tidelumen stopped unexpectedly. A report was written to %1. Start Tidelumen again to go on; if it stops again, send that report with a few words on what you were doing.</source>
+        <translation>Tidelumen 意外停止。报告已写入 %1。请重新启动 Tidelumen 以继续；如果再次停止，请发送该报告并简单说明您当时在做什么。</translation>
+    </message>
+</context>
+<context>
     <name>DAllKeysShowPage</name>
     <message>
         <location filename="../src/keyboardview/dallkeysshowpage.ui" line="+9"/>
@@ -30,7 +43,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+147"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen 已在运行但没有响应。请结束它或等待它，然后重新启动 Tidelumen。</translation>
     </message>
@@ -297,12 +310,12 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/app/ddatamanager.cpp" line="+50"/>
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+213"/>
         <source>%1 could not be written; the change was not made</source>
         <translation>无法写入 %1；未进行更改</translation>
     </message>
@@ -365,23 +378,18 @@
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
+        <location line="+204"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-198"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>创建失败，该索引节点已存在，请检查</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Create profile failed</source>
-        <translation>创建配置失败</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Create profile successful</source>
         <translation>创建配置成功</translation>
     </message>
@@ -391,12 +399,7 @@
         <translation>至少需要保留一个配置</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Delete profile failed</source>
-        <translation>删除配置失败</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Delete profile successful</source>
         <translation>删除配置成功</translation>
     </message>
@@ -411,12 +414,22 @@
         <translation>已有另一个配置文件名为“%1”</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Modify profile info failed</source>
-        <translation>修改配置信息失败</translation>
+        <location line="-81"/>
+        <source>Create profile failed: %1</source>
+        <translation>创建配置文件失败：%1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+22"/>
+        <source>Delete profile failed: %1</source>
+        <translation>删除配置文件失败：%1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Modify profile info failed: %1</source>
+        <translation>修改配置文件信息失败：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Modify profile info successful</source>
         <translation>修改配置信息成功</translation>
     </message>
@@ -522,7 +535,7 @@
         <translation>无法保存自定义灯效</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-442"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>无法创建配置文件夹 %1，配置无法保存</translation>
     </message>
@@ -564,7 +577,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>固件信息</translation>
     </message>
@@ -1281,7 +1294,7 @@
         <translation>键盘/氛围灯</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>必须有两个自定义灯效在使用中才能交换</translation>
     </message>
@@ -1639,13 +1652,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+192"/>
+        <location line="+878"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-876"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>设置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
@@ -1655,7 +1668,7 @@
         <translation>部分设置无法读取，已恢复为默认值（%1）；损坏的文件已保存为 %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+400"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
@@ -1700,7 +1713,7 @@
         <translation>宏文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+59"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -2155,8 +2168,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>高级键</translation>
     </message>
@@ -2178,7 +2191,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>新建</translation>
     </message>
@@ -2234,20 +2247,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>按住</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>单击</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>按住时长</translation>
     </message>
@@ -2321,7 +2334,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>关于 DKS、MT 和 TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2384,7 +2397,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+116"/>
-        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+162"/>
+        <location filename="../src/mainwindow/dsettingsdia.cpp" line="+164"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -2495,12 +2508,28 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>设置成功</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Set config failed</source>
         <translation>设置失败</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+1"/>
+        <source>Set config failed: %1</source>
+        <translation>设置失败：%1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>the login entry %1 could not be written (%2)</source>
+        <translation>无法写入登录启动项 %1（%2）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not read back</source>
+        <translation>无法读回</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>No upgradeable devices found</source>
         <translation>未找到可升级的设备</translation>
     </message>
@@ -2725,7 +2754,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
@@ -2740,7 +2769,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>升级成功</translation>
     </message>
@@ -2766,9 +2795,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
 </context>
 <context>
+    <name>FirmwareUpgradeBackend</name>
+    <message>
+        <location filename="../src/firmware/firmwareupgradebackend.cpp" line="+330"/>
+        <source>The record of an unfinished firmware update, %1, was damaged (%2) and has been set aside as %3.</source>
+        <translation>未完成的固件更新记录 %1 已损坏（%2），已另存为 %3。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(it could not be moved)</source>
+        <translation>（无法移动）</translation>
+    </message>
+</context>
+<context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2872,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>
@@ -2964,14 +3006,44 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>ModelCatalogue</name>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+230"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="+238"/>
+        <source>%1 is not a text file</source>
+        <translation>%1 不是文本文件</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 lists no keys</source>
         <translation>%1 中没有列出任何按键</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+29"/>
+        <source>The keyboards described in %1 cannot be used: %2</source>
+        <translation>%1 中描述的键盘无法使用：%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The keyboard %1 described in %2 cannot be used: %3</source>
         <translation>%2 中描述的键盘 %1 无法使用：%3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>不是 JSON（第 %2 字节处：%1）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it holds no &quot;models&quot; list</source>
+        <translation>没有 &quot;models&quot; 列表</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no. %1</source>
+        <translation>第 %1 项</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it is listed twice</source>
+        <translation>列出了两次</translation>
     </message>
 </context>
 <context>
@@ -2986,7 +3058,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-141"/>
         <source>Software exit</source>
         <translation>软件退出</translation>
     </message>
@@ -3885,12 +3957,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>outsidefile</name>
     <message>
-        <location filename="../src/sdk/store/outsidefile.cpp" line="+83"/>
+        <location filename="../src/sdk/store/outsidefile.cpp" line="+87"/>
         <source>the file</source>
         <translation>该文件</translation>
     </message>
     <message>
-        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-66"/>
+        <location filename="../src/sdk/hid/modelcatalogue.cpp" line="-111"/>
         <location filename="../src/sdk/store/outsidefile.cpp" line="+67"/>
         <location line="+50"/>
         <source>%1 cannot be opened: %2</source>
@@ -3957,6 +4029,29 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+3"/>
         <source>%1 names &quot;%2&quot; twice in one object</source>
         <translation>%1 在一个对象中两次指定“%2”</translation>
+    </message>
+</context>
+<context>
+    <name>picturecache</name>
+    <message>
+        <location filename="../src/keyboardview/picturecache.cpp" line="+76"/>
+        <source>%1 is not a PNG, JPEG, BMP or GIF picture</source>
+        <translation>%1 不是 PNG、JPEG、BMP 或 GIF 图片</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is %2 x %3 pixels, more than a keyboard picture has</source>
+        <translation>%1 为 %2 x %3 像素，超过键盘图片的大小</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be decoded: %2</source>
+        <translation>无法解码 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The picture %1 of the keyboard %2 cannot be used: %3. The keyboard is drawn from its layout instead.</source>
+        <translation>键盘 %2 的图片 %1 无法使用：%3。改为按其布局绘制键盘。</translation>
     </message>
 </context>
 </TS>

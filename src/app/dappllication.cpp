@@ -4,6 +4,7 @@
 #include "ddatamanager.h"
 #include "dloginwidget.h"
 #include "dmainwidget.h"
+#include "plainsettings.h"
 #include "qtlinguist.h"
 #include "settingskeys.h"
 
@@ -126,8 +127,10 @@ bool DAppllication::setLanguage(int language)
 
 int DAppllication::storedLanguage(const QString &userConfigFolder)
 {
-    if (QFileInfo(userConfigFolder).isDir()) {
-        const QSettings settings(settingskeys::userFile(userConfigFolder), QSettings::IniFormat);
+    // A file the start will set aside as damaged (or one that is no file) gives no language.
+    if (QFileInfo(userConfigFolder).isDir() &&
+        plainsettings::check(settingskeys::userFile(userConfigFolder), nullptr)) {
+        const QSettings settings(settingskeys::userFile(userConfigFolder), plainsettings::format());
         const QVariant stored = settingskeys::value(settings, settingskeys::Key::Language);
         if (stored.isValid())
             return stored.toInt();
@@ -147,7 +150,7 @@ void DAppllication::initApp()
     const int language = storedLanguage(folder);
     linguist();
 
-    m_settings = new QSettings(settingskeys::userFile(folder), QSettings::IniFormat);
+    m_settings = new QSettings(settingskeys::userFile(folder), plainsettings::format());
     linguist()->loadLanguage(language);
     // Stored when it is not there as it is: setting the same value again would rewrite (and sync)
     // the whole settings file at every start.
@@ -226,7 +229,7 @@ void DAppllication::onLoginFinished(bool bok)
     m_frontWindow = m_mainWidget;
     qCDebug(lcApp) << "[Start-up] main window shown";
 
-    const QSettings user(DDataManager::getInstance()->userConfigFile(), QSettings::IniFormat);
+    const QSettings user(DDataManager::getInstance()->userConfigFile(), plainsettings::format());
     const bool autoStart = settingskeys::value(user, settingskeys::Key::AutoStart).toBool();
     if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
         // Without a tray a hidden window could not be reached: it starts minimised instead.

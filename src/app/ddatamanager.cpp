@@ -3,6 +3,7 @@
 #include "appversion.h"
 #include "fixedtext.h"
 #include "outsidefile.h"
+#include "plainsettings.h"
 #include "settingskeys.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ DDataManager::DDataManager(QObject *parent)
     inspectUserSettings();
 
     using settingskeys::Key;
-    QSettings user(userConfigFile(), QSettings::IniFormat);
+    QSettings user(userConfigFile(), plainsettings::format());
     int themeIndex = settingskeys::value(user, Key::Theme).toInt();
     if (!settingskeys::holds(user, Key::Theme))
         settingskeys::setValue(user, Key::Theme, themeIndex);
@@ -111,9 +112,11 @@ QString DDataManager::inspectUserSettings()
         // A FIFO, a device, a folder or a file larger than any settings file: read by nobody.
     } else if (text.isEmpty()) {
         problem = QStringLiteral("empty");
+    } else if (QSettings::SettingsMap map; !plainsettings::parse(text, &map, &problem)) {
+        // A serialised value or a line that is no setting: never handed to a reader that decodes it.
     } else {
         // Every start writes some of these keys, so a file of ours holds at least one of them.
-        QSettings settings(file, QSettings::IniFormat);
+        QSettings settings(file, plainsettings::format());
         const QStringList keys = settings.allKeys();
         const QList<settingskeys::Key> ourKeys = settingskeys::userKeys();
         const bool ours = std::any_of(ourKeys.begin(), ourKeys.end(), [&](settingskeys::Key key) {
@@ -147,7 +150,7 @@ QString DDataManager::inspectUserSettings()
     qCWarning(lcSettings, "[Settings] %s is damaged (%s): moved aside to %s", qUtf8Printable(file),
               qUtf8Printable(problem), qUtf8Printable(backup));
     if (!kept.isEmpty()) {
-        QSettings fresh(file, QSettings::IniFormat);
+        QSettings fresh(file, plainsettings::format());
         for (const auto &value : kept)
             settingskeys::setValue(fresh, value.first, value.second);
         fresh.sync();
@@ -226,6 +229,25 @@ void DDataManager::reportUnreadableStore(const QString &file, const QString &why
         return;
     m_unreadableStores.append(file);
     emit sigStoreFileUnreadable(file, why);
+}
+
+void DDataManager::reportFileNotice(const QString &text)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (m_fileNotices.contains(text))
+                return;
+            m_fileNotices.append(text);
+            emit sigFileNotice(text);
+        },
+        Qt::QueuedConnection);
+}
+
+QString DDataManager::keepAside(const QString &file)
+{
+    const QString backup = backupName(file);
+    return QFile::rename(file, backup) ? backup : QString();
 }
 
 QString DDataManager::storeRefusal(const char *path)

@@ -68,6 +68,13 @@ public:
     // Tells of a store file that is there but cannot be read (`why` names it), once until it can be
     // read again: sigStoreFileUnreadable.
     void reportUnreadableStore(const QString &file, const QString &why);
+    // Tells of a file of the user's folders that the program could not use and did without (a
+    // picture, the firmware journal): `text` names the file and the reason. Each text once; safe
+    // to call from any thread (sigFileNotice comes on the data manager's).
+    void reportFileNotice(const QString &text);
+    // Moves a damaged file of the user's folders aside as <name>.broken-<time>; the copy's path, or
+    // an empty string when it could not be moved.
+    static QString keepAside(const QString &file);
     // Why the store file at `path` cannot be read, when it is there but cannot be; empty otherwise.
     static QString storeRefusal(const char *path);
     // Told when a change could not be written to the store file `file`: the change is not made.
@@ -171,6 +178,7 @@ signals:
     // A damaged store file was kept as `copy` and `file` made anew.
     void sigStoreFileReset(const QString &file, const QString &copy);
     void sigStoreFileUnreadable(const QString &file, const QString &why);
+    void sigFileNotice(const QString &text);
 
 private:
     static bool storePath(char *buffer, const char *path);
@@ -193,6 +201,7 @@ private:
     QString m_damagedSettingsBackup;
     QStringList m_unreadableSettings;
     QStringList m_unreadableStores; // reported, not readable since
+    QStringList m_fileNotices;      // told by sigFileNotice
     bool m_bgImageIsUsing = false;
     bool m_versionChanged = false;
     bool m_lightSynchronize = false;

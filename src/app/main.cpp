@@ -11,13 +11,16 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -25,7 +28,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcApp, "tidelumen.app")
 
 // The notice runs in a fresh process started by the crash handler: no widget code ever runs
-// inside the fault handler itself.
+// inside the fault handler itself. The handler passes the path of the report it wrote after
+// "--crash-notice".
 int showCrashNotice(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -34,12 +38,45 @@ int showCrashNotice(int argc, char **argv)
     QtLinguist linguist;
     linguist.loadLanguage(DAppllication::storedLanguage(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig")));
-    QMessageBox box(QMessageBox::Critical, QObject::tr("Software exit"),
-                    QStringLiteral("<FONT size=3><div><b>%1</b></div>")
-                        .arg(QObject::tr("Conflict, software out of operation!")),
-                    QMessageBox::Ok);
-    box.exec();
-    return 0;
+    const QString report = argc > 2 ? QDir::toNativeSeparators(QFile::decodeName(argv[2])) : QString();
+    const QString plain =
+        report.isEmpty()
+            ? QCoreApplication::translate("CrashNotice",
+                                          "Tidelumen stopped unexpectedly. Start it again to go on.")
+            : QCoreApplication::translate(
+                  "CrashNotice", "Tidelumen stopped unexpectedly. A report was written to %1. Start "
+                                 "Tidelumen again to go on; if it stops again, send that report with a "
+                                 "few words on what you were doing.")
+                  .arg(report);
+    QMessageBox box(
+        QMessageBox::Critical, QObject::tr("Software exit"),
+        QStringLiteral("<FONT size=3><div><b>%1</b></div><div>%2</div>")
+            .arg(QObject::tr("Conflict, software out of operation!").toHtmlEscaped(), plain.toHtmlEscaped()),
+        QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("crashNoticeBox"));
+    // A logout or `kill` ends the notice as it ends the program.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::sigTerminationRequested, &app,
+                     &QCoreApplication::quit);
+    QObject::connect(&box, &QMessageBox::finished, &app, &QCoreApplication::quit);
+    box.open();
+    return app.exec() == 0 ? 0 : 1;
+}
+
+// Why no file can be made in `folder`, as the system says it (QLockFile only says that it failed).
+QString lockFailure(const QString &folder)
+{
+    const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.tidelumen-probe-")) +
+                             QByteArray::number(static_cast<qint64>(::getpid()));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const bool written = ::write(fd, "0123456789", 10) == 10;
+    const int error = written ? 0 : errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return written ? QStringLiteral("the lock could not be written")
+                   : QString::fromLocal8Bit(std::strerror(error));
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -120,8 +157,18 @@ int main(int argc, char *argv[])
         lock = std::make_unique<QLockFile>(DAppllication::lockFilePath(runtime, tag));
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {
-            qCDebug(lcApp) << "--------------- EXE already running -----------------";
-            keyTaken = true;
+            if (lock->error() == QLockFile::LockFailedError) {
+                qCDebug(lcApp) << "--------------- EXE already running -----------------";
+                keyTaken = true;
+            } else {
+                // No lock could be made at all (the folder full, read-only or not ours): nobody
+                // holds it, so the program runs, and says why it cannot tell a second start.
+                qCWarning(lcApp).noquote()
+                    << QStringLiteral("[Single instance] cannot make the lock file %1 (%2); running without "
+                                      "the single-instance check")
+                           .arg(DAppllication::lockFilePath(runtime, tag), lockFailure(runtime));
+                lock.reset();
+            }
         }
     }
     CustomLightDefaults::removeStaleTempFolders();

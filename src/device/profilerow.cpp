@@ -262,7 +262,8 @@ void ProfileRow::create()
         qCWarning(lcProfileRow, "Cannot create profile %d in %s", index, path);
         if (recoverDamagedFiles())
             return;
-        emit sigNotice(QCoreApplication::translate("DDevicePage", "Create profile failed"));
+        emit sigNotice(QCoreApplication::translate("DDevicePage", "Create profile failed: %1")
+                           .arg(DDataManager::storeNotWrittenText(QFile::decodeName(path))));
         return;
     }
     m_host->showProfiles();
@@ -283,7 +284,8 @@ void ProfileRow::remove()
         qCWarning(lcProfileRow, "Cannot delete profile %d in %s", m_index, path);
         if (recoverDamagedFiles())
             return;
-        emit sigNotice(QCoreApplication::translate("DDevicePage", "Delete profile failed"));
+        emit sigNotice(QCoreApplication::translate("DDevicePage", "Delete profile failed: %1")
+                           .arg(DDataManager::storeNotWrittenText(QFile::decodeName(path))));
         return;
     }
     m_index = next;
@@ -348,7 +350,8 @@ void ProfileRow::saveName()
     }
     if (!*path || !ProfileOperations::rename(path, m_index, name.toUtf8())) {
         // The editor stays open with the text, so nothing typed is lost.
-        emit sigNotice(QCoreApplication::translate("DDevicePage", "Modify profile info failed"));
+        emit sigNotice(QCoreApplication::translate("DDevicePage", "Modify profile info failed: %1")
+                           .arg(DDataManager::storeNotWrittenText(QFile::decodeName(path))));
         return;
     }
     m_host->showProfiles();

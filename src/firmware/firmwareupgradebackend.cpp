@@ -1,11 +1,13 @@
 #include "firmwareupgradebackend.h"
 
 #include "cquelmohid.h"
+#include "ddatamanager.h"
 #include "fixedtext.h"
 #include "hiddevicemanager.h"
 #include "modelcatalogue.h"
 #include "modelinfo.h"
 #include "ownthread.h"
+#include "plainsettings.h"
 
 #include <QDebug>
 #include <QDir>
@@ -264,6 +266,7 @@ void FirmwareUpgradeBackend::setStateFolder(const QString &folder)
     m_stateFolder = folder;
     if (folder.isEmpty())
         return;
+    journalUsable(journalPath());
     if (!QDir().mkpath(folder))
         qCWarning(lcFirmware).noquote() << "[Firmware] cannot make the state folder" << folder;
     removeStaleScratchFolders(folder);
@@ -297,7 +300,7 @@ void FirmwareUpgradeBackend::rememberUnfinished(const QString &model, int linkTy
 {
     if (journalPath().isEmpty())
         return;
-    QSettings journal(journalPath(), QSettings::IniFormat);
+    QSettings journal(journalPath(), plainsettings::format());
     journal.setValue(QStringLiteral("Update/model"), model);
     journal.setValue(QStringLiteral("Update/link"), linkType);
     journal.sync();
@@ -311,12 +314,31 @@ void FirmwareUpgradeBackend::forgetUnfinished()
         QFile::remove(journalPath());
 }
 
+bool FirmwareUpgradeBackend::journalUsable(const QString &journal)
+{
+    const QFileInfo info(journal);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    QString why;
+    if (plainsettings::check(journal, &why))
+        return true;
+    // Damaged, or no file at all: kept aside so that no later start meets it again, and told.
+    const QString copy = DDataManager::keepAside(journal);
+    qCWarning(lcFirmware).noquote() << "[Firmware] the update journal" << journal << "is damaged (" << why
+                                    << "); kept as" << copy;
+    DDataManager::getInstance()->reportFileNotice(
+        tr("The record of an unfinished firmware update, %1, was damaged (%2) and has been set aside as %3.")
+            .arg(QDir::toNativeSeparators(journal), why,
+                 copy.isEmpty() ? tr("(it could not be moved)") : QDir::toNativeSeparators(copy)));
+    return false;
+}
+
 QList<hidStructInfoAll> FirmwareUpgradeBackend::stuckKeyboards() const
 {
     QList<hidStructInfoAll> stuck;
-    if (m_pending || journalPath().isEmpty() || !QFileInfo(journalPath()).isFile())
+    if (m_pending || journalPath().isEmpty() || !journalUsable(journalPath()))
         return stuck;
-    QSettings journal(journalPath(), QSettings::IniFormat);
+    QSettings journal(journalPath(), plainsettings::format());
     const QString model = journal.value(QStringLiteral("Update/model")).toString();
     const int linkType = journal.value(QStringLiteral("Update/link"), 0).toInt();
     const ModelInfo *info = ModelCatalogue::instance().find(model);

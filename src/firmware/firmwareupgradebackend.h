@@ -54,6 +54,8 @@ public:
     // boot loader's path (model, names and identity from the catalogue, no firmware version). Empty
     // while a request is pending.
     QList<hidStructInfoAll> stuckKeyboards() const;
+    // Whether the journal at `journal` is there and can be read; a damaged one is set aside, told.
+    static bool journalUsable(const QString &journal);
 
     // A request is pending: waiting for the boot loader or writing.
     bool isBusy() const { return m_pending; }

@@ -15,6 +15,11 @@ Q_LOGGING_CATEGORY(lcPictures, "tidelumen.keyboardview.pictures")
 
 namespace keyboardmodeldata {
 
+int largestPictureSide()
+{
+    return ModelCatalogue::kLargestPictureSide;
+}
+
 QSize pictureAreaSize(const QString &model)
 {
     const QSize size = pictureAreaSize(ModelCatalogue::instance().find(model));
@@ -109,7 +114,7 @@ bool notePicture(const char *user, const QString &path)
         qCInfo(lcPictures, "The %s picture of %s is drawn from its layout", user,
                qUtf8Printable(path.section(QLatin1Char(':'), 1, 1)));
     else if (readable)
-        qCInfo(lcPictures, "Loaded the %s picture %s", user, qUtf8Printable(path));
+        qCInfo(lcPictures, "The %s picture is %s", user, qUtf8Printable(path));
     else
         qCWarning(lcPictures, "The %s picture %s is missing; the frame stays empty", user,
                   qUtf8Printable(path));

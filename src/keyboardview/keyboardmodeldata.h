@@ -8,6 +8,9 @@ struct ModelInfo;
 // Per-model facts the keyboard view needs besides the layout file.
 namespace keyboardmodeldata {
 
+// The largest side of a keyboard picture, shown or drawn; larger ones are refused.
+int largestPictureSide();
+
 // Size of the model's picture area at zoom 1.0 (the catalogue's picture size: the key extent of
 // the layout plus the case border); an empty size for a model we do not know.
 QSize pictureAreaSize(const QString &model);

@@ -35,6 +35,9 @@ bool readKey(const cJSON *entry, KeyLayoutKey &key)
         !readSize(entry, "Height", p.height) || !readInt(entry, "Dec", p.code) ||
         !readInt(entry, "qtDec", qtDec) || !cJSON_IsString(character))
         return false;
+    if (p.code != 0 && p.width > 0 && p.height > 0 &&
+        !ModelCatalogue::usableKeyArea(p.x, p.y, p.width, p.height))
+        return false; // outside any picture: its area would not even fit an int
     std::unique_ptr<char, decltype(&cJSON_free)> printed(cJSON_PrintUnformatted(character), &cJSON_free);
     key.pos = p;
     key.caption = captionFor(p.code, printed ? QString::fromLocal8Bit(printed.get()) : QString());
@@ -50,6 +53,8 @@ bool readSideLight(const cJSON *entry, KeyLayoutSideLight &light)
     if (!readInt(entry, "PosX", p.x) || !readInt(entry, "PosY", p.y) || !readSize(entry, "Width", p.width) ||
         !readSize(entry, "Height", p.height) || !readInt(entry, "Index", p.code) ||
         !readInt(entry, "validStatus", valid) || !readInt(entry, "SidePosition", p.sidePosition))
+        return false;
+    if (p.width > 0 && p.height > 0 && !ModelCatalogue::usableKeyArea(p.x, p.y, p.width, p.height))
         return false;
     light.pos = p;
     light.validStatus = valid;

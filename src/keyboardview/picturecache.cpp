@@ -1,11 +1,19 @@
 #include "picturecache.h"
 
+#include "ddatamanager.h"
 #include "keyboardmodeldata.h"
 #include "keyboardpicture.h"
 #include "keylayout.h"
+#include "outsidefile.h"
 #include "ownthread.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -13,19 +21,107 @@
 
 namespace {
 
-// A file's picture, or the one painted from a layout for a drawn picture's name.
-QImage load(const QString &path)
+Q_LOGGING_CATEGORY(lcPictureFiles, "tidelumen.keyboardview.pictures")
+
+// The most pixels a keyboard picture may have: ours are some 700 x 250; a picture the user names is
+// shown scaled, and one of more pixels would take seconds and hundreds of MB to decode.
+constexpr qint64 kMostPixels = qint64(4096) * 2048;
+
+// The model each picture file is shown for, so that a file that cannot be used is replaced by
+// the picture drawn from that model's layout.
+struct Owners
 {
-    if (!keyboardmodeldata::isDrawnPicture(path))
-        return QImage(path);
-    const QString model = path.section(QLatin1Char(':'), 1, 1);
-    const int variant = path.section(QLatin1Char(':'), 2, 2).toInt();
+    QMutex mutex;
+    QHash<QString, QPair<QString, int>> byPath;
+};
+
+Owners &owners()
+{
+    static Owners o;
+    return o;
+}
+
+QImage drawn(const QString &model, int variant)
+{
     QString error;
     const std::optional<KeyLayout> layout = keylayout::loadModel(model, &error);
     if (!layout)
         return QImage();
     const QSize area = keyboardmodeldata::pictureAreaSize(model);
-    return area.isEmpty() ? QImage() : keyboardpicture::render(*layout, area, variant);
+    if (area.isEmpty() || area.width() > keyboardmodeldata::largestPictureSide() ||
+        area.height() > keyboardmodeldata::largestPictureSide())
+        return QImage();
+    return keyboardpicture::render(*layout, area, variant);
+}
+
+// A picture file read through the reader for files from outside: a regular file of picture
+// size, never waited on; its format and size read from its header before a pixel is decoded.
+// A null image and the reason (naming the file) when it cannot be used.
+QImage readPicture(const QString &path, QString *why)
+{
+    if (path.startsWith(QLatin1String(":/")))
+        return QImage(path); // one of ours, built into the program
+    QByteArray bytes;
+    if (!outsidefile::read(path, outsidefile::Kind::PictureFile, &bytes, why))
+        return QImage();
+    const QString name = QFileInfo(path).fileName();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    // Formats of pictures only; others (vector or multi-page formats a plug-in may bring) could
+    // render to any size.
+    static const QList<QByteArray> formats = {"png", "jpeg", "jpg", "bmp", "gif"};
+    if (!formats.contains(format)) {
+        *why = QCoreApplication::translate("picturecache", "%1 is not a PNG, JPEG, BMP or GIF picture")
+                   .arg(name);
+        return QImage();
+    }
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > keyboardmodeldata::largestPictureSide() ||
+        size.height() > keyboardmodeldata::largestPictureSide() ||
+        qint64(size.width()) * size.height() > kMostPixels) {
+        *why = QCoreApplication::translate("picturecache",
+                                           "%1 is %2 x %3 pixels, more than a keyboard picture has")
+                   .arg(name)
+                   .arg(size.width())
+                   .arg(size.height());
+        return QImage();
+    }
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        *why = QCoreApplication::translate("picturecache", "%1 cannot be decoded: %2")
+                   .arg(name, reader.errorString());
+        return QImage();
+    }
+    return image;
+}
+
+// A file's picture, or the one painted from a layout for a drawn picture's name. A file that cannot
+// be used gives the drawn picture of its model, and the user is told once.
+QImage load(const QString &path)
+{
+    if (keyboardmodeldata::isDrawnPicture(path))
+        return drawn(path.section(QLatin1Char(':'), 1, 1), path.section(QLatin1Char(':'), 2, 2).toInt());
+    QString why;
+    const QImage image = readPicture(path, &why);
+    if (!image.isNull())
+        return image;
+    QPair<QString, int> owner;
+    {
+        Owners &o = owners();
+        QMutexLocker lock(&o.mutex);
+        owner = o.byPath.value(path, {QString(), -1});
+    }
+    qCWarning(lcPictureFiles, "The picture %s cannot be used: %s", qUtf8Printable(path), qUtf8Printable(why));
+    if (owner.first.isEmpty())
+        return QImage();
+    DDataManager::getInstance()->reportFileNotice(
+        QCoreApplication::translate("picturecache",
+                                    "The picture %1 of the keyboard %2 cannot be used: %3. The keyboard is "
+                                    "drawn from its layout instead.")
+            .arg(QDir::toNativeSeparators(path), owner.first, why));
+    return drawn(owner.first, owner.second);
 }
 
 struct Decoded
@@ -121,7 +217,12 @@ namespace picturecache {
 QString modelPicture(const QString &applicationDir, const QString &model, int variant, bool card)
 {
     const QString file = keyboardmodeldata::modelPicturePath(applicationDir, model, variant, card);
-    return file.isEmpty() ? keyboardmodeldata::drawnPictureName(model, variant) : file;
+    if (file.isEmpty())
+        return keyboardmodeldata::drawnPictureName(model, variant);
+    Owners &o = owners();
+    QMutexLocker lock(&o.mutex);
+    o.byPath.insert(file, {model, variant});
+    return file;
 }
 
 void prefetch(const QString &path, const QSize &box)

@@ -22,6 +22,7 @@
 #include "keylayout.h"
 #include "memoryrelease.h"
 #include "modelcatalogue.h"
+#include "plainsettings.h"
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "simulatedbackend.h"
@@ -146,9 +147,9 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     setWindowIcon(QIcon(QStringLiteral(":/images/quelmoLogo.png")));
 
     m_userIniPath = data->userConfigFile();
-    m_userSettings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
+    m_userSettings = std::make_unique<QSettings>(m_userIniPath, plainsettings::format());
     {
-        QSettings local(m_userIniPath, QSettings::IniFormat);
+        QSettings local(m_userIniPath, plainsettings::format());
         // The first-start defaults are for a first start only: after a damaged settings file the
         // user's choices are unknown, and start at login stays as its entry says.
         const bool firstStart = !data->settingsWereDamaged();
@@ -207,11 +208,13 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     registerDeviceNotifications();
     connect(data, &DDataManager::sigStoreFileReset, this, &DMainWidget::reportStoreFileReset);
     connect(data, &DDataManager::sigStoreFileUnreadable, this, &DMainWidget::reportStoreFileUnreadable);
+    connect(data, &DDataManager::sigFileNotice, this, &DMainWidget::reportFileNotice);
     initSdk();
 
     // The theme is loaded and the window's own sheets set before the device page is built: the
     // page themes itself as it builds, once.
-    onChangAppTheme(settingskeys::value(QSettings(m_userIniPath, QSettings::IniFormat), Key::Theme).toInt());
+    onChangAppTheme(
+        settingskeys::value(QSettings(m_userIniPath, plainsettings::format()), Key::Theme).toInt());
 
     // The device page comes after the SDK start-up, whatever its outcome, so it always exists.
     m_devicePage = new DDevicePage(ui->page_Device);
@@ -969,6 +972,22 @@ void DMainWidget::reportRefusedModels()
         0, box, [this, box] { showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); }); });
 }
 
+void DMainWidget::reportFileNotice(const QString &text)
+{
+    // Files found together are told in one box, which stays until dismissed.
+    if (m_fileNoticeBox) {
+        m_fileNoticeBox->setText(m_fileNoticeBox->text() + QStringLiteral("\n\n") + text);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, m_title, text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("fileNoticeBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_fileNoticeBox = box;
+    QTimer::singleShot(
+        0, box, [this, box] { showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); }); });
+}
+
 void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &why)
 {
     const QString line =
@@ -1191,7 +1210,7 @@ void DMainWidget::paintEvent(QPaintEvent *event)
 
 void DMainWidget::on_pushButton_Close_clicked()
 {
-    QSettings user(m_userIniPath, QSettings::IniFormat);
+    QSettings user(m_userIniPath, plainsettings::format());
     if (settingskeys::value(user, settingskeys::Key::CloseToTray).toBool()) {
         if (!m_trayIcon && !settingskeys::value(user, settingskeys::Key::NoTrayNoticeShown).toBool()) {
             tellOnceThatItKeepsRunning(user);

@@ -144,6 +144,7 @@ private:
     void reportStoreFileUnreadable(const QString &file, const QString &why);
     // Models of the user's catalogue left out because their layout cannot be read.
     void reportRefusedModels();
+    void reportFileNotice(const QString &text);
     void loadUpgradeLibrary();
     void registerDeviceNotifications();
     void createTrayMenu();
@@ -208,6 +209,7 @@ private:
     QPointer<QWidget> m_macroPage;
     QPointer<QMessageBox> m_storeResetBox;
     QPointer<QMessageBox> m_storeUnreadableBox;
+    QPointer<QMessageBox> m_fileNoticeBox;
     QMenu *m_trayMenu = nullptr;
     QAction *m_minAction = nullptr;
     QAction *m_maxAction = nullptr;

@@ -5,6 +5,7 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "dfirwareinfoshow.h"
+#include "plainsettings.h"
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "themediconbuttons.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -124,8 +126,8 @@ DSettingsDia::DSettingsDia(QWidget *parent, LanguageLoader loadLanguage)
     DDataManager *data = DDataManager::getInstance();
     using settingskeys::Key;
     m_userIniPath = data->userConfigFile();
-    m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
-    const QSettings stored(m_userIniPath, QSettings::IniFormat);
+    m_settings = std::make_unique<QSettings>(m_userIniPath, plainsettings::format());
+    const QSettings stored(m_userIniPath, plainsettings::format());
 
     // What the session will do at login, whatever the settings file says: the entry may have been
     // removed, or name a program that is gone.
@@ -199,13 +201,18 @@ bool DSettingsDia::writeSetting(settingskeys::Key key, const QVariant &value)
     qCWarning(lcSettingsDialog).noquote()
         << "[Settings] cannot write" << settingskeys::name(key) << "to" << m_userIniPath;
     // The settings object keeps its first error; a fresh one reports the next write on its own.
-    m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
+    m_settings = std::make_unique<QSettings>(m_userIniPath, plainsettings::format());
     return false;
 }
 
-void DSettingsDia::showWriteResult(bool written)
+void DSettingsDia::showWriteResult(bool written, const QString &why)
 {
-    m_notice->showNotice(written ? tr("Set config success") : tr("Set config failed"), rect().center());
+    QString text = tr("Set config success");
+    if (!written && why.isEmpty())
+        text = tr("Set config failed");
+    else if (!written)
+        text = tr("Set config failed: %1").arg(why);
+    m_notice->showNotice(text, rect().center());
 }
 
 void DSettingsDia::onCurIndexChanged(int selIndex)
@@ -221,20 +228,43 @@ void DSettingsDia::onCurIndexChanged(int selIndex)
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool on = ui->checkBox_AutoStart->isChecked();
-    bool written = writeSetting(settingskeys::Key::AutoStart, on);
-    QString error;
-    if (!autostart::setEnabled(on, &error)) {
-        qCWarning(lcSettingsDialog).noquote() << "[Settings] autostart entry:" << error;
-        written = false;
+    QString why;
+    if (!writeSetting(settingskeys::Key::AutoStart, on)) {
+        why = DDataManager::storeNotWrittenText(m_userIniPath);
+    } else {
+        QString error;
+        if (!autostart::setEnabled(on, &error)) {
+            qCWarning(lcSettingsDialog).noquote() << "[Settings] autostart entry:" << error;
+            why = tr("the login entry %1 could not be written (%2)")
+                      .arg(QDir::toNativeSeparators(autostart::entryPath()), error);
+        } else if (autostart::isEnabled() != on) {
+            // The entry is what the desktop reads at login: it must now be there, or be gone.
+            why = tr("the login entry %1 could not be written (%2)")
+                      .arg(QDir::toNativeSeparators(autostart::entryPath()), tr("it does not read back"));
+        }
     }
-    // The entry is what the desktop reads at login: it must now be there, or be gone.
-    written = written && autostart::isEnabled() == on;
-    showWriteResult(written);
+    if (!why.isEmpty()) {
+        // The box shows what the desktop will do at login, and the settings say the same.
+        const bool stored = autostart::isEnabled();
+        const QSignalBlocker block(ui->checkBox_AutoStart);
+        ui->checkBox_AutoStart->setChecked(stored);
+        if (stored != on)
+            writeSetting(settingskeys::Key::AutoStart, stored);
+    }
+    showWriteResult(why.isEmpty(), why);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    showWriteResult(writeSetting(settingskeys::Key::CloseToTray, ui->checkBox_Close->isChecked()));
+    const bool written = writeSetting(settingskeys::Key::CloseToTray, ui->checkBox_Close->isChecked());
+    if (!written) {
+        // The box shows what is stored.
+        const QSignalBlocker block(ui->checkBox_Close);
+        ui->checkBox_Close->setChecked(settingskeys::value(QSettings(m_userIniPath, plainsettings::format()),
+                                                           settingskeys::Key::CloseToTray)
+                                           .toBool());
+    }
+    showWriteResult(written, written ? QString() : DDataManager::storeNotWrittenText(m_userIniPath));
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(const QString &arg1)

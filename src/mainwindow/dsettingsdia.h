@@ -76,7 +76,7 @@ private:
     void selectCurrentTheme();
     // Writes one key and makes sure it reached the file.
     bool writeSetting(settingskeys::Key key, const QVariant &value);
-    void showWriteResult(bool written);
+    void showWriteResult(bool written, const QString &why = QString());
     void buildLinkText();
     void emitCloseOnce();
 

@@ -1,5 +1,7 @@
 #include "autostart.h"
 
+#include "outsidefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -132,9 +134,13 @@ QString entryValue(const QByteArray &text, const QString &key)
 
 QByteArray entryBytes()
 {
-    QFile file(entryPath());
-    // An entry is a few lines; a larger file is read no further.
-    return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
+    // An entry is a few lines; a larger file, or one that is no file, is taken as none of ours.
+    QByteArray text;
+    QString why;
+    return outsidefile::readRegular(QFile::encodeName(entryPath()), 64 * 1024, &text, &why) ==
+                   outsidefile::ReadFailure::None
+               ? text
+               : QByteArray();
 }
 
 } // namespace
@@ -203,8 +209,9 @@ bool setEnabled(bool enabled, QString *error)
             *error = file.errorString();
         return false;
     }
-    file.write(entryText().toUtf8());
-    if (!file.commit()) {
+    // Nothing is left on a failed write (a full disk): the entry is replaced whole or not at all.
+    const QByteArray text = entryText().toUtf8();
+    if (file.write(text) != text.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

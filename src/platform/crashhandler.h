@@ -9,7 +9,8 @@ namespace crashhandler {
 
 // `dumpDir` receives "<yyyy_MM_dd_hh_mm_ss>.dmp" ("<yyyy_MM_dd_hh_mm_ss>-<n>.dmp" when that name is
 // taken); `noticeCommand` (program and arguments) is
-// started after the dump is written. Call once, early, from the GUI thread.
+// started after the dump is written, with the dump's path as its last argument when one was.
+// Call once, early, from the GUI thread.
 bool install(const QString &dumpDir, const QStringList &noticeCommand);
 
 // Name of the dump file for a time given as seconds since the epoch, in UTC: the local offset

@@ -20,7 +20,8 @@ constexpr int kPathMax = 4096;
 
 char s_dumpDir[kPathMax];
 char s_noticeArgStore[kMaxArgs][kPathMax];
-char *s_noticeArgv[kMaxArgs + 1];
+char *s_noticeArgv[kMaxArgs + 2]; // the command, the dump's path, the end
+int s_noticeArgc = 0;
 constexpr std::size_t kAltStackSize = 64 * 1024;
 char s_altStack[kAltStackSize];
 volatile sig_atomic_t s_inHandler = 0;
@@ -149,6 +150,9 @@ void handler(int sig, siginfo_t *info, void *)
     }
 
     if (s_noticeArgv[0]) {
+        // The notice names the report it can point the user to.
+        if (fd >= 0)
+            s_noticeArgv[s_noticeArgc] = path;
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::setsid();
@@ -214,6 +218,7 @@ bool install(const QString &dumpDir, const QStringList &noticeCommand)
         std::memcpy(s_noticeArgStore[i], arg.constData(), static_cast<std::size_t>(arg.size()) + 1);
         s_noticeArgv[i] = s_noticeArgStore[i];
     }
+    s_noticeArgc = static_cast<int>(noticeCommand.size());
 
     // backtrace() loads its unwinder lazily; do it now, not inside the handler.
     void *warm[2];

@@ -2,7 +2,7 @@
 // store on the main thread, or a stack overflow (third argument) on a thread it starts the way the
 // program starts its threads: "thread-overflow" a std::thread, "pool-overflow" a thread-pool task,
 // "qthread-overflow" a QThread subclass. Run as "<self> --notice <marker>" it plays the notice
-// helper and only leaves a marker.
+// helper and only leaves a marker holding the path it was given of the report.
 #include "crashhandler.h"
 #include "ownthread.h"
 
@@ -41,8 +41,9 @@ protected:
 int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--notice") == 0) {
+        // The marker holds the report's path the handler passed on, for the notice to name.
         QFile marker(QString::fromLocal8Bit(argv[2]));
-        return marker.open(QIODevice::WriteOnly) ? 0 : 1;
+        return marker.open(QIODevice::WriteOnly) && marker.write(argc >= 4 ? argv[3] : "") >= 0 ? 0 : 1;
     }
     if (argc < 3)
         return 2;

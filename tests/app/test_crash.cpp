@@ -66,6 +66,10 @@ void faultLeavesDumpAndNotice(const char *mode)
     while (!QFile::exists(marker) && t.elapsed() < 5000)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marker)) << "the notice helper was not started";
+    // The notice is told which report was written, to name it to the user.
+    QFile told(marker);
+    ASSERT_TRUE(told.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(told.readAll()), dumpDir + "/" + dumps.first());
 }
 
 TEST(CrashHandler, AFaultLeavesADatedDumpAndStartsTheNoticeHelper)

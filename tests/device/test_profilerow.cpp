@@ -327,7 +327,8 @@ TEST_F(ProfileRowTest, AFileMissingAfterAFailedWriteIsMadeAnewByTheHost)
     XmlStore::instance().clearCache();
     profiles->create();
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("recover")});
-    EXPECT_NE(lastNotice(), QStringLiteral("Create profile failed"));
+    EXPECT_FALSE(lastNotice().startsWith(QStringLiteral("Create profile failed")))
+        << lastNotice().toStdString();
 }
 
 TEST_F(ProfileRowTest, OpeningAKeyboardsFolderMakesItsFilesAndTakesItsDefaultLayer)

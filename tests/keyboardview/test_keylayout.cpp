@@ -203,6 +203,23 @@ TEST(KeyLayoutBroken, IncompleteEntriesBecomeEmptySlots)
     EXPECT_EQ(layout->sideLights[0].pos.code, 1);
 }
 
+// A key lying beyond any picture (its position plus its size would not even fit an int) is an
+// empty slot: the picture drawn from the layout stays the size of the keys that are usable.
+TEST(KeyLayoutBroken, KeysBeyondAnyPictureBecomeEmptySlots)
+{
+    const std::optional<KeyLayout> layout =
+        keylayout::parse(makeLayout(standardKeyboardObject(0), {{1, 0, 10, 10, 32, 32, 4, "A"},
+                                                                {1, 1, 2147483647, 10, 32, 32, 5, "B"},
+                                                                {1, 2, 20000, 10, 32, 32, 6, "C"},
+                                                                {1, 3, 50, 2147483600, 32, 100, 7, "D"},
+                                                                {1, 4, 60, 10, 32, 2147483647, 8, "E"}}));
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->keys[0][0].pos.code, 4);
+    for (int column = 1; column <= 4; ++column)
+        EXPECT_EQ(layout->keys[0][column].pos.code, 0) << column;
+    EXPECT_EQ(keylayout::pictureArea(*layout), QSize(52, 52));
+}
+
 TEST(KeyLayoutBroken, WithoutKeyboardObjectRowsAreReadButNoSideLights)
 {
     const std::optional<KeyLayout> layout =

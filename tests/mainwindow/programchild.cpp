@@ -15,6 +15,9 @@
 //                     downloaded; the profile the window shows before and after the key presses
 //   macro-key         a new macro recorded in the macro editor from keys typed through XTEST, F9
 //                     bound to it and downloaded; what the key presses type into the user's editor
+//   notices <text>    the window, and the text of every notice box shown once one naming <text> is
+//                     (or none came); then "ready: yes", and the program waits for SIGTERM, which
+//                     ends it as it ends the program (the window's own ending)
 //   function-key <type button> <option button>
 //                     F9 gets the function of that option on the key tab and is downloaded; then F9
 //                     is tapped while a window of the user's has the focus and the pointer: the X
@@ -42,6 +45,7 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "slidercustomwidget.h"
+#include "terminationsignals.h"
 #include "usercheck.h"
 #include "windowclicks.h"
 
@@ -54,12 +58,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -596,6 +602,29 @@ bool functionKey(DMainWidget &window, DDevicePage &page, const QByteArray &typeB
     return true;
 }
 
+// The notices of the start, once the window is up; then the program runs on until SIGTERM.
+void notices(DMainWidget &window, const QString &named, TerminationSignals *termination)
+{
+    QObject::connect(termination, &TerminationSignals::sigTerminationRequested, &window,
+                     [&window](int) { window.onTerminationRequested(); });
+    const bool shown = QTest::qWaitFor(
+        [&] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); },
+        kWaitMs);
+    say(QStringLiteral("window"), shown ? QStringLiteral("shown") : QStringLiteral("not shown"));
+    auto boxes = [&] {
+        QStringList texts;
+        for (QMessageBox *box : window.findChildren<QMessageBox *>()) {
+            if (box->isVisible())
+                texts << box->text();
+        }
+        return texts;
+    };
+    waitAtMost([&] { return boxes().join(QLatin1Char('\n')).contains(named); }, kWaitMs);
+    for (const QString &box : boxes())
+        say(QStringLiteral("notice"), QString(box).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    say(QStringLiteral("ready"), QStringLiteral("yes"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -607,6 +636,8 @@ int main(int argc, char **argv)
     usercheck::install(usercheck::OnFinding::Exit);
     const QString scenario = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
+    // As the program's main() does: a logout or `kill` ends the program the way its Quit does.
+    auto *terminationSignals = new TerminationSignals(&app);
 
     QTimer::singleShot(0, &app, [&] {
         if (!QTest::qWaitFor([&] { return app.mainWidget() != nullptr; }, kWaitMs)) {
@@ -614,6 +645,10 @@ int main(int argc, char **argv)
             return;
         }
         DMainWidget &window = *app.mainWidget();
+        if (scenario == QLatin1String("notices")) {
+            notices(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), terminationSignals);
+            return;
+        }
         DDevicePage *page = window.findChild<DDevicePage *>();
         bool ok = page != nullptr;
         if (ok && scenario == QLatin1String("receiver"))

@@ -2,15 +2,20 @@
 // The program started as its own process, with the simulation's environment and a probe
 // (programchild.cpp) that acts as a user would and prints what the user sees.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QVector>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 struct ProgramRun
 {
     int exitCode = -1;
+    qint64 endedInMs = -1; // from SIGTERM to the end, for a run ended by SIGTERM
     QString err;
     QVector<QPair<QString, QString>> lines; // "name: value" lines of the probe, in order
 
@@ -50,6 +55,18 @@ protected:
 
     ProgramRun start(const QStringList &args, const QString &keyboards, const QString &events = QString())
     {
+        return run(args, keyboards, events, false);
+    }
+
+    // Starts the program, waits for the probe's "ready: yes", then sends SIGTERM and times the end.
+    ProgramRun startThenTerminate(const QStringList &args, const QString &keyboards)
+    {
+        return run(args, keyboards, QString(), true);
+    }
+
+private:
+    ProgramRun run(const QStringList &args, const QString &keyboards, const QString &events, bool terminate)
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "LANGUAGE"})
             env.remove(QString::fromLatin1(name));
@@ -67,13 +84,31 @@ protected:
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(TL_PROGRAM_CHILD), args);
         ProgramRun run;
+        QByteArray out;
+        if (terminate && child.waitForStarted()) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!out.contains("\nready: yes\n") && child.state() == QProcess::Running &&
+                   waited.elapsed() < 240000) {
+                child.waitForReadyRead(1000);
+                out += child.readAllStandardOutput();
+            }
+            if (child.state() == QProcess::Running && out.contains("\nready: yes\n")) {
+                QElapsedTimer ending;
+                ending.start();
+                ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
+                if (child.waitForFinished(60000))
+                    run.endedInMs = ending.elapsed();
+            }
+        }
         if (!child.waitForFinished(240000)) {
             child.kill();
             child.waitForFinished();
         }
         run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
         run.err = QString::fromUtf8(child.readAllStandardError());
-        for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+        out += child.readAllStandardOutput();
+        for (const QString &line : QString::fromUtf8(out).split('\n')) {
             const int colon = line.indexOf(QStringLiteral(": "));
             if (colon > 0)
                 run.lines.append({line.left(colon), line.mid(colon + 2)});

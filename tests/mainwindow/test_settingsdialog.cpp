@@ -5,6 +5,7 @@
 #include "dfirwareinfoshow.h"
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
+#include "plainsettings.h"
 #include "qtlinguist.h"
 #include "themeshots.h"
 #include "userclick.h"
@@ -236,30 +237,42 @@ private:
     bool active = false;
 };
 
-// A setting that cannot be written is reported as such, never as success.
+// A setting that cannot be written is reported as such, never as success: the toast says which
+// file could not be written, and the box goes back to what is stored.
 TEST_F(SettingsDialog, AWriteThatFailsShowsTheFailureToast)
 {
     const QString settingsFolder = DDataManager::getInstance()->userConfigPath();
     const QString autostartFolder = QFileInfo(autostart::entryPath()).path();
     QDir().mkpath(autostartFolder);
-    QSettings(userIni(), QSettings::IniFormat).setValue("Language/selectLanguageIndex", 3);
+    QSettings(userIni(), plainsettings::format()).setValue("Language/selectLanguageIndex", 3);
+    const QString settingsNotWritten =
+        QStringLiteral("Set config failed: %1 could not be written; the change was not made")
+            .arg(QDir::toNativeSeparators(userIni()));
+    const QString entryNotWritten =
+        QStringLiteral("Set config failed: the login entry %1 could not be written")
+            .arg(QDir::toNativeSeparators(autostart::entryPath()));
     const struct
     {
         const char *name;
         QString readOnly;
         const char *box;
-        const char *autoStartToast;
+        QString toast; // how the toast begins
+        bool failed;
     } rows[] = {
-        {"read-only settings folder, auto start", settingsFolder, "checkBox_AutoStart", "Set config failed"},
-        {"read-only settings folder, close to tray", settingsFolder, "checkBox_Close", "Set config failed"},
-        {"read-only autostart folder, auto start", autostartFolder, "checkBox_AutoStart",
-         "Set config failed"},
+        {"read-only settings folder, auto start", settingsFolder, "checkBox_AutoStart", settingsNotWritten,
+         true},
+        {"read-only settings folder, close to tray", settingsFolder, "checkBox_Close", settingsNotWritten,
+         true},
+        {"read-only autostart folder, auto start", autostartFolder, "checkBox_AutoStart", entryNotWritten,
+         true},
         {"read-only autostart folder, close to tray", autostartFolder, "checkBox_Close",
-         "Set config success"},
+         QStringLiteral("Set config success"), false},
     };
     for (const auto &r : rows) {
         DSettingsDia d(nullptr, [](int) { return false; });
         d.show();
+        auto *box = child<QCheckBox>(&d, r.box);
+        const bool was = box->isChecked();
         const QFile::Permissions before = QFile::permissions(r.readOnly);
         ASSERT_TRUE(QFile::setPermissions(r.readOnly, QFile::ReadOwner | QFile::ExeOwner));
         {
@@ -268,10 +281,13 @@ TEST_F(SettingsDialog, AWriteThatFailsShowsTheFailureToast)
                 QFile::setPermissions(r.readOnly, before);
                 GTEST_SKIP() << "cannot drop the file-permission override";
             }
-            EXPECT_TRUE(clickShown(child<QCheckBox>(&d, r.box)));
+            EXPECT_TRUE(clickShown(box));
         }
         QFile::setPermissions(r.readOnly, before);
-        EXPECT_EQ(toast(&d), r.autoStartToast) << r.name;
+        EXPECT_TRUE(toast(&d).startsWith(r.toast)) << r.name << ": " << toast(&d).toStdString();
+        EXPECT_EQ(box->isChecked(), r.failed ? was : !was) << r.name << ": the box shows what is stored";
+        if (r.failed && !was && std::string(r.box) == "checkBox_AutoStart")
+            EXPECT_FALSE(QFileInfo::exists(autostart::entryPath())) << r.name << ": no entry left behind";
     }
     // Writable again: the next change reports success.
     DSettingsDia d(nullptr, [](int) { return false; });

@@ -160,17 +160,66 @@ class MalformedUserFile : public Catalogue, public testing::WithParamInterface<B
 {
 };
 
+// Logged once, and told the user in a notice that names the file and the reason.
 TEST_P(MalformedUserFile, IsReportedOnceAndIgnored)
 {
     writeUserFile(GetParam().text);
     WarningCollector log;
     ASSERT_TRUE(ModelCatalogue::instance().load());
     ASSERT_EQ(log.warnings.size(), 1) << log.warnings.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(log.warnings[0].contains(QStringLiteral("Ignoring the user model catalogue")));
     EXPECT_TRUE(log.warnings[0].contains(QLatin1String(GetParam().reason))) << log.warnings[0].toStdString();
     const ModelCatalogue &c = ModelCatalogue::instance();
+    ASSERT_EQ(c.refusals().size(), 1) << c.refusals().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(c.refusals().first().contains(QDir::toNativeSeparators(ModelCatalogue::userFile())))
+        << c.refusals().first().toStdString();
+    EXPECT_TRUE(c.refusals().first().contains(QLatin1String(GetParam().reason)))
+        << c.refusals().first().toStdString();
     EXPECT_EQ(c.models().size(), 3);
     EXPECT_EQ(c.find(QStringLiteral("TL87"))->productName, QStringLiteral("Tidelumen TL87"));
+}
+
+// One entry that cannot be used leaves the others of the file usable.
+TEST_F(Catalogue, AModelThatCannotBeUsedLeavesTheOthersOfTheFile)
+{
+    writeUserFile(R"({"models": [
+        {"key": "GOOD", "keyCount": 87, "hidDeviceType": 5, "layoutFile": "KeyInfo_TL87.config",
+         "links": [{"link": "cable", "vid": "1209", "pid": "0f01"}]},
+        {"key": "TWICE", "keyCount": 87, "hidDeviceType": 5, "layoutFile": "KeyInfo_TL87.config",
+         "links": [{"link": "cable", "vid": "1209", "pid": "0f02"}]},
+        {"key": "TWICE", "keyCount": 87, "hidDeviceType": 5, "layoutFile": "KeyInfo_TL87.config",
+         "links": [{"link": "cable", "vid": "1209", "pid": "0f03"}]},
+        {"key": "THIEF", "keyCount": 87, "hidDeviceType": 5, "layoutFile": "KeyInfo_TL87.config",
+         "links": [{"link": "cable", "vid": "1209", "pid": "0001"}]},
+        {"key": "HUGE", "keyCount": 87, "hidDeviceType": 5, "layoutFile": "KeyInfo_TL87.config",
+         "picture": {"width": 20000, "height": 250},
+         "links": [{"link": "cable", "vid": "1209", "pid": "0f04"}]},
+        {"key": "BROKEN", "keyCount": 900, "hidDeviceType": 5,
+         "links": [{"link": "cable", "vid": "1209", "pid": "0f05"}]}
+    ]})");
+    WarningCollector log;
+    ASSERT_TRUE(ModelCatalogue::instance().load());
+    const ModelCatalogue &c = ModelCatalogue::instance();
+    EXPECT_NE(c.find(QStringLiteral("GOOD")), nullptr);
+    for (const char *key : {"TWICE", "THIEF", "HUGE", "BROKEN"})
+        EXPECT_EQ(c.find(QLatin1String(key)), nullptr) << key;
+    EXPECT_EQ(c.find(QStringLiteral("TL68HE"))->links.first().productId, 0x0001)
+        << "the built-in keeps its id";
+    const QString file = QDir::toNativeSeparators(ModelCatalogue::userFile());
+    EXPECT_EQ(
+        c.refusals(),
+        (QStringList{
+            QStringLiteral("The keyboard HUGE described in %1 cannot be used: model HUGE: the picture's "
+                           "\"width\" and \"height\" must be 0 to 4096")
+                .arg(file),
+            QStringLiteral("The keyboard BROKEN described in %1 cannot be used: model BROKEN: \"keyCount\" "
+                           "must be a whole number from 1 to 132")
+                .arg(file),
+            QStringLiteral("The keyboard TWICE described in %1 cannot be used: it is listed twice").arg(file),
+            QStringLiteral(
+                "The keyboard THIEF described in %1 cannot be used: 1209:0001 belongs to two models")
+                .arg(file)}))
+        << c.refusals().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.warnings.size(), 4) << log.warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 #define LINK R"("links": [{"link": "cable", "vid": "1209", "pid": "0f00"}])"

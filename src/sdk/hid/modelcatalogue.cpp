@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -138,6 +139,13 @@ bool parseModel(const QJsonObject &o, ModelInfo *m, QString *error)
     m->keyboardPicture = pic.value(QLatin1String("keyboard")).toString();
     m->pictureWidth = pic.value(QLatin1String("width")).toInt();
     m->pictureHeight = pic.value(QLatin1String("height")).toInt();
+    // A picture area larger than a screen would only be painted for minutes into gigabytes.
+    if (m->pictureWidth < 0 || m->pictureWidth > ModelCatalogue::kLargestPictureSide ||
+        m->pictureHeight < 0 || m->pictureHeight > ModelCatalogue::kLargestPictureSide) {
+        *error = where + QStringLiteral("the picture's \"width\" and \"height\" must be 0 to %1")
+                             .arg(ModelCatalogue::kLargestPictureSide);
+        return false;
+    }
 
     const QJsonObject fw = o.value(QLatin1String("firmware")).toObject();
     m->firmware.controllerCode = fw.value(QLatin1String("controllerCode")).toString();
@@ -155,9 +163,8 @@ bool idsClash(const QVector<ModelInfo> &models, QString *error)
             const quint32 id = (quint32(l.vendorId) << 16) | l.productId;
             if (seen.contains(id)) {
                 *error = QStringLiteral("%1:%2 belongs to two models")
-                             .arg(l.vendorId, 4, 16, QLatin1Char('0'))
-                             .arg(l.productId, 4, 16, QLatin1Char('0'))
-                             .toUpper();
+                             .arg(QStringLiteral("%1").arg(l.vendorId, 4, 16, QLatin1Char('0')).toUpper(),
+                                  QStringLiteral("%1").arg(l.productId, 4, 16, QLatin1Char('0')).toUpper());
                 return true;
             }
             seen.insert(id);
@@ -205,6 +212,13 @@ QString ModelCatalogue::embeddedLayoutPath(const QString &fileName)
     return QStringLiteral(":/images/configDir/") + fileName;
 }
 
+bool ModelCatalogue::usableKeyArea(double x, double y, double width, double height)
+{
+    // Compared as doubles: a position near INT_MAX plus a width would overflow an int.
+    return x >= 0 && y >= 0 && width > 0 && height > 0 && x + width <= kLargestPictureSide &&
+           y + height <= kLargestPictureSide;
+}
+
 bool ModelCatalogue::readLayout(const ModelInfo &model, QByteArray *text, QString *error)
 {
     if (model.layoutPath.startsWith(QLatin1Char(':'))) {
@@ -220,12 +234,26 @@ bool ModelCatalogue::readLayout(const ModelInfo &model, QByteArray *text, QStrin
     if (!outsidefile::read(model.layoutPath, outsidefile::Kind::LayoutFile, text, error) ||
         !outsidefile::checkJsonText(*text, outsidefile::Kind::LayoutFile, model.layoutPath, error))
         return false;
-    // A file that reads but lists no key would open the keyboard with an empty view.
+    if (text->contains('\0')) {
+        *error = QCoreApplication::translate("ModelCatalogue", "%1 is not a text file").arg(model.layoutFile);
+        return false;
+    }
+    // A file that reads but lists no key would open the keyboard with an empty view: the rows of
+    // our own files hold empty slots (no code, no size, at -1), so keys are counted, not rows.
     const QJsonObject layout = QJsonDocument::fromJson(*text).object();
     static const QRegularExpression keyRow(QStringLiteral("^EveryKeyInfo_Row0[1-9]$"));
     for (auto it = layout.constBegin(); it != layout.constEnd(); ++it) {
-        if (keyRow.match(it.key()).hasMatch() && !it.value().toArray().isEmpty())
-            return true;
+        if (!keyRow.match(it.key()).hasMatch())
+            continue;
+        for (const QJsonValue &entry : it.value().toArray()) {
+            const QJsonObject key = entry.toObject();
+            if (key.value(QLatin1String("Dec")).toInt() != 0 &&
+                usableKeyArea(key.value(QLatin1String("PosX")).toDouble(-1),
+                              key.value(QLatin1String("PosY")).toDouble(-1),
+                              key.value(QLatin1String("Width")).toDouble(),
+                              key.value(QLatin1String("Height")).toDouble()))
+                return true;
+        }
     }
     *error = QCoreApplication::translate("ModelCatalogue", "%1 lists no keys").arg(model.layoutFile);
     return false;
@@ -252,19 +280,70 @@ void ModelCatalogue::loadUserFile(const QString &user)
     const QFileInfo info(user);
     if (!info.exists() && !info.isSymLink())
         return;
+    const QString shown = QDir::toNativeSeparators(user);
+    auto refuseFile = [&](const QString &why) {
+        qCWarning(lcCatalogue, "Ignoring the user model catalogue %s: %s", qUtf8Printable(user),
+                  qUtf8Printable(why));
+        m_refusals << QCoreApplication::translate("ModelCatalogue",
+                                                  "The keyboards described in %1 cannot be used: %2")
+                          .arg(shown, why);
+    };
+    auto refuseModel = [&](const QString &name, const QString &why) {
+        qCWarning(lcCatalogue, "Model %s of %s left out: %s", qUtf8Printable(name), qUtf8Printable(user),
+                  qUtf8Printable(why));
+        m_refusals << QCoreApplication::translate("ModelCatalogue",
+                                                  "The keyboard %1 described in %2 cannot be used: %3")
+                          .arg(name, shown, why);
+    };
     QByteArray data;
     QString error;
-    QVector<ModelInfo> extra;
     if (!outsidefile::read(user, outsidefile::Kind::ModelCatalogue, &data, &error) ||
-        !parse(data, &extra, &error)) {
-        qCWarning(lcCatalogue, "Ignoring the user model catalogue %s: %s", qUtf8Printable(user),
-                  qUtf8Printable(error));
+        !outsidefile::checkJsonText(data, outsidefile::Kind::ModelCatalogue, user, &error)) {
+        refuseFile(error);
         return;
+    }
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &pe);
+    const QJsonValue list = doc.object().value(QLatin1String("models"));
+    if (doc.isNull() || !list.isArray()) {
+        refuseFile(doc.isNull()
+                       ? QCoreApplication::translate("ModelCatalogue", "it is not JSON (%1 at byte %2)")
+                             .arg(pe.errorString())
+                             .arg(pe.offset)
+                       : QCoreApplication::translate("ModelCatalogue", "it holds no \"models\" list"));
+        return;
+    }
+    // Each entry stands alone: one that is malformed, named twice or claims another keyboard's USB
+    // identity is left out and told; the others are used.
+    const QJsonArray entries = list.toArray();
+    QVector<ModelInfo> parsed;
+    QHash<QString, int> named;
+    for (int i = 0; i < entries.size(); ++i) {
+        ModelInfo m;
+        if (!entries.at(i).isObject() || !parseModel(entries.at(i).toObject(), &m, &error)) {
+            const QString key = entries.at(i).toObject().value(QLatin1String("key")).toString();
+            refuseModel(key.isEmpty() ? QCoreApplication::translate("ModelCatalogue", "no. %1").arg(i + 1)
+                                      : key,
+                        entries.at(i).isObject() ? error : QStringLiteral("not an object"));
+            continue;
+        }
+        named[m.key] += 1;
+        parsed.append(m);
+    }
+    // A model listed twice: which entry is meant cannot be told, so neither is used.
+    QVector<ModelInfo> extra;
+    for (const ModelInfo &m : qAsConst(parsed)) {
+        if (named.value(m.key) != 1) {
+            if (named.value(m.key) > 1)
+                refuseModel(m.key, QCoreApplication::translate("ModelCatalogue", "it is listed twice"));
+            named[m.key] = -1; // told once
+            continue;
+        }
+        extra.append(m);
     }
     // A relative layout names a file beside the user's catalogue first, then one of ours. A model
     // whose layout cannot be read would open without keys: it is left out, and the user told.
     const QDir folder = info.absoluteDir();
-    QVector<ModelInfo> usable;
     for (ModelInfo &m : extra) {
         m.userFolder = folder.path();
         const QString beside = folder.filePath(m.layoutFile);
@@ -274,18 +353,14 @@ void ModelCatalogue::loadUserFile(const QString &user)
         m.layoutPath = builtIn ? embeddedLayoutPath(m.layoutFile) : QDir::cleanPath(beside);
         QByteArray text;
         if (!readLayout(m, &text, &error)) {
-            qCWarning(lcCatalogue, "Model %s of %s left out: %s", qUtf8Printable(m.key), qUtf8Printable(user),
-                      qUtf8Printable(error));
-            m_refusals << QCoreApplication::translate("ModelCatalogue",
-                                                      "The keyboard %1 described in %2 cannot be used: %3")
-                              .arg(m.key, QDir::toNativeSeparators(user), error);
+            refuseModel(m.key, error);
             continue;
         }
-        usable.append(m);
+        // One at a time, so that an entry whose USB identity another keyboard has is the only one
+        // left out.
+        if (!merge({m}, &error))
+            refuseModel(m.key, error);
     }
-    if (!merge(usable, &error))
-        qCWarning(lcCatalogue, "Ignoring the user model catalogue %s: %s", qUtf8Printable(user),
-                  qUtf8Printable(error));
 }
 
 bool ModelCatalogue::parse(const QByteArray &json, QVector<ModelInfo> *out, QString *error)

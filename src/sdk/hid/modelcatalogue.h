@@ -20,9 +20,15 @@ public:
     // <AppDataLocation>/UserConfig/models.json, the folder that holds the user's settings.
     static QString userFile();
 
-    // Loads the embedded catalogue and merges the user file. A malformed user file is reported in
-    // one log line and ignored; a user model whose layout file cannot be read is left out and
-    // told in refusals(). False only when the embedded catalogue itself is unusable.
+    // The largest side of a keyboard picture, and the farthest a key may lie from its corner.
+    static constexpr int kLargestPictureSide = 4096;
+    // Whether a key at x, y of that size lies within a picture (it has a size, and no part outside).
+    static bool usableKeyArea(double x, double y, double width, double height);
+
+    // Loads the embedded catalogue and merges the user file. A user file that cannot be read, and
+    // each of its models that is malformed, listed twice, claims another's USB identity or whose
+    // layout file cannot be read, is left out and told in refusals() (the other models are used).
+    // False only when the embedded catalogue itself is unusable.
     bool load();
     // Merges the models of the user catalogue at `path` as load() does.
     void loadUserFile(const QString &path);

@@ -1,5 +1,7 @@
 #include "simbootloader.h"
 
+#include "outsidefile.h"
+
 #include "bootloaderprotocol.h"
 #include "simkeyboard.h"
 #include "simscheduler.h"
@@ -188,6 +190,23 @@ void SimBootLoader::keepStateIn(const QString &file)
     const std::shared_ptr<SimKeyboard> kb = m_keyboard.lock();
     if (!kb || !QFile::exists(file))
         return;
+    // The mark is a small file this class wrote; anything else in its place (a FIFO, a folder) is
+    // no mark, and is said so rather than taking the keyboard into its boot loader unseen.
+    QByteArray mark;
+    QString detail;
+    switch (outsidefile::readRegular(QFile::encodeName(file), 4096, &mark, &detail)) {
+    case outsidefile::ReadFailure::None:
+        break;
+    case outsidefile::ReadFailure::NotRegular:
+        qCWarning(lcSimBoot, "%s is not a regular file; the keyboard starts out of its boot loader",
+                  qUtf8Printable(file));
+        return;
+    default:
+        qCWarning(lcSimBoot, "%s cannot be read (%s); the keyboard starts out of its boot loader",
+                  qUtf8Printable(file),
+                  qUtf8Printable(detail.isEmpty() ? QStringLiteral("too large") : detail));
+        return;
+    }
     const bool plugged = kb->isPlugged();
     kb->unplug();
     switchOver(*kb);

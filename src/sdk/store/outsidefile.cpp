@@ -38,7 +38,9 @@ struct KindLimits
 // - a custom-light file: 16 schemes of at most 512 items of about ten attributes (three levels);
 // - the settings file: a few dozen keys of a few groups (its shape is QSettings' to check);
 // - a key layout: a "Keyboard" object and seven rows of 22 keys (or side lights) of about ten
-//   members each (three levels).
+//   members each (three levels);
+// - a keyboard picture: a compressed picture of a few hundred pixels each way (ours are under
+//   100 KB); its pixels are capped where it is decoded.
 KindLimits limitsOf(Kind kind)
 {
     switch (kind) {
@@ -54,6 +56,8 @@ KindLimits limitsOf(Kind kind)
         return {1024 * 1024, {0, 0, 0}};
     case Kind::LayoutFile:
         return {1024 * 1024, {8, 256, 0}};
+    case Kind::PictureFile:
+        return {16 * 1024 * 1024, {0, 0, 0}};
     }
     return {0, {0, 0, 0}};
 }

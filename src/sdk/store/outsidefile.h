@@ -23,7 +23,8 @@ enum class Kind
     ProfileFile,     // a profile store file to import from
     CustomLightFile, // a copy of a built-in custom-light scheme file
     SettingsFile,    // UserConfig/QuelmoConfig.ini (read by QSettings once it passed)
-    LayoutFile       // the key layout of a model the user's catalogue describes
+    LayoutFile,      // the key layout of a model the user's catalogue describes
+    PictureFile      // a keyboard picture that catalogue names (decoded once its header passed)
 };
 
 // The largest file of a kind, in bytes.
