@@ -54,6 +54,7 @@ int showCrashNotice(int argc, char **argv)
             .arg(QObject::tr("Conflict, software out of operation!").toHtmlEscaped(), plain.toHtmlEscaped()),
         QMessageBox::Ok);
     box.setObjectName(QStringLiteral("crashNoticeBox"));
+    qCDebug(lcApp).noquote() << "[Crash notice]" << plain;
     // A logout or `kill` ends the notice as it ends the program.
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::sigTerminationRequested, &app,

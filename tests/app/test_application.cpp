@@ -316,3 +316,31 @@ TEST(ApplicationLanguage, StoredLanguageIsTheUsersOrTheSystems)
                   r.expected < 0 ? QtLinguist::systemLanguage() : r.expected);
     }
 }
+
+// After a crash the notice names the report the handler wrote, even when the settings file holds
+// a serialised value (which would abort Qt's own reader), and a logout's SIGTERM ends it.
+TEST(CrashNotice, NamesTheReportAndEndsOnSigterm)
+{
+    QTemporaryDir home;
+    const QString config = home.filePath(".local/share/tidelumen/UserConfig");
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile settings(config + "/QuelmoConfig.ini");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Language]\nselectLanguageIndex=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
+    settings.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_DATA_HOME");
+    env.insert("LC_ALL", "C.UTF-8");
+    const QString report = home.filePath(".local/share/tidelumen/dump/2026_12_13_12_00_00.dmp");
+    Launch notice({"--crash-notice", report}, env);
+    ASSERT_TRUE(notice.waitFor("[Crash notice]")) << notice.output.toStdString();
+    EXPECT_TRUE(notice.waitFor("A report was written to " + report + ".")) << notice.output.toStdString();
+    ASSERT_EQ(notice.proc.state(), QProcess::Running) << "the notice must stay until answered";
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(static_cast<pid_t>(notice.proc.processId()), SIGTERM);
+    ASSERT_TRUE(notice.proc.waitForFinished(10000)) << "SIGTERM did not end the notice";
+    EXPECT_EQ(notice.proc.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(notice.proc.exitCode(), 0);
+}

@@ -330,7 +330,8 @@ QByteArray write(const QSettings::SettingsMap &map)
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
         if (!out.isEmpty())
             out += '\n';
-        out += '[' + (it.key() == QLatin1String("General") ? QByteArray("General") : escapedKey(it.key())) + "]\n";
+        out += '[' + (it.key() == QLatin1String("General") ? QByteArray("General") : escapedKey(it.key())) +
+               "]\n";
         out += it.value();
     }
     return out;
