@@ -256,13 +256,12 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    const bool written = writeSetting(settingskeys::Key::CloseToTray, ui->checkBox_Close->isChecked());
+    const bool on = ui->checkBox_Close->isChecked();
+    const bool written = writeSetting(settingskeys::Key::CloseToTray, on);
     if (!written) {
-        // The box shows what is stored.
+        // The box shows what is stored: the value from before, as the change was not written.
         const QSignalBlocker block(ui->checkBox_Close);
-        ui->checkBox_Close->setChecked(settingskeys::value(QSettings(m_userIniPath, plainsettings::format()),
-                                                           settingskeys::Key::CloseToTray)
-                                           .toBool());
+        ui->checkBox_Close->setChecked(!on);
     }
     showWriteResult(written, written ? QString() : DDataManager::storeNotWrittenText(m_userIniPath));
 }

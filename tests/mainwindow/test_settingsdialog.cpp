@@ -286,8 +286,9 @@ TEST_F(SettingsDialog, AWriteThatFailsShowsTheFailureToast)
         QFile::setPermissions(r.readOnly, before);
         EXPECT_TRUE(toast(&d).startsWith(r.toast)) << r.name << ": " << toast(&d).toStdString();
         EXPECT_EQ(box->isChecked(), r.failed ? was : !was) << r.name << ": the box shows what is stored";
-        if (r.failed && !was && std::string(r.box) == "checkBox_AutoStart")
+        if (r.failed && !was && std::string(r.box) == "checkBox_AutoStart") {
             EXPECT_FALSE(QFileInfo::exists(autostart::entryPath())) << r.name << ": no entry left behind";
+        }
     }
     // Writable again: the next change reports success.
     DSettingsDia d(nullptr, [](int) { return false; });
