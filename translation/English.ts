@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+148"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</translation>
     </message>
@@ -160,6 +160,7 @@
     </message>
     <message>
         <location line="+37"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1312"/>
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+1"/>
         <source>Download</source>
         <translation>Download</translation>
@@ -365,13 +366,13 @@
         <translation>Device not connected</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+268"/>
+        <location line="+211"/>
         <source>The number of profile has reached the maximum</source>
         <translation>The number of profile has reached the maximum</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Create failed, the index node already exists, please check</translation>
     </message>
@@ -421,12 +422,12 @@
         <translation>Modify profile info successful</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Save directory</source>
         <translation>Save directory</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Please select save directory first</source>
         <translation>Please select save directory first</translation>
     </message>
@@ -451,7 +452,7 @@
         <translation>Export profile failed</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Open profile file</source>
         <translation>Open profile file</translation>
     </message>
@@ -461,7 +462,7 @@
         <translation>Profile files(*.xml)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Please select import file first</source>
         <translation>Please select import file first</translation>
     </message>
@@ -481,12 +482,12 @@
         <translation>Import profile failed</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+72"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+42"/>
+        <location filename="../src/device/profilerow.cpp" line="+87"/>
         <source>Tip</source>
         <translation>Tip</translation>
     </message>
@@ -496,7 +497,7 @@
         <translation>Whether to reset the current profile?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -506,7 +507,12 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+60"/>
+        <source>The keyboard or profile shown changed before the answer: nothing was done</source>
+        <translation>The keyboard or profile shown changed before the answer: nothing was done</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Operate failed</translation>
@@ -517,7 +523,7 @@
         <translation>Operate successful</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-561"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>The profile folder %1 cannot be created; profiles cannot be saved</translation>
     </message>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Firmware Info</translation>
     </message>
@@ -866,14 +872,14 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
-        <location line="+31"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+27"/>
+        <location line="+39"/>
         <source>Select App</source>
         <translation>Select App</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-30"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-38"/>
         <source>Please select the path where your app is located</source>
         <translation>Please select the path where your app is located</translation>
     </message>
@@ -1281,7 +1287,7 @@
         <translation>Keyboard/Ambient</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+136"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Two custom lights must be in use to swap one</translation>
     </message>
@@ -1640,12 +1646,12 @@
     </message>
     <message>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location line="+865"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-863"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>The settings file was damaged and has been reset; the damaged copy was kept as %1</translation>
     </message>
@@ -1700,7 +1706,7 @@
         <translation>The macro file was damaged and has been reset; the damaged copy was kept as %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -1926,7 +1932,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>%1: nothing was written to the keyboard</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+127"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Too many macro keys (at most %1)</translation>
     </message>
@@ -2155,8 +2161,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Senior Keys</translation>
     </message>
@@ -2178,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Create</translation>
     </message>
@@ -2234,20 +2240,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Click</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Hold Duration</translation>
     </message>
@@ -2321,7 +2327,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>About DKS, MT and TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2731,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Update Firmware</translation>
     </message>
@@ -2740,7 +2746,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Update successful</translation>
     </message>
@@ -2768,7 +2774,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2836,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+119"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Macro name can&apos;t be empty</translation>
     </message>
@@ -2851,7 +2857,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Add macro successful</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Delete macro</source>
         <translation>Delete macro</translation>
     </message>
@@ -2861,7 +2867,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Keys of the current profile still play the macro &quot;%1&quot;. Delete it anyway? Those keys keep playing the macro as it is now.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
+        <source>The macro list changed before the answer: nothing was deleted</source>
+        <translation>The macro list changed before the answer: nothing was deleted</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Delete macro failed</source>
         <translation>Delete macro failed</translation>
     </message>
@@ -2871,7 +2882,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Delete macro successful</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Save directory</source>
         <translation>Save directory</translation>
     </message>
@@ -2881,7 +2892,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Please select save directory first</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
@@ -2898,12 +2909,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Export macro successful</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open macro file</source>
         <translation>Open macro file</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Macro files(*.xml)</source>
         <translation>Macro files(*.xml)</translation>
     </message>
@@ -2986,7 +2997,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-111"/>
         <source>Software exit</source>
         <translation>Software exit</translation>
     </message>
@@ -3349,7 +3360,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Stop side light</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1241"/>
         <location line="+1008"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
@@ -3464,7 +3475,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Install the rule that allows it: copy 60-tidelumen.rules (in packaging/ of the source) to /etc/udev/rules.d/, run &quot;sudo udevadm control --reload&quot;, then unplug the keyboard and plug it in again. Installing the package does all of this.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+123"/>
         <source>Device not responding, please reconnect</source>
         <translation>Device not responding, please reconnect</translation>
     </message>

@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+148"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen est déjà lancé mais ne répond pas. Fermez-le ou attendez-le, puis relancez Tidelumen.</translation>
     </message>
@@ -160,6 +160,7 @@
     </message>
     <message>
         <location line="+37"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1312"/>
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+1"/>
         <source>Download</source>
         <translation>Transférer</translation>
@@ -365,13 +366,13 @@
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+268"/>
+        <location line="+211"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Le nombre maximal de profils est atteint</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Échec de la création : le nœud d&apos;index existe déjà, veuillez vérifier</translation>
     </message>
@@ -421,12 +422,12 @@
         <translation>Profil modifié</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Save directory</source>
         <translation>Dossier d&apos;enregistrement</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Please select save directory first</source>
         <translation>Veuillez d&apos;abord choisir un dossier d&apos;enregistrement</translation>
     </message>
@@ -451,7 +452,7 @@
         <translation>Échec de l&apos;exportation du profil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Open profile file</source>
         <translation>Ouvrir un fichier de profil</translation>
     </message>
@@ -461,7 +462,7 @@
         <translation>Fichiers de profil(*.xml)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Please select import file first</source>
         <translation>Veuillez d&apos;abord choisir un fichier à importer</translation>
     </message>
@@ -481,12 +482,12 @@
         <translation>Échec de l&apos;importation du profil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+72"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Impossible de coller le texte de la touche : la disposition du clavier n&apos;a pas de touche Ctrl, ou il n&apos;y a pas de serveur X</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+42"/>
+        <location filename="../src/device/profilerow.cpp" line="+87"/>
         <source>Tip</source>
         <translation>Info</translation>
     </message>
@@ -496,7 +497,7 @@
         <translation>Réinitialiser le profil actuel ?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -506,7 +507,12 @@
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+60"/>
+        <source>The keyboard or profile shown changed before the answer: nothing was done</source>
+        <translation>Le clavier ou le profil affiché a changé avant la réponse : rien n&apos;a été fait</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
@@ -522,7 +528,7 @@
         <translation>Impossible d&apos;enregistrer l&apos;éclairage perso</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-561"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Impossible de créer le dossier de profils %1 ; les profils ne peuvent pas être enregistrés</translation>
     </message>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Infos firmware</translation>
     </message>
@@ -866,14 +872,14 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
-        <location line="+31"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+27"/>
+        <location line="+39"/>
         <source>Select App</source>
         <translation>Choisir une appli</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-30"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-38"/>
         <source>Please select the path where your app is located</source>
         <translation>Veuillez sélectionner l&apos;emplacement de votre application</translation>
     </message>
@@ -1281,7 +1287,7 @@
         <translation>Clavier/Ambiance</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+136"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Deux éclairages perso doivent être utilisés pour en échanger un</translation>
     </message>
@@ -1640,12 +1646,12 @@
     </message>
     <message>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location line="+865"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-863"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier de paramètres était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
@@ -1700,7 +1706,7 @@
         <translation>Le fichier des macros était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -1926,7 +1932,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Veuillez patienter jusqu&apos;à la fin du transfert</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+122"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Trop de touches macro (%1 au maximum)</translation>
     </message>
@@ -2155,8 +2161,8 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Touches avancées</translation>
     </message>
@@ -2178,7 +2184,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Créer</translation>
     </message>
@@ -2234,20 +2240,20 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Maintien</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Appui</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Durée de maintien</translation>
     </message>
@@ -2321,7 +2327,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>À propos de DKS, MT et TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2731,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -2740,7 +2746,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Mise à jour réussie</translation>
     </message>
@@ -2768,7 +2774,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2836,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+119"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>
@@ -2851,7 +2857,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Macro ajoutée</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Delete macro</source>
         <translation>Supprimer la macro</translation>
     </message>
@@ -2861,7 +2867,12 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Des touches du profil actuel jouent encore la macro « %1 ». La supprimer quand même ? Ces touches continueront à jouer la macro telle qu&apos;elle est actuellement.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
+        <source>The macro list changed before the answer: nothing was deleted</source>
+        <translation>La liste des macros a changé avant la réponse : rien n&apos;a été supprimé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Delete macro failed</source>
         <translation>Échec de la suppression de la macro</translation>
     </message>
@@ -2871,7 +2882,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Macro supprimée</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Save directory</source>
         <translation>Dossier d&apos;enregistrement</translation>
     </message>
@@ -2881,7 +2892,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Veuillez d&apos;abord choisir un dossier d&apos;enregistrement</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
@@ -2898,12 +2909,12 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Macro exportée</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open macro file</source>
         <translation>Ouvrir un fichier de macro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Macro files(*.xml)</source>
         <translation>Fichiers de macro(*.xml)</translation>
     </message>
@@ -2986,7 +2997,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-111"/>
         <source>Software exit</source>
         <translation>Quitter le logiciel</translation>
     </message>
@@ -3349,7 +3360,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Figer l&apos;éclairage latéral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1241"/>
         <location line="+1008"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
@@ -3464,7 +3475,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Installez la règle qui l’autorise : copiez 60-tidelumen.rules (dans packaging/ des sources) dans /etc/udev/rules.d/, exécutez « sudo udevadm control --reload », puis débranchez le clavier et rebranchez-le. Le paquet fait tout cela à l’installation.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+123"/>
         <source>Device not responding, please reconnect</source>
         <translation>L&apos;appareil ne répond pas, veuillez le reconnecter</translation>
     </message>

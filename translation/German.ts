@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+148"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen läuft bereits, antwortet aber nicht. Beenden Sie es oder warten Sie darauf und starten Sie Tidelumen dann erneut.</translation>
     </message>
@@ -160,6 +160,7 @@
     </message>
     <message>
         <location line="+37"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1312"/>
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+1"/>
         <source>Download</source>
         <translation>Übertragen</translation>
@@ -365,13 +366,13 @@
         <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+268"/>
+        <location line="+211"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Die maximale Anzahl an Profilen ist erreicht</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Erstellen fehlgeschlagen: Der Indexknoten existiert bereits, bitte prüfen</translation>
     </message>
@@ -421,12 +422,12 @@
         <translation>Profilinfo erfolgreich geändert</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Save directory</source>
         <translation>Speicherordner</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Please select save directory first</source>
         <translation>Bitte zuerst einen Speicherordner auswählen</translation>
     </message>
@@ -451,7 +452,7 @@
         <translation>Profil konnte nicht exportiert werden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Open profile file</source>
         <translation>Profildatei öffnen</translation>
     </message>
@@ -461,7 +462,7 @@
         <translation>Profildateien(*.xml)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Please select import file first</source>
         <translation>Bitte zuerst eine Importdatei auswählen</translation>
     </message>
@@ -481,12 +482,12 @@
         <translation>Profil konnte nicht importiert werden</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+72"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Der Text der Taste kann nicht eingefügt werden: Die Tastaturbelegung hat keine Strg-Taste, oder es gibt keinen X-Server</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+42"/>
+        <location filename="../src/device/profilerow.cpp" line="+87"/>
         <source>Tip</source>
         <translation>Hinweis</translation>
     </message>
@@ -496,7 +497,7 @@
         <translation>Das aktuelle Profil zurücksetzen?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -506,7 +507,12 @@
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+60"/>
+        <source>The keyboard or profile shown changed before the answer: nothing was done</source>
+        <translation>Die angezeigte Tastatur oder das Profil hat sich vor der Antwort geändert: Es wurde nichts getan</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
@@ -522,7 +528,7 @@
         <translation>Das eigene Licht konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-561"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Der Profilordner %1 kann nicht angelegt werden; Profile können nicht gespeichert werden</translation>
     </message>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Firmware-Info</translation>
     </message>
@@ -866,14 +872,14 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
-        <location line="+31"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+27"/>
+        <location line="+39"/>
         <source>Select App</source>
         <translation>App wählen</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-30"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-38"/>
         <source>Please select the path where your app is located</source>
         <translation>Bitte den Pfad auswählen, in dem sich die Anwendung befindet</translation>
     </message>
@@ -1281,7 +1287,7 @@
         <translation>Tastatur/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+136"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Zum Tauschen müssen zwei eigene Lichter in Gebrauch sein</translation>
     </message>
@@ -1640,12 +1646,12 @@
     </message>
     <message>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location line="+865"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-863"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Einstellungsdatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
@@ -1700,7 +1706,7 @@
         <translation>Die Makrodatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -1926,7 +1932,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Bitte warten, bis die Übertragung abgeschlossen ist</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+122"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Zu viele Makrotasten (höchstens %1)</translation>
     </message>
@@ -2155,8 +2161,8 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Erweiterte Tasten</translation>
     </message>
@@ -2178,7 +2184,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Neu</translation>
     </message>
@@ -2234,20 +2240,20 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Halten</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Tippen</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Haltedauer</translation>
     </message>
@@ -2321,7 +2327,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Über DKS, MT und TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2731,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -2740,7 +2746,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Update erfolgreich</translation>
     </message>
@@ -2768,7 +2774,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2836,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+119"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Der Makroname darf nicht leer sein</translation>
     </message>
@@ -2851,7 +2857,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Makro erfolgreich hinzugefügt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Delete macro</source>
         <translation>Makro löschen</translation>
     </message>
@@ -2861,7 +2867,12 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Tasten des aktuellen Profils spielen noch das Makro „%1“ ab. Trotzdem löschen? Diese Tasten spielen das Makro weiterhin in seiner jetzigen Form ab.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
+        <source>The macro list changed before the answer: nothing was deleted</source>
+        <translation>Die Makroliste hat sich vor der Antwort geändert: Es wurde nichts gelöscht</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Delete macro failed</source>
         <translation>Makro konnte nicht gelöscht werden</translation>
     </message>
@@ -2871,7 +2882,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Makro erfolgreich gelöscht</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Save directory</source>
         <translation>Speicherordner</translation>
     </message>
@@ -2881,7 +2892,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Bitte zuerst einen Speicherordner auswählen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
@@ -2898,12 +2909,12 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Makro erfolgreich exportiert</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open macro file</source>
         <translation>Makrodatei öffnen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Macro files(*.xml)</source>
         <translation>Makrodateien(*.xml)</translation>
     </message>
@@ -2986,7 +2997,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-111"/>
         <source>Software exit</source>
         <translation>Programm beenden</translation>
     </message>
@@ -3349,7 +3360,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Seitenlicht anhalten</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1241"/>
         <location line="+1008"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
@@ -3464,7 +3475,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Installieren Sie die Regel, die es erlaubt: 60-tidelumen.rules (in packaging/ der Quellen) nach /etc/udev/rules.d/ kopieren, „sudo udevadm control --reload“ ausführen, dann die Tastatur abziehen und wieder anstecken. Das Paket erledigt all das bei der Installation.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+123"/>
         <source>Device not responding, please reconnect</source>
         <translation>Gerät reagiert nicht, bitte neu verbinden</translation>
     </message>

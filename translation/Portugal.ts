@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+148"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>O Tidelumen já está em execução mas não responde. Termine-o ou aguarde, e depois inicie o Tidelumen novamente.</translation>
     </message>
@@ -160,6 +160,7 @@
     </message>
     <message>
         <location line="+37"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1312"/>
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+1"/>
         <source>Download</source>
         <translation>Transferir</translation>
@@ -365,13 +366,13 @@
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+268"/>
+        <location line="+211"/>
         <source>The number of profile has reached the maximum</source>
         <translation>O número de perfis atingiu o máximo</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>A criação falhou: esta posição já está ocupada, verifique</translation>
     </message>
@@ -421,12 +422,12 @@
         <translation>Informações do perfil alteradas com êxito</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Save directory</source>
         <translation>Pasta de destino</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Please select save directory first</source>
         <translation>Selecione primeiro a pasta de destino</translation>
     </message>
@@ -451,7 +452,7 @@
         <translation>Falha ao exportar o perfil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Open profile file</source>
         <translation>Abrir ficheiro de perfil</translation>
     </message>
@@ -461,7 +462,7 @@
         <translation>Ficheiros de perfil(*.xml)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Please select import file first</source>
         <translation>Selecione primeiro o ficheiro a importar</translation>
     </message>
@@ -481,12 +482,12 @@
         <translation>Falha ao importar o perfil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+72"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Não é possível colar o texto da tecla: o esquema de teclado não tem tecla Ctrl, ou não há servidor X</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+42"/>
+        <location filename="../src/device/profilerow.cpp" line="+87"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
@@ -496,7 +497,7 @@
         <translation>Repor o perfil atual?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -506,7 +507,12 @@
         <translation>Não</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+60"/>
+        <source>The keyboard or profile shown changed before the answer: nothing was done</source>
+        <translation>O teclado ou o perfil apresentado mudou antes da resposta: nada foi feito</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>A operação falhou</translation>
@@ -522,7 +528,7 @@
         <translation>Não foi possível guardar a luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-561"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Não é possível criar a pasta de perfis %1; os perfis não podem ser guardados</translation>
     </message>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Info. do firmware</translation>
     </message>
@@ -866,14 +872,14 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
-        <location line="+31"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+27"/>
+        <location line="+39"/>
         <source>Select App</source>
         <translation>Selecionar aplicação</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-30"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-38"/>
         <source>Please select the path where your app is located</source>
         <translation>Selecione a localização da aplicação</translation>
     </message>
@@ -1281,7 +1287,7 @@
         <translation>Teclado/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+136"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Para trocar uma luz personalizada, têm de estar duas em uso</translation>
     </message>
@@ -1640,12 +1646,12 @@
     </message>
     <message>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location line="+865"/>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-863"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro de definições estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
@@ -1700,7 +1706,7 @@
         <translation>O ficheiro das macros estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -1926,7 +1932,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Aguarde até a transferência terminar</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+122"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Demasiadas teclas de macro (máximo %1)</translation>
     </message>
@@ -2155,8 +2161,8 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Teclas avançadas</translation>
     </message>
@@ -2178,7 +2184,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Criar</translation>
     </message>
@@ -2234,20 +2240,20 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Manter</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Toque</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Tempo de pressão</translation>
     </message>
@@ -2321,7 +2327,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Sobre DKS, MT e TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2731,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Atualizar firmware</translation>
     </message>
@@ -2740,7 +2746,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Atualização concluída com êxito</translation>
     </message>
@@ -2768,7 +2774,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2836,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+119"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>O nome da macro não pode estar vazio</translation>
     </message>
@@ -2851,7 +2857,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Macro adicionada com êxito</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Delete macro</source>
         <translation>Eliminar macro</translation>
     </message>
@@ -2861,7 +2867,12 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Há teclas do perfil atual que ainda reproduzem a macro &quot;%1&quot;. Eliminá-la mesmo assim? Essas teclas continuarão a reproduzir a macro tal como está agora.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
+        <source>The macro list changed before the answer: nothing was deleted</source>
+        <translation>A lista de macros mudou antes da resposta: nada foi eliminado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Delete macro failed</source>
         <translation>Falha ao eliminar a macro</translation>
     </message>
@@ -2871,7 +2882,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Macro eliminada com êxito</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Save directory</source>
         <translation>Pasta de destino</translation>
     </message>
@@ -2881,7 +2892,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Selecione primeiro a pasta de destino</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
@@ -2898,12 +2909,12 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Macro exportada com êxito</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open macro file</source>
         <translation>Abrir ficheiro de macro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Macro files(*.xml)</source>
         <translation>Ficheiros de macro(*.xml)</translation>
     </message>
@@ -2986,7 +2997,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-111"/>
         <source>Software exit</source>
         <translation>Sair do programa</translation>
     </message>
@@ -3349,7 +3360,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Pausar luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1241"/>
         <location line="+1008"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
@@ -3464,7 +3475,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Instale a regra que o permite: copie 60-tidelumen.rules (em packaging/ do código-fonte) para /etc/udev/rules.d/, execute «sudo udevadm control --reload» e depois desligue o teclado e volte a ligá-lo. O pacote faz tudo isto ao ser instalado.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+123"/>
         <source>Device not responding, please reconnect</source>
         <translation>O dispositivo não responde; volte a ligá-lo</translation>
     </message>

@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+148"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen ya se está ejecutando pero no responde. Ciérrelo o espere a que responda y vuelva a iniciar Tidelumen.</translation>
     </message>
@@ -160,6 +160,7 @@
     </message>
     <message>
         <location line="+37"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1312"/>
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+1"/>
         <source>Download</source>
         <translation>Transferir</translation>
@@ -365,13 +366,13 @@
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+268"/>
+        <location line="+211"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Se ha alcanzado el número máximo de perfiles</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>Error al crear: el nodo de índice ya existe, compruébalo</translation>
     </message>
@@ -421,12 +422,12 @@
         <translation>Perfil modificado</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Save directory</source>
         <translation>Carpeta de destino</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Please select save directory first</source>
         <translation>Selecciona primero una carpeta de destino</translation>
     </message>
@@ -451,7 +452,7 @@
         <translation>No se pudo exportar el perfil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Open profile file</source>
         <translation>Abrir archivo de perfil</translation>
     </message>
@@ -461,7 +462,7 @@
         <translation>Archivos de perfil(*.xml)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Please select import file first</source>
         <translation>Selecciona primero un archivo para importar</translation>
     </message>
@@ -481,12 +482,12 @@
         <translation>No se pudo importar el perfil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+72"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>No se puede pegar el texto de la tecla: la distribución del teclado no tiene tecla Ctrl o no hay servidor X</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+42"/>
+        <location filename="../src/device/profilerow.cpp" line="+87"/>
         <source>Tip</source>
         <translation>Aviso</translation>
     </message>
@@ -496,7 +497,7 @@
         <translation>¿Restablecer el perfil actual?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -506,7 +507,12 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+60"/>
+        <source>The keyboard or profile shown changed before the answer: nothing was done</source>
+        <translation>El teclado o el perfil mostrado cambió antes de la respuesta: no se hizo nada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>Error en la operación</translation>
@@ -522,7 +528,7 @@
         <translation>No se pudo guardar la luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-561"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>No se puede crear la carpeta de perfiles %1; los perfiles no se pueden guardar</translation>
     </message>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Info del firmware</translation>
     </message>
@@ -866,14 +872,14 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
-        <location line="+31"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+27"/>
+        <location line="+39"/>
         <source>Select App</source>
         <translation>Elegir app</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-30"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-38"/>
         <source>Please select the path where your app is located</source>
         <translation>Selecciona la ruta donde se encuentra tu aplicación</translation>
     </message>
@@ -1281,7 +1287,7 @@
         <translation>Teclado/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+136"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Para intercambiar una luz personalizada debe haber dos en uso</translation>
     </message>
@@ -1640,12 +1646,12 @@
     </message>
     <message>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location line="+865"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-863"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de ajustes estaba dañado y se ha restablecido; la copia dañada se ha conservado como %1</translation>
     </message>
@@ -1700,7 +1706,7 @@
         <translation>El archivo de macros estaba dañado y se ha restablecido; la copia dañada se guardó como %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -1926,7 +1932,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Espera a que termine la transferencia</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+122"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>Demasiadas teclas de macro (máximo %1)</translation>
     </message>
@@ -2155,8 +2161,8 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Teclas avanzadas</translation>
     </message>
@@ -2178,7 +2184,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Crear</translation>
     </message>
@@ -2234,20 +2240,20 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Mantener</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Pulsar</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Tiempo de pulsación</translation>
     </message>
@@ -2321,7 +2327,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Acerca de DKS, MT y TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2731,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
@@ -2740,7 +2746,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Actualización correcta</translation>
     </message>
@@ -2768,7 +2774,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2836,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+119"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>El nombre de la macro no puede estar vacío</translation>
     </message>
@@ -2851,7 +2857,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Macro añadida</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Delete macro</source>
         <translation>Eliminar macro</translation>
     </message>
@@ -2861,7 +2867,12 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Hay teclas del perfil actual que todavía reproducen la macro «%1». ¿Eliminarla de todos modos? Esas teclas seguirán reproduciendo la macro tal como está ahora.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
+        <source>The macro list changed before the answer: nothing was deleted</source>
+        <translation>La lista de macros cambió antes de la respuesta: no se eliminó nada</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Delete macro failed</source>
         <translation>No se pudo eliminar la macro</translation>
     </message>
@@ -2871,7 +2882,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Macro eliminada</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Save directory</source>
         <translation>Carpeta de destino</translation>
     </message>
@@ -2881,7 +2892,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Selecciona primero una carpeta de destino</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
@@ -2898,12 +2909,12 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Macro exportada</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open macro file</source>
         <translation>Abrir archivo de macro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Macro files(*.xml)</source>
         <translation>Archivos de macro(*.xml)</translation>
     </message>
@@ -2986,7 +2997,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-111"/>
         <source>Software exit</source>
         <translation>Salir del programa</translation>
     </message>
@@ -3349,7 +3360,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Detener luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1241"/>
         <location line="+1008"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
@@ -3464,7 +3475,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Instale la regla que lo permite: copie 60-tidelumen.rules (en packaging/ del código fuente) a /etc/udev/rules.d/, ejecute «sudo udevadm control --reload» y después desconecte el teclado y vuelva a conectarlo. El paquete hace todo esto al instalarse.</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+123"/>
         <source>Device not responding, please reconnect</source>
         <translation>El dispositivo no responde, vuelve a conectarlo</translation>
     </message>

@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+148"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen 已在运行但没有响应。请结束它或等待它，然后重新启动 Tidelumen。</translation>
     </message>
@@ -160,6 +160,7 @@
     </message>
     <message>
         <location line="+37"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1312"/>
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+1"/>
         <source>Download</source>
         <translation>下载</translation>
@@ -365,13 +366,13 @@
         <translation>设备未连接</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+268"/>
+        <location line="+211"/>
         <source>The number of profile has reached the maximum</source>
         <translation>配置数量已达上限</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>创建失败，该索引节点已存在，请检查</translation>
     </message>
@@ -421,12 +422,12 @@
         <translation>修改配置信息成功</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Save directory</source>
         <translation>保存目录</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Please select save directory first</source>
         <translation>请先选择保存目录</translation>
     </message>
@@ -451,7 +452,7 @@
         <translation>导出配置失败</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Open profile file</source>
         <translation>打开配置文件</translation>
     </message>
@@ -461,7 +462,7 @@
         <translation>配置文件(*.xml)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Please select import file first</source>
         <translation>请先选择要导入的文件</translation>
     </message>
@@ -481,12 +482,12 @@
         <translation>导入配置失败</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+72"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>无法粘贴按键的文本：键盘布局中没有 Ctrl 键，或没有 X 服务器</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+42"/>
+        <location filename="../src/device/profilerow.cpp" line="+87"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -496,7 +497,7 @@
         <translation>是否重置当前配置？</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -506,7 +507,12 @@
         <translation>否</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+60"/>
+        <source>The keyboard or profile shown changed before the answer: nothing was done</source>
+        <translation>回答前显示的键盘或配置文件已改变：未执行任何操作</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>操作失败</translation>
@@ -522,7 +528,7 @@
         <translation>无法保存自定义灯效</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-561"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>无法创建配置文件夹 %1，配置无法保存</translation>
     </message>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>固件信息</translation>
     </message>
@@ -866,14 +872,14 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
-        <location line="+31"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+27"/>
+        <location line="+39"/>
         <source>Select App</source>
         <translation>选择应用</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-30"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-38"/>
         <source>Please select the path where your app is located</source>
         <translation>请选择应用所在的路径</translation>
     </message>
@@ -1281,7 +1287,7 @@
         <translation>键盘/氛围灯</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+136"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>必须有两个自定义灯效在使用中才能交换</translation>
     </message>
@@ -1640,12 +1646,12 @@
     </message>
     <message>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location line="+865"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-863"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>设置文件已损坏并已重置；损坏的副本已保存为 %1</translation>
     </message>
@@ -1700,7 +1706,7 @@
         <translation>宏文件已损坏，已重新创建；损坏的副本保存为 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -1926,7 +1932,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>请等待下载完成</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+122"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>宏按键过多（最多 %1 个）</translation>
     </message>
@@ -2155,8 +2161,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>高级键</translation>
     </message>
@@ -2178,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>新建</translation>
     </message>
@@ -2234,20 +2240,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>按住</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>单击</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>按住时长</translation>
     </message>
@@ -2321,7 +2327,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>关于 DKS、MT 和 TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2731,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>固件升级</translation>
     </message>
@@ -2740,7 +2746,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>升级成功</translation>
     </message>
@@ -2768,7 +2774,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2836,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+119"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>
@@ -2851,7 +2857,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>添加宏成功</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Delete macro</source>
         <translation>删除宏</translation>
     </message>
@@ -2861,7 +2867,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>当前配置中仍有按键在播放宏“%1”。仍要删除吗？这些按键将继续播放该宏的当前内容。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
+        <source>The macro list changed before the answer: nothing was deleted</source>
+        <translation>回答前宏列表已改变：未删除任何内容</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Delete macro failed</source>
         <translation>删除宏失败</translation>
     </message>
@@ -2871,7 +2882,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>删除宏成功</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Save directory</source>
         <translation>保存目录</translation>
     </message>
@@ -2881,7 +2892,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>请先选择保存目录</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
@@ -2898,12 +2909,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>导出宏成功</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open macro file</source>
         <translation>打开宏文件</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Macro files(*.xml)</source>
         <translation>宏文件(*.xml)</translation>
     </message>
@@ -2986,7 +2997,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-111"/>
         <source>Software exit</source>
         <translation>软件退出</translation>
     </message>
@@ -3349,7 +3360,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暂停侧灯</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1241"/>
         <location line="+1008"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
@@ -3464,7 +3475,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>请安装允许访问的规则：将 60-tidelumen.rules（位于源代码的 packaging/ 中）复制到 /etc/udev/rules.d/，运行“sudo udevadm control --reload”，然后拔下键盘并重新插入。安装软件包会自动完成这些步骤。</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+123"/>
         <source>Device not responding, please reconnect</source>
         <translation>设备无响应，请重新连接</translation>
     </message>

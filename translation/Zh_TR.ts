@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/app/main.cpp" line="+148"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen 已在執行但沒有回應。請結束它或等待它，然後重新啟動 Tidelumen。</translation>
     </message>
@@ -160,6 +160,7 @@
     </message>
     <message>
         <location line="+37"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1312"/>
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+1"/>
         <source>Download</source>
         <translation>下載</translation>
@@ -365,13 +366,13 @@
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
-        <location line="+201"/>
+        <location filename="../src/device/profilerow.cpp" line="+268"/>
+        <location line="+211"/>
         <source>The number of profile has reached the maximum</source>
         <translation>設定檔數量已達上限</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-205"/>
         <source>Create failed, the index node is already existence, please checked</source>
         <translation>建立失敗，此索引節點已存在，請檢查</translation>
     </message>
@@ -421,12 +422,12 @@
         <translation>修改設定檔資訊成功</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Save directory</source>
         <translation>儲存資料夾</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Please select save directory first</source>
         <translation>請先選擇儲存資料夾</translation>
     </message>
@@ -451,7 +452,7 @@
         <translation>匯出設定檔失敗</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Open profile file</source>
         <translation>開啟設定檔</translation>
     </message>
@@ -461,7 +462,7 @@
         <translation>設定檔(*.xml)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Please select import file first</source>
         <translation>請先選擇要匯入的檔案</translation>
     </message>
@@ -481,12 +482,12 @@
         <translation>匯入設定檔失敗</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+72"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>無法貼上按鍵的文字：鍵盤配置中沒有 Ctrl 鍵，或沒有 X 伺服器</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+42"/>
+        <location filename="../src/device/profilerow.cpp" line="+87"/>
         <source>Tip</source>
         <translation>提示</translation>
     </message>
@@ -496,7 +497,7 @@
         <translation>是否重設目前的設定檔？</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -506,7 +507,12 @@
         <translation>否</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+60"/>
+        <source>The keyboard or profile shown changed before the answer: nothing was done</source>
+        <translation>回答前顯示的鍵盤或設定檔已改變：未執行任何操作</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+6"/>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
@@ -522,7 +528,7 @@
         <translation>無法儲存自訂燈效</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-561"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>無法建立設定檔資料夾 %1，設定檔無法儲存</translation>
     </message>
@@ -564,7 +570,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>韌體資訊</translation>
     </message>
@@ -866,14 +872,14 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+26"/>
-        <location line="+31"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="+27"/>
+        <location line="+39"/>
         <source>Select App</source>
         <translation>選擇應用程式</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-30"/>
+        <location filename="../src/keyassign/dkeywithapppage.cpp" line="-38"/>
         <source>Please select the path where your app is located</source>
         <translation>請選擇應用程式所在的路徑</translation>
     </message>
@@ -1281,7 +1287,7 @@
         <translation>鍵盤/氛圍燈</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+136"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>必須有兩個自訂燈效正在使用中才能交換</translation>
     </message>
@@ -1640,12 +1646,12 @@
     </message>
     <message>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location line="+865"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-863"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>設定檔案已損毀並已重設；損毀的副本已保留為 %1</translation>
     </message>
@@ -1700,7 +1706,7 @@
         <translation>巨集檔案已損壞，已重新建立；損壞的副本保存為 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
@@ -1926,7 +1932,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>請等待下載完成</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+122"/>
         <source>Too many macro keys (at most %1)</source>
         <translation>巨集按鍵過多（最多 %1 個）</translation>
     </message>
@@ -2155,8 +2161,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>進階按鍵</translation>
     </message>
@@ -2178,7 +2184,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>新增</translation>
     </message>
@@ -2234,20 +2240,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>按住</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>點擊</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>按住時間</translation>
     </message>
@@ -2321,7 +2327,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>關於 DKS、MT 和 TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2731,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>韌體更新</translation>
     </message>
@@ -2740,7 +2746,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>關閉</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>更新成功</translation>
     </message>
@@ -2768,7 +2774,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2836,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+119"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>巨集名稱不可為空</translation>
     </message>
@@ -2851,7 +2857,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>新增巨集成功</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Delete macro</source>
         <translation>刪除巨集</translation>
     </message>
@@ -2861,7 +2867,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>目前設定檔中仍有按鍵在播放巨集「%1」。仍要刪除嗎？這些按鍵將繼續播放此巨集的目前內容。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
+        <source>The macro list changed before the answer: nothing was deleted</source>
+        <translation>回答前巨集列表已改變：未刪除任何內容</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Delete macro failed</source>
         <translation>刪除巨集失敗</translation>
     </message>
@@ -2871,7 +2882,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>刪除巨集成功</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Save directory</source>
         <translation>儲存資料夾</translation>
     </message>
@@ -2881,7 +2892,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>請先選擇儲存資料夾</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+8"/>
         <location line="+14"/>
         <source>Export macro failed</source>
@@ -2898,12 +2909,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>匯出巨集成功</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open macro file</source>
         <translation>開啟巨集檔案</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Macro files(*.xml)</source>
         <translation>巨集檔案(*.xml)</translation>
     </message>
@@ -2986,7 +2997,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/app/main.cpp" line="-111"/>
         <source>Software exit</source>
         <translation>軟體結束</translation>
     </message>
@@ -3349,7 +3360,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暫停側燈</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1241"/>
         <location line="+1008"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
         <source>Device List</source>
@@ -3464,7 +3475,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>請安裝允許存取的規則：將 60-tidelumen.rules（位於原始碼的 packaging/ 中）複製到 /etc/udev/rules.d/，執行「sudo udevadm control --reload」，然後拔下鍵盤並重新插入。安裝套件會自動完成這些步驟。</translation>
     </message>
     <message>
-        <location filename="../src/device/keyboardprofiles.cpp" line="+108"/>
+        <location filename="../src/device/keyboardprofiles.cpp" line="+123"/>
         <source>Device not responding, please reconnect</source>
         <translation>裝置無回應，請重新連線</translation>
     </message>

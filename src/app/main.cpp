@@ -38,7 +38,9 @@ int showCrashNotice(int argc, char **argv)
                     QStringLiteral("<FONT size=3><div><b>%1</b></div>")
                         .arg(QObject::tr("Conflict, software out of operation!")),
                     QMessageBox::Ok);
-    box.exec();
+    // The box is this process's only window: its loop ends when the box closes.
+    box.show();
+    app.exec();
     return 0;
 }
 
@@ -148,7 +150,10 @@ int main(int argc, char *argv[])
         const QString message = QCoreApplication::translate("DAppllication", notAnswering);
         std::fprintf(stderr, "tidelumen: %s\n", qUtf8Printable(message));
         std::fflush(stderr);
-        QMessageBox::warning(nullptr, QStringLiteral("Tidelumen"), message);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tidelumen"), message, QMessageBox::Ok);
+        QObject::connect(&box, &QMessageBox::finished, app.get(), &QCoreApplication::quit);
+        box.show();
+        app->exec();
         return 1;
     }
     // Logout, `systemctl --user stop` and Ctrl+C end the program the way its Quit does: the
