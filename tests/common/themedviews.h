@@ -433,7 +433,7 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     look.start();
     QTest::mouseDClick(logo, Qt::LeftButton);
     // The dialog opens without waiting; it is looked at and closed from the event loop.
-    QTest::qWaitFor([&] { return !look.isActive(); }, 2 * testenv::kMustHappenMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !look.isActive(); }, 2 * testenv::kMustHappenMs));
     look.stop();
     EXPECT_TRUE(infoSeen) << "the firmware information did not open";
 
