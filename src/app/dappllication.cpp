@@ -23,8 +23,10 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -243,16 +245,35 @@ void DAppllication::onLoginFinished(bool bok)
 
 void DAppllication::newLocalConnection()
 {
-    QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr;
-    if (!socket)
-        return;
-    socket->waitForReadyRead(1000);
-    // The new instance ends quietly once it hears this; silence tells it this one hangs.
-    socket->write(kHandOverAnswer);
-    socket->flush();
-    socket->waitForBytesWritten(1000);
-    delete socket;
+    while (QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr) {
+        // Nothing here waits on the GUI thread: a knock is answered when its bytes arrive, or after
+        // kKnockWaitMs of silence (a start without arguments sends none). A client that hangs up
+        // before is forgotten; every client is let go once answered.
+        auto answered = std::make_shared<bool>(false);
+        const auto answer = [this, socket, answered] {
+            if (*answered)
+                return;
+            *answered = true;
+            socket->readAll();
+            // The new instance ends quietly once it hears this; silence tells it this one hangs.
+            socket->write(kHandOverAnswer);
+            socket->flush();
+            socket->disconnectFromServer();
+            bringToFront();
+        };
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, socket, answer);
+        QTimer::singleShot(kKnockWaitMs, socket, answer);
+        // A client that neither hangs up nor reads its answer is cut off in the end.
+        QTimer::singleShot(kKnockWaitMs + kHandOverWaitMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+    }
+}
 
+void DAppllication::bringToFront()
+{
     if (m_frontWindow) {
         m_frontWindow->raise();
         m_frontWindow->activateWindow();

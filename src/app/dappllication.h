@@ -26,6 +26,8 @@ public:
     bool isRunning() const { return m_running; }
     // How long a new instance gives the running one to take its message and answer, and the answer.
     static constexpr int kHandOverWaitMs = 30000;
+    // How long a client of the single-instance socket may stay silent before it is answered.
+    static constexpr int kKnockWaitMs = 1000;
     static constexpr char kHandOverAnswer[] = "raised\n";
     // Invokable: the settings dialog, below this object in the build, asks for it by name.
     Q_INVOKABLE bool setLanguage(int language);
@@ -54,6 +56,7 @@ public:
 public slots:
     void onLoginFinished(bool bok);
     void newLocalConnection();
+    void bringToFront();
 
 private:
     void initApp();

@@ -196,7 +196,10 @@ int main(int argc, char *argv[])
         const QString message = QCoreApplication::translate("DAppllication", notAnswering);
         std::fprintf(stderr, "tidelumen: %s\n", qUtf8Printable(message));
         std::fflush(stderr);
-        QMessageBox::warning(nullptr, QStringLiteral("Tidelumen"), message);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tidelumen"), message, QMessageBox::Ok);
+        QObject::connect(&box, &QMessageBox::finished, app.get(), &QCoreApplication::quit);
+        box.show();
+        app->exec();
         return 1;
     }
     // Logout, `systemctl --user stop` and Ctrl+C end the program the way its Quit does: the

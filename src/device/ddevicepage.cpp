@@ -48,7 +48,6 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedLayout>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -1299,11 +1298,23 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     if (!onboardDownload) {
         onboardDownload = new DOnboardDownload(DownloadProfileSource::sdk(), this);
         connect(onboardDownload, &DOnboardDownload::sigDownloadFinished, this,
-                [this](bool, const QString &text) {
+                [this](bool ok, const QString &text) {
                     if (customKeysPage)
                         customKeysPage->stopDownloadAnimation();
-                    if (notice)
-                        notice->showNotice(text, noticeAnchor());
+                    if (ok || text == DOnboardDownload::failureText()) {
+                        if (notice)
+                            notice->showNotice(text, noticeAnchor());
+                        return;
+                    }
+                    // A refusal names a file or a limit and what to change: a toast fades before
+                    // it is read, so it stays in a box until dismissed, without blocking the window.
+                    auto *box = new QMessageBox(QMessageBox::Warning,
+                                                QCoreApplication::translate("DCustomKeysPage", "Download"),
+                                                text, QMessageBox::Ok, this);
+                    box->setObjectName(QStringLiteral("downloadRefusedBox"));
+                    box->setTextFormat(Qt::PlainText);
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->open();
                 });
     }
     if (onboardDownload->isRunning())
@@ -1342,10 +1353,11 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     profiles->confirmReset([this] {
-        if (DDataManager::getInstance()->hidDeviceType() == devicetype::kMagnetic) {
-            onMagnetsKeyboardDefaultSensitivity();
-            QThread::msleep(250);
-        }
+        if (DDataManager::getInstance()->hidDeviceType() != devicetype::kMagnetic)
+            return std::chrono::milliseconds(0);
+        // The keyboard takes its default sensitivity before the reset follows.
+        onMagnetsKeyboardDefaultSensitivity();
+        return std::chrono::milliseconds(250);
     });
 }
 
@@ -1463,6 +1475,7 @@ void DDevicePage::keyboardLeft(const QString &gone)
     DDeviceKeyboardLink *link = deviceLinks.take(gone);
     const bool wasCurrent = (card && card == cards->current()) || (link && link == currentLink);
     if (wasCurrent) {
+        profiles->keyboardLeft();
         if (keyboardView)
             keyboardView->setLightView(false);
         stopLightEngine();
@@ -1616,6 +1629,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         record.online = d.online ? 1 : 0;
         card->setDeviceInfo(record);
         if (d.dropCurrent) {
+            profiles->keyboardLeft();
             if (keyboardView)
                 keyboardView->setLightView(false);
             stopLightEngine();

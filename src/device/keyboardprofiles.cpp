@@ -46,23 +46,30 @@ KeyboardProfiles::KeyboardProfiles(Host *host, ProfileRow *row, LinkReadiness *r
 void KeyboardProfiles::prepare(const hidStructInfoAll &record, std::function<void()> done)
 {
     m_loaded = false;
+    // Whatever was asked about the keyboard shown before is not answered for this one.
+    m_row->keyboardLeft();
+    // A preparation still waiting is replaced: what was to follow it (the light engine's start)
+    // follows this one instead, so every preparation ends once.
+    if (m_waiting)
+        qCInfo(lcProfiles, "A profile set-up still waiting for its keyboard is replaced");
     m_waiting = false;
+    if (done)
+        m_pendingDone.push_back(std::move(done));
     const quint64 preparation = ++m_preparation;
     m_row->setRefusal(QString());
     const QString path = utf8Of(record.hidPath);
     DDeviceKeyboardLink *link = m_host->shownLink();
     if (!link || link->isReady() || m_readiness->isSilent(link)) {
         takeRecord(record, link);
-        if (done)
-            done();
+        finishPreparation();
         return;
     }
     m_waiting = true;
     QPointer<DDeviceKeyboardLink> guard(link);
     m_readiness->whenReady(link, path, LinkReadiness::kProfileReadyWaitMs, this,
-                           [this, preparation, record, guard, path, done = std::move(done)](bool current) {
+                           [this, preparation, record, guard, path](bool current) {
                                if (preparation != m_preparation)
-                                   return; // a later preparation took over
+                                   return; // a later preparation took over, with what follows
                                m_waiting = false;
                                if (current && guard && m_host->shownLink() == guard) {
                                    if (!guard->isReady())
@@ -73,9 +80,17 @@ void KeyboardProfiles::prepare(const hidStructInfoAll &record, std::function<voi
                                           "%s is no longer the current keyboard; profile set-up stopped",
                                           qUtf8Printable(path));
                                }
-                               if (done)
-                                   done();
+                               finishPreparation();
                            });
+}
+
+void KeyboardProfiles::finishPreparation()
+{
+    // Taken first: a callback may start the next preparation.
+    std::vector<std::function<void()>> done;
+    done.swap(m_pendingDone);
+    for (const std::function<void()> &call : done)
+        call();
 }
 
 void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboardLink *link)

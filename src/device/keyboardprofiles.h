@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class DDeviceKeyboardLink;
 class LinkReadiness;
@@ -48,8 +49,8 @@ public:
     // Waits for the shown link (unless it kept silent once already), takes `record` as the shown
     // keyboard on its default layer and, for a keyboard, makes its files where missing and loads
     // its current profile; then calls `done`. Stops when another keyboard became the shown one
-    // during the wait. A preparation started during another's wait replaces it: the earlier one
-    // stops and its `done` is not called.
+    // during the wait, `done` still called. A preparation started during another's wait replaces
+    // it: the earlier one stops, and its `done` is called, once, when the one replacing it ends.
     void prepare(const hidStructInfoAll &record, std::function<void()> done = {});
     // A preparation waits for its keyboard's link.
     bool isPreparing() const { return m_waiting; }
@@ -73,6 +74,8 @@ signals:
 private:
     // What follows the wait for the link.
     void takeRecord(const hidStructInfoAll &record, DDeviceKeyboardLink *link);
+    // The preparation ended: what was to follow it, and whatever it replaced, runs now.
+    void finishPreparation();
     // The heavy-press keys of a magnetic keyboard, marked in the heavy-press colour.
     void markHeavyPressKeys(const QMap<int, keyboardButCustom *> &buttons);
 
@@ -84,6 +87,8 @@ private:
     bool m_waiting = false;
     // Counts the preparations: a wait's answer belongs to the newest only.
     quint64 m_preparation = 0;
+    // What follows the preparation under way and those it replaced, oldest first.
+    std::vector<std::function<void()>> m_pendingDone;
     hidStructInfoAll m_record{};
     QString m_serial;
     int m_layer = -1;

@@ -6,6 +6,7 @@
 #include "ddatamanager.h"
 #include "deviceprofilefiles.h"
 #include "dprofilemenutoolwidget.h"
+#include "filechooser.h"
 #include "fixedtext.h"
 #include "outsidefile.h"
 #include "pickerfolder.h"
@@ -24,9 +25,11 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 
 // The row's texts keep the catalogue context of the device page, where the row was first built.
 
@@ -73,18 +76,28 @@ QString ProfileRow::layerFilePath() const
 
 bool ProfileRow::setPath(std::string_view path)
 {
-    return fixedtext::copyWhole(m_path.get(), DDataManager::kPathBufferSize, path);
+    const bool taken = fixedtext::copyWhole(m_path.get(), DDataManager::kPathBufferSize, path);
+    dropStaleQuestion();
+    return taken;
 }
 
 void ProfileRow::clearPath()
 {
     std::fill_n(m_path.get(), DDataManager::kPathBufferSize, '\0');
+    dropStaleQuestion();
+}
+
+void ProfileRow::setIndex(int index)
+{
+    m_index = index;
+    dropStaleQuestion();
 }
 
 void ProfileRow::readCurrentIndex()
 {
     const char *path = m_path.get();
     m_index = CQuelmoXML_GetCreateXMLFileProfileIndex(path);
+    const auto dropStale = qScopeGuard([this] { dropStaleQuestion(); });
     if (m_index >= 0)
         return;
     // No stored current profile: fall back to the first one the file lists, and keep that.
@@ -117,8 +130,12 @@ bool ProfileRow::openFolder(const QString &folder, bool magnetic)
         return CustomLightDefaults::addDefaultLightConfig(m_path.get(), 1, d.synchronise) &&
                CustomLightDefaults::addDefaultCustomLights(m_path.get(), 1, d.keyCount, d.modelKey);
     });
-    if (!prepared &&
-        !QFileInfo(DeviceProfileFiles::filePath(folder, DeviceProfileFiles::DefaultLayer)).isFile()) {
+    // A file that is there but cannot be used (a folder in its place, say) is named below with its
+    // reason; the folder is blamed only when the file could not be made in it.
+    const QString defaultFile = DeviceProfileFiles::filePath(folder, DeviceProfileFiles::DefaultLayer);
+    const QFileInfo defaultInfo(defaultFile);
+    const bool fileInTheWay = QFileInfo(folder).isDir() && (defaultInfo.exists() || defaultInfo.isSymLink());
+    if (!prepared && !defaultInfo.isFile() && !fileInTheWay) {
         emit sigNotice(QCoreApplication::translate(
                            "DDevicePage", "The profile folder %1 cannot be created; profiles cannot be saved")
                            .arg(QDir::toNativeSeparators(folder)));
@@ -395,12 +412,22 @@ QString ProfileRow::exportFilePath(const QString &folder, const QString &name)
 
 void ProfileRow::exportCurrent()
 {
-    const QString folder =
-        m_exportFolder
-            ? m_exportFolder()
-            : QFileDialog::getExistingDirectory(
-                  m_window, QCoreApplication::translate("DDevicePage", "Save directory"),
-                  pickerfolder::start(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (m_exportFolder) {
+        exportTo(m_exportFolder());
+        return;
+    }
+    if (!beginQuestion())
+        return;
+    m_question = filechooser::ask(m_window, filechooser::Kind::Folder,
+                                  QCoreApplication::translate("DDevicePage", "Save directory"),
+                                  pickerfolder::start(), QString(), [this](const QString &folder) {
+                                      if (takeAnswer(m_question))
+                                          exportTo(folder);
+                                  });
+}
+
+void ProfileRow::exportTo(const QString &folder)
+{
     if (folder.isEmpty()) {
         emit sigNotice(QCoreApplication::translate("DDevicePage", "Please select save directory first"));
         return;
@@ -455,12 +482,26 @@ void ProfileRow::importFile()
             QCoreApplication::translate("DDevicePage", "The number of profile has reached the maximum"));
         return;
     }
-    const QString file =
-        m_importFile
-            ? m_importFile()
-            : QFileDialog::getOpenFileName(
-                  m_window, QCoreApplication::translate("DDevicePage", "Open profile file"),
-                  pickerfolder::start(), QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
+    if (m_importFile) {
+        importChosen(m_importFile());
+        return;
+    }
+    if (!beginQuestion())
+        return;
+    m_question = filechooser::ask(
+        m_window, filechooser::Kind::OpenFile,
+        QCoreApplication::translate("DDevicePage", "Open profile file"), pickerfolder::start(),
+        QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"), [this](const QString &file) {
+            if (takeAnswer(m_question))
+                importChosen(file);
+        });
+}
+
+void ProfileRow::importChosen(const QString &file)
+{
+    const char *path = m_path.get();
+    if (!*path || refuseUnreadable())
+        return;
     if (file.isEmpty()) {
         emit sigNotice(QCoreApplication::translate("DDevicePage", "Please select import file first"), true);
         return;
@@ -512,7 +553,7 @@ void ProfileRow::switchTo(int index)
         m_host->showProfiles();
         return;
     }
-    m_index = index;
+    setIndex(index);
     m_host->loadProfile();
 }
 
@@ -523,28 +564,126 @@ void ProfileRow::listChosen()
         switchTo(data.toInt());
 }
 
-void ProfileRow::confirmReset(const std::function<void()> &beforeRestore)
+ProfileRow::Subject ProfileRow::shownSubject() const
 {
-    bool yes = false;
+    return {QByteArray(m_path.get()), m_index};
+}
+
+QDialog *ProfileRow::openQuestion() const
+{
+    return m_question.data();
+}
+
+bool ProfileRow::beginQuestion()
+{
+    // One question at a time: a second click while one is under way changes nothing.
+    if (m_questionPending)
+        return false;
+    m_questionPending = true;
+    m_asked = shownSubject();
+    return true;
+}
+
+bool ProfileRow::takeAnswer(QDialog *dialog)
+{
+    // A question closed because its profile is no longer shown has had its answer.
+    if (!m_questionPending || !dialog || m_question != dialog)
+        return false;
+    m_question.clear();
+    if (!(shownSubject() == m_asked)) {
+        dropStaleQuestion();
+        return false;
+    }
+    endQuestion();
+    return true;
+}
+
+void ProfileRow::endQuestion()
+{
+    m_questionPending = false;
+    m_question.clear();
+    m_beforeRestore = nullptr;
+}
+
+void ProfileRow::confirmReset(BeforeRestore beforeRestore)
+{
+    if (!beginQuestion())
+        return;
+    m_beforeRestore = std::move(beforeRestore);
     if (m_resetConfirmation) {
-        yes = m_resetConfirmation();
-    } else {
-        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("DDevicePage", "Tip"),
+        resetAnswered(m_resetConfirmation());
+        return;
+    }
+    auto *box =
+        new QMessageBox(QMessageBox::Question, QCoreApplication::translate("DDevicePage", "Tip"),
                         QCoreApplication::translate("DDevicePage", "Whether to reset the current profile?"),
                         QMessageBox::NoButton, m_window);
-        QPushButton *yesButton =
-            box.addButton(QCoreApplication::translate("DDevicePage", "Yes"), QMessageBox::YesRole);
-        box.addButton(QCoreApplication::translate("DDevicePage", "No"), QMessageBox::NoRole);
-        box.setDefaultButton(yesButton);
-        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
-        box.exec();
-        yes = box.clickedButton() == yesButton;
-    }
-    if (!yes)
+    box->setObjectName(QStringLiteral("resetQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *yesButton =
+        box->addButton(QCoreApplication::translate("DDevicePage", "Yes"), QMessageBox::YesRole);
+    box->addButton(QCoreApplication::translate("DDevicePage", "No"), QMessageBox::NoRole);
+    box->setDefaultButton(yesButton);
+    box->setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    connect(box, &QMessageBox::finished, this, [this, box, yesButton] {
+        if (m_question != box)
+            return;
+        m_question.clear();
+        resetAnswered(box->clickedButton() == yesButton);
+    });
+    m_question = box;
+    box->open();
+}
+
+void ProfileRow::resetAnswered(bool yes)
+{
+    if (!m_questionPending)
         return;
-    if (beforeRestore)
-        beforeRestore();
+    if (!yes) {
+        endQuestion();
+        return;
+    }
+    if (!(shownSubject() == m_asked)) {
+        dropStaleQuestion();
+        return;
+    }
+    const std::chrono::milliseconds pause =
+        m_beforeRestore ? m_beforeRestore() : std::chrono::milliseconds(0);
+    m_beforeRestore = nullptr;
+    if (pause.count() <= 0) {
+        resetAfterPause();
+        return;
+    }
+    // The keyboard takes what was sent before the reset in its own time; the window stays live.
+    QTimer::singleShot(pause, this, &ProfileRow::resetAfterPause);
+}
+
+void ProfileRow::resetAfterPause()
+{
+    // Dropped meanwhile: the keyboard or its profile changed during the pause.
+    if (!m_questionPending || m_question)
+        return;
+    endQuestion();
     restore();
+}
+
+void ProfileRow::keyboardLeft()
+{
+    dropStaleQuestion(true);
+}
+
+void ProfileRow::dropStaleQuestion(bool keyboardLeft)
+{
+    if (!m_questionPending || (!keyboardLeft && shownSubject() == m_asked))
+        return;
+    QPointer<QDialog> dialog = m_question;
+    endQuestion();
+    qCInfo(lcProfileRow, "Profile %d of %s is no longer shown; what was asked about it is not done",
+           m_asked.index, m_asked.file.constData());
+    if (dialog)
+        dialog->close();
+    emit sigNotice(QCoreApplication::translate(
+        "DDevicePage", "The keyboard or profile shown changed before the answer: nothing was done"));
 }
 
 void ProfileRow::restore()

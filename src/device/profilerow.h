@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -14,7 +15,9 @@ class ArrowWidget;
 class DProfileMenuToolWidget;
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
@@ -75,7 +78,7 @@ public:
     bool setPath(std::string_view path);
     void clearPath();
     int index() const { return m_index; }
-    void setIndex(int index) { m_index = index; }
+    void setIndex(int index);
     // Takes the file's stored current profile; a file without one gets its first profile stored.
     void readCurrentIndex();
 
@@ -121,8 +124,17 @@ public:
     void switchTo(int index);
     // The list's selection changed.
     void listChosen();
-    // Asks, then resets the current profile; `beforeRestore` runs first when the user agreed.
-    void confirmReset(const std::function<void()> &beforeRestore);
+    // Asks, without waiting, whether to reset the current profile. When the user agrees,
+    // `beforeRestore` runs and gives how long the keyboard needs before the reset follows.
+    using BeforeRestore = std::function<std::chrono::milliseconds()>;
+    void confirmReset(BeforeRestore beforeRestore);
+    // The row's questions (the reset question, the export and import choosers) belong to the file
+    // and profile they were asked for: when another one is shown (the keyboard left, or switched
+    // profile) the question closes, nothing is done, and the user is told so. This says the shown
+    // keyboard left, or another one is about to be shown.
+    void keyboardLeft();
+    // The row's open question; null when none is open.
+    QDialog *openQuestion() const;
     void restore();
     // True when a key of the current profile, in either layer, plays the macro with this index.
     bool keysUseMacro(const QString &macroIndex) const;
@@ -135,6 +147,27 @@ signals:
 
 private:
     void closeRenameEditor();
+    // What a question was asked for: the layer file and the profile shown then.
+    struct Subject
+    {
+        QByteArray file;
+        int index = 0;
+        bool operator==(const Subject &o) const { return file == o.file && index == o.index; }
+    };
+    Subject shownSubject() const;
+    // Starts a question about the shown profile; false while another one is under way.
+    bool beginQuestion();
+    // The answer of `dialog` arrived: true when it is still the row's question and its profile is
+    // still shown (the question then ends).
+    bool takeAnswer(QDialog *dialog);
+    void endQuestion();
+    void exportTo(const QString &folder);
+    void importChosen(const QString &file);
+    void resetAnswered(bool yes);
+    void resetAfterPause();
+    // The file or profile shown changed (or, with `keyboardLeft`, the keyboard is no longer the
+    // shown one): a question asked for what was shown before is dropped.
+    void dropStaleQuestion(bool keyboardLeft = false);
 
     Host *m_host;
     Widgets m_ui;
@@ -148,4 +181,9 @@ private:
     std::function<QString()> m_exportFolder;
     std::function<QString()> m_importFile;
     std::function<bool()> m_resetConfirmation;
+    // The question under way: open, or (a reset agreed to) waiting for the keyboard's pause.
+    QPointer<QDialog> m_question;
+    Subject m_asked;
+    bool m_questionPending = false;
+    BeforeRestore m_beforeRestore;
 };

@@ -100,13 +100,30 @@ void DOnboardDownload::abort()
         finish(false, failureText());
 }
 
+// An answer names no frame: it is counted against the sends of the frame in flight, re-sends
+// included. The first answer lets the download go on; the others are owed by the keyboard and
+// swallowed, and no stop-and-wait frame goes out while one of them is still to come, or it would be
+// taken for the answer to that frame.
 void DOnboardDownload::onRuningOnboard0x19Cmd()
 {
     if (!isRunning())
         return;
+    if (m_answersOwed == 0) {
+        qCDebug(lcDownload) << "[Onboard download] an answer nothing waited for; ignored";
+        return;
+    }
+    --m_answersOwed;
+    const bool first = !m_frameAcked;
     m_frameAcked = true;
     if (m_phase != Phase::WaitingAck)
         return;
+    if (m_answersOwed > 0) {
+        // Answered: no more re-sends. What the re-sends still owe is waited for, for as long as a
+        // frame is ever waited for.
+        if (first)
+            m_timer.start(m_timing.ackTimeout * (kMaxResends + 1));
+        return;
+    }
     m_timer.stop();
     if (!linkUsable()) {
         finish(false, failureText());
@@ -229,6 +246,7 @@ void DOnboardDownload::startAttempt()
     m_macroSlotCounter = -1;
     m_advancedKeyIndex = -1;
     m_frameAcked = true;
+    m_answersOwed = 0;
     m_downloadOk = true;
     m_sentStopAndWait = false;
     m_lastAckFrame = HidReport{};
@@ -280,28 +298,19 @@ void DOnboardDownload::run()
             ++m_pos;
             break;
         case Step::Macro:
-            if (!m_frameAcked) {
-                m_timeouts = 0;
-                m_phase = Phase::WaitingAck;
-                m_timer.start(m_timing.ackTimeout);
+            if (waitForAnswers())
                 return;
-            }
             m_lastAckFrame = step.frame;
             m_frameAcked = false;
             m_sentStopAndWait = true;
-            if (send(step.frame) < 0)
-                qCDebug(lcDownload) << "USB serial port [Write keyboard Macro-data list Failed ...";
+            sendStopAndWait();
             ++m_pos;
             break;
         case Step::LastAck:
             ++m_pos;
             // The last macro frame needs its acknowledgement as much as every other one.
-            if (m_sentStopAndWait && !m_frameAcked) {
-                m_timeouts = 0;
-                m_phase = Phase::WaitingAck;
-                m_timer.start(m_timing.ackTimeout);
+            if (m_sentStopAndWait && waitForAnswers())
                 return;
-            }
             break;
         case Step::Pause:
             ++m_pos;
@@ -362,13 +371,41 @@ void DOnboardDownload::onTimer()
     }
     if (m_phase != Phase::WaitingAck)
         return;
+    if (m_frameAcked) {
+        // Answered, but a re-send's answer never came: the keyboard dropped it.
+        qCDebug(lcDownload) << "[Onboard download]" << m_answersOwed
+                            << "answer(s) to re-sent frames never came";
+        m_answersOwed = 0;
+        m_phase = Phase::Running;
+        run();
+        return;
+    }
     if (++m_timeouts > kMaxResends) {
         failAttempt();
         return;
     }
-    if (send(m_lastAckFrame) < 0)
-        qCDebug(lcDownload) << "USB serial port [Write keyboard Macro-data list Failed ...";
+    sendStopAndWait();
     m_timer.start(m_timing.ackTimeout);
+}
+
+bool DOnboardDownload::waitForAnswers()
+{
+    if (m_frameAcked && m_answersOwed == 0)
+        return false;
+    m_timeouts = 0;
+    m_phase = Phase::WaitingAck;
+    m_timer.start(m_frameAcked ? m_timing.ackTimeout * (kMaxResends + 1) : m_timing.ackTimeout);
+    return true;
+}
+
+void DOnboardDownload::sendStopAndWait()
+{
+    // Every send is owed an answer, a re-send as much as the first.
+    if (send(m_lastAckFrame) < 0) {
+        qCDebug(lcDownload) << "USB serial port [Write keyboard Macro-data list Failed ...";
+        return;
+    }
+    ++m_answersOwed;
 }
 
 bool DOnboardDownload::linkUsable() const

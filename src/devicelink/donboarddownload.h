@@ -114,6 +114,11 @@ private:
     void onTimer();
     bool linkUsable() const;
     int send(const HidReport &frame);
+    // Sends (or re-sends) the stop-and-wait frame in flight; one more answer is then owed.
+    void sendStopAndWait();
+    // True, the wait begun, while the frame in flight is unanswered or answers to its sends are
+    // still owed.
+    bool waitForAnswers();
     void waitForWrites();
     void failAttempt();
     void endAttempt();
@@ -136,7 +141,8 @@ private:
     // Per attempt.
     int m_macroSlotCounter = -1;
     int m_advancedKeyIndex = -1;
-    bool m_frameAcked = true;
+    bool m_frameAcked = true; // the frame in flight had an answer
+    int m_answersOwed = 0;    // answers the keyboard owes for the sends of the frame in flight
     bool m_downloadOk = true;
     bool m_sentStopAndWait = false;
     int m_keyboardDownloadStatus = -1;

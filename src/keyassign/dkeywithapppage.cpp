@@ -1,6 +1,7 @@
 #include "dkeywithapppage.h"
 
 #include "ddatamanager.h"
+#include "filechooser.h"
 #include "keypagestyle.h"
 #include "pickerfolder.h"
 #include "ui_dkeywithapppage.h"
@@ -43,6 +44,10 @@ void DKeyWithAppPage::applyTheme()
 
 void DKeyWithAppPage::loadCurrentKeyInfo()
 {
+    // Another key, profile or keyboard is shown: a file chosen for the one before would land on
+    // the wrong key, so its chooser closes unanswered.
+    if (m_chooser)
+        m_chooser->close();
     takeCurrentKey();
     ui->textEdit_appPath->clear();
     KeyOperateInfo info{};
@@ -52,19 +57,29 @@ void DKeyWithAppPage::loadCurrentKeyInfo()
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
+    if (m_chooser || keyCode() == -1)
+        return;
     // Linux programs carry no extension: any file may be chosen; the launcher opens what is not
     // a program with its default handler.
-    QFileDialog dialog(this, tr("Select App"), pickerfolder::start(), QStringLiteral("App(*)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString name = dialog.selectedFiles().constFirst();
-    if (!QFileInfo(name).isFile())
-        return;
-    m_appPath = name;
-    ui->textEdit_appPath->setPlainText(name);
-    saveKeyInfo();
+    const int key = keyCode();
+    const keyfunctionitem::Target asked = target();
+    m_chooser = filechooser::ask(this, filechooser::Kind::OpenFile, tr("Select App"), pickerfolder::start(),
+                                 QStringLiteral("App(*)"), [this, key, asked](const QString &name) {
+                                     m_chooser.clear();
+                                     // Written only for the key and profile it was chosen for, and only while
+                                     // they are still the selected ones.
+                                     const DDataManager *dm = DDataManager::getInstance();
+                                     const keyfunctionitem::Target now = keyfunctionitem::lightPressTarget();
+                                     if (name.isEmpty() || keyCode() != key || dm->currentKeyCode() != key ||
+                                         target().path != asked.path || target().index != asked.index ||
+                                         now.path != asked.path || now.index != asked.index)
+                                         return;
+                                     if (!QFileInfo(name).isFile())
+                                         return;
+                                     m_appPath = name;
+                                     ui->textEdit_appPath->setPlainText(name);
+                                     saveKeyInfo();
+                                 });
 }
 
 void DKeyWithAppPage::saveKeyInfo()

@@ -2,9 +2,12 @@
 
 #include "dkeyitempage.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
+
+class QFileDialog;
 
 namespace Ui {
 class DKeyWithAppPage;
@@ -33,4 +36,6 @@ private:
 
     std::unique_ptr<Ui::DKeyWithAppPage> ui;
     QString m_appPath;
+    // The file chooser while it is open: one at a time, for the key selected when it opened.
+    QPointer<QFileDialog> m_chooser;
 };

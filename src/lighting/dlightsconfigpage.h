@@ -148,6 +148,8 @@ private:
     QString m_accentColor = QStringLiteral("255, 143, 31");
     QString m_currentModeName;
     QPointer<MainHidInterFace> m_hid;
+    // Counts the custom-light sends: the light setting after the colours belongs to the newest.
+    quint64 m_customConfigTurn = 0;
     // One tip pop-up for every hover, made on the first.
     std::unique_ptr<ArrowWidget> m_tipPopup;
     DToolTipExplain *m_tipText = nullptr;

@@ -18,7 +18,9 @@
 
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QThread>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 Q_LOGGING_CATEGORY(lcLighting, "tidelumen.lighting")
@@ -203,10 +205,18 @@ void DLightsConfigPage::sendCustomLightColors(int slot)
     const QVector<QByteArray> packets = customlightreport::packetColours(colours);
     for (int p = 0; p < packets.size(); ++p)
         sendCustomLightPacket(slot, p, packets.at(p));
-    QThread::msleep(5);
-    const HidReport config = customlightreport::lightConfig(m_current);
-    if (!m_hid || m_hid->sendCommand(config.data()) < 0)
-        qCDebug(lcLighting) << "USB serial port [Write Led] Failed ...";
+    // The keyboard takes the colours before the light setting that shows them: the setting is
+    // queued 5 ms after the last colour packet, on a timer. A later send in the meantime takes the
+    // setting over, and a setting is never sent to a keyboard other than the colours'.
+    const quint64 turn = ++m_customConfigTurn;
+    const QPointer<MainHidInterFace> hid = m_hid;
+    QTimer::singleShot(std::chrono::milliseconds(5), this, [this, turn, hid] {
+        if (turn != m_customConfigTurn || !hid || hid != m_hid)
+            return;
+        const HidReport config = customlightreport::lightConfig(m_current);
+        if (m_hid->sendCommand(config.data()) < 0)
+            qCDebug(lcLighting) << "USB serial port [Write Led] Failed ...";
+    });
 }
 
 void DLightsConfigPage::sendCustomLightPacket(int slot, int packet, const QByteArray &rgb)

@@ -3,6 +3,7 @@
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
 #include "dmacrolistitem.h"
+#include "filechooser.h"
 #include "listrows.h"
 #include "macroevents.h"
 #include "macrofile.h"
@@ -12,10 +13,10 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -202,16 +203,37 @@ void MacroList::remove(DMacroListItem *row, const QString &index, const QString 
 {
     if (m_recording())
         return;
-    if (m_inUse && m_inUse(index)) {
-        const QMessageBox::StandardButton answer = QMessageBox::warning(
-            m_window, tr("Delete macro"),
-            tr("Keys of the current profile still play the macro \"%1\". Delete it anyway? Those keys "
-               "keep playing the macro as it is now.")
-                .arg(name),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
+    if (!(m_inUse && m_inUse(index))) {
+        removeNow(row, index);
+        return;
     }
+    // Asked without waiting; the editor closed meanwhile takes the question with it.
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, tr("Delete macro"),
+        tr("Keys of the current profile still play the macro \"%1\". Delete it anyway? Those keys "
+           "keep playing the macro as it is now.")
+            .arg(name),
+        QMessageBox::Yes | QMessageBox::No, m_window);
+    box->setObjectName(QStringLiteral("macroInUseQuestion"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DMacroListItem> asked(row);
+    connect(box, &QMessageBox::finished, this, [this, box, asked, index] {
+        if (box->standardButton(box->clickedButton()) != QMessageBox::Yes)
+            return;
+        // The row went (deleted or the list reloaded) or a recording began while the question was
+        // open: the answer is about a macro no longer shown as it was, and nothing is deleted.
+        if (!asked || !m_rows.contains(asked) || m_recording()) {
+            emit sigNotice(tr("The macro list changed before the answer: nothing was deleted"));
+            return;
+        }
+        removeNow(asked, index);
+    });
+    box->open();
+}
+
+void MacroList::removeNow(DMacroListItem *row, const QString &index)
+{
     if (!CQuelmoXML_DeleteMacroNode(m_storePath, index.toLatin1().constData())) {
         emit sigNotice(tr("Delete macro failed"));
         m_recoverStore();
@@ -244,14 +266,16 @@ void MacroList::remove(DMacroListItem *row, const QString &index, const QString 
 
 void MacroList::exportChosenFolder(const QString &index, const QString &name)
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(m_window, tr("Save directory"), m_dialogDir,
-                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty()) {
-        emit sigNotice(tr("Please select save directory first"));
-        return;
-    }
-    exportTo(folder, index, name);
+    // The export writes the macro as the store holds it when the folder is chosen; the macro
+    // deleted meanwhile fails with the export's own notice.
+    filechooser::ask(m_window, filechooser::Kind::Folder, tr("Save directory"), m_dialogDir, QString(),
+                     [this, index, name](const QString &folder) {
+                         if (folder.isEmpty()) {
+                             emit sigNotice(tr("Please select save directory first"));
+                             return;
+                         }
+                         exportTo(folder, index, name);
+                     });
 }
 
 QString MacroList::exportTo(const QString &folder, const QString &index, const QString &name)
@@ -289,11 +313,11 @@ QString MacroList::exportTo(const QString &folder, const QString &index, const Q
 
 void MacroList::importChosenFile()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(m_window, tr("Open macro file"), m_dialogDir, tr("Macro files(*.xml)"));
-    if (path.isEmpty())
-        return;
-    importFrom(path);
+    filechooser::ask(m_window, filechooser::Kind::OpenFile, tr("Open macro file"), m_dialogDir,
+                     tr("Macro files(*.xml)"), [this](const QString &path) {
+                         if (!path.isEmpty())
+                             importFrom(path);
+                     });
 }
 
 bool MacroList::importFrom(const QString &filePath)

@@ -77,6 +77,7 @@ private:
     // Selects `row` (null: the chosen row stays) and shows the events of the macro `index`.
     void choose(DMacroListItem *row, const QString &index, const QString &name);
     void remove(DMacroListItem *row, const QString &index, const QString &name);
+    void removeNow(DMacroListItem *row, const QString &index);
     void exportChosenFolder(const QString &index, const QString &name);
     std::function<bool(int)> boundIndexes() const;
 

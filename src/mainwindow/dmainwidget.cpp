@@ -294,9 +294,9 @@ void DMainWidget::showDialogOverOverlay(QWidget *dialog)
     m_overlay->show();
     trackDialog(dialog);
 
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
+    screenfit::centreOver(dialog, this);
 }
 
 void DMainWidget::trackDialog(QWidget *dialog)
@@ -541,9 +541,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     // The user's check comes from the settings dialog, which already dims the window; the update
     // dialog still counts as open over it.
     trackDialog(dialog);
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
+    screenfit::centreOver(dialog, this);
 }
 
 DUpdateFirmwareDia *DMainWidget::updateDialog() const
@@ -968,8 +968,13 @@ void DMainWidget::reportRefusedModels()
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Found at start, it waits for the window to be up, and for the notices before it.
-    QTimer::singleShot(
-        0, box, [this, box] { showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); }); });
+    QTimer::singleShot(0, box, [this, box] {
+        showInTurn(box, [this](QWidget *b) {
+            static_cast<QMessageBox *>(b)->open();
+            // However long its text, it opens over the window.
+            screenfit::centreOver(b, this);
+        });
+    });
 }
 
 void DMainWidget::reportFileNotice(const QString &text)

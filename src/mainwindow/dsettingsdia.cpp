@@ -385,8 +385,11 @@ bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
 
 void DSettingsDia::openFirmwareInfoDialog()
 {
+    // Modal to the settings window without waiting: it reads once when it opens and only shows what
+    // it read, so a keyboard that leaves meanwhile changes nothing; closing the settings window
+    // takes it along.
     auto *info = new DFirwareInfoShow(this);
-    info->exec();
+    info->open();
 }
 
 void DSettingsDia::emitCloseOnce()

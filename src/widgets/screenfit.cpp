@@ -2,8 +2,10 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 
 namespace screenfit {
@@ -129,6 +131,29 @@ QPoint placePopup(QWidget *popup, const QPoint &wanted)
     const QPoint placed = keepInRoom(wanted, popup->size(), roomOf(screen));
     popup->move(placed);
     return placed - wanted;
+}
+
+namespace {
+void centreNow(QWidget *dialog, const QWidget *over)
+{
+    const QRect frame = over->frameGeometry();
+    const QSize size = dialog->frameGeometry().size();
+    const QPoint wanted =
+        frame.topLeft() + QPoint((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2);
+    // The frame's corner is asked for; move() places the frame where it is given.
+    dialog->move(keepInRoom(wanted, size, roomFor(over)));
+}
+} // namespace
+
+void centreOver(QWidget *dialog, const QWidget *over)
+{
+    if (!dialog || !over)
+        return;
+    centreNow(dialog, over);
+    QTimer::singleShot(0, dialog, [dialog, guard = QPointer<const QWidget>(over)] {
+        if (guard)
+            centreNow(dialog, guard);
+    });
 }
 
 } // namespace screenfit

@@ -31,4 +31,9 @@ QPoint keepInRoom(const QPoint &wanted, const QSize &size, const QRect &room);
 // screen the spot lies on. Returns how far it was moved away from `wanted`.
 QPoint placePopup(QWidget *popup, const QPoint &wanted);
 
+// Moves the window `dialog` so that it is centred over the window `over` (both as the window
+// system frames them), kept inside the room of `over`'s screen. Done at once and again once the
+// event loop has run, when a dialog just shown has taken its final size and `over` its place.
+void centreOver(QWidget *dialog, const QWidget *over);
+
 } // namespace screenfit

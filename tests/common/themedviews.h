@@ -410,8 +410,8 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     auto *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
     ASSERT_TRUE(logo && logo->isVisible());
     bool infoSeen = false;
-    // The information dialog runs its own loop: it is looked at and closed from inside it, once it
-    // lists the keyboards (it reads them a moment after it opens).
+    // The information dialog is looked at and closed once it lists the keyboards (it reads them a
+    // moment after it opens).
     QTimer look;
     look.setInterval(20);
     QDeadlineTimer deadline(testenv::kMustHappenMs);
@@ -432,6 +432,8 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     });
     look.start();
     QTest::mouseDClick(logo, Qt::LeftButton);
+    // The dialog opens without waiting; it is looked at and closed from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !look.isActive(); }, 2 * testenv::kMustHappenMs));
     look.stop();
     EXPECT_TRUE(infoSeen) << "the firmware information did not open";
 

@@ -279,7 +279,10 @@ TEST_F(KeyboardProfilesTest, ASecondPreparationOfTheSameKeyboardReadsItsStoredPr
 
 // The user picks another keyboard while the files still wait for the link of the one before: only
 // the later keyboard is taken, and only its caller hears back.
-TEST_F(KeyboardProfilesTest, APreparationDuringAnothersWaitReplacesIt)
+// Every preparation ends once: the one replaced during its wait ends with the one replacing it
+// (what follows it, such as the light engine's start, is never lost), and not again when its
+// keyboard answers later.
+TEST_F(KeyboardProfilesTest, APreparationDuringAnothersWaitReplacesItAndBothEndOnce)
 {
     auto slow = addKeyboard("TL104");
     auto quick = addKeyboard("TL87");
@@ -295,11 +298,12 @@ TEST_F(KeyboardProfilesTest, APreparationDuringAnothersWaitReplacesIt)
     files->prepare(keyboardRecord(*quick), [&] { ++quickDone; });
     EXPECT_FALSE(files->isPreparing());
     EXPECT_EQ(quickDone, 1);
+    EXPECT_EQ(slowDone, 1);
 
     // The slow keyboard's answer comes; the end of its wait, posted with it, runs next.
     ASSERT_TRUE(waitFor([&] { return slowLink->isReady(); }, testenv::kMustHappenMs));
     QCoreApplication::processEvents();
-    EXPECT_EQ(slowDone, 0);
+    EXPECT_EQ(slowDone, 1);
     EXPECT_EQ(quickDone, 1);
     EXPECT_STREQ(files->record().hidPath, quick->path());
     EXPECT_TRUE(files->isLoaded());

@@ -373,6 +373,84 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// An answer names no frame. When it comes after the wait the frame is sent again and two answers
+// come back: the second must not count for the next frame, or the frames run ahead of a keyboard
+// still writing its memory. Whatever the answers' timing, no macro frame reaches the keyboard while
+// it still owes an answer to an earlier send, and the frames go in their order, each re-send a
+// copy of the frame before it.
+struct LateAnswerCase
+{
+    const char *name;
+    std::chrono::milliseconds ackTimeout;
+    std::chrono::milliseconds answerDelay; // how long the keyboard takes to answer a macro frame
+    bool answers;
+    bool ok;
+    bool resent; // at least one frame went out again
+};
+
+class LateAnswers : public OnboardDownload, public testing::WithParamInterface<LateAnswerCase>
+{
+};
+
+TEST_P(LateAnswers, NoFrameGoesOutBeforeItsTurn)
+{
+    const LateAnswerCase &c = GetParam();
+    open("TL87");
+    plainProfile();
+    download->setTiming({c.ackTimeout, 5ms});
+    kb->setReplyDelay(c.answerDelay);
+    memory->setNeverAcknowledge(!c.answers);
+    const Verdict v = runDownload();
+    EXPECT_EQ(v.signalCount, 1);
+    EXPECT_EQ(v.ok, c.ok);
+    EXPECT_EQ(memory->macroFramesBeforeTheirTurn(), 0) << "a frame went out while an answer was owed";
+
+    // The frames in order, a re-send folded into the frame it repeats.
+    QStringList sent;
+    int resends = 0;
+    for (const QString &frame : wire()) {
+        if (!sent.isEmpty() && frame == sent.last() && frame.startsWith(QLatin1Char('M')))
+            ++resends;
+        else
+            sent << frame;
+    }
+    QStringList attempt;
+    for (int layer : {0, 2})
+        for (int p = 0; p < 10; ++p)
+            attempt << QStringLiteral("L%1.%2").arg(layer).arg(p);
+    if (c.answers) {
+        for (int slot = 0; slot < 10; ++slot)
+            for (int sub = 0; sub < 5; ++sub)
+                attempt << QStringLiteral("M%1.%2").arg(slot).arg(sub);
+        EXPECT_EQ(sent, attempt);
+        expectMemoryEqualsProfile();
+    } else {
+        // Each attempt ends at its first macro frame: sent once and re-sent three times.
+        attempt << QStringLiteral("M0.0");
+        EXPECT_EQ(sent, attempt + attempt);
+        EXPECT_EQ(resends, 2 * DOnboardDownload::kMaxResends);
+    }
+    if (c.resent) {
+        EXPECT_GT(resends, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Download, LateAnswers,
+    testing::Values(
+        // An answer well within the wait: nothing is sent twice.
+        LateAnswerCase{"on time", 250ms, 0ms, true, true, false},
+        // Each answer comes after the re-send: two answers per frame, one frame at a time.
+        LateAnswerCase{"after the re-send", 40ms, 70ms, true, true, true},
+        LateAnswerCase{"never", 30ms, 0ms, false, false, true}),
+    [](const testing::TestParamInfo<LateAnswerCase> &caseInfo) {
+        std::string name = caseInfo.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+            '_');
+        return name;
+    });
+
 TEST_F(OnboardDownload, KeyboardUnpluggedMidwayFailsOnceWithoutRetry)
 {
     open("TL68HE");

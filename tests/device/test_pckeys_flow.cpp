@@ -104,13 +104,16 @@ TEST_F(PcKeysFlow, AChosenApplicationIsLaunchedWhenTheKeyboardReportsItsKey)
     f.close();
 
     bind(kKeyB, "toolButton_OpenApp");
+    bool answered = false;
     QTimer::singleShot(0, page.get(), [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->selectFile(app);
         static_cast<QDialog *>(dialog)->accept();
+        answered = true;
     });
     pageWidget<QPushButton>("DKeyWithAppPage", "pushButton_selectAppPath")->click();
+    ASSERT_TRUE(waitFor([&] { return answered; }));
 
     keyboardPresses(kKeyB);
     ASSERT_TRUE(waitFor([&] { return !launched.isEmpty(); }));

@@ -298,12 +298,18 @@ TEST_F(ProfileRowTest, ResetAsksFirstAndTellsTheHostOnlyAfterTheFileIsRestored)
 {
     bool before = false;
     profiles->setResetConfirmation([] { return false; });
-    profiles->confirmReset([&before] { before = true; });
+    profiles->confirmReset([&before] {
+        before = true;
+        return std::chrono::milliseconds(0);
+    });
     EXPECT_FALSE(before);
     EXPECT_TRUE(host.calls.isEmpty());
 
     profiles->setResetConfirmation([] { return true; });
-    profiles->confirmReset([&before] { before = true; });
+    profiles->confirmReset([&before] {
+        before = true;
+        return std::chrono::milliseconds(0);
+    });
     EXPECT_TRUE(before);
     EXPECT_EQ(host.calls, (QStringList{QStringLiteral("load"), QStringLiteral("restored")}));
 

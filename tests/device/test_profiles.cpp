@@ -306,6 +306,23 @@ protected:
                        : pickShown(profiles, row);
     }
 
+    // A second keyboard of the model is plugged in, and the user clicks its card; it comes back in
+    // `second` once the page shows its profiles.
+    void showSecondKeyboard(std::shared_ptr<SimKeyboard> *second)
+    {
+        const QByteArray shown = layerFile();
+        *second = sim->backend()->addKeyboard(*ModelCatalogue::instance().find(QStringLiteral("TL87")));
+        DDeviceListItem *card = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (card = devicepage::card(*page, QString::fromLatin1((*second)->path()))) != nullptr;
+            },
+            testenv::kMustHappenMs));
+        ASSERT_TRUE(clickShown(card));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !layerFile().isEmpty() && layerFile() != shown; },
+                                    testenv::kMustHappenMs));
+    }
+
     // The user answers the next question the program asks in a message box with the button
     // `answer`; `asked` counts the questions answered.
     void answerNextQuestion(const QString &answer, int *asked)
@@ -733,15 +750,8 @@ TEST_F(ProfileTest, ExportedProfileImportsIntoAnotherKeyboard)
     ASSERT_EQ(toast(), "Export profile successful");
 
     // A second keyboard of the same model is plugged in, and the user clicks its card.
-    const std::shared_ptr<SimKeyboard> second =
-        sim->backend()->addKeyboard(*ModelCatalogue::instance().find(QStringLiteral("TL87")));
-    DDeviceListItem *card = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (card = devicepage::card(*page, QString::fromLatin1(second->path()))) != nullptr; },
-        testenv::kMustHappenMs));
-    ASSERT_TRUE(clickShown(card));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !layerFile().isEmpty() && layerFile() != first; },
-                                testenv::kMustHappenMs));
+    std::shared_ptr<SimKeyboard> second;
+    ASSERT_NO_FATAL_FAILURE(showSecondKeyboard(&second));
     const QByteArray other = layerFile();
     page->setImportFileChooser([&] { return folder.filePath("Travel.xml"); });
     ASSERT_TRUE(fromMenu(kImport));
@@ -957,14 +967,16 @@ TEST_F(ProfileTest, RestoreEmptiesTheProfileAndResetsTheKeyboard)
     auto *reset = child<QPushButton>("pushButton_Reset");
     answerNextQuestion(QStringLiteral("No"), &asked);
     ASSERT_TRUE(clickShown(reset));
-    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1 && !QApplication::activeModalWidget(); },
+                                testenv::kMustHappenMs));
     KeyOperateInfo key{};
     EXPECT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(path, "1", "41", &key)) << "No keeps the profile";
 
     keyboard->clearLog();
     answerNextQuestion(QStringLiteral("Yes"), &asked);
     ASSERT_TRUE(clickShown(reset));
-    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 2 && !QApplication::activeModalWidget(); },
+                                testenv::kMustHappenMs));
     EXPECT_EQ(toast(), "Operate successful");
     EXPECT_FALSE(CQuelmoXML_SelectProFileKeyOperateInfo(path, "1", "41", &key));
     EXPECT_EQ(indicesOf(path), QStringList{"1"});
@@ -981,6 +993,78 @@ TEST_F(ProfileTest, RestoreEmptiesTheProfileAndResetsTheKeyboard)
             subs << r[hidproto::kSubByte];
     }
     EXPECT_EQ(subs.mid(0, 2), (QList<int>{0, 2})) << "reset, then the sleep-time query";
+}
+
+// A reset question belongs to the keyboard it was asked for. Two keyboards of one model, the first
+// shown: the user clicks Reset, and while the question is open the first keyboard is unplugged and
+// the page shows the second. The question closes, the user is told that nothing was reset, and the
+// second keyboard keeps its profile and receives no reset.
+TEST_F(ProfileTest, ResetAskedForAKeyboardThatLeavesResetsNothing)
+{
+    const QByteArray first = path;
+    ASSERT_TRUE(giveMultimedia(41, "radioButton_previous"));
+
+    std::shared_ptr<SimKeyboard> second;
+    ASSERT_NO_FATAL_FAILURE(showSecondKeyboard(&second));
+    const QByteArray other = layerFile();
+    ASSERT_TRUE(giveMultimedia(41, "radioButton_videoStop"));
+
+    ASSERT_TRUE(clickShown(devicepage::card(*page, QString::fromLatin1(keyboard->path()))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layerFile() == first; }, testenv::kMustHappenMs));
+    // Showing a keyboard again stores what it reports (its light, its current profile): the
+    // profiles and their keys are what must stay.
+    KeyOperateInfo firstKey{}, otherKey{};
+    ASSERT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(first, "1", "41", &firstKey));
+    ASSERT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(other, "1", "41", &otherKey));
+    const QStringList firstProfiles = indicesOf(first);
+    const QStringList otherProfiles = indicesOf(other);
+    notices->take();
+    second->clearLog();
+
+    ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_Reset")));
+    QPointer<QMessageBox> question;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            return question && question->isVisible();
+        },
+        testenv::kMustHappenMs))
+        << "no question was asked";
+
+    keyboard->unplug();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layerFile() == other; }, testenv::kMustHappenMs))
+        << "the page did not go on to the second keyboard";
+    const bool closed =
+        QTest::qWaitFor([&] { return question.isNull() || !question->isVisible(); }, testenv::kMustHappenMs);
+    EXPECT_TRUE(closed) << "the question outlived its keyboard";
+    if (!closed) {
+        // What a user would do with it: answer Yes.
+        for (QAbstractButton *button : question->buttons()) {
+            if (button->text() == QStringLiteral("Yes")) {
+                EXPECT_TRUE(clickShown(button));
+            }
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return notices->take().contains(
+                QStringLiteral("The keyboard or profile shown changed before the answer: nothing was done"));
+        },
+        testenv::kMustHappenMs));
+    EXPECT_NE(toast(), QStringLiteral("Operate successful"));
+    KeyOperateInfo key{};
+    ASSERT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(other, "1", "41", &key))
+        << "the second keyboard's profile was reset";
+    EXPECT_STREQ(key.type, otherKey.type);
+    EXPECT_STREQ(key.value, otherKey.value);
+    EXPECT_EQ(indicesOf(other), otherProfiles);
+    ASSERT_TRUE(CQuelmoXML_SelectProFileKeyOperateInfo(first, "1", "41", &key)) << "nor was the first one's";
+    EXPECT_STREQ(key.value, firstKey.value);
+    EXPECT_EQ(indicesOf(first), firstProfiles);
+    for (const HidReport &r : second->received()) {
+        EXPECT_FALSE(r[1] == hidproto::out::Settings && r[hidproto::kSubByte] == 0)
+            << "the second keyboard received a reset";
+    }
 }
 
 TEST_F(ProfileTest, MacroCopiesAreRefreshedInTheCurrentProfileOfBothLayers)

@@ -204,7 +204,9 @@ protected:
             static_cast<QDialog *>(dialog)->accept();
         });
         ASSERT_TRUE(clickShown(widget<QPushButton>(kAppPage, "pushButton_selectAppPath")));
-        EXPECT_TRUE(answered);
+        // The dialog opens without waiting; the answer comes from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); },
+                                    testenv::kMustHappenMs));
     }
     QString makeFile(const QString &name)
     {

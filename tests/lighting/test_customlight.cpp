@@ -341,6 +341,8 @@ TEST_F(CustomLightTest, UploadSendsTheSchemeColoursOfAllKeys)
     hid.sent.clear();
     page->resendCustomLight();
 
+    // The light setting follows the colours 5 ms later, on a timer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hid.sent.size() >= 9; }, testenv::kMustHappenMs));
     ASSERT_EQ(hid.sent.size(), 9);
     for (int p = 0; p < 8; ++p) {
         SCOPED_TRACE(p);

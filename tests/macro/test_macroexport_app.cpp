@@ -78,6 +78,7 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
 
         QString typed;
         bool listOpen = false;
+        bool answered = false;
         QTimer::singleShot(0, editor, [&] {
             QFileDialog *dialog = nullptr;
             if (!QTest::qWaitFor(
@@ -89,6 +90,8 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                 ADD_FAILURE() << "no file dialog";
                 return;
             }
+            // It deletes itself once answered.
+            const QPointer<QFileDialog> open(dialog);
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QWindow *keys = dialog->windowHandle();
             auto *files = dialog->findChild<QFileSystemModel *>();
@@ -136,10 +139,13 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                 ADD_FAILURE() << "no name field with a completer";
             }
             // A dialog that did not take the folder must not hold the test up.
-            if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, 10000))
-                dialog->reject();
+            if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 10000) && open)
+                open->reject();
+            answered = true;
         });
         QTest::mouseClick(exportEntry, Qt::LeftButton);
+        // The dialog opens without waiting; it is answered from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 3 * testenv::kMustHappenMs));
         EXPECT_TRUE(listOpen) << "the completer never offered the folder";
         EXPECT_EQ(typed, QStringLiteral("my macros"));
         // The macro went into the folder the name with spaces names.

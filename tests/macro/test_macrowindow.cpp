@@ -183,8 +183,9 @@ TEST(MacroEditorWindow, ImportOfAFifoFromTheFileDialogIsRefusedAtOnce)
     {
         hostilefiles::Watchdog dog("importing a FIFO from the file dialog");
         editor->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+        // The dialog opens without waiting; the answer comes from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, testenv::kMustHappenMs));
     }
-    EXPECT_TRUE(answered);
     EXPECT_EQ(notice->text(), QStringLiteral("Import macro failed: macro.xml is not a regular file"));
     EXPECT_EQ(storedMacros(), macrosBefore + 1);
     QTest::qWait(50); // the failed import must not add a listed macro or take one away

@@ -249,7 +249,9 @@ TEST_F(MainWindowChrome, DialogIsCentredWindowModalOverADimmingOverlay)
     auto *dialog = new QDialog(&w);
     dialog->setFixedSize(700, 500);
     w.showDialogOverOverlay(dialog);
-    EXPECT_EQ(dialog->pos(), QPoint(390, 157));
+    // Centred as the window system frames both (to the pixel, sizes being odd or even).
+    const QPoint offset = dialog->frameGeometry().center() - w.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     auto *overlay = w.findChild<QWidget *>("widget", Qt::FindDirectChildrenOnly);
     ASSERT_NE(overlay, nullptr);

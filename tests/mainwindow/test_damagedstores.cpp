@@ -191,15 +191,22 @@ TEST(DamagedStores, MacroEditorAddsAndImportsOnAMacroFileDamagedBetweenActions)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.action);
             const auto act = [&] {
-                if (QByteArray(c.action) == "pushButton_Import") {
+                const bool import = QByteArray(c.action) == "pushButton_Import";
+                bool answered = false;
+                if (import) {
                     QTimer::singleShot(0, editor, [&] {
                         auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
                         ASSERT_NE(chooser, nullptr);
                         chooser->selectFile(exported);
                         static_cast<QDialog *>(chooser)->accept();
+                        answered = true;
                     });
                 }
                 ASSERT_TRUE(clickShown(named<QAbstractButton>(editor, c.action)));
+                // The chooser opens without waiting; its answer comes from the event loop.
+                if (import) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, testenv::kMustHappenMs));
+                }
             };
             const int copiesBefore = copiesOf(file).size();
             ASSERT_TRUE(writeBytes(file, c.damage));
@@ -388,6 +395,9 @@ TEST(UnreadableStores, AreNamedOnceLeftAsTheyAreAndChangesRefusedWithTheReason)
         // The profile row: Create is refused with the reason.
         auto *notice = page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_NE(notice, nullptr);
+        // The file is named; its folder, which is there and fine, is not blamed.
+        EXPECT_FALSE(notice->text().contains(QStringLiteral("cannot be created")))
+            << notice->text().toStdString();
         ASSERT_TRUE(clickShown(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate"))));
         auto *menu = page->findChild<DProfileMenuToolWidget *>();
         ASSERT_NE(menu, nullptr);
@@ -557,12 +567,20 @@ TEST(UnreadableStores, DownloadWithAnUnreadableProfileFileIsRefusedOnceNamingIt)
             ASSERT_TRUE(clickShown(named<QAbstractButton>(keys, "pushButton_Download")));
             const QString reason =
                 QFileInfo(profileFile).fileName() + QStringLiteral(" is not a regular file");
+            // The reason stays until the user has read it and dismissed it.
+            QPointer<QMessageBox> refused;
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
-                    return notice->isVisible() && notice->text() == DOnboardDownload::refusedFileText(reason);
+                    refused = window.findChild<QMessageBox *>(QStringLiteral("downloadRefusedBox"));
+                    return refused && refused->isVisible() &&
+                           refused->text() == DOnboardDownload::refusedFileText(reason);
                 },
                 testenv::kMustHappenMs))
                 << notice->text().toStdString();
+            if (refused) {
+                EXPECT_TRUE(clickShown(refused->button(QMessageBox::Ok)));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return refused.isNull(); }, testenv::kMustHappenMs));
+            }
             auto *download = page->findChild<DOnboardDownload *>();
             ASSERT_NE(download, nullptr);
             EXPECT_FALSE(download->isRunning()) << "tried again";

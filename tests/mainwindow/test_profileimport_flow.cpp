@@ -79,8 +79,9 @@ TEST(MainWindowProfileImport, WhatIsNoProfileFileIsRefusedAtOnceFromTheFileDialo
                 hostilefiles::Watchdog dog(std::string("importing a profile from a ") +
                                            hostilefiles::nameOf(c));
                 QTest::mouseClick(import, Qt::LeftButton);
+                // The dialog opens without waiting; the answer comes from the event loop.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, testenv::kMustHappenMs));
             }
-            EXPECT_TRUE(answered);
             EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Import profile failed: ") + name))
                 << notice->text().toStdString();
             EXPECT_EQ(profilesIn(store), before);
@@ -114,6 +115,8 @@ TEST(MainWindowProfileImport, TheFileDialogOfAFreshAccountStartsInAFolderThatExi
         static_cast<QDialog *>(dialog)->reject();
     });
     QTest::mouseClick(import, Qt::LeftButton);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return typed != QStringLiteral("(no dialog)"); }, testenv::kMustHappenMs));
     EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
     EXPECT_EQ(folder, QDir::homePath());
     EXPECT_EQ(typed, QString());

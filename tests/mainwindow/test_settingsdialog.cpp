@@ -384,7 +384,9 @@ TEST_F(SettingsDialog, LogoDoubleClickOpensTheFirmwareInformation)
     for (int round = 1; round <= 2; ++round) {
         closeWhenOpen();
         QTest::mouseDClick(logo, Qt::LeftButton);
-        EXPECT_EQ(opened, round);
+        // The dialog opens without waiting; it is closed from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened == round && !QApplication::activeModalWidget(); },
+                                    testenv::kMustHappenMs));
     }
 }
 

@@ -120,8 +120,8 @@ protected:
             if (info)
                 info->close();
         });
-        QTest::mouseDClick(logo, Qt::LeftButton); // returns when the information dialog is closed
-        EXPECT_TRUE(infoSeen);
+        QTest::mouseDClick(logo, Qt::LeftButton); // the information dialog opens without waiting
+        EXPECT_TRUE(QTest::qWaitFor([&] { return infoSeen; }, testenv::kMustHappenMs));
         // The user's firmware check opens the update dialog over the settings dialog.
         auto *general = settings->findChild<QPushButton *>(QStringLiteral("pushButton_General"));
         QTest::mouseClick(general, Qt::LeftButton);

@@ -49,6 +49,12 @@ int SimOnboardMemory::macroFramesReceived() const
     return m_macroFrames;
 }
 
+int SimOnboardMemory::macroFramesBeforeTheirTurn() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_early;
+}
+
 int SimOnboardMemory::acksSent() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -79,7 +85,7 @@ void SimOnboardMemory::clear()
     m_layers.clear();
     m_slots.clear();
     m_advanced.clear();
-    m_macroFrames = m_acks = m_layerFrames = m_advancedFrames = 0;
+    m_macroFrames = m_early = m_acks = m_layerFrames = m_advancedFrames = 0;
     m_overflow = false;
 }
 
@@ -170,10 +176,12 @@ void SimOnboardMemory::onAdvancedKeyFrame(const HidReport &r)
     m_advanced[r[kSubByte]] = r;
 }
 
-bool SimOnboardMemory::onMacroFrame(const HidReport &r)
+bool SimOnboardMemory::onMacroFrame(const HidReport &r, int answersPending)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const int number = ++m_macroFrames;
+    if (answersPending > 0)
+        ++m_early;
     if (r[kSubByte] >= kSlots)
         m_overflow = true;
     if (r[kPacketByte] < kSubFrames)
@@ -194,7 +202,13 @@ void installHandlers(SimKeyboard &keyboard, std::shared_ptr<SimOnboardMemory> me
     keyboard.setHandler(out::AdvancedKeyFrame,
                         [memory](SimKeyboard &, const HidReport &r) { memory->onAdvancedKeyFrame(r); });
     keyboard.setHandler(out::MacroFrame, [memory](SimKeyboard &kb, const HidReport &r) {
-        if (memory->onMacroFrame(r)) {
+        // Answers still to give for other frames; a re-send of the frame being answered is no
+        // frame out of turn.
+        const int pending = kb.countQueued([&r](const HidReport &queued) {
+            return queued[kCmdByte] == in::MacroAck &&
+                   (queued[kSubByte] != r[kSubByte] || queued[kPacketByte] != r[kPacketByte]);
+        });
+        if (memory->onMacroFrame(r, pending)) {
             HidReport ack = makeReport(in::MacroAck);
             ack[kSubByte] = r[kSubByte];
             ack[kPacketByte] = r[kPacketByte];

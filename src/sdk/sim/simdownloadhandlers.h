@@ -55,6 +55,9 @@ public:
 
     // --- what arrived
     int macroFramesReceived() const;
+    // Macro frames that arrived while the keyboard still had an answer to another frame to give
+    // (not yet read by the host): frames sent before their turn. A re-send is not counted.
+    int macroFramesBeforeTheirTurn() const;
     int acksSent() const;
     int keyLayerFramesReceived() const;
     int advancedFramesReceived() const;
@@ -74,8 +77,9 @@ public:
     // --- for the handlers
     void onKeyLayerFrame(const HidReport &report);
     void onAdvancedKeyFrame(const HidReport &report);
-    // Keeps the frame; true when it is to be acknowledged.
-    bool onMacroFrame(const HidReport &report);
+    // Keeps the frame; true when it is to be acknowledged. `answersPending`: answers to other
+    // frames the keyboard has queued and the host not yet read.
+    bool onMacroFrame(const HidReport &report, int answersPending = 0);
 
 private:
     mutable std::mutex m_mutex;
@@ -83,6 +87,7 @@ private:
     std::map<int, std::array<HidReport, 5>> m_slots;
     std::map<int, HidReport> m_advanced;
     int m_macroFrames = 0;
+    int m_early = 0;
     int m_acks = 0;
     int m_layerFrames = 0;
     int m_advancedFrames = 0;

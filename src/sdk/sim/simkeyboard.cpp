@@ -271,6 +271,12 @@ void SimKeyboard::dropQueued(const std::function<bool(const HidReport &)> &which
         m_outbox.end());
 }
 
+int SimKeyboard::countQueued(const std::function<bool(const HidReport &)> &which) const
+{
+    return static_cast<int>(
+        std::count_if(m_outbox.begin(), m_outbox.end(), [&](const Pending &p) { return which(p.report); }));
+}
+
 void SimKeyboard::queueLocked(const HidReport &report)
 {
     queueAtLocked(report, Clock::now() + m_delay);

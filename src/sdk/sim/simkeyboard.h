@@ -103,6 +103,8 @@ public:
     void replyLater(const HidReport &report, std::chrono::milliseconds after);
     // Takes back queued reports not yet read (a run the host stopped).
     void dropQueued(const std::function<bool(const HidReport &)> &which);
+    // Queued reports not yet read that `which` picks (due or still delayed).
+    int countQueued(const std::function<bool(const HidReport &)> &which) const;
     HidReport statusReport() const;
 
     // --- transport
