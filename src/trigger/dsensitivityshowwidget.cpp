@@ -1,5 +1,7 @@
 #include "dsensitivityshowwidget.h"
 
+#include "themecolors.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -7,25 +9,12 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 QString travelText(int count)
 {
     return QString::number(count / 10.0, 'f', 1) + QStringLiteral("mm");
-}
-
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The scale as a slider to assistive tools: its value is the marker's travel count.
@@ -200,7 +189,7 @@ QColor DSensitivityShowWidget::markerEdgeColor() const
     auto least = [&](const QColor &c) {
         double out = 21;
         for (const QColor &g : qAsConst(grounds))
-            out = std::min(out, contrast(c, g));
+            out = std::min(out, ThemeColors::contrast(c, g));
         return out;
     };
     const QColor black(0, 0, 0), white(255, 255, 255);
@@ -211,7 +200,7 @@ QColor DSensitivityShowWidget::markerCoreColor() const
 {
     // The theme's accent, unless it would melt into the outline; then the outline's opposite.
     const QColor edge = markerEdgeColor();
-    if (contrast(m_liveBaseColor, edge) >= 3.0)
+    if (ThemeColors::contrast(m_liveBaseColor, edge) >= 3.0)
         return m_liveBaseColor;
     return edge.lightness() > 127 ? QColor(0, 0, 0) : QColor(255, 255, 255);
 }
