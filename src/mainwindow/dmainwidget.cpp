@@ -639,16 +639,21 @@ void DMainWidget::placeListToggleButton()
     const int h = contentsRect().height();
     const QRect place(m_deviceListVisible ? 233 : 5, (h - 300) / 2, 10, 100);
     m_listToggle->setGeometry(QStyle::visualRect(layoutDirection(), rect(), place));
-    // The chevron in the theme's text colour, highlighted in its marked-text colour, as the other
-    // picture buttons: the fixed grey of the picture file reads under 3:1 on the light themes.
+    // The chevron in the theme's text colour, highlighted in its marked-text colour, each made
+    // readable on what lies under the handle.
     const QString picture = pointsLeft ? QStringLiteral(":/images/listCtrlHideDef.png")
                                        : QStringLiteral(":/images/listCtrlShowDef.png");
     const QString theme = DDataManager::getInstance()->getThemeColors().TextDefaultColor;
     if (m_listTogglePicture != picture || m_listToggleTheme != theme) {
         m_listTogglePicture = picture;
         m_listToggleTheme = theme;
-        ThemedIconButtons::of(this)->apply(m_listToggle, picture,
-                                           DDataManager::getInstance()->getThemeColors());
+        // It lies on the edge of the keyboard view, whose ground is dark navy in every theme.
+        const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+        const QColor ground(26, 27, 49);
+        ThemedIconButtons::of(this)->apply(
+            m_listToggle, picture,
+            ThemeColors::readableOn(ThemeColors::toColor(c.TextDefaultColor), ground, 4.5),
+            ThemeColors::readableOn(ThemeColors::toColor(c.TextCheckedColor), ground, 4.5));
     }
     m_listToggle->raise();
     update();

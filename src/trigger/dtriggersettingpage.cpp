@@ -446,9 +446,12 @@ bool DTriggerSettingPage::eventFilter(QObject *watched, QEvent *event)
 void DTriggerSettingPage::applyScaleColors()
 {
     const ThemeColors t = DDataManager::getInstance()->getThemeColors();
-    // The travel figure beside the marker is text: it takes the theme's colour for marked text.
+    // The travel figure beside the marker is text on the key picture behind the scale
+    // (triggerBg.png, dark navy in every theme): the accent, made readable there.
+    const QColor keyPicture(22, 23, 43);
     m_SensitivityShow->setColors(opaque(t.AllScrollBgColor), opaque(t.AllThemeColor),
-                                 opaque(t.TextCheckedColor), opaque(t.DeviceRightBgColor));
+                                 ThemeColors::readableOn(opaque(t.AllThemeColor), keyPicture, 4.5),
+                                 opaque(t.DeviceRightBgColor));
 }
 
 void DTriggerSettingPage::applyTheme()
