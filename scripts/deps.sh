@@ -27,6 +27,8 @@ test_packages=(
   dbus-x11
   pulseaudio pulseaudio-utils
   python3
+  # The spelling check of the texts and documents (scripts/check_spelling.py).
+  codespell
   desktop-file-utils appstream lintian
 )
 

@@ -156,7 +156,7 @@
         <location line="+7" />
         <location filename="../src/keyassign/dcustomkeyspage.cpp" line="+254" />
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+27" />
@@ -254,23 +254,23 @@
     <message>
         <location line="+145" />
         <source>Operate successful</source>
-        <translation>Operate successful</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <location line="+183" />
         <location line="+200" />
         <source>Please select one Key first</source>
-        <translation>Please select one Key first</translation>
+        <translation>Select a key first</translation>
     </message>
     <message>
         <location line="-4" />
         <source>Operate failed</source>
-        <translation>Operate failed</translation>
+        <translation>That could not be done</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Setting failed because the text is empty</source>
-        <translation>Setting failed because the text is empty</translation>
+        <translation>Not set: the text is empty</translation>
     </message>
     <message>
         <location line="+4" />
@@ -380,27 +380,27 @@
         <location filename="../src/device/profilerow.cpp" line="+251" />
         <location line="+204" />
         <source>The number of profile has reached the maximum</source>
-        <translation>The number of profile has reached the maximum</translation>
+        <translation>No more profiles can be made: the limit is reached</translation>
     </message>
     <message>
         <location line="-198" />
         <source>Create failed, the index node is already existence, please checked</source>
-        <translation>Create failed, the index node already exists, please check</translation>
+        <translation>The profile could not be created: a profile with this number already exists</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Create profile successful</source>
-        <translation>Create profile successful</translation>
+        <translation>Profile created</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Need keep at least one profile</source>
-        <translation>Need keep at least one profile</translation>
+        <translation>At least one profile has to stay</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Delete profile successful</source>
-        <translation>Delete profile successful</translation>
+        <translation>Profile deleted</translation>
     </message>
     <message>
         <location line="+45" />
@@ -430,7 +430,7 @@
     <message>
         <location line="+6" />
         <source>Modify profile info successful</source>
-        <translation>Modify profile info successful</translation>
+        <translation>Profile renamed</translation>
     </message>
     <message>
         <location line="+43" />
@@ -440,27 +440,27 @@
     <message>
         <location line="+3" />
         <source>Please select save directory first</source>
-        <translation>Please select save directory first</translation>
+        <translation>Choose a folder to save in first</translation>
     </message>
     <message>
         <location line="+7" />
         <source>This index node non-existent</source>
-        <translation>This index node non-existent</translation>
+        <translation>This profile does not exist any more</translation>
     </message>
     <message>
         <location line="+29" />
         <source>Export profile failed: %1</source>
-        <translation>Export profile failed: %1</translation>
+        <translation>The profile could not be exported: %1</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Export profile successful</source>
-        <translation>Export profile successful</translation>
+        <translation>Profile exported</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Export profile failed</source>
-        <translation>Export profile failed</translation>
+        <translation>The profile could not be exported</translation>
     </message>
     <message>
         <location line="+18" />
@@ -470,27 +470,27 @@
     <message>
         <location line="+1" />
         <source>Profile files(*.xml)</source>
-        <translation>Profile files(*.xml)</translation>
+        <translation>Profile files (*.xml)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Please select import file first</source>
-        <translation>Please select import file first</translation>
+        <translation>Choose a file to import first</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Import profile failed: %1</source>
-        <translation>Import profile failed: %1</translation>
+        <translation>The profile could not be imported: %1</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Import profile successful</source>
-        <translation>Import profile successful</translation>
+        <translation>Profile imported</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Import profile failed</source>
-        <translation>Import profile failed</translation>
+        <translation>The profile could not be imported</translation>
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="+1372" />
@@ -505,7 +505,7 @@
     <message>
         <location line="+1" />
         <source>Whether to reset the current profile?</source>
-        <translation>Whether to reset the current profile?</translation>
+        <translation>Reset the current profile?</translation>
     </message>
     <message>
         <location line="+3" />
@@ -521,12 +521,12 @@
         <location line="+21" />
         <location line="+6" />
         <source>Operate failed</source>
-        <translation>Operate failed</translation>
+        <translation>That could not be done</translation>
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-16" />
         <source>Operate successful</source>
-        <translation>Operate successful</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <location filename="../src/device/profilerow.cpp" line="-442" />
@@ -552,7 +552,7 @@
         <location filename="../src/devicelink/magneticreports.cpp" line="+134" />
         <location line="+17" />
         <source>The key calibration successful</source>
-        <translation>The key calibration successful</translation>
+        <translation>Key calibration finished</translation>
     </message>
     <message>
         <location line="-15" />
@@ -671,27 +671,27 @@
     <message>
         <location filename="../src/trigger/dkeycalibrationexplaindia.cpp" line="+112" />
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Into key calibration mode first;</translation>
+        <translation>1. Turn on key calibration mode;</translation>
     </message>
     <message>
         <location line="+1" />
         <source>2.Select one key;</source>
-        <translation>2.Select one key;</translation>
+        <translation>2. Select a key;</translation>
     </message>
     <message>
         <location line="+1" />
         <source>3.Clicked "Start calibration";</source>
-        <translation>3.Clicked "Start calibration";</translation>
+        <translation>3. Click "Start calibration";</translation>
     </message>
     <message>
         <location line="+1" />
         <source>4.Press the selected key;</source>
-        <translation>4.Press the selected key;</translation>
+        <translation>4. Press the selected key;</translation>
     </message>
     <message>
         <location line="+1" />
         <source>5.Return key calibration results;</source>
-        <translation>5.Return key calibration results;</translation>
+        <translation>5. The calibration result is shown.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -769,13 +769,13 @@
         <location line="+5" />
         <location filename="../src/keyassign/dkeyconfigfunctionpage.cpp" line="-22" />
         <source>Lock win</source>
-        <translation>Lock win</translation>
+        <translation>Lock Windows key</translation>
     </message>
     <message>
         <location line="+5" />
         <location filename="../src/keyassign/dkeyconfigfunctionpage.cpp" line="+1" />
         <source>Unlock win</source>
-        <translation>Unlock win</translation>
+        <translation>Unlock Windows key</translation>
     </message>
     <message>
         <location line="+5" />
@@ -787,7 +787,7 @@
         <location line="+5" />
         <location filename="../src/keyassign/dkeyconfigfunctionpage.cpp" line="+1" />
         <source>Power query</source>
-        <translation>Power query</translation>
+        <translation>Battery level</translation>
     </message>
     <message>
         <location line="+5" />
@@ -840,7 +840,7 @@
     <message>
         <location filename="../src/keyassign/dkeyconfigfunctionpage.cpp" line="-13" />
         <source>Lock/Unlock Win</source>
-        <translation>Lock/Unlock Win</translation>
+        <translation>Lock/Unlock Windows key</translation>
     </message>
 </context>
 <context>
@@ -859,7 +859,7 @@
     <message>
         <location line="+19" />
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+29" />
@@ -1040,13 +1040,13 @@
         <location line="+5" />
         <location filename="../src/keyassign/dkeyboardlightcustomeventpage.cpp" line="+1" />
         <source>Close back light</source>
-        <translation>Close back light</translation>
+        <translation>Backlight off</translation>
     </message>
     <message>
         <location line="+5" />
         <location filename="../src/keyassign/dkeyboardlightcustomeventpage.cpp" line="+1" />
         <source>Stop back light</source>
-        <translation>Stop back light</translation>
+        <translation>Pause backlight</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1315,12 +1315,12 @@
     <message>
         <location line="+5" />
         <source>Modify custom light name successful</source>
-        <translation>Modify custom light name successful</translation>
+        <translation>Custom light renamed</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Modify custom light name failed</source>
-        <translation>Modify custom light name failed</translation>
+        <translation>The custom light could not be renamed</translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1477,7 @@
     <message>
         <location line="+263" />
         <source>Record is empty</source>
-        <translation>Record is empty</translation>
+        <translation>Nothing recorded yet</translation>
     </message>
     <message>
         <location line="+94" />
@@ -1560,7 +1560,7 @@
     <message>
         <location line="-543" />
         <source>Please enter delay number</source>
-        <translation>Please enter delay number</translation>
+        <translation>Enter a delay</translation>
     </message>
     <message>
         <location line="+58" />
@@ -1630,7 +1630,7 @@
     <message>
         <location line="+2" />
         <source>Start record</source>
-        <translation>Start record</translation>
+        <translation>Start recording</translation>
     </message>
 </context>
 <context>
@@ -1643,12 +1643,12 @@
     <message>
         <location line="+348" />
         <source>HID</source>
-        <translation>HID</translation>
+        <translation>No keyboard</translation>
     </message>
     <message>
         <location line="+17" />
         <source>RGB</source>
-        <translation>RGB</translation>
+        <translation>connected</translation>
     </message>
     <message>
         <location line="+46" />
@@ -1846,7 +1846,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+5" />
         <location filename="../src/keyassign/dmultimediapage.cpp" line="+1" />
         <source>Prev track</source>
-        <translation>Prev track</translation>
+        <translation>Previous track</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1920,12 +1920,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/devicelink/donboarddownload.cpp" line="+38" />
         <source>Download config successful</source>
-        <translation>Download config successful</translation>
+        <translation>Settings written to the keyboard</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Download config failed, Please try again</source>
-        <translation>Download config failed, Please try again</translation>
+        <translation>The settings could not be written to the keyboard; please try again</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1988,7 +1988,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Light into sleep:</source>
-        <translation>Light into sleep:</translation>
+        <translation>Light sleeps after:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1998,7 +1998,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Keyboard into sleep:</source>
-        <translation>Keyboard into sleep:</translation>
+        <translation>Keyboard sleeps after:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2008,7 +2008,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Prohibit Sleep</source>
-        <translation>Prohibit Sleep</translation>
+        <translation>Never sleep</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2056,7 +2056,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Modify Name</source>
-        <translation>Modify Name</translation>
+        <translation>Rename</translation>
     </message>
 </context>
 <context>
@@ -2090,7 +2090,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+19" />
         <location line="+10" />
         <source>NULL</source>
-        <translation>NULL</translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+29" />
@@ -2288,7 +2288,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+160" />
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-3" />
         <source>Senior keys is empty</source>
-        <translation>Senior keys is empty</translation>
+        <translation>There are no advanced keys yet</translation>
     </message>
     <message>
         <location line="+84" />
@@ -2348,7 +2348,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+54" />
         <source>The number of senior keys has reached the maximum</source>
-        <translation>The number of senior keys has reached the maximum</translation>
+        <translation>No more advanced keys can be made: the limit is reached</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2356,12 +2356,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+35" />
         <location line="+22" />
         <source>Operate failed</source>
-        <translation>Operate failed</translation>
+        <translation>That could not be done</translation>
     </message>
     <message>
         <location line="-51" />
         <source>Create senior keys successful</source>
-        <translation>Create senior keys successful</translation>
+        <translation>Advanced key created</translation>
     </message>
     <message>
         <location line="+13" />
@@ -2371,7 +2371,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+22" />
         <source>Delete senior keys successful</source>
-        <translation>Delete senior keys successful</translation>
+        <translation>Advanced key deleted</translation>
     </message>
 </context>
 <context>
@@ -2439,7 +2439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+35" />
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1" />
         <source>Auto start</source>
-        <translation>Auto start</translation>
+        <translation>Starting and closing</translation>
     </message>
     <message>
         <location line="+16" />
@@ -2458,23 +2458,23 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+22" />
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1" />
         <source>Upgrade</source>
-        <translation>Upgrade</translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <location line="+22" />
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="+1" />
         <source>Firmware upgrade check</source>
-        <translation>Firmware upgrade check</translation>
+        <translation>Check for firmware updates</translation>
     </message>
     <message>
         <location line="+160" />
         <source>Application software</source>
-        <translation>Application software</translation>
+        <translation>Tidelumen, the configuration program for your keyboard</translation>
     </message>
     <message>
         <location line="+116" />
         <source>Check Update</source>
-        <translation>Check Update</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/dsettingsdia.cpp" line="-129" />
@@ -2509,12 +2509,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+43" />
         <source>Set config success</source>
-        <translation>Set config success</translation>
+        <translation>Setting saved</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Set config failed</source>
-        <translation>Set config failed</translation>
+        <translation>The setting could not be saved</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2635,13 +2635,13 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+5" />
         <location filename="../src/keyassign/dsidelightcustomeventpage.cpp" line="+1" />
         <source>Close side light</source>
-        <translation>Close side light</translation>
+        <translation>Side light off</translation>
     </message>
     <message>
         <location line="+5" />
         <location filename="../src/keyassign/dsidelightcustomeventpage.cpp" line="+1" />
         <source>Stop side light</source>
-        <translation>Stop side light</translation>
+        <translation>Pause side light</translation>
     </message>
 </context>
 <context>
@@ -2678,7 +2678,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+92" />
         <source>Operate failed</source>
-        <translation>Operate failed</translation>
+        <translation>That could not be done</translation>
     </message>
 </context>
 <context>
@@ -2830,32 +2830,32 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="-70" />
         <source>The record of events has reached the limit</source>
-        <translation>The record of events has reached the limit</translation>
+        <translation>The macro holds as many events as it can</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Insert failed</source>
-        <translation>Insert failed</translation>
+        <translation>The event could not be inserted</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Insert successful</source>
-        <translation>Insert successful</translation>
+        <translation>Event inserted</translation>
     </message>
     <message>
         <location line="+57" />
         <source>Modify failed</source>
-        <translation>Modify failed</translation>
+        <translation>The event could not be changed</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Modify successful</source>
-        <translation>Modify successful</translation>
+        <translation>Event changed</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Delete failed</source>
-        <translation>Delete failed</translation>
+        <translation>The event could not be deleted</translation>
     </message>
     <message>
         <location line="+26" />
@@ -2865,12 +2865,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+5" />
         <source>Clear record macro failed</source>
-        <translation>Clear record macro failed</translation>
+        <translation>The recorded events could not be cleared</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Clear record macro successful</source>
-        <translation>Clear record macro successful</translation>
+        <translation>Recorded events cleared</translation>
     </message>
 </context>
 <context>
@@ -2883,18 +2883,18 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+2" />
         <source>Modify macro name successful</source>
-        <translation>Modify macro name successful</translation>
+        <translation>Macro renamed</translation>
     </message>
     <message>
         <location line="+70" />
         <location line="+8" />
         <source>Add macro failed</source>
-        <translation>Add macro failed</translation>
+        <translation>The macro could not be added</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Add macro successful</source>
-        <translation>Add macro successful</translation>
+        <translation>Macro added</translation>
     </message>
     <message>
         <location line="+9" />
@@ -2909,12 +2909,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+8" />
         <source>Delete macro failed</source>
-        <translation>Delete macro failed</translation>
+        <translation>The macro could not be deleted</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Delete macro successful</source>
-        <translation>Delete macro successful</translation>
+        <translation>Macro deleted</translation>
     </message>
     <message>
         <location line="+20" />
@@ -2924,24 +2924,24 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+3" />
         <source>Please select save directory first</source>
-        <translation>Please select save directory first</translation>
+        <translation>Choose a folder to save in first</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+8" />
         <location line="+14" />
         <source>Export macro failed</source>
-        <translation>Export macro failed</translation>
+        <translation>The macro could not be exported</translation>
     </message>
     <message>
         <location line="-8" />
         <source>Export macro failed: %1</source>
-        <translation>Export macro failed: %1</translation>
+        <translation>The macro could not be exported: %1</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Export macro successful</source>
-        <translation>Export macro successful</translation>
+        <translation>Macro exported</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2951,24 +2951,24 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+0" />
         <source>Macro files(*.xml)</source>
-        <translation>Macro files(*.xml)</translation>
+        <translation>Macro files (*.xml)</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Import macro failed: %1</source>
-        <translation>Import macro failed: %1</translation>
+        <translation>The macro could not be imported: %1</translation>
     </message>
     <message>
         <location line="+6" />
         <location line="+8" />
         <location line="+10" />
         <source>Import macro failed</source>
-        <translation>Import macro failed</translation>
+        <translation>The macro could not be imported</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Import macro successful</source>
-        <translation>Import macro successful</translation>
+        <translation>Macro imported</translation>
     </message>
 <message>
         <location line="+14" />
@@ -2981,22 +2981,22 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/macro/macrorecorder.cpp" line="+100" />
         <source>Stop record</source>
-        <translation>Stop record</translation>
+        <translation>Stop recording</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Start record</source>
-        <translation>Start record</translation>
+        <translation>Start recording</translation>
     </message>
     <message>
         <location line="+29" />
         <source>Start record macro</source>
-        <translation>Start record macro</translation>
+        <translation>Start recording the macro</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Stop record macro</source>
-        <translation>Stop record macro</translation>
+        <translation>Stop recording the macro</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3009,7 +3009,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+31" />
         <location line="+48" />
         <source>The record of events has reached the limit</source>
-        <translation>The record of events has reached the limit</translation>
+        <translation>The macro holds as many events as it can</translation>
     </message>
 </context>
 <context>
@@ -3069,12 +3069,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/app/main.cpp" line="-141" />
         <source>Software exit</source>
-        <translation>Software exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Conflict, software out of operation!</source>
-        <translation>Conflict, software out of operation!</translation>
+        <translation>Another program is using the keyboard: Tidelumen cannot work with it now</translation>
     </message>
     <message>
         <location filename="../src/app/ddatamanager_keyfunction.cpp" line="+56" />
@@ -3104,7 +3104,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Prev track</source>
-        <translation>Prev track</translation>
+        <translation>Previous track</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3337,17 +3337,17 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Lock/Unlock Win</source>
-        <translation>Lock/Unlock Win</translation>
+        <translation>Lock/Unlock Windows key</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Lock win</source>
-        <translation>Lock win</translation>
+        <translation>Lock Windows key</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Unlock win</source>
-        <translation>Unlock win</translation>
+        <translation>Unlock Windows key</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3397,7 +3397,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+6" />
         <source>Power query</source>
-        <translation>Power query</translation>
+        <translation>Battery level</translation>
     </message>
     <message>
         <location line="+23" />
@@ -3407,12 +3407,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+2" />
         <source>Close back light</source>
-        <translation>Close back light</translation>
+        <translation>Backlight off</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Stop back light</source>
-        <translation>Stop back light</translation>
+        <translation>Pause backlight</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3422,12 +3422,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+19" />
         <source>Close side light</source>
-        <translation>Close side light</translation>
+        <translation>Side light off</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Stop side light</source>
-        <translation>Stop side light</translation>
+        <translation>Pause side light</translation>
     </message>
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228" />
@@ -3582,7 +3582,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415" />
         <source>The device has no atmosphere lamp</source>
-        <translation>The device has no atmosphere lamp</translation>
+        <translation>The keyboard has no ambient light</translation>
     </message>
     <message>
         <location filename="../src/sdk/cquelmohid.h" line="+91" />
@@ -3708,7 +3708,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Light into sleep:</source>
-        <translation>Light into sleep:</translation>
+        <translation>Light sleeps after:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3728,7 +3728,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Keyboard into sleep:</source>
-        <translation>Keyboard into sleep:</translation>
+        <translation>Keyboard sleeps after:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3748,7 +3748,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Prohibit Sleep</source>
-        <translation>Prohibit Sleep</translation>
+        <translation>Never sleep</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3818,7 +3818,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+2" />
         <source>Key anti shake</source>
-        <translation>Key anti shake</translation>
+        <translation>Key debounce</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3843,7 +3843,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+1" />
         <source>Into calibration mode</source>
-        <translation>Into calibration mode</translation>
+        <translation>Enter calibration mode</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3960,7 +3960,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <location line="+10" />
         <location filename="../src/macro/macromenutoolwidget.cpp" line="+2" />
         <source>Modify Name</source>
-        <translation>Modify Name</translation>
+        <translation>Rename</translation>
     </message>
 </context>
 <context>

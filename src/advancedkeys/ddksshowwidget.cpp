@@ -212,7 +212,7 @@ void DDksShowWidget::mousePressEvent(QMouseEvent *event)
     }
     m_editedRow = row;
     qCDebug(lcAdvancedKeys).noquote()
-        << kDivider + QStringLiteral(" ************* [Change Befor] Line") + rowText(gridRow(row));
+        << kDivider + QStringLiteral(" ************* [Change Before] Line") + rowText(gridRow(row));
     m_OneHorizontalKeysTypeTemp = dks::removeBar(gridRow(row), column);
     m_pending = true;
     qCDebug(lcAdvancedKeys).noquote() << kDivider + QStringLiteral(" ************* [Change After] Line") +

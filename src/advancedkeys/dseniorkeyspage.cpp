@@ -47,7 +47,7 @@ void logLine(const char *what, bool ok)
 {
     qCDebug(lcAdvancedKeys).noquote()
         << QString::fromLatin1(what) +
-               (ok ? QStringLiteral(" Modify successful") : QStringLiteral(" Modify faliled"));
+               (ok ? QStringLiteral(" Modify successful") : QStringLiteral(" Modify failed"));
 }
 
 } // namespace
@@ -310,7 +310,7 @@ void DSeniorKeysPage::loadSeniorKeyEventList(int selectIndex)
     clearSeniorKeyEventList();
     QList<SeniorKeyInfoStu> records;
     if (!m_store.readAll(&records)) {
-        qCDebug(lcAdvancedKeys) << "SelectAllInfo faliled";
+        qCDebug(lcAdvancedKeys) << "SelectAllInfo failed";
         m_readFailed = true;
         m_eventItemMap.clear();
         m_currentSeniorKey = SeniorKeyInfoStu{};
@@ -525,7 +525,7 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     }
     SeniorKeyInfoStu created{};
     if (!m_store.create(m_createType, m_seniorKeyMap.values(), boundIndexes(), &created)) {
-        qCDebug(lcAdvancedKeys) << "Add faliled";
+        qCDebug(lcAdvancedKeys) << "Add failed";
         const QString why = DDataManager::storeRefusal(m_store.path().constData());
         m_notice->showNotice(why.isEmpty() ? tr("Operate failed") : why, rect().center());
         if (m_store.recoverDamaged())
@@ -561,7 +561,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 void DSeniorKeysPage::deleteSeniorKey(int keyType, int bindingIndex)
 {
     if (!m_store.remove(keyType, bindingIndex)) {
-        qCDebug(lcAdvancedKeys) << "Delete faliled";
+        qCDebug(lcAdvancedKeys) << "Delete failed";
         m_notice->showNotice(tr("Operate failed"), rect().center());
         if (m_store.recoverDamaged())
             loadSeniorKeyEventList();

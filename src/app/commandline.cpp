@@ -85,6 +85,8 @@ QString usage()
         "                             the model's layout names it (\"Caps Lock\", \"Shift#2\").\n"
         "  TIDELUMEN_SIMULATE_STATE   A folder where the simulated keyboards keep their settings\n"
         "                             between starts.\n"
+        "  QT_LOGGING_RULES           Which log lines are written, e.g. 'tidelumen.*.debug=true'\n"
+        "                             for everything; QT_LOGGING_CONF names a file of such rules.\n"
         "\n"
         "Files: settings in ~/.local/share/tidelumen/UserConfig/, the start-at-login entry in\n"
         "~/.config/autostart/tidelumen.desktop; the log goes to standard error.\n");

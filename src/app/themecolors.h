@@ -76,6 +76,8 @@ struct ThemeColors
     // it stands out from `background` by the WCAG contrast `ratio`; for fixed colours (a warning's
     // red) that must stay readable on every theme's background.
     static QColor readableOn(const QColor &colour, const QColor &background, double ratio);
+    // The WCAG 2 contrast ratio of two opaque colours (1 to 21).
+    static double contrast(const QColor &a, const QColor &b);
     // The thin themed scroll bars of the lists and scroll areas (no arrow buttons).
     static QString thinScrollBarSheet(const ThemeColors &t);
     // The open list of every combo box, added to the combo box's own sheet: the list is a window of

@@ -34,6 +34,7 @@
 #include "picturecache.h"
 #include "settingskeys.h"
 #include "startuplog.h"
+#include "tabstops.h"
 #include "textmovewidget.h"
 #include "themediconbuttons.h"
 #include "ui_ddevicepage.h"
@@ -182,6 +183,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     tabs->addButton(ui->toolButton_Performance, kTabPerformance);
     tabs->addButton(ui->toolButton_TriggerSetting, kTabTrigger);
     ui->toolButton_CustomKey->setChecked(true);
+    // Tab reaches every page tab, not only the open one.
+    keepEveryButtonATabStop(tabs);
     connect(tabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
 
     ui->label_Charging->hide();

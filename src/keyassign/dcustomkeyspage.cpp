@@ -376,7 +376,9 @@ void DCustomKeysPage::applyTheme()
         label->setFont(font12);
     }
     const QString layerSheet =
-        QStringLiteral("QPushButton{ color: %1; border-radius:8px; }"
+        // Room between the name and the rounded ground the checked layer is drawn on, in every
+        // language: the padding counts in the width the key column makes for the names.
+        QStringLiteral("QPushButton{ color: %1; border-radius:8px; padding: 2px 10px; }"
                        "QPushButton:hover,QPushButton:pressed,QPushButton:checked{"
                        " color: %2; }")
             .arg(ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.TextCheckedColor));

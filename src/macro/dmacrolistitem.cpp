@@ -6,6 +6,7 @@
 #include "ddatamanager.h"
 #include "fixedtext.h"
 #include "macromenutoolwidget.h"
+#include "themediconbuttons.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -36,20 +37,15 @@ void DMacroListItem::build()
     // again when the form puts a page into its stacked widget), and a widget measured under the
     // style sheet keeps the rules it was measured with until it is restyled.
     const ThemeColors theme = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(
-        QStringLiteral(
-            "QFrame#frame_5{border: none; border-bottom: 1px solid %1;}"
-            "QFrame#frame_5:hover{background-color: %2;}"
-            "QFrame#frame_5[selected=\"true\"]{background-color: %3;}"
-            "QFrame#frame{border: none;}"
-            "QLabel#label_MacroName{color: %4; font: bold 10pt \"%5\";}"
-            "QPushButton#pushButton_MacroOperate{border-image: url(:/images/publicIco/dianDef.png);}"
-            "QPushButton#pushButton_MacroOperate:hover{border-image: url(:/images/publicIco/dianSel.png);}"
-            "QPushButton#pushButton_MacroOperate:pressed"
-            "{border-image: url(:/images/publicIco/dianSel.png);}")
-            .arg(ThemeColors::css(theme.MacroBorderColor), ThemeColors::css(theme.MacroListItemHoverColor),
-                 ThemeColors::css(theme.MacroListItemSelectedColor),
-                 ThemeColors::css(theme.MacroListItemTextColor), theme.TextFont));
+    setStyleSheet(QStringLiteral("QFrame#frame_5{border: none; border-bottom: 1px solid %1;}"
+                                 "QFrame#frame_5:hover{background-color: %2;}"
+                                 "QFrame#frame_5[selected=\"true\"]{background-color: %3;}"
+                                 "QFrame#frame{border: none;}"
+                                 "QLabel#label_MacroName{color: %4; font: bold 10pt \"%5\";}")
+                      .arg(ThemeColors::css(theme.MacroBorderColor),
+                           ThemeColors::css(theme.MacroListItemHoverColor),
+                           ThemeColors::css(theme.MacroListItemSelectedColor),
+                           ThemeColors::css(theme.MacroListItemTextColor), theme.TextFont));
 
     // The form sizes the row; a row already placed by the list keeps its place.
     const bool placed = isVisible();
@@ -63,6 +59,10 @@ void DMacroListItem::build()
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     // The button shows a picture only: a screen reader reads this name.
     ui->pushButton_MacroOperate->setAccessibleName(tr("Macro menu"));
+    // The dots in the theme's text colour, highlighted in its marked-text colour: the picture
+    // file's fixed grey reads under 3:1 on the light themes' rows.
+    ThemedIconButtons::of(this)->apply(ui->pushButton_MacroOperate,
+                                       QStringLiteral(":/images/publicIco/dianDef.png"), theme);
     ui->label_MacroName->setText(macroName);
     // A long name is cut at the operate button rather than widening the list beyond its view,
     // which has no horizontal scroll bar: every row's button (export, delete) would be out of reach.

@@ -63,14 +63,6 @@ QString themeName(int index)
     return QLatin1String(names[(index >= 0 && index <= 4) ? index : 0]);
 }
 
-QString threeStateSheet(const QString &base)
-{
-    return QStringLiteral("QPushButton{border-image: url(%1Def.png);}"
-                          "QPushButton:hover{border-image: url(%1Sel.png);}"
-                          "QPushButton:pressed{border-image: url(%1Sel.png);}")
-        .arg(base);
-}
-
 // A path in the local 8-bit form into an SDK path buffer; a path that does not fit is refused.
 bool storeLocalPath(char (&buffer)[PATH_MAX], const QString &path)
 {
@@ -126,8 +118,9 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
 
     m_listToggle = new QPushButton(this);
     m_listToggle->setObjectName(QStringLiteral("pushButton_ListToggle"));
-    m_listToggle->setFocusPolicy(Qt::NoFocus);
-    m_listToggle->setStyleSheet(threeStateSheet(QStringLiteral(":/images/listCtrlHide")));
+    // Reached by Tab like every control a pointer can use; its picture follows the theme (see
+    // placeListToggleButton).
+    m_listToggle->setFocusPolicy(Qt::TabFocus);
     connect(m_listToggle, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
     using settingskeys::Key;
@@ -399,8 +392,9 @@ void DMainWidget::omUpdataAllUI()
     ui->retranslateUi(this);
     setWindowTitle(m_title);
     ui->label_AppName->setText(m_title);
-    ui->label_ProductName->setText(m_productName);
-    ui->label_DeviceName->setText(m_deviceName);
+    const bool noKeyboard = m_productName == QLatin1String("HID") && m_deviceName == QLatin1String("RGB");
+    ui->label_ProductName->setText(noKeyboard ? tr("HID") : m_productName);
+    ui->label_DeviceName->setText(noKeyboard ? tr("RGB") : m_deviceName);
     retranslateTrayMenu();
     nameIconButtons();
     if (m_devicePage)
@@ -414,6 +408,8 @@ void DMainWidget::onChangAppTheme(int index)
     const int theme = (index >= 0 && index <= 4) ? index : 0;
     data->loadTheme(theme);
     const ThemeColors c = data->getThemeColors();
+    if (m_listToggle)
+        placeListToggleButton();
 
     data->setUseLocalFont(
         settingskeys::value(*settingskeys::builtIn(), settingskeys::Key::UseLocalFont).toBool());
@@ -468,9 +464,10 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     // The names may come from the user's own model catalogue: text, never markup.
     ui->label_ProductName->setTextFormat(Qt::PlainText);
     ui->label_DeviceName->setTextFormat(Qt::PlainText);
-    ui->label_ProductName->setText(productName);
-    ui->label_DeviceName->setText(likeName);
     const bool noKeyboard = productName == QLatin1String("HID") && likeName == QLatin1String("RGB");
+    // Without a keyboard the placeholder names are shown as the language says them.
+    ui->label_ProductName->setText(noKeyboard ? tr("HID") : productName);
+    ui->label_DeviceName->setText(noKeyboard ? tr("RGB") : likeName);
     setDeviceListVisible(!noKeyboard);
 }
 
@@ -642,13 +639,25 @@ void DMainWidget::placeListToggleButton()
     // other way.
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     const bool pointsLeft = m_deviceListVisible != mirrored;
-    const QString sheet = threeStateSheet(pointsLeft ? QStringLiteral(":/images/listCtrlHide")
-                                                     : QStringLiteral(":/images/listCtrlShow"));
-    if (m_listToggle->styleSheet() != sheet)
-        m_listToggle->setStyleSheet(sheet);
     const int h = contentsRect().height();
     const QRect place(m_deviceListVisible ? 233 : 5, (h - 300) / 2, 10, 100);
     m_listToggle->setGeometry(QStyle::visualRect(layoutDirection(), rect(), place));
+    // The chevron in the theme's text colour, highlighted in its marked-text colour, each made
+    // readable on what lies under the handle.
+    const QString picture = pointsLeft ? QStringLiteral(":/images/listCtrlHideDef.png")
+                                       : QStringLiteral(":/images/listCtrlShowDef.png");
+    const QString theme = DDataManager::getInstance()->getThemeColors().TextDefaultColor;
+    if (m_listTogglePicture != picture || m_listToggleTheme != theme) {
+        m_listTogglePicture = picture;
+        m_listToggleTheme = theme;
+        // It lies on the edge of the keyboard view, whose ground is dark navy in every theme.
+        const ThemeColors c = DDataManager::getInstance()->getThemeColors();
+        const QColor ground(26, 27, 49);
+        ThemedIconButtons::of(this)->apply(
+            m_listToggle, picture,
+            ThemeColors::readableOn(ThemeColors::toColor(c.TextDefaultColor), ground, 4.5),
+            ThemeColors::readableOn(ThemeColors::toColor(c.TextCheckedColor), ground, 4.5));
+    }
     m_listToggle->raise();
     update();
 }

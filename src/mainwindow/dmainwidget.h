@@ -188,6 +188,8 @@ private:
     std::unique_ptr<Ui::DMainWidget> ui;
     class DDevicePage *m_devicePage = nullptr;
     QPushButton *m_listToggle = nullptr;
+    QString m_listTogglePicture; // what it shows, and in which theme's text colour
+    QString m_listToggleTheme;
     class ThemedIconButtons *m_titleButtons = nullptr;
     bool m_deviceListVisible = true;
     QList<HidSupportInfoStu> m_supportList;

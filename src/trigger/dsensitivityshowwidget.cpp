@@ -1,5 +1,10 @@
 #include "dsensitivityshowwidget.h"
 
+#include "themecolors.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,12 +17,57 @@ QString travelText(int count)
     return QString::number(count / 10.0, 'f', 1) + QStringLiteral("mm");
 }
 
+// The scale as a slider to assistive tools: its value is the marker's travel count.
+class AccessibleTravelScale : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleTravelScale(QWidget *w) : QAccessibleWidget(w, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const int count = scale()->markerCount();
+            return count > 0 ? travelText(count) : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return scale()->markerCount(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        scale()->stepMarker(value.toInt() - scale()->markerCount());
+    }
+    QVariant maximumValue() const override { return std::max(scale()->segmentCount() - 1, 0); }
+    QVariant minimumValue() const override { return scale()->segmentCount() > 1 ? 1 : 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    DSensitivityShowWidget *scale() const { return static_cast<DSensitivityShowWidget *>(widget()); }
+};
+
+QAccessibleInterface *travelScaleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DSensitivityShowWidget") && object && object->isWidgetType())
+        return new AccessibleTravelScale(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 DSensitivityShowWidget::DSensitivityShowWidget(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(travelScaleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     setObjectName(QStringLiteral("DSensitivityShowWidget"));
-    m_markerImage.load(QStringLiteral(":/images/device/Sensitivity/slider_C.png"));
+    setFocusPolicy(Qt::StrongFocus);
     setColors(m_segmentColor, m_liveBaseColor, m_labelColor, m_columnColor);
 }
 
@@ -64,13 +114,102 @@ void DSensitivityShowWidget::setColors(const QColor &segment, const QColor &live
 
 void DSensitivityShowWidget::setCenterMarker(int count)
 {
+    placeOnCount(count);
+}
+
+void DSensitivityShowWidget::placeOnCount(int count)
+{
     if (count < 1 || count > m_ticks.size())
         return;
     m_markerY = m_ticks.at(count - 1);
     if (count != m_markerCount) {
         m_markerCount = count;
         emit sigCurrentStrengthNumBack(1, count);
+        QAccessibleValueChangeEvent changed(this, count);
+        QAccessible::updateAccessibility(&changed);
     }
+    update();
+}
+
+void DSensitivityShowWidget::stepMarker(int counts)
+{
+    if (m_ticks.isEmpty())
+        return;
+    const int from = m_markerCount > 0 ? m_markerCount : (m_ticks.size() + 1) / 2;
+    placeOnCount(std::clamp(from + counts, 1, int(m_ticks.size())));
+}
+
+void DSensitivityShowWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Down and Right go deeper into the travel, as the marker moves down the scale.
+    const int page = std::max(int(m_ticks.size()) / 10, 1);
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        stepMarker(1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        stepMarker(-1);
+        break;
+    case Qt::Key_PageDown:
+        stepMarker(page);
+        break;
+    case Qt::Key_PageUp:
+        stepMarker(-page);
+        break;
+    case Qt::Key_Home:
+        stepMarker(-int(m_ticks.size()));
+        break;
+    case Qt::Key_End:
+        stepMarker(int(m_ticks.size()));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+QColor DSensitivityShowWidget::segmentColorAt(int i) const
+{
+    const int filled = m_liveTravelShown ? std::min(m_liveTravel, m_segmentCount - 1) : 0;
+    return i < filled ? liveFillColor(i) : m_segmentColor;
+}
+
+QColor DSensitivityShowWidget::markerEdgeColor() const
+{
+    // The marker's tick lies between segments count-1 and count (0 at the top).
+    QList<QColor> grounds;
+    if (m_markerCount >= 1) {
+        grounds << segmentColorAt(m_markerCount - 1);
+        if (m_markerCount < m_segmentCount - 1)
+            grounds << segmentColorAt(m_markerCount);
+    }
+    auto least = [&](const QColor &c) {
+        double out = 21;
+        for (const QColor &g : qAsConst(grounds))
+            out = std::min(out, ThemeColors::contrast(c, g));
+        return out;
+    };
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return least(black) >= least(white) ? black : white;
+}
+
+QColor DSensitivityShowWidget::markerCoreColor() const
+{
+    // The theme's accent, unless it would melt into the outline; then the outline's opposite.
+    const QColor edge = markerEdgeColor();
+    if (ThemeColors::contrast(m_liveBaseColor, edge) >= 3.0)
+        return m_liveBaseColor;
+    return edge.lightness() > 127 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
+
+QRect DSensitivityShowWidget::markerRect() const
+{
+    if (m_markerCount < 1)
+        return QRect();
+    return QRect(m_width / 2 - 8, m_markerY - 8, 17, 17);
 }
 
 void DSensitivityShowWidget::setLiveTravel(int segments)
@@ -113,13 +252,7 @@ void DSensitivityShowWidget::moveMarkerTo(int y)
 {
     if (m_ticks.isEmpty())
         return;
-    const QPair<int, int> snapped = snapToTick(y);
-    m_markerY = snapped.second;
-    if (snapped.first != m_markerCount) {
-        m_markerCount = snapped.first;
-        emit sigCurrentStrengthNumBack(1, m_markerCount);
-    }
-    update();
+    placeOnCount(snapToTick(y).first);
 }
 
 void DSensitivityShowWidget::mousePressEvent(QMouseEvent *event)
@@ -176,11 +309,25 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent *event)
 
     if (m_markerCount < 1)
         return;
-    const int x = m_width / 2 - 5;
-    p.drawPixmap(QRect(x, m_markerY - 6, 11, 11), m_markerImage);
+    // The trigger point: a line across the column and a round handle on it, outlined in whichever
+    // of black and white stands out from the segments around it, so it shows on the plain and on
+    // the filled track in every theme.
+    const QColor edge = markerEdgeColor();
+    const QRect handle = markerRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(edge);
+    p.drawRect(QRect(x0, m_markerY - 1, m_barWidth, 3));
+    p.drawEllipse(handle);
+    p.setBrush(markerCoreColor());
+    p.drawEllipse(handle.adjusted(3, 3, -3, -3));
+    if (hasFocus()) {
+        p.setPen(QPen(edge, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(x0 - 3, handle.top() - 3, m_barWidth + 6, handle.height() + 6));
+    }
     p.setPen(QPen(m_labelColor, 1));
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPointSize(9);
     p.setFont(font);
-    p.drawText(QPoint(x + 28, m_markerY + 4), travelText(m_markerCount));
+    p.drawText(QPoint(m_width / 2 + 23, m_markerY + 4), travelText(m_markerCount));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QVector>
 #include <QWidget>
 
 // The painted key-travel scale of the trigger tab: one segment per travel count (0.1 mm), rest
 // position at the top, a draggable actuation marker snapped to the counts, and optionally the
-// key's live travel as a filled run of segments from the top.
+// key's live travel as a filled run of segments from the top. The marker is a slider to the
+// keyboard (arrow keys, page keys, Home and End) and to assistive tools (role Slider, its travel
+// count as value).
 class DSensitivityShowWidget : public QWidget
 {
     Q_OBJECT
@@ -32,12 +33,23 @@ public:
     bool isLiveTravelShown() const { return m_liveTravelShown; }
     // The colour of live-fill segment i (0 at the top), as painted.
     QColor liveFillColor(int i) const;
+    // The marker's outline and core as painted where it stands: the outline is whichever of black
+    // and white stands out more from the segments beside it.
+    QColor markerEdgeColor() const;
+    QColor markerCoreColor() const;
+    // The marker's square, centred on its tick; empty while no marker is placed.
+    QRect markerRect() const;
+    // The colour of segment i as painted (live fill or plain).
+    QColor segmentColorAt(int i) const;
+    // The marker placed by the user (pointer or key): moves it and reports like a drag.
+    void stepMarker(int counts);
 
 signals:
     // The marker moved to another travel count (whereData 1: the actuation marker).
     void sigCurrentStrengthNumBack(int whereData, int StrengthNum);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -48,6 +60,7 @@ private:
     // The tick nearest to y (a tie goes to the deeper one): its count and y. Needs ticks.
     QPair<int, int> snapToTick(int y) const;
     void moveMarkerTo(int y);
+    void placeOnCount(int count);
 
     int m_width = 0;
     int m_height = 0;
@@ -67,5 +80,4 @@ private:
     QColor m_labelColor{255, 143, 31};
     QColor m_columnColor{26, 27, 49};
     int m_liveSteps[3] = {};
-    QPixmap m_markerImage;
 };

@@ -80,6 +80,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent) : QWidget(parent), ui(
 
     m_SensitivityShow = new DSensitivityShowWidget(ui->widget_SensitivityShow);
     ui->verticalLayout_4->addWidget(m_SensitivityShow);
+    setOwnTexts();
     connect(m_SensitivityShow, &DSensitivityShowWidget::sigCurrentStrengthNumBack, this,
             &DTriggerSettingPage::onCurrentStrengthNumBack);
 
@@ -143,6 +144,9 @@ void DTriggerSettingPage::setOwnTexts()
     ui->label_4->setText(press);
     ui->label_5->setText(release);
     ui->label_3->setText(press + QStringLiteral("/") + release);
+    // The scale's marker is the press (trigger) point a screen reader reads as a slider.
+    if (m_SensitivityShow)
+        m_SensitivityShow->setAccessibleName(press);
 }
 
 void DTriggerSettingPage::retranslate()
@@ -442,7 +446,11 @@ bool DTriggerSettingPage::eventFilter(QObject *watched, QEvent *event)
 void DTriggerSettingPage::applyScaleColors()
 {
     const ThemeColors t = DDataManager::getInstance()->getThemeColors();
-    m_SensitivityShow->setColors(opaque(t.AllScrollBgColor), opaque(t.AllThemeColor), opaque(t.AllThemeColor),
+    // The travel figure beside the marker is text on the key picture behind the scale
+    // (triggerBg.png, dark navy in every theme): the accent, made readable there.
+    const QColor keyPicture(22, 23, 43);
+    m_SensitivityShow->setColors(opaque(t.AllScrollBgColor), opaque(t.AllThemeColor),
+                                 ThemeColors::readableOn(opaque(t.AllThemeColor), keyPicture, 4.5),
                                  opaque(t.DeviceRightBgColor));
 }
 

@@ -3,6 +3,7 @@
 // view's window, every check called on every widget, each adding what it measured (passing or not)
 // so that the walk can tell both its faults and what it covered.
 #include "controlcontrast.h"
+#include "paintedmarks.h"
 
 #include <QImage>
 #include <QList>
@@ -22,7 +23,7 @@ using Check = std::function<void(QWidget *w, QWidget *shown, const QImage &image
 inline double least(const QString &kind)
 {
     if (kind == QLatin1String("icon") || kind == QLatin1String("indicator") ||
-        kind == QLatin1String("handle") || kind == QLatin1String("group"))
+        kind == QLatin1String("handle") || kind == QLatin1String("group") || kind == QLatin1String("painted"))
         return contrastcheck::kControl;
     return 0;
 }
@@ -30,8 +31,8 @@ inline double least(const QString &kind)
 // The checks run on every widget: add a check to this list, and the walk runs it everywhere.
 inline QList<Check> all()
 {
-    return {controlcontrast::icon, controlcontrast::indicator, controlcontrast::arrow,
-            controlcontrast::handle, controlcontrast::group};
+    return {controlcontrast::icon,   controlcontrast::indicator, controlcontrast::arrow,
+            controlcontrast::handle, controlcontrast::group,     paintedmarks::measure};
 }
 
 // Every shown widget of `shown`'s window, in `shown`, through every check.

@@ -452,7 +452,7 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
                     .arg(theme)
                     .arg(lists.size())
                     .arg(listed.join(QStringLiteral(", ")));
-    for (const char *kind : {"icon", "indicator", "handle", "group"}) {
+    for (const char *kind : {"icon", "indicator", "handle", "group", "painted", "painted-known"}) {
         int count = 0;
         const controlcontrast::Measure *lowest = nullptr;
         for (const controlcontrast::Measure &m : qAsConst(measured)) {
@@ -467,6 +467,17 @@ TEST_P(PageContrast, EveryPageAndDialogIsReadableAndBoldWhereAsked)
                         .arg(count)
                         .arg(lowest ? lowest->what : QStringLiteral("-"));
     }
+    // Each painted widget class with its lowest reading.
+    QMap<QString, const controlcontrast::Measure *> paintedLowest;
+    for (const controlcontrast::Measure &m : qAsConst(measured)) {
+        if (!m.kind.startsWith(QLatin1String("painted")))
+            continue;
+        const QString cls = m.what.section(QLatin1Char(' '), 0, 0);
+        if (!paintedLowest.contains(cls) || m.ratio < paintedLowest.value(cls)->ratio)
+            paintedLowest.insert(cls, &m);
+    }
+    for (auto it = paintedLowest.cbegin(); it != paintedLowest.cend(); ++it)
+        coverage << QStringLiteral("    painted %1: lowest %2").arg(it.key(), it.value()->what);
     std::cout << coverage.join(QLatin1Char('\n')).toStdString() << std::endl;
     QFile record(QStringLiteral(TL_SHOT_DIR "/walk-coverage-%1-%2.txt").arg(platform).arg(theme));
     if (record.open(QIODevice::WriteOnly | QIODevice::Text))

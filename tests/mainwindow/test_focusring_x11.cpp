@@ -8,6 +8,7 @@
 #include "userclick.h"
 #include "windowclicks.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -105,6 +108,22 @@ protected:
         return problems;
     }
 
+    // The window opened as a user meets it: the firmware offer closed, the window active.
+    static ::testing::AssertionResult openActive(SimulatedMainWindow &sim)
+    {
+        DMainWidget &window = sim.window();
+        window.move(40, 40);
+        if (!sim.open())
+            return ::testing::AssertionFailure() << "the window did not open";
+        ::testing::AssertionResult closed = closeUpdateDialog(window);
+        if (!closed)
+            return closed;
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window, testenv::kMustHappenMs))
+            return ::testing::AssertionFailure() << "the window did not become active";
+        return ::testing::AssertionSuccess();
+    }
+
     static QString describe(const QWidget *w)
     {
         if (!w)
@@ -130,11 +149,7 @@ TEST_F(KeyboardFocus, EveryTabStopOfTheMainWindowShowsAFocusMarkOfThreeToOne)
             .setValue(QStringLiteral("Theme/selectThemeIndex"), theme.index);
         SimulatedMainWindow sim("TL68HE");
         DMainWidget &window = sim.window();
-        window.move(40, 40);
-        ASSERT_TRUE(sim.open());
-        ASSERT_TRUE(closeUpdateDialog(window));
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kMustHappenMs));
+        ASSERT_TRUE(openActive(sim));
         // The pointer away from the window: no hover look in the pictures.
         XTestFakeMotionEvent(m_display, -1, 2, 2, CurrentTime);
         XSync(m_display, False);
@@ -147,6 +162,81 @@ TEST_F(KeyboardFocus, EveryTabStopOfTheMainWindowShowsAFocusMarkOfThreeToOne)
     QSettings(DDataManager::getInstance()->userConfigPath() + QStringLiteral("/QuelmoConfig.ini"),
               QSettings::IniFormat)
         .setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+}
+
+// Tab pressed on the X keyboard reaches each of the six page tabs, left to right, whichever is
+// open, and the handle that hides and shows the device list; Space on a reached tab opens its page.
+TEST_F(KeyboardFocus, TabReachesEveryPageTabInOrderAndTheDeviceListHandle)
+{
+    SimulatedMainWindow sim("TL68HE");
+    DMainWidget &window = sim.window();
+    ASSERT_TRUE(openActive(sim));
+
+    const QStringList tabs = {
+        QStringLiteral("toolButton_CustomKey"),   QStringLiteral("toolButton_TriggerSetting"),
+        QStringLiteral("toolButton_SeniorKey"),   QStringLiteral("toolButton_LightConfig"),
+        QStringLiteral("toolButton_Performance"), QStringLiteral("toolButton_MacroDialog")};
+    // The order a user meets them in, as laid out left to right.
+    QList<QWidget *> shown;
+    for (const QString &name : tabs) {
+        auto *tab = window.findChild<QWidget *>(name);
+        ASSERT_NE(tab, nullptr) << name.toStdString();
+        ASSERT_TRUE(tab->isVisible()) << name.toStdString();
+        shown << tab;
+    }
+    std::sort(shown.begin(), shown.end(), [&](QWidget *a, QWidget *b) {
+        return a->mapTo(&window, QPoint(0, 0)).x() < b->mapTo(&window, QPoint(0, 0)).x();
+    });
+
+    // Opens each tab by Tab and Space in turn: the open tab changes, the others stay reachable.
+    for (const char *open :
+         {"toolButton_TriggerSetting", "toolButton_LightConfig", "toolButton_Performance"}) {
+        SCOPED_TRACE(open);
+        QList<QWidget *> met;
+        QStringList trail; // every stop, for the message
+        bool handle = false;
+        QWidget *first = nullptr;
+        for (int press = 0; press < 80; ++press) {
+            QWidget *before = QApplication::focusWidget();
+            pressTab();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; },
+                                        testenv::kMustHappenMs))
+                << "Tab did not move the focus from " << describe(before).toStdString();
+            QWidget *stop = QApplication::focusWidget();
+            if (stop == first)
+                break;
+            if (!first)
+                first = stop;
+            trail << describe(stop);
+            if (shown.contains(stop) && !met.contains(stop))
+                met << stop;
+            handle = handle || stop->objectName() == QLatin1String("pushButton_ListToggle");
+            if (stop->objectName() == QLatin1String(open)) {
+                const KeyCode space = XKeysymToKeycode(m_display, XK_space);
+                XTestFakeKeyEvent(m_display, space, True, CurrentTime);
+                XTestFakeKeyEvent(m_display, space, False, CurrentTime);
+                XSync(m_display, False);
+                auto *button = qobject_cast<QAbstractButton *>(stop);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return button->isChecked(); }, testenv::kMustHappenMs))
+                    << "Space did not open " << open;
+            }
+        }
+        // The walk may begin anywhere in the cycle: it is read from the leftmost tab on.
+        const int start = met.indexOf(shown.first());
+        if (start > 0)
+            std::rotate(met.begin(), met.begin() + start, met.end());
+        QStringList metNames, shownNames;
+        for (QWidget *w : qAsConst(met))
+            metNames << w->objectName();
+        for (QWidget *w : qAsConst(shown))
+            shownNames << w->objectName();
+        EXPECT_EQ(metNames.join(QLatin1Char(' ')).toStdString(),
+                  shownNames.join(QLatin1Char(' ')).toStdString())
+            << "the tabs met by Tab, in order; the stops:\n"
+            << trail.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(handle) << "Tab never reached the device list's handle; the stops:\n"
+                            << trail.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace

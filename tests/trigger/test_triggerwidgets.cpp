@@ -1,6 +1,8 @@
 #include "dkeycalibrationexplaindia.h"
 #include "dsensitivityshowwidget.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -8,6 +10,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -103,6 +108,97 @@ TEST(TravelScale, WithoutTicksNothingIsAddressedOrReported)
         s.w.setCenterMarker(count);
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_EQ(s.w.markerCount(), 0);
+}
+
+TEST(TravelScale, ArrowPageHomeAndEndKeysMoveTheMarkerAndAScreenReaderReadsASlider)
+{
+    Scale s(100, 410, 41); // ticks for counts 1 .. 40
+    s.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.w));
+    EXPECT_EQ(s.w.focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "Tab reaches the scale";
+    s.w.setCenterMarker(20);
+    QSignalSpy reports(&s.w, &DSensitivityShowWidget::sigCurrentStrengthNumBack);
+    const struct
+    {
+        Qt::Key key;
+        int count;
+    } keys[] = {{Qt::Key_Down, 21},     {Qt::Key_Right, 22},  {Qt::Key_Up, 21},  {Qt::Key_Left, 20},
+                {Qt::Key_PageDown, 24}, {Qt::Key_PageUp, 20}, {Qt::Key_End, 40}, {Qt::Key_Down, 40},
+                {Qt::Key_Home, 1},      {Qt::Key_Up, 1}};
+    for (const auto &k : keys) {
+        QTest::keyClick(&s.w, k.key);
+        EXPECT_EQ(s.w.markerCount(), k.count) << "after key " << k.key;
+    }
+    // Each move reported once; a key at the end of the scale reports nothing.
+    EXPECT_EQ(reports.size(), 8);
+    EXPECT_EQ(reports.last(), (QList<QVariant>{1, 1}));
+
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&s.w);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Slider);
+    QAccessibleValueInterface *value = a->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 1);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 40);
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("0.1mm"));
+    value->setCurrentValue(25);
+    EXPECT_EQ(s.w.markerCount(), 25);
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("2.5mm"));
+}
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The marker's outline stands out by 3:1 from the segment above and below it, on the plain track
+// and on a track filled with the theme's accent, in each theme's colours.
+TEST(TravelScale, MarkerStandsOutFromThePlainAndTheFilledTrackInEveryTheme)
+{
+    const struct
+    {
+        const char *theme;
+        QColor segment, accent, label, column;
+    } themes[] = {
+        {"Black", {52, 52, 86}, {255, 143, 31}, {255, 143, 31}, {26, 27, 49}},
+        {"Light", {200, 200, 200}, {255, 143, 31}, {148, 74, 0}, {230, 230, 230}},
+        {"Blue", {65, 105, 225}, {0, 128, 255}, {0, 17, 87}, {90, 139, 227}},
+        {"Pink", {240, 65, 240}, {235, 0, 235}, {98, 10, 98}, {255, 90, 255}},
+        {"Other", {52, 52, 86}, {255, 143, 31}, {255, 143, 31}, {26, 27, 49}},
+    };
+    for (const auto &t : themes) {
+        for (const int fill : {0, 20, 40}) {
+            for (const int at : {1, 20, 39}) {
+                SCOPED_TRACE(testing::Message() << t.theme << ", filled " << fill << ", marker at " << at);
+                Scale s(100, 410, 41); // pitch 10: the segments around a tick lie 5 px above and below it
+                s.w.setColors(t.segment, t.accent, t.label, t.column);
+                s.w.setLiveTravel(fill);
+                s.w.setCenterMarker(at);
+                const QImage img = s.image();
+                const QRect handle = s.w.markerRect();
+                const QRgb edge = img.pixel(handle.left() + 1, handle.center().y());
+                const int trackX = 50 - 19 + 3; // on the track, clear of the round handle
+                for (const int dy : {-5, 5}) {
+                    const QRgb ground = img.pixel(trackX, handle.center().y() + dy);
+                    EXPECT_GE(contrast(edge, ground), 3.0)
+                        << QColor(edge).name().toStdString() << " on " << QColor(ground).name().toStdString();
+                }
+                // The line across the track marks the point on the whole width of the column.
+                EXPECT_EQ(img.pixel(trackX, handle.center().y()), edge);
+            }
+        }
+    }
 }
 
 TEST(CalibrationExplanation, TypesPickTheirPageAndTexts)
