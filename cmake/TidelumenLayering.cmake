@@ -64,6 +64,60 @@ tl_layer(tl_mainwindow    WIDGETS  tl_sdk tl_store tl_hid tl_sim tl_platform tl_
                                    tl_device tl_firmware tl_macro tl_advancedkeys)
 tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow)
 
+# The libraries that start threads of their own. ThreadSanitizer runs every test program that
+# links one, however far down (tl_add_gtest labels it tsan; scripts/test.sh runs ctest -L tsan in
+# its ThreadSanitizer build). A library that starts a thread goes here.
+set(TL_THREADED_LIBRARIES
+  tl_sim              # the simulated keyboards' scheduler thread
+  tl_devicelink       # each keyboard link's I/O thread
+  tl_lightmusic       # the loopback capture's PulseAudio mainloop thread (started through tl_platform)
+  tl_lightengine      # the light engine's tick threads
+  tl_keyboardpicture  # the picture cache's decode threads
+  tl_firmware)        # the firmware update worker
+# Libraries whose threads start only where a program asks for them by their own classes (the X11
+# input hook's reader thread, the PulseAudio capture): the test programs that name them among their
+# LIBS, not all that link them.
+set(TL_THREADED_WHEN_NAMED tl_platform)
+
+# Sets <out> to TRUE when the target <target> (a test program) links a library of
+# TL_THREADED_LIBRARIES or names one of TL_THREADED_WHEN_NAMED among <named>.
+function(tl_starts_threads target named out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(lib IN LISTS named)
+    if(lib IN_LIST TL_THREADED_WHEN_NAMED OR lib IN_LIST TL_THREADED_LIBRARIES)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(seen "")
+  set(queue ${named})
+  while(queue)
+    list(POP_FRONT queue item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item IN_LIST TL_THREADED_LIBRARIES)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(type ${item} TYPE)
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(own ${item} LINK_LIBRARIES)
+      if(own)
+        list(APPEND links ${own})
+      endif()
+    endif()
+    foreach(link IN LISTS links)
+      if(link AND NOT link MATCHES "-NOTFOUND$")
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
 # The Qt modules each level may link.
 set(TL_LAYER_QT_ALLOWED_CORE Qt5::Core)
 set(TL_LAYER_QT_ALLOWED_GUI Qt5::Core Qt5::Gui)

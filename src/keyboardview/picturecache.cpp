@@ -6,10 +6,9 @@
 #include "ownthread.h"
 
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <future>
+#include <mutex>
 
 namespace {
 
@@ -78,7 +77,7 @@ bool isKeyOf(const QString &key, const QString &path)
 // running when the program ends is finished before the table is destroyed.
 struct Cache
 {
-    QMutex mutex;
+    std::mutex mutex;
     QHash<QString, std::shared_future<Decoded>> entries;
 };
 
@@ -95,7 +94,7 @@ QImage takeWhole(const QString &path)
     Cache &c = cache();
     QHash<QString, std::shared_future<Decoded>> holding;
     {
-        QMutexLocker lock(&c.mutex);
+        std::lock_guard<std::mutex> lock(c.mutex);
         for (auto it = c.entries.cbegin(); it != c.entries.cend(); ++it) {
             if (path.isEmpty() || isKeyOf(it.key(), path))
                 holding.insert(it.key(), it.value());
@@ -108,7 +107,7 @@ QImage takeWhole(const QString &path)
             continue;
         if (whole.isNull())
             whole = decoded.whole;
-        QMutexLocker lock(&c.mutex);
+        std::lock_guard<std::mutex> lock(c.mutex);
         c.entries.insert(it.key(), ready({QImage(), decoded.scaled}));
     }
     return whole;
@@ -128,7 +127,7 @@ void prefetch(const QString &path, const QSize &box)
 {
     Cache &c = cache();
     const QString key = keyOf(path, box);
-    QMutexLocker lock(&c.mutex);
+    std::lock_guard<std::mutex> lock(c.mutex);
     if (c.entries.contains(key))
         return;
     c.entries.insert(key, ownthread::async([path, box] { return decodeKeepingWhole(path, box); }).share());
@@ -140,7 +139,7 @@ QImage scaled(const QString &path, const QSize &box)
     const QString key = keyOf(path, box);
     std::shared_future<Decoded> entry;
     {
-        QMutexLocker lock(&c.mutex);
+        std::lock_guard<std::mutex> lock(c.mutex);
         entry = c.entries.value(key);
         if (!entry.valid()) {
             entry = ready({QImage(), scaledInto(load(path), box)});
