@@ -289,6 +289,19 @@ QtFrame qtFrame(void *address)
 // delivered to, if one is: what that call changes is the code's that queued it, and no user's.
 QObject *s_queuedCallTo = nullptr;
 
+bool fillsControl(void *address)
+{
+    Dl_info info;
+    if (!dladdr(address, &info) || !info.dli_sname)
+        return false;
+    for (const char *name :
+         {"addWidget", "insertWidget", "addItem", "insertItem", "addTab", "insertTab", "setModel"}) {
+        if (std::strstr(info.dli_sname, name))
+            return true;
+    }
+    return false;
+}
+
 // True when the test's own code made the change: the first code of the project below Qt's
 // emission (leaving out the control's own class, whose setter may be the project's) is a test's,
 // not the program's, and no event lies between them. The program setting its controls while it
@@ -325,8 +338,13 @@ bool changedByTest(QObject *caller)
         }
         if (qt == QtFrame::EventDelivery)
             return caller == s_queuedCallTo;
-        if (qt == QtFrame::Yes)
+        if (qt == QtFrame::Yes) {
+            // A control being filled (its first page, entry or tab added makes it the current one)
+            // is being built, not changed.
+            if (fillsControl(stack[i]))
+                return false;
             continue;
+        }
         const Frame &frame = frameAt(stack[i]);
         if (frame.code == Code::Elsewhere)
             continue;
