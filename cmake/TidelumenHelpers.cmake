@@ -51,6 +51,11 @@ function(tl_add_gtest name)
   else()
     set_tests_properties(${name} PROPERTIES LABELS offscreen ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
+  # A program that starts threads of ours runs under ThreadSanitizer too (TL_THREADED_LIBRARIES).
+  tl_starts_threads(${name} "${ARG_LIBS}" threads)
+  if(threads)
+    set_property(TEST ${name} APPEND PROPERTY LABELS tsan)
+  endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
   # The longest programs start first, in the order of the list (tests/CMakeLists.txt).
   list(FIND TL_LONG_TESTS ${name} rank)

@@ -96,35 +96,35 @@ pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 
 # Tests labelled x11 run on bare Xvfb servers; those also labelled wm need a window manager.
+# Usage: run_x11_phase <x11|wm> <build folder> <ctest arguments...>
 run_x11_phase() {
-  local phase=$1 count
-  shift
-  count=$(cd "$build" && ctest -N "$@" | sed -n 's/^Total Tests: //p')
+  local phase=$1 dir=$2 count
+  shift 2
+  count=$(cd "$dir" && ctest -N "$@" | sed -n 's/^Total Tests: //p')
   [ "${count:-0}" -gt 0 ] || return 0
   start_displays "$phase" $((count < test_jobs ? count : test_jobs))
-  ( cd "$build" && DISPLAY="$disp" QT_QPA_PLATFORM=xcb \
+  ( cd "$dir" && DISPLAY="$disp" QT_QPA_PLATFORM=xcb \
       ctest --output-on-failure -j"$test_jobs" --resource-spec-file "$spec" "$@" ) || status=1
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  pids=()
 }
-run_x11_phase x11 -L x11 -LE wm
-run_x11_phase wm -L wm
+run_x11_phase x11 "$build" -L x11 -LE wm
+run_x11_phase wm "$build" -L wm
 
-# ThreadSanitizer excludes AddressSanitizer, so the programs that run threads are built again in a
-# build of their own, they and the libraries they link alone: the keyboard link and its I/O thread,
-# the download over the link, the light engine's tick threads, the light stream, the music light's
-# capture, and the device page, opening and hot-plug programs, which run the links' I/O threads
-# under the page. ctest hands them tests/sanitizers/tsan.supp; a race in our code fails the test.
-tsan_programs=(
-  tl_device_tests tl_download_link_tests tl_lightengine_tests tl_lightstream_tests tl_lightmusic_tests
-  tl_devicepage_tests tl_opening_tests tl_hotplug_tests
-)
+# ThreadSanitizer excludes AddressSanitizer, so the test programs that start threads of ours are
+# built again in a build of their own: every program that links a library starting threads (the
+# keyboard links' I/O threads, the simulated keyboards' scheduler, the light engine's ticks, the
+# capture's PulseAudio mainloop, the picture cache's decoders, the firmware update worker; see
+# TL_THREADED_LIBRARIES in cmake/TidelumenLayering.cmake) or names the platform library (the X11
+# input hook's reader, the capture) is labelled tsan. ctest hands them tests/sanitizers/tsan.supp;
+# a race in our code fails the test.
 tsan_build="${TL_TSAN_BUILD_DIR:-$root/build-tsan}"
 generator_for "$tsan_build"
 cmake -S "$root" -B "$tsan_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_TSAN=ON -DTL_WERROR=$werror \
       -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTL_BUILD_TESTS=ON -DTL_UNITY_TESTS=ON >/dev/null
+mapfile -t tsan_programs < <(cd "$tsan_build" && ctest -N -L tsan | sed -n 's/^ *Test *#[0-9]*: *//p')
 cmake --build "$tsan_build" -j"$jobs" --target "${tsan_programs[@]}"
-tsan_pattern="^($(
-  IFS='|'
-  echo "${tsan_programs[*]}"
-))\$"
-( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -R "$tsan_pattern" ) || status=1
+( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -L tsan -LE x11 ) || status=1
+run_x11_phase x11 "$tsan_build" -L tsan -L x11 -LE wm
+run_x11_phase wm "$tsan_build" -L tsan -L wm
 exit $status

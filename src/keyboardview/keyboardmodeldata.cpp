@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QSet>
+#include <mutex>
 
 namespace {
 Q_LOGGING_CATEGORY(lcPictures, "tidelumen.keyboardview.pictures")
@@ -103,9 +103,9 @@ bool isDrawnPicture(const QString &path)
 bool notePicture(const char *user, const QString &path)
 {
     const bool readable = isDrawnPicture(path) || QFileInfo(path).isReadable();
-    static QMutex mutex;
+    static std::mutex mutex;
     static QSet<QString> seen;
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     const QString key = QLatin1String(user) + QLatin1Char('\n') + path;
     if (seen.contains(key))
         return readable;

@@ -14,10 +14,9 @@
 #include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <future>
+#include <mutex>
 
 namespace {
 
@@ -31,7 +30,7 @@ constexpr qint64 kMostPixels = qint64(4096) * 2048;
 // the picture drawn from that model's layout.
 struct Owners
 {
-    QMutex mutex;
+    std::mutex mutex;
     QHash<QString, QPair<QString, int>> byPath;
 };
 
@@ -110,7 +109,7 @@ QImage load(const QString &path)
     QPair<QString, int> owner;
     {
         Owners &o = owners();
-        QMutexLocker lock(&o.mutex);
+        std::lock_guard<std::mutex> lock(o.mutex);
         owner = o.byPath.value(path, {QString(), -1});
     }
     qCWarning(lcPictureFiles, "The picture %s cannot be used: %s", qUtf8Printable(path), qUtf8Printable(why));
@@ -174,7 +173,7 @@ bool isKeyOf(const QString &key, const QString &path)
 // running when the program ends is finished before the table is destroyed.
 struct Cache
 {
-    QMutex mutex;
+    std::mutex mutex;
     QHash<QString, std::shared_future<Decoded>> entries;
 };
 
@@ -191,7 +190,7 @@ QImage takeWhole(const QString &path)
     Cache &c = cache();
     QHash<QString, std::shared_future<Decoded>> holding;
     {
-        QMutexLocker lock(&c.mutex);
+        std::lock_guard<std::mutex> lock(c.mutex);
         for (auto it = c.entries.cbegin(); it != c.entries.cend(); ++it) {
             if (path.isEmpty() || isKeyOf(it.key(), path))
                 holding.insert(it.key(), it.value());
@@ -204,7 +203,7 @@ QImage takeWhole(const QString &path)
             continue;
         if (whole.isNull())
             whole = decoded.whole;
-        QMutexLocker lock(&c.mutex);
+        std::lock_guard<std::mutex> lock(c.mutex);
         c.entries.insert(it.key(), ready({QImage(), decoded.scaled}));
     }
     return whole;
@@ -220,7 +219,7 @@ QString modelPicture(const QString &applicationDir, const QString &model, int va
     if (file.isEmpty())
         return keyboardmodeldata::drawnPictureName(model, variant);
     Owners &o = owners();
-    QMutexLocker lock(&o.mutex);
+    std::lock_guard<std::mutex> lock(o.mutex);
     o.byPath.insert(file, {model, variant});
     return file;
 }
@@ -229,7 +228,7 @@ void prefetch(const QString &path, const QSize &box)
 {
     Cache &c = cache();
     const QString key = keyOf(path, box);
-    QMutexLocker lock(&c.mutex);
+    std::lock_guard<std::mutex> lock(c.mutex);
     if (c.entries.contains(key))
         return;
     c.entries.insert(key, ownthread::async([path, box] { return decodeKeepingWhole(path, box); }).share());
@@ -241,7 +240,7 @@ QImage scaled(const QString &path, const QSize &box)
     const QString key = keyOf(path, box);
     std::shared_future<Decoded> entry;
     {
-        QMutexLocker lock(&c.mutex);
+        std::lock_guard<std::mutex> lock(c.mutex);
         entry = c.entries.value(key);
         if (!entry.valid()) {
             entry = ready({QImage(), scaledInto(load(path), box)});

@@ -6,10 +6,9 @@
 
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QMutex>
-#include <QMutexLocker>
 #include <atomic>
 #include <dlfcn.h>
+#include <mutex>
 #include <pulse/pulseaudio.h>
 
 namespace {
@@ -97,7 +96,7 @@ public:
     bool isRunning() const override { return m_running.load(); }
     QString currentOutputName() const override
     {
-        QMutexLocker lock(&m_nameMutex);
+        std::lock_guard<std::mutex> lock(m_nameMutex);
         return m_outputName;
     }
 
@@ -123,7 +122,9 @@ private:
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stopping{false};
     bool m_timedOut = false;
-    mutable QMutex m_nameMutex;
+    // A std::mutex, not a QMutex: ThreadSanitizer sees it order the name between the mainloop's
+    // thread and the caller's (Qt's own locking is invisible to it).
+    mutable std::mutex m_nameMutex;
     QString m_outputName;
 };
 
@@ -301,7 +302,7 @@ void PulseSoundCardCapture::onServerInfo(pa_context *, const pa_server_info *inf
 {
     auto *capture = static_cast<PulseSoundCardCapture *>(self);
     if (info) {
-        QMutexLocker lock(&capture->m_nameMutex);
+        std::lock_guard<std::mutex> lock(capture->m_nameMutex);
         capture->m_outputName = QString::fromUtf8(info->default_sink_name ? info->default_sink_name : "");
     }
     pa_threaded_mainloop_signal(capture->m_loop, 0);

@@ -64,6 +64,7 @@ void faultLeavesDumpAndNotice(const char *mode)
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(marker) && t.elapsed() < 5000)
+        // The notice helper is a detached process; the marker file it writes is polled.
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marker)) << "the notice helper was not started";
     // The notice is told which report was written, to name it to the user.

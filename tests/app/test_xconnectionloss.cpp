@@ -70,6 +70,7 @@ bool waitUntilConnected(QProcess &program, const QString &display)
             return false;
         if (hasClientWindows(display))
             return true;
+        // Another process's windows on the server: X tells this client nothing of them, so polled.
         QTest::qWait(50);
     }
     return false;
@@ -243,6 +244,7 @@ TEST(XConnectionLoss, AFirmwareWriteEndsCleanlyWhenTheXServerGoes)
             other->waitForFinished(10000);
         }
 
+        // The server dies at the moment the case names (before, during or after the write).
         QTest::qWait(delayMs);
         killServer(*server, display);
         ASSERT_TRUE(child->waitForFinished(60000)) << "the write held the process";

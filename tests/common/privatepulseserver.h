@@ -61,6 +61,7 @@ public:
                 return keepSinkRunning();
             if (m_server.state() == QProcess::NotRunning)
                 break;
+            // The server is another process; its socket and pactl's answer are polled.
             QThread::msleep(50);
         }
         QFile log(root + QStringLiteral("/server.log"));
@@ -82,11 +83,15 @@ public:
     bool running() const { return m_server.state() == QProcess::Running; }
     void kill() { finish(m_server); }
 
-    bool pactl(const QStringList &args)
+    bool pactl(const QStringList &args, QByteArray *output = nullptr)
     {
         QProcess p;
         p.start(QStringLiteral("pactl"), QStringList{QStringLiteral("--server=") + server()} + args);
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool ok =
+            p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (output)
+            *output = p.readAllStandardOutput();
+        return ok;
     }
 
     // A second null sink, not the default.
@@ -130,8 +135,30 @@ private:
                         QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
         if (!m_keeper.waitForStarted(5000))
             return fail(QStringLiteral("pacat did not start"));
-        QThread::msleep(2500);
-        return true;
+        // The sink has rendered what it ran ahead once the silence's stream lies only a few
+        // milliseconds before it, after a few hundred while it ran ahead (a reading taken before
+        // the run-ahead counts only once the run-ahead's two seconds would be over).
+        QElapsedTimer clock;
+        clock.start();
+        bool ranAhead = false;
+        while (clock.elapsed() < 10000) {
+            QByteArray inputs;
+            if (pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}, &inputs)) {
+                const int at = inputs.indexOf("Sink Latency:");
+                if (at >= 0) {
+                    const QByteArray value = inputs.mid(at + 13).trimmed();
+                    const long usec = value.left(value.indexOf(' ')).toLong();
+                    ranAhead = ranAhead || usec >= 50000;
+                    if (usec < 50000 && (ranAhead || clock.elapsed() > 3000))
+                        return true;
+                }
+            }
+            if (m_keeper.state() != QProcess::Running)
+                return fail(QStringLiteral("pacat stopped"));
+            // pactl answers within milliseconds; asking again at once would only load the server.
+            QThread::msleep(50);
+        }
+        return fail(QStringLiteral("the null sink never caught up with the silence played into it"));
     }
 
     QString socketPath() const { return m_dir.path() + QStringLiteral("/native"); }

@@ -7,18 +7,24 @@
 #include "userclick.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <cstdio>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,7 +55,27 @@ public:
         action = new QAction(QStringLiteral("act"), &window);
         action->setObjectName(QStringLiteral("act"));
         tool->setDefaultAction(action);
-        for (QWidget *w : std::initializer_list<QWidget *>{box, combo, slider, spin, tool})
+        edit = new QLineEdit;
+        edit->setObjectName(QStringLiteral("edit"));
+        tabs = new QTabWidget;
+        tabs->setObjectName(QStringLiteral("tabs"));
+        tabs->addTab(new QWidget, QStringLiteral("a"));
+        tabs->addTab(new QWidget, QStringLiteral("b"));
+        stack = new QStackedWidget;
+        stack->setObjectName(QStringLiteral("stack"));
+        stack->addWidget(new QWidget);
+        stack->addWidget(new QWidget);
+        choices = new QWidget;
+        choices->setObjectName(QStringLiteral("choices"));
+        auto *choiceLayout = new QVBoxLayout(choices);
+        group = new QButtonGroup(&window);
+        for (int id : {1, 2}) {
+            auto *radio = new QRadioButton(QString::number(id));
+            choiceLayout->addWidget(radio);
+            group->addButton(radio, id);
+        }
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{box, combo, slider, spin, tool, edit, tabs, stack, choices})
             layout->addWidget(w);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -63,6 +89,11 @@ public:
     QSpinBox *spin = nullptr;
     QToolButton *tool = nullptr;
     QAction *action = nullptr;
+    QLineEdit *edit = nullptr;
+    QTabWidget *tabs = nullptr;
+    QStackedWidget *stack = nullptr;
+    QWidget *choices = nullptr;
+    QButtonGroup *group = nullptr;
 };
 
 struct Change
@@ -83,6 +114,33 @@ const Change kChanges[] = {
     {"spin box setValue", [](Controls &c) { return c.spin; }, [](Controls &c) { c.spin->setValue(5); },
      "valueChanged"},
     {"trigger", [](Controls &c) { return c.tool; }, [](Controls &c) { c.action->trigger(); }, "triggered"},
+    {"queued invokeMethod", [](Controls &c) { return c.combo; },
+     [](Controls &c) {
+         QMetaObject::invokeMethod(c.combo, "setCurrentIndex", Qt::QueuedConnection,
+                                   Q_ARG(int, 1 - c.combo->currentIndex()));
+         QCoreApplication::sendPostedEvents(c.combo, QEvent::MetaCall);
+     },
+     "currentIndexChanged"},
+    {"key on a combo box", [](Controls &c) { return c.combo; },
+     [](Controls &c) { QTest::keyClick(c.combo, Qt::Key_Down); }, "typed where no user can"},
+    {"wheel on a slider", [](Controls &c) { return c.slider; },
+     [](Controls &c) {
+         const QPoint at = c.slider->rect().center();
+         QWheelEvent wheel(at, c.slider->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(c.slider, &wheel);
+     },
+     "turned the wheel where no user can"},
+    {"tab widget setCurrentIndex", [](Controls &c) { return c.tabs; },
+     [](Controls &c) { c.tabs->setCurrentIndex(1 - c.tabs->currentIndex()); }, "currentChanged"},
+    {"stacked widget setCurrentIndex", [](Controls &c) { return c.stack; },
+     [](Controls &c) { c.stack->setCurrentIndex(1 - c.stack->currentIndex()); }, "currentChanged"},
+    {"line edit setText", [](Controls &c) { return c.edit; },
+     [](Controls &c) { c.edit->setText(c.edit->text() + QStringLiteral("x")); }, "textChanged"},
+    {"emit activated", [](Controls &c) { return c.combo; }, [](Controls &c) { emit c.combo->activated(1); },
+     "activated"},
+    {"emit a button group's idClicked", [](Controls &c) { return c.choices; },
+     [](Controls &c) { emit c.group->idClicked(2); }, "idClicked"},
 };
 
 } // namespace
@@ -96,7 +154,9 @@ TEST_F(Controls, AChangeByTheTestOfAHiddenOrDisabledControlIsFoundAndOfAUsableOn
         control->hide();
         c.change(*this);
         const QString hidden = usercheck::take();
-        EXPECT_THAT(hidden.toStdString(), HasSubstr("changed where no user can: "));
+        if (qEnvironmentVariableIsSet("TL_USERCHECK_SHOW"))
+            std::fprintf(stderr, "%s: %s\n", c.name, qPrintable(hidden));
+        EXPECT_THAT(hidden.toStdString(), HasSubstr("where no user can: "));
         EXPECT_THAT(hidden.toStdString(), HasSubstr(control->objectName().toStdString()));
         EXPECT_THAT(hidden.toStdString(), HasSubstr(c.signal));
         control->show();
@@ -111,6 +171,11 @@ TEST_F(Controls, AChangeByTheTestOfAHiddenOrDisabledControlIsFoundAndOfAUsableOn
     slider->setValue(7);
     spin->setValue(7);
     action->trigger();
+    edit->setText(QStringLiteral("shown"));
+    tabs->setCurrentIndex(1 - tabs->currentIndex());
+    stack->setCurrentIndex(1 - stack->currentIndex());
+    QTest::keyClick(combo, Qt::Key_Down);
+    emit group->idClicked(1);
     EXPECT_EQ(usercheck::take(), QString());
 }
 

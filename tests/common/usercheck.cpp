@@ -5,10 +5,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
 #include <QMetaMethod>
+#include <QMetaProperty>
+#include <QPointer>
 #include <QThread>
 #include <QVector>
 
@@ -66,6 +69,31 @@ enum class Kind : char
     StateChange
 };
 
+// A change of state: a notify signal of a property that the object's class adds below QWidget (a
+// widget's current index, text, value, checked state, ... whatever its kind: Qt declares them as
+// properties), and the signals through which a user's choice is told (a toggle, an entry activated,
+// an action triggered, a group's button clicked).
+bool isStateSignal(const QMetaObject *mo, const QMetaMethod &method)
+{
+    static const QByteArray kChoices[] = {
+        "toggled",        "triggered",     "activated",     "textActivated",      "idClicked",
+        "idToggled",      "buttonClicked", "buttonToggled", "textEdited",         "sliderMoved",
+        "currentChanged", "valueChanged",  "textChanged",   "currentIndexChanged"};
+    const QByteArray name = method.name();
+    for (const QByteArray &choice : kChoices) {
+        if (name == choice)
+            return true;
+    }
+    const int first = mo->inherits(&QWidget::staticMetaObject) ? QWidget::staticMetaObject.propertyCount()
+                                                               : QObject::staticMetaObject.propertyCount();
+    for (int i = first; i < mo->propertyCount(); ++i) {
+        const QMetaProperty property = mo->property(i);
+        if (property.hasNotifySignal() && property.isWritable() && property.notifySignal() == method)
+            return true;
+    }
+    return false;
+}
+
 const QVector<Kind> &signalKinds(const QMetaObject *mo)
 {
     static QHash<const QMetaObject *, QVector<Kind>> cache;
@@ -77,11 +105,9 @@ const QVector<Kind> &signalKinds(const QMetaObject *mo)
         const QMetaMethod method = mo->method(i);
         if (method.methodType() != QMetaMethod::Signal)
             continue;
-        const QByteArray name = method.name();
-        if (name == "clicked")
+        if (method.name() == "clicked")
             kinds << Kind::Clicked;
-        else if (name == "toggled" || name == "valueChanged" || name == "currentIndexChanged" ||
-                 name == "triggered")
+        else if (isStateSignal(mo, method))
             kinds << Kind::StateChange;
         else
             kinds << Kind::Other;
@@ -100,15 +126,52 @@ QByteArray signalName(const QMetaObject *mo, int signalIndex)
 
 Kind kindOf(QObject *caller, int signalIndex)
 {
-    if (!caller->isWidgetType() && !qobject_cast<QAction *>(caller))
+    if (!caller->isWidgetType() && !qobject_cast<QAction *>(caller) && !qobject_cast<QButtonGroup *>(caller))
         return Kind::Other;
     const QVector<Kind> &kinds = signalKinds(caller->metaObject());
     return signalIndex >= 0 && signalIndex < kinds.size() ? kinds.at(signalIndex) : Kind::Other;
 }
 
-// Why no user could have changed the control, or an empty string when one could.
-QString unseen(QObject *caller)
+QString unseen(QObject *caller, int signalIndex, void **argv);
+
+// A button group's signal speaks for the button it names (by itself or by its id), else for the
+// group's buttons: no user reaches it when none of them is usable.
+QString unseenGroup(QButtonGroup *group, int signalIndex, void **argv)
 {
+    QAbstractButton *named = nullptr;
+    const QMetaObject *mo = group->metaObject();
+    for (int i = 0, n = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod method = mo->method(i);
+        if (method.methodType() != QMetaMethod::Signal || n++ != signalIndex)
+            continue;
+        if (argv && method.parameterCount() > 0 && argv[1]) {
+            if (method.parameterType(0) == QMetaType::Int)
+                named = group->button(*static_cast<int *>(argv[1]));
+            else
+                named = *static_cast<QAbstractButton **>(argv[1]);
+        }
+        break;
+    }
+    if (named)
+        return unseen(named, -1, nullptr);
+    QString first;
+    const QList<QAbstractButton *> buttons = group->buttons();
+    for (QAbstractButton *b : buttons) {
+        const QString why = unseen(b, -1, nullptr);
+        if (why.isEmpty())
+            return why;
+        if (first.isEmpty())
+            first = why;
+    }
+    return QStringLiteral("QButtonGroup \"%1\": ").arg(group->objectName()) +
+           (first.isEmpty() ? QStringLiteral("it has no button") : first);
+}
+
+// Why no user could have changed the control, or an empty string when one could.
+QString unseen(QObject *caller, int signalIndex, void **argv)
+{
+    if (auto *group = qobject_cast<QButtonGroup *>(caller))
+        return unseenGroup(group, signalIndex, argv);
     if (caller->isWidgetType()) {
         auto *control = static_cast<QWidget *>(caller);
         // A drop-down list's own scroll position: Qt scrolls it to the chosen entry as the list opens
@@ -222,6 +285,23 @@ QtFrame qtFrame(void *address)
     return QtFrame::Yes;
 }
 
+// The control a queued call made with QMetaObject::invokeMethod() (no signal behind it) is being
+// delivered to, if one is: what that call changes is the code's that queued it, and no user's.
+QObject *s_queuedCallTo = nullptr;
+
+bool fillsControl(void *address)
+{
+    Dl_info info;
+    if (!dladdr(address, &info) || !info.dli_sname)
+        return false;
+    for (const char *name :
+         {"addWidget", "insertWidget", "addItem", "insertItem", "addTab", "insertTab", "setModel"}) {
+        if (std::strstr(info.dli_sname, name))
+            return true;
+    }
+    return false;
+}
+
 // True when the test's own code made the change: the first code of the project below Qt's
 // emission (leaving out the control's own class, whose setter may be the project's) is a test's,
 // not the program's, and no event lies between them. The program setting its controls while it
@@ -257,9 +337,14 @@ bool changedByTest(QObject *caller)
                          info.dli_sname ? info.dli_sname : "-", frameAt(stack[i]).function.constData());
         }
         if (qt == QtFrame::EventDelivery)
-            return false;
-        if (qt == QtFrame::Yes)
+            return caller == s_queuedCallTo;
+        if (qt == QtFrame::Yes) {
+            // A control being filled (its first page, entry or tab added makes it the current one)
+            // is being built, not changed.
+            if (fillsControl(stack[i]))
+                return false;
             continue;
+        }
         const Frame &frame = frameAt(stack[i]);
         if (frame.code == Code::Elsewhere)
             continue;
@@ -283,7 +368,7 @@ struct Emission
 QVector<Emission> s_changes;
 QThread *s_mainThread = nullptr;
 
-void onSignalBegin(QObject *caller, int signalIndex, void **)
+void onSignalBegin(QObject *caller, int signalIndex, void **argv)
 {
     if (QThread::currentThread() != s_mainThread)
         return;
@@ -294,7 +379,7 @@ void onSignalBegin(QObject *caller, int signalIndex, void **)
         break;
     case Kind::StateChange: {
         if (s_changes.isEmpty()) {
-            const QString why = unseen(caller);
+            const QString why = unseen(caller, signalIndex, argv);
             if (!why.isEmpty() && changedByTest(caller))
                 note(QStringLiteral("changed where no user can: %1 (%2 emitted by the test's code)")
                          .arg(why, QString::fromLatin1(signalName(caller->metaObject(), signalIndex))));
@@ -316,16 +401,70 @@ void onSignalEnd(QObject *caller, int signalIndex)
         s_changes.removeLast();
 }
 
-class UnusableClickFilter : public QObject
+// The head of a queued call's event as Qt 5 lays it out (QAbstractMetaCallEvent, private): the
+// object whose signal queued it, null for QMetaObject::invokeMethod() and timers' functors.
+struct QueuedCallHead
+{
+    const QObject *sender;
+    int signalId;
+};
+static_assert(sizeof(QEvent) == 24, "the queued call's fields follow QEvent's 24 bytes");
+
+const QObject *senderOf(QEvent *metaCall)
+{
+    QueuedCallHead head;
+    std::memcpy(&head, reinterpret_cast<const char *>(metaCall) + sizeof(QEvent), sizeof head);
+    return head.sender;
+}
+
+bool isInputObject(QObject *o)
+{
+    return o->isWidgetType() || qobject_cast<QAction *>(o) || qobject_cast<QButtonGroup *>(o);
+}
+
+// The key or wheel event judged last and where it was given.
+const QEvent *s_inputEvent = nullptr;
+QPointer<QWidget> s_inputReceiver;
+
+class UnusableInputFilter : public QObject
 {
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (QThread::currentThread() != s_mainThread)
+            return false;
+        s_queuedCallTo = nullptr;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             // X input reaches only what is shown; a test's event can reach anything.
             if (watched->isWidgetType())
                 noteClick(static_cast<QWidget *>(watched));
+            break;
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            // Keys go to the focus of a shown window and the wheel to what lies under the pointer:
+            // an event given straight to a hidden control is the test's.
+            if (watched->isWidgetType()) {
+                auto *control = static_cast<QWidget *>(watched);
+                // An event the control left unaccepted goes on to its parents, which a slot of
+                // the control may have hidden meanwhile (Return closing an editor): it was judged
+                // where it was given.
+                const bool passedOn =
+                    event == s_inputEvent && s_inputReceiver && control->isAncestorOf(s_inputReceiver);
+                s_inputEvent = event;
+                s_inputReceiver = control;
+                if (passedOn)
+                    break;
+                if (!testui::shownToUser(control) || !control->isEnabled())
+                    note(QStringLiteral("%1 where no user can: %2")
+                             .arg(event->type() == QEvent::KeyPress ? QStringLiteral("typed")
+                                                                    : QStringLiteral("turned the wheel"),
+                                  testui::describe(control)));
+            }
+            break;
+        case QEvent::MetaCall:
+            if (isInputObject(watched) && !senderOf(event))
+                s_queuedCallTo = watched;
             break;
         default:
             break;
@@ -343,7 +482,7 @@ void install(OnFinding onFinding)
     s_sourceDir = QDir::cleanPath(QStringLiteral(TL_SOURCE_DIR));
     static QSignalSpyCallbackSet callbacks{onSignalBegin, nullptr, onSignalEnd, nullptr};
     qt_register_signal_spy_callbacks(&callbacks);
-    static UnusableClickFilter filter;
+    static UnusableInputFilter filter;
     qApp->installEventFilter(&filter);
 }
 

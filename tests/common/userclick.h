@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -99,6 +101,25 @@ inline ::testing::AssertionResult clickShown(QWidget *control)
     ::testing::AssertionResult ok = testui::usable(control);
     if (ok)
         QTest::mouseClick(control, Qt::LeftButton, {}, testui::clickPoint(control));
+    return ok;
+}
+
+// The user clicks into the field, selects what it holds and types `text` over it: one key event for
+// each character, carrying it (QTest's own typing takes Latin-1 only), so the field's limits and
+// validator take what they would take from a keyboard.
+inline ::testing::AssertionResult typeOver(QLineEdit *field, const QString &text)
+{
+    ::testing::AssertionResult ok = clickShown(field);
+    if (!ok)
+        return ok;
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
     return ok;
 }
 

@@ -132,6 +132,7 @@ TEST_F(LinkReadinessTest, AWaitForAGoneCallerCallsNothing)
     readiness.whenReady(link, path, testenv::kMustHappenMs, context.get(), [&](bool) { called = true; });
     context.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return link->isReady(); }, testenv::kMustHappenMs));
+    // Events run for a call that must not come: an absence has no event.
     QTest::qWait(50);
     EXPECT_FALSE(called);
 }

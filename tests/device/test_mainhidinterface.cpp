@@ -251,12 +251,14 @@ TEST_F(IoThread, CloseDuringTrafficJoinsTheLoopFirst)
             kb->sendStatus();
         }
         if (round % 2)
+            // Closes at a different moment of the loop's work in each round.
             QThread::usleep(static_cast<unsigned long>(round * 300));
         hid->closeDevice();
         EXPECT_TRUE(hid->isFinished());
         const int written = kb->received().size();
         const HidReport c = command(out::LayoutQuery);
         EXPECT_EQ(hid->sendCommand(c.data()), -1);
+        // A write that must not happen after the close: an absence has no event.
         QThread::usleep(3000);
         EXPECT_EQ(kb->received().size(), written) << "round " << round;
         kb->clearLog();
@@ -315,30 +317,36 @@ TEST_F(IoThread, ASleepingLoopWakesForEveryKindOfWork)
     auto kb = addKeyboard("TL87");
     auto hid = openOn(*kb, false);
     QObject receiver;
-    int statusReports = 0;
+    // The keyboard answers each handshake (one a second) with a status report too: the unasked
+    // report carries a mark of its round in its last byte, which the answers leave at zero.
+    QVector<int> marksArrived;
     QObject::connect(hid.get(), &MainHidInterFace::sigHidDataArrived, &receiver, [&](QByteArray d) {
-        if (static_cast<uint8_t>(d.at(static_cast<int>(kCmdByte))) == in::Status)
-            ++statusReports;
+        constexpr int kLast = static_cast<int>(hidproto::kReportSize) - 1;
+        if (d.size() > kLast && static_cast<uint8_t>(d.at(static_cast<int>(kCmdByte))) == in::Status)
+            marksArrived.append(static_cast<uint8_t>(d.at(kLast)));
     });
     hid->setLightFrameEnabled(true);
     hid->start();
     ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::SerialInquiry) == 1; }));
 
     for (int round = 0; round < 3; ++round) {
-        QThread::msleep(60); // long enough for the loop to fall asleep
+        // Long enough for the loop to fall asleep; nothing outside tells that it has.
+        QThread::msleep(60);
         const int relays = kb->receivedCount(out::KeyRelay);
         const HidReport relay = command(out::KeyRelay, static_cast<uint8_t>(round));
         ASSERT_EQ(hid->sendCommand(relay.data()), 0);
         EXPECT_TRUE(waitFor([&] { return kb->receivedCount(out::KeyRelay) == relays + 1; }))
             << "a queued command, round " << round;
 
-        QThread::msleep(60);
-        const int before = statusReports;
-        kb->sendStatus();
-        EXPECT_TRUE(waitFor([&] { return statusReports == before + 1; }))
+        QThread::msleep(60); // the loop falls asleep again (as above)
+        HidReport unasked = kb->statusReport();
+        const int mark = 0x50 + round;
+        unasked[hidproto::kReportSize - 1] = static_cast<uint8_t>(mark);
+        kb->send(unasked);
+        EXPECT_TRUE(waitFor([&] { return marksArrived.contains(mark); }))
             << "an unasked report, round " << round;
 
-        QThread::msleep(60);
+        QThread::msleep(60); // the loop falls asleep again (as above)
         const int frames = kb->receivedCount(out::StreamFrame);
         for (int p = 0; p <= hid->lightBatchSize(); ++p) {
             const HidReport packet = lightPacket(static_cast<uint8_t>(p));
@@ -349,7 +357,7 @@ TEST_F(IoThread, ASleepingLoopWakesForEveryKindOfWork)
         })) << "a completed light frame, round "
             << round;
     }
-    QThread::msleep(60);
+    QThread::msleep(60); // the loop falls asleep again (as above)
     hid->closeDevice();
     EXPECT_TRUE(hid->isFinished()) << "closing wakes the sleeping loop and joins it";
 }

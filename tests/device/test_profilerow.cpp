@@ -212,10 +212,13 @@ TEST_F(ProfileRowTest, RenameRefusesEmptyAndTakenNamesWithTheEditorLeftOpen)
         {QStringLiteral("Profile1"), QStringLiteral("Modify profile info successful"), true},
         {QStringLiteral("Gaming ü"), QStringLiteral("Modify profile info successful"), true},
     };
+    // The row is shown, so that the name is typed where a user types it.
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         profiles->startRename();
-        name.setText(c.typed);
+        ASSERT_TRUE(typeOver(&name, c.typed));
         profiles->saveName();
         EXPECT_EQ(lastNotice(), c.notice);
         EXPECT_EQ(stack.currentWidget(), c.saved ? &listPage : &namePage);

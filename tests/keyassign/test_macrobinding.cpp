@@ -168,7 +168,8 @@ TEST_F(MacroBinding, OnlyRepeatCountsFrom1To255AreWritten)
     // Another play mode writes repeat "1"; back to many times, the last valid count returns.
     ASSERT_TRUE(clickShown(mode("radioButton_playOne")));
     expectItem(kKeyA, "1", "1", "7");
-    repeatField()->clear();
+    // (The field is disabled meanwhile: no user can change it.)
+    ASSERT_FALSE(repeatField()->isEnabled());
     ASSERT_TRUE(clickShown(mode("radioButton_playMany")));
     expectItem(kKeyA, "12", "2", "7");
     EXPECT_EQ(repeatField()->text(), QStringLiteral("12"));

@@ -9,6 +9,7 @@
 #include "layoutfixture.h"
 #include "recordinghid.h"
 #include "testenv.h"
+#include "userclick.h"
 #include "xmlstore.h"
 
 #include <QAbstractButton>
@@ -428,8 +429,11 @@ protected:
     {
         QTest::mouseDClick(item.get(), Qt::LeftButton);
         ASSERT_EQ(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
-        EXPECT_EQ(child<QLineEdit>("lineEdit_CustomItemName")->text(), "Custom 3");
-        child<QLineEdit>("lineEdit_CustomItemName")->setText(text);
+        auto *field = child<QLineEdit>("lineEdit_CustomItemName");
+        EXPECT_EQ(field->text(), item->customLightName());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        typeText(field, text);
     }
     std::unique_ptr<DCustomLightListItem> item;
 };
@@ -445,8 +449,8 @@ TEST_F(CustomLightRowTest, NewRowHasNoScheme)
     }
 }
 
-// Renaming: Save stores the new name; an empty name, or one the profile refuses, keeps the editor
-// open and the old name; Cancel keeps the old name.
+// Renaming: Save stores the new name; an empty name keeps the editor open and the old name; Cancel
+// keeps the old name; a name typed longer than the profile keeps is cut where typing stops.
 TEST_F(CustomLightRowTest, Renaming)
 {
     struct Case
@@ -460,8 +464,8 @@ TEST_F(CustomLightRowTest, Renaming)
     const QString tooLong(70, QLatin1Char('n'));
     const QList<Case> cases{
         {"", "pushButton_Save", "empty", "Custom 3", 1},
-        {tooLong, "pushButton_Save", "failed", "Custom 3", 1},
         {"Mine", "pushButton_Cancel", nullptr, "Custom 3", 0},
+        {tooLong, "pushButton_Save", "success", QString(63, QLatin1Char('n')), 0},
         {"Räume", "pushButton_Save", "success", "Räume", 0},
     };
     for (const Case &c : cases) {
@@ -469,10 +473,13 @@ TEST_F(CustomLightRowTest, Renaming)
         QSignalSpy empty(item.get(), &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty);
         QSignalSpy failed(item.get(), &DCustomLightListItem::sigModifyCustomLightItemNameFailed);
         QSignalSpy success(item.get(), &DCustomLightListItem::sigModifyCustomLightItemNameSuccess);
-        child<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
+        // An editor left open by the case before is closed as a user closes it.
+        if (child<QStackedWidget>("stackedWidget")->currentIndex() == 1) {
+            ASSERT_TRUE(clickShown(child<QPushButton>("pushButton_Cancel")));
+        }
         item->setCustomLightInfo("2", stored("2"), "UnUsing", -1);
         edit(c.text);
-        QTest::mouseClick(child<QPushButton>(c.button), Qt::LeftButton);
+        ASSERT_TRUE(clickShown(child<QPushButton>(c.button)));
         EXPECT_EQ(empty.count(), QString(c.signal) == "empty" ? 1 : 0);
         EXPECT_EQ(failed.count(), QString(c.signal) == "failed" ? 1 : 0);
         EXPECT_EQ(success.count(), QString(c.signal) == "success" ? 1 : 0);

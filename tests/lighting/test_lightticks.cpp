@@ -19,6 +19,7 @@ bool waitFor(const std::function<bool()> &done, int ms = 30000)
     while (!done()) {
         if (t.elapsed() > ms)
             return false;
+        // The tick thread tells no one of its count: it is polled.
         std::this_thread::sleep_for(1ms);
     }
     return true;
@@ -96,6 +97,7 @@ TEST(LightTicks, TicksNotTakenAreNotQueued)
     LightTickThread thread(8, 8, 28);
     thread.startTicking();
     ASSERT_TRUE(waitFor([&] { return thread.tickCount() >= 1; }));
+    // Several tick intervals for a second tick that must not come: an absence has no event.
     std::this_thread::sleep_for(80ms);
     EXPECT_EQ(thread.tickCount(), 1) << "a receiver that has not taken its tick gets no second one";
     thread.acknowledge();
@@ -117,6 +119,7 @@ TEST(LightTicks, StopJoinsAndAStartRightAfterTicksAgain)
         EXPECT_FALSE(thread.isRunning());
         EXPECT_FALSE(thread.isTicking());
         const int after = thread.tickCount();
+        // Longer than an interval, for a tick that must not come after stop().
         std::this_thread::sleep_for(20ms);
         EXPECT_EQ(thread.tickCount(), after) << "no tick after stop returned";
     }

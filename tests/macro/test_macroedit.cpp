@@ -6,6 +6,7 @@
 #include "ddatamanager.h"
 #include "macroeditorrules.h"
 #include "testenv.h"
+#include "userclick.h"
 
 #include <QDir>
 #include <QFile>
@@ -287,7 +288,7 @@ TEST_F(MacroEditing, ModifyChangesTheClickedEventAndItsPartner)
     openCombo();
     clickRow(5); // left click up
     child<QRadioButton>(page, "radioButton_3right")->setChecked(true);
-    child<QLineEdit>(page, "lineEdit_DelayNum")->setText(QStringLiteral("40"));
+    EXPECT_TRUE(typeOver(child<QLineEdit>(page, "lineEdit_DelayNum"), QStringLiteral("40")));
     press("pushButton_ModifyMacro");
     EXPECT_EQ(toast(), QStringLiteral("Modify successful"));
     EXPECT_EQ(describe(stored("1"), true).mid(4),
@@ -314,7 +315,7 @@ TEST_F(MacroEditing, AnEventWithoutPartnerIsModifiedAloneAndDeletingRemovesEvery
                                       MacroStoreFile::event(2, 0, "key", 5, "B", "up")}));
     open();
     clickRow(0);
-    child<QLineEdit>(page, "lineEdit_DelayNum")->setText(QStringLiteral("7"));
+    EXPECT_TRUE(typeOver(child<QLineEdit>(page, "lineEdit_DelayNum"), QStringLiteral("7")));
     press("pushButton_ModifyMacro");
     EXPECT_EQ(describe(stored("1"), true).at(0), QStringLiteral("1 key 4 A down 7"));
     QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);

@@ -123,9 +123,14 @@ TEST(MacroForm, StartsWithTheDialogsChoices)
     EXPECT_EQ(child<QPushButton>(&page, "pushButton_Add")->toolTip(), QStringLiteral("Create"));
     EXPECT_EQ(child<QFrame>(&page, "frame_Record")->cursor().shape(), Qt::PointingHandCursor);
 
-    // Whole numbers from 0 to 65535 in every delay field.
-    for (const char *field : {"lineEdit_EnterDelayNum", "lineEdit_DelayNum", "lineEdit_DefaultDelayNum"}) {
+    // Whole numbers from 0 to 65535 in every delay field a user can type into, typed into the shown
+    // form. (lineEdit_EnterDelayNum lies on page_Delay, which the dialog never shows: its radio
+    // button is hidden, as checked above.)
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    for (const char *field : {"lineEdit_DelayNum", "lineEdit_DefaultDelayNum"}) {
         auto *edit = child<QLineEdit>(&page, field);
+        ASSERT_TRUE(testui::usable(edit)) << field;
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("99999"));
         EXPECT_FALSE(edit->hasAcceptableInput()) << field;
@@ -416,7 +421,7 @@ TEST_F(MacroEditor, RenameAnswersWithAToast)
     child<QLineEdit>(row, "lineEdit_MacroName")->clear();
     EXPECT_TRUE(clickShown(child<QPushButton>(row, "pushButton_Save")));
     EXPECT_EQ(notice->text(), QStringLiteral("Macro name can't be empty"));
-    child<QLineEdit>(row, "lineEdit_MacroName")->setText(QStringLiteral("Combo 2"));
+    EXPECT_TRUE(typeOver(child<QLineEdit>(row, "lineEdit_MacroName"), QStringLiteral("Combo 2")));
     EXPECT_TRUE(clickShown(child<QPushButton>(row, "pushButton_Save")));
     EXPECT_EQ(notice->text(), QStringLiteral("Modify macro name successful"));
     EXPECT_EQ(page->currentName(), QStringLiteral("Combo"))

@@ -2,6 +2,7 @@
 // into the key fields.
 #include "macrorecordfixture.h"
 #include "testenv.h"
+#include "userclick.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -101,7 +102,8 @@ TEST_F(MacroRecording, TheDelayModeDecidesEveryStoredDelay)
     openWith();
     for (const auto &c : cases) {
         child<QRadioButton>(page, c.button)->click();
-        child<QLineEdit>(page, "lineEdit_DefaultDelayNum")->setText(QString::fromLatin1(c.field));
+        EXPECT_TRUE(
+            typeOver(child<QLineEdit>(page, "lineEdit_DefaultDelayNum"), QString::fromLatin1(c.field)));
         child<QPushButton>(page, "pushButton_ClearMacroLst")->click();
         page->toggleRecording();
         tap(kA);

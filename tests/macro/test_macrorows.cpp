@@ -197,7 +197,7 @@ TEST_F(MacroRow, RenameStoresTheNameOrStaysInTheEditor)
         openEditor();
         ASSERT_EQ(pages->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
         EXPECT_EQ(edit->text(), row.name()) << "the editor opens with the stored name";
-        edit->setText(c.typed);
+        EXPECT_TRUE(typeOver(edit, c.typed));
         EXPECT_TRUE(clickShown(child<QPushButton>(&row, "pushButton_Save")));
         EXPECT_EQ(empty.size(), c.emptySignals) << c.typed.toStdString();
         EXPECT_EQ(done.size(), c.stored ? 1 : 0) << c.typed.toStdString();
@@ -217,7 +217,7 @@ TEST_F(MacroRow, RenameStoresTheNameOrStaysInTheEditor)
 TEST_F(MacroRow, CancelDropsTheTypedName)
 {
     openEditor();
-    child<QLineEdit>(&row, "lineEdit_MacroName")->setText(QStringLiteral("Dropped"));
+    EXPECT_TRUE(typeOver(child<QLineEdit>(&row, "lineEdit_MacroName"), QStringLiteral("Dropped")));
     EXPECT_TRUE(clickShown(child<QPushButton>(&row, "pushButton_Cancel")));
     EXPECT_EQ(child<QStackedWidget>(&row, "stackedWidget")->currentWidget()->objectName(),
               QStringLiteral("page_Default"));
@@ -233,7 +233,7 @@ TEST_F(MacroRow, APathThatDoesNotFitIsRefusedNotCut)
     const std::string longPath = std::string(store.path()) + "/" + std::string(PATH_MAX, 'x');
     EXPECT_FALSE(row.setMacroXmlPath(longPath.c_str()));
     openEditor();
-    child<QLineEdit>(&row, "lineEdit_MacroName")->setText(QStringLiteral("Renamed"));
+    EXPECT_TRUE(typeOver(child<QLineEdit>(&row, "lineEdit_MacroName"), QStringLiteral("Renamed")));
     QSignalSpy done(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);
     EXPECT_TRUE(clickShown(child<QPushButton>(&row, "pushButton_Save")));
     EXPECT_EQ(done.size(), 0);

@@ -553,6 +553,7 @@ TEST(UnreadableStores, DownloadWithAnUnreadableProfileFileIsRefusedOnceNamingIt)
                     ASSERT_TRUE(closeUpdateDialog(window));
                     offered = true;
                 } else {
+                    // Neither window has come yet; events run while the start goes on.
                     QTest::qWait(20);
                 }
             }

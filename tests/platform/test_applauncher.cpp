@@ -14,6 +14,7 @@ bool waitForFile(const QString &path, int ms)
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(path) && t.elapsed() < ms)
+        // The launched program is another process; its file is all it leaves: polled.
         QThread::msleep(10);
     return QFile::exists(path);
 }
@@ -35,6 +36,8 @@ TEST(AppLauncher, StartsAnExecutableWithoutAShell)
 
         EXPECT_EQ(applauncher::launch(script), applauncher::Result::Started);
         EXPECT_TRUE(waitForFile(dir.path() + "/started", 5000)) << "runs in its own folder";
+        // The script ends right after touching its file; a second file it must not write has no
+        // event to wait for: the time lets a wrongly run injection land.
         QThread::msleep(100);
         EXPECT_FALSE(QFile::exists(dir.path() + "/injected"));
         EXPECT_FALSE(QFile::exists(QDir::currentPath() + "/injected"));

@@ -169,6 +169,7 @@ TEST_F(X11Hook, RemapCaptureGetsPressAndReleaseOnce)
     ASSERT_EQ(hook->startHook(2), 1);
     EXPECT_TRUE(hook->isGlobalCapture());
     other.key(kXKeyA, true);
+    // The key is held as long as X needs to start repeating it: the hold itself is the case.
     QTest::qWait(kAutoRepeatWait);
     other.key(kXKeyA, false);
     ASSERT_TRUE(waitUntil([&] { return seen.size() >= 2; }));

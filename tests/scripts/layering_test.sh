@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The layering check refuses a forbidden include: configures a copy of the tree once as it is
 # (which must pass) and once with each break put in, which must stop the configuration with the
-# rule's text. Usage: layering_test.sh <cmake> <source tree>
+# rule's text; then, configured as it is, puts each break in after the configuration, where the
+# build's own run of the check (the library's <library>_includes target, which its files wait for)
+# must refuse it. Usage: layering_test.sh <cmake> <source tree>
 set -uo pipefail
 cmake=$1
 src=$2
@@ -34,6 +36,10 @@ cases=(
   "the same header in angle brackets|src/devicelink/mainhidinterface.cpp|#include <simkeyboard.h>|src/devicelink/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
   "a Qt Widgets header by its module in a Core library|src/sdk/store/xmltext.cpp|#include <QtWidgets/QWidget>|src/sdk/store/xmltext.cpp (tl_store) includes <QtWidgets/QWidget> of Qt Widgets; a CORE library may use Qt Core"
   "a bare Qt Widgets class header in a Gui library|src/app/themecolors.cpp|#include <QPushButton>|src/app/themecolors.cpp (tl_app) includes <QPushButton> of Qt Widgets; a GUI library may use Qt Core, Gui"
+  "a header by its folder under a public include folder, in angle brackets|src/devicelink/ddevicekeyboardlink.cpp|#include <sim/simbootloader.h>|src/devicelink/ddevicekeyboardlink.cpp (tl_devicelink) includes simbootloader.h of tl_sim"
+  "the same, quoted|src/devicelink/ddevicekeyboardlink.cpp|#include \"sim/simbootloader.h\"|src/devicelink/ddevicekeyboardlink.cpp (tl_devicelink) includes simbootloader.h of tl_sim"
+  "a header of a library above, by its folder in angle brackets|src/device/batterystatus.cpp|#include <music/fftanalysis.h>|src/device/batterystatus.cpp (tl_device) includes fftanalysis.h of tl_lightmusic"
+  "a header reached through a folder above its own|src/devicelink/mainhidinterface.cpp|#include <../sim/simkeyboard.h>|src/devicelink/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r name file line expected <<<"$c"
@@ -51,4 +57,43 @@ for c in "${cases[@]}"; do
   fi
   cp "$work/saved" "$work/tree/$file"
 done
+
+# Put in after the configuration: the next build refuses it.
+if ! configure; then
+  echo "FAILED: the unchanged tree no longer configures:"
+  cat "$work/log"
+  exit 1
+fi
+# Each library's files wait for its check.
+if [ "${#generator[@]}" -gt 0 ]; then
+  for lib in tl_store tl_devicelink tl_device; do
+    if ! ninja -C "$work/build" -t commands "$lib" 2>/dev/null | grep "layering/$lib.stamp" >/dev/null; then
+      echo "FAILED: building $lib does not run its include check"
+      fail=1
+    fi
+  done
+fi
+for c in "${cases[@]}"; do
+  IFS='|' read -r name file line expected <<<"$c"
+  cp "$work/tree/$file" "$work/saved"
+  sed -i "1i $line" "$work/tree/$file"
+  lib=${expected#*(}
+  lib=${lib%%)*}
+  if "$cmake" --build "$work/build" --target "${lib}_includes" >"$work/log" 2>&1; then
+    echo "FAILED: $name, after the configuration: the build went through"
+    fail=1
+  elif ! grep -qF "$rule" "$work/log" || ! grep -qF "$expected" "$work/log"; then
+    echo "FAILED: $name, after the configuration: the refusal does not say '$expected':"
+    cat "$work/log"
+    fail=1
+  else
+    echo "ok: $name, after the configuration: $(grep -F "$expected" "$work/log" | sed "s/^ *//")"
+  fi
+  cp "$work/saved" "$work/tree/$file"
+done
+if ! "$cmake" --build "$work/build" --target tl_devicelink_includes >"$work/log" 2>&1; then
+  echo "FAILED: the unchanged tree does not pass the build's check:"
+  cat "$work/log"
+  fail=1
+fi
 exit $fail

@@ -332,6 +332,7 @@ TEST_F(HidrawChannelTest, WaitEndsWithInputWakeOrTimeout)
 
     // A wake from another thread ends an unlimited wait.
     std::thread waker([this] {
+        // The wake should come while the other thread waits; no event says it has begun to.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         channel->wake();
     });
@@ -340,6 +341,7 @@ TEST_F(HidrawChannelTest, WaitEndsWithInputWakeOrTimeout)
 
     // A report that arrives during an unlimited wait ends it, and the read takes it.
     std::thread sender([this] {
+        // As above: the report should arrive during the wait.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         deviceSends(0x01);
     });

@@ -32,6 +32,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (paths.isEmpty() && clock.elapsed() < 2000) {
+            // The boot loader appears on the back end's thread; its listing is polled.
             QThread::msleep(5);
             CQuelmoHid_GetBootLoaderPaths(&paths);
         }
@@ -204,6 +205,7 @@ TEST_F(BootLoader, AnUnplugBeforeTheBootLoaderArrivesCallsTheSwitchOff)
         r[1] = hidproto::out::EnterBootLoader;
         ASSERT_GT(kb->write(r, kb->generation()), 0);
         if (c.unplugAtMs >= 0) {
+            // The keyboard is unplugged at the moment the case names.
             QThread::msleep(static_cast<unsigned long>(c.unplugAtMs));
             kb->unplug();
         }
@@ -214,6 +216,7 @@ TEST_F(BootLoader, AnUnplugBeforeTheBootLoaderArrivesCallsTheSwitchOff)
         QElapsedTimer clock;
         clock.start();
         while (!after && clock.elapsed() < 60000)
+            // A flag set on the back end's thread, polled.
             QThread::msleep(10);
         ASSERT_TRUE(after);
         if (c.inBootLoader) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -396,47 +397,6 @@ TEST(PacingTimer, WordsFollowTheTimerStates)
 
 namespace {
 
-// A keyboard keeps its key settings across host restarts; the simulation keeps them in a file.
-TEST(SimTriggerStore, KeySettingsOutliveTheSimulatedKeyboard)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("TL68HE.keysettings"));
-    const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL68HE"));
-    ASSERT_TRUE(model);
-    HidReport apply = hidproto::makeReport(hidproto::out::Magnetic);
-    apply[hidproto::kLengthByte] = 0x18;
-    apply[6] = 13;
-    apply[7 + 4] = 0x04; // row 2, column 4
-    apply[29] = 12;
-    apply[30] = 12;
-    apply[31] = 3;
-    apply[32] = 5;
-    const std::array<uint8_t, 5> applied{13, 12, 12, 3, 5};
-    {
-        SimKeyboard kb(*model, LinkType::Cable);
-        simlink::installHandlers(kb);
-        simtriggerstore::attach(kb, file);
-        kb.plug();
-        ASSERT_EQ(kb.write(apply, kb.generation()), 64);
-        EXPECT_EQ(kb.state().keyTriggers[2 * 22 + 4], applied);
-    }
-    SimKeyboard again(*model, LinkType::Cable);
-    simlink::installHandlers(again);
-    simtriggerstore::attach(again, file);
-    EXPECT_EQ(again.state().keyTriggers[2 * 22 + 4], applied);
-    EXPECT_EQ(again.state().keyTriggers[0], SimKeyboardState::kDefaultTrigger);
-
-    // A file of another shape is not taken.
-    QFile broken(file);
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    broken.write("garbage");
-    broken.close();
-    SimKeyboard third(*model, LinkType::Cable);
-    simtriggerstore::attach(third, file);
-    EXPECT_EQ(third.state().keyTriggers[2 * 22 + 4], SimKeyboardState::kDefaultTrigger);
-}
-
 enum class Handlers
 {
     StartUp,
@@ -458,95 +418,120 @@ std::unique_ptr<SimKeyboard> keptKeyboard(const ModelInfo &model, Handlers handl
     return kb;
 }
 
-// The light modes too: what the host set on the keys and the side light is there after a restart;
-// a query changes nothing and a file of another shape leaves the model's defaults.
-TEST(SimTriggerStore, LightModesOutliveTheSimulatedKeyboard)
+HidReport withPayload(uint8_t cmd, int sub, int at, std::initializer_list<uint8_t> payload, int length = -1)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("TL87.light"));
-    const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL87"));
-    ASSERT_TRUE(model);
-    auto make = [&] {
-        return keptKeyboard(*model, Handlers::StartUp,
-                            [&](SimKeyboard &kb) { simtriggerstore::attachLight(kb, file); });
-    };
-    const SimKeyboardState defaults = simstartup::defaultState(*model, 1);
-    auto set = [](uint8_t cmd, std::initializer_list<uint8_t> light) {
-        HidReport r = hidproto::makeReport(cmd);
-        r[hidproto::kLengthByte] = 12;
-        std::copy(light.begin(), light.end(), r.begin() + hidproto::kPayload);
-        return r;
-    };
-    const std::array<uint8_t, 12> keys{4, 2, 3, 0, 85, 255, 0, 0, 0, 7, 0, 0};
-    const std::array<uint8_t, 12> side{3, 4, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0};
-    {
-        auto kb = make();
-        EXPECT_FALSE(QFile::exists(file)) << "nothing is written before the host sets a mode";
-        HidReport query = hidproto::makeReport(hidproto::out::KeyboardLight);
-        query[hidproto::kSubByte] = 1;
-        ASSERT_EQ(kb->write(query, kb->generation()), 64);
-        EXPECT_FALSE(QFile::exists(file));
-        ASSERT_EQ(kb->write(set(hidproto::out::KeyboardLight, {4, 2, 3, 0, 85, 255, 0, 0, 0, 7, 0, 0}),
-                            kb->generation()),
-                  64);
-        ASSERT_EQ(kb->write(set(hidproto::out::SideLight, {3, 4, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0}),
-                            kb->generation()),
-                  64);
-    }
-    auto again = make();
-    EXPECT_EQ(again->state().keyboardLight, keys);
-    EXPECT_EQ(again->state().sideLight, side);
-
-    QFile broken(file);
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    broken.write(QByteArray(25, '\x01'));
-    broken.close();
-    auto third = make();
-    EXPECT_EQ(third->state().keyboardLight, defaults.keyboardLight);
-    EXPECT_EQ(third->state().sideLight, defaults.sideLight);
+    HidReport r = hidproto::makeReport(cmd);
+    if (sub >= 0)
+        r[hidproto::kSubByte] = static_cast<uint8_t>(sub);
+    if (length >= 0)
+        r[hidproto::kLengthByte] = static_cast<uint8_t>(length);
+    std::copy(payload.begin(), payload.end(), r.begin() + at);
+    return r;
 }
 
-// The sleep times as well: what the host set is what the keyboard reports after a restart; a
-// query writes nothing and a file of another shape leaves the defaults.
-TEST(SimTriggerStore, SleepTimesOutliveTheSimulatedKeyboard)
+std::vector<int> numbers(const uint8_t *first, std::size_t n)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("TL87.sleep"));
-    const ModelInfo *model = ModelCatalogue::instance().find(QStringLiteral("TL87"));
-    ASSERT_TRUE(model);
-    auto make = [&] {
-        return keptKeyboard(*model, Handlers::StartUpAndLink,
-                            [&](SimKeyboard &kb) { simtriggerstore::attachSleep(kb, file); });
-    };
-    auto settings = [](uint8_t sub, std::initializer_list<uint8_t> payload) {
-        HidReport r = hidproto::makeReport(hidproto::out::Settings);
-        r[hidproto::kSubByte] = sub;
-        std::copy(payload.begin(), payload.end(), r.begin() + 9);
-        return r;
-    };
-    const SimKeyboardState defaults = simstartup::defaultState(*model, 1);
-    {
-        auto kb = make();
-        ASSERT_EQ(kb->write(settings(2, {}), kb->generation()), 64);
-        EXPECT_FALSE(QFile::exists(file)) << "a query writes nothing";
-        // 900 s for the light, 3600 s for the keyboard, sleep prohibited.
-        ASSERT_EQ(kb->write(settings(1, {0x03, 0x84, 0x0e, 0x10, 1}), kb->generation()), 64);
-    }
-    auto again = make();
-    EXPECT_EQ(again->state().lightSleepSeconds, 900);
-    EXPECT_EQ(again->state().keyboardSleepSeconds, 3600);
-    EXPECT_EQ(again->state().prohibitSleep, 1);
+    return std::vector<int>(first, first + n);
+}
 
-    QFile broken(file);
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    broken.write("garbage");
-    broken.close();
-    auto third = make();
-    EXPECT_EQ(third->state().lightSleepSeconds, defaults.lightSleepSeconds);
-    EXPECT_EQ(third->state().keyboardSleepSeconds, defaults.keyboardSleepSeconds);
-    EXPECT_EQ(third->state().prohibitSleep, defaults.prohibitSleep);
+// A keyboard keeps what the host set across host restarts (its key settings, light modes and sleep
+// times); the simulation keeps each in a file. What the host set is there after a restart, a query
+// writes nothing, and a file of another shape leaves the model's defaults.
+TEST(SimTriggerStore, SettingsOutliveTheSimulatedKeyboard)
+{
+    HidReport keySetting = withPayload(hidproto::out::Magnetic, -1, 6, {13}, 0x18);
+    keySetting[7 + 4] = 0x04; // row 2, column 4
+    keySetting[29] = 12;
+    keySetting[30] = 12;
+    keySetting[31] = 3;
+    keySetting[32] = 5;
+    const struct
+    {
+        const char *what, *model, *file;
+        Handlers handlers;
+        void (*attach)(SimKeyboard &, const QString &);
+        std::vector<HidReport> queries; // answered, changing nothing
+        std::vector<HidReport> sets;
+        std::function<std::vector<int>(const SimKeyboardState &)> kept;
+        std::vector<int> expected;
+        QByteArray broken;
+    } rows[] = {
+        {"key settings",
+         "TL68HE",
+         "TL68HE.keysettings",
+         Handlers::StartUpAndLink,
+         simtriggerstore::attach,
+         {},
+         {keySetting},
+         [](const SimKeyboardState &s) {
+             std::vector<int> v = numbers(s.keyTriggers[2 * 22 + 4].data(), s.keyTriggers[2 * 22 + 4].size());
+             v.insert(v.end(), s.keyTriggers[0].begin(), s.keyTriggers[0].end()); // an untouched key
+             return v;
+         },
+         {13, 12, 12, 3, 5, SimKeyboardState::kDefaultTrigger[0], SimKeyboardState::kDefaultTrigger[1],
+          SimKeyboardState::kDefaultTrigger[2], SimKeyboardState::kDefaultTrigger[3],
+          SimKeyboardState::kDefaultTrigger[4]},
+         "garbage"},
+        {"light modes",
+         "TL87",
+         "TL87.light",
+         Handlers::StartUp,
+         simtriggerstore::attachLight,
+         {withPayload(hidproto::out::KeyboardLight, 1, hidproto::kPayload, {})},
+         {withPayload(hidproto::out::KeyboardLight, -1, hidproto::kPayload,
+                      {4, 2, 3, 0, 85, 255, 0, 0, 0, 7, 0, 0}, 12),
+          withPayload(hidproto::out::SideLight, -1, hidproto::kPayload,
+                      {3, 4, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0}, 12)},
+         [](const SimKeyboardState &s) {
+             std::vector<int> v = numbers(s.keyboardLight.data(), s.keyboardLight.size());
+             v.insert(v.end(), s.sideLight.begin(), s.sideLight.end());
+             return v;
+         },
+         {4, 2, 3, 0, 85, 255, 0, 0, 0, 7, 0, 0, 3, 4, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0},
+         QByteArray(25, '\x01')},
+        // 900 s for the light, 3600 s for the keyboard, sleep prohibited.
+        {"sleep times",
+         "TL87",
+         "TL87.sleep",
+         Handlers::StartUpAndLink,
+         simtriggerstore::attachSleep,
+         {withPayload(hidproto::out::Settings, 2, 9, {})},
+         {withPayload(hidproto::out::Settings, 1, 9, {0x03, 0x84, 0x0e, 0x10, 1})},
+         [](const SimKeyboardState &s) {
+             return std::vector<int>{s.lightSleepSeconds, s.keyboardSleepSeconds, s.prohibitSleep};
+         },
+         {900, 3600, 1},
+         "garbage"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString file = dir.filePath(QString::fromLatin1(row.file));
+        const ModelInfo *model = ModelCatalogue::instance().find(QString::fromLatin1(row.model));
+        ASSERT_TRUE(model);
+        auto make = [&] {
+            return keptKeyboard(*model, row.handlers, [&](SimKeyboard &kb) { row.attach(kb, file); });
+        };
+        const std::vector<int> defaults = row.kept(simstartup::defaultState(*model, 1));
+        {
+            auto kb = make();
+            EXPECT_FALSE(QFile::exists(file)) << "nothing is written before the host sets something";
+            for (const HidReport &query : row.queries)
+                ASSERT_EQ(kb->write(query, kb->generation()), 64);
+            EXPECT_FALSE(QFile::exists(file)) << "a query writes nothing";
+            for (const HidReport &set : row.sets)
+                ASSERT_EQ(kb->write(set, kb->generation()), 64);
+            EXPECT_EQ(row.kept(kb->state()), row.expected);
+        }
+        EXPECT_EQ(row.kept(make()->state()), row.expected) << "after a restart";
+
+        QFile broken(file);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(row.broken);
+        broken.close();
+        EXPECT_EQ(row.kept(make()->state()), defaults) << "a file of another shape";
+    }
 }
 
 } // namespace

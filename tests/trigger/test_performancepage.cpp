@@ -47,8 +47,8 @@ protected:
     }
     QList<QVariant> submit(const QString &light, const QString &keyboard)
     {
-        child<QLineEdit>("lineEdit_LightSleep")->setText(light);
-        child<QLineEdit>("lineEdit_KeyboardSleep")->setText(keyboard);
+        EXPECT_TRUE(typeOver(child<QLineEdit>("lineEdit_LightSleep"), light));
+        EXPECT_TRUE(typeOver(child<QLineEdit>("lineEdit_KeyboardSleep"), keyboard));
         QSignalSpy spy(&page, &DPerformancePage::sigLightAndKeyboardSleepTime);
         EXPECT_TRUE(clickShown(child<QPushButton>("pushButton_SubmitSleepTime")));
         return spy.isEmpty() ? QList<QVariant>() : spy.first();

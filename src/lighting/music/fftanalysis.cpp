@@ -1,23 +1,23 @@
 #include "fftanalysis.h"
 
-#include <QMutex>
 #include <QtEndian>
 #include <cmath>
 #include <fftw3.h>
+#include <mutex>
 
 // A forward real transform of one window on FFTW, its plan made once. The planner is not
 // thread-safe, so making and destroying plans is serialised.
 struct SpectrumTransform
 {
-    static QMutex &plannerMutex()
+    static std::mutex &plannerMutex()
     {
-        static QMutex mutex;
+        static std::mutex mutex;
         return mutex;
     }
 
     SpectrumTransform()
     {
-        QMutexLocker lock(&plannerMutex());
+        std::lock_guard<std::mutex> lock(plannerMutex());
         input = fftwf_alloc_real(SpectrumAnalyserThread::kNumSamples);
         output = fftwf_alloc_complex(SpectrumAnalyserThread::kNumSamples / 2 + 1);
         plan = fftwf_plan_dft_r2c_1d(SpectrumAnalyserThread::kNumSamples, input, output, FFTW_ESTIMATE);
@@ -25,7 +25,7 @@ struct SpectrumTransform
     }
     ~SpectrumTransform()
     {
-        QMutexLocker lock(&plannerMutex());
+        std::lock_guard<std::mutex> lock(plannerMutex());
         fftwf_destroy_plan(plan);
         fftwf_free(output);
         fftwf_free(input);
