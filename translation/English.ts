@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/appshell/main.cpp" line="+146"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</translation>
     </message>
@@ -297,7 +297,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/appcore/ddatamanager.cpp" line="+49"/>
         <source>Unknow</source>
         <translation>Unknown</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>Device not connected</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>The number of profile has reached the maximum</translation>
@@ -517,7 +517,7 @@
         <translation>Operate successful</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-439"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>The profile folder %1 cannot be created; profiles cannot be saved</translation>
     </message>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Firmware Info</translation>
     </message>
@@ -1281,7 +1281,7 @@
         <translation>Keyboard/Ambient</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Two custom lights must be in use to swap one</translation>
     </message>
@@ -1309,7 +1309,7 @@
 <context>
     <name>DLoginWidget</name>
     <message>
-        <location filename="../src/app/dloginwidget.ui" line="+14"/>
+        <location filename="../src/appshell/dloginwidget.ui" line="+14"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2155,8 +2155,8 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Senior Keys</translation>
     </message>
@@ -2178,7 +2178,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Create</translation>
     </message>
@@ -2234,20 +2234,20 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Click</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Hold Duration</translation>
     </message>
@@ -2321,7 +2321,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>About DKS, MT and TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2725,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Update Firmware</translation>
     </message>
@@ -2740,7 +2740,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Update successful</translation>
     </message>
@@ -2768,7 +2768,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2830,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Macro name can&apos;t be empty</translation>
     </message>
@@ -2977,7 +2977,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
+        <location filename="../src/appcore/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2986,7 +2986,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/appshell/main.cpp" line="-109"/>
         <source>Software exit</source>
         <translation>Software exit</translation>
     </message>
@@ -2996,7 +2996,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Conflict, software out of operation!</translation>
     </message>
     <message>
-        <location filename="../src/app/ddatamanager_keyfunction.cpp" line="+56"/>
+        <location filename="../src/appcore/ddatamanager_keyfunction.cpp" line="+56"/>
         <source>Volume +</source>
         <translation>Volume +</translation>
     </message>

@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/appshell/main.cpp" line="+146"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>Tidelumen już działa, ale nie odpowiada. Zamknij go lub poczekaj na niego, a potem uruchom Tidelumen ponownie.</translation>
     </message>
@@ -297,7 +297,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/appcore/ddatamanager.cpp" line="+49"/>
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
@@ -522,7 +522,7 @@
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-439"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Nie można utworzyć folderu profili %1; nie można zapisać profili</translation>
     </message>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Informacje o firmware</translation>
     </message>
@@ -1281,7 +1281,7 @@
         <translation>Klawiatura/boczne</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Aby zamienić, muszą być używane dwa własne podświetlenia</translation>
     </message>
@@ -1309,7 +1309,7 @@
 <context>
     <name>DLoginWidget</name>
     <message>
-        <location filename="../src/app/dloginwidget.ui" line="+14"/>
+        <location filename="../src/appshell/dloginwidget.ui" line="+14"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2155,8 +2155,8 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
     </message>
@@ -2178,7 +2178,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Utwórz</translation>
     </message>
@@ -2234,20 +2234,20 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Przytrzymanie</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Kliknięcie</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Czas przytrzymania</translation>
     </message>
@@ -2321,7 +2321,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>O DKS, MT i TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2725,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -2740,7 +2740,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Aktualizacja zakończona</translation>
     </message>
@@ -2768,7 +2768,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2830,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>Nazwa makra nie może być pusta</translation>
     </message>
@@ -2977,7 +2977,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
+        <location filename="../src/appcore/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2986,7 +2986,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/appshell/main.cpp" line="-109"/>
         <source>Software exit</source>
         <translation>Zamknięcie programu</translation>
     </message>
@@ -2996,7 +2996,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Konflikt, program nie może działać!</translation>
     </message>
     <message>
-        <location filename="../src/app/ddatamanager_keyfunction.cpp" line="+56"/>
+        <location filename="../src/appcore/ddatamanager_keyfunction.cpp" line="+56"/>
         <source>Volume +</source>
         <translation>Głośność +</translation>
     </message>

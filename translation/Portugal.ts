@@ -30,7 +30,7 @@
 <context>
     <name>DAppllication</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+146"/>
+        <location filename="../src/appshell/main.cpp" line="+146"/>
         <source>Tidelumen is already running but does not answer. End it or wait for it, then start Tidelumen again.</source>
         <translation>O Tidelumen já está em execução mas não responde. Termine-o ou aguarde, e depois inicie o Tidelumen novamente.</translation>
     </message>
@@ -297,7 +297,7 @@
 <context>
     <name>DDataManager</name>
     <message>
-        <location filename="../src/app/ddatamanager.cpp" line="+49"/>
+        <location filename="../src/appcore/ddatamanager.cpp" line="+49"/>
         <source>Unknow</source>
         <translation>Desconhecido</translation>
     </message>
@@ -365,7 +365,7 @@
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="+244"/>
+        <location filename="../src/device/profilerow.cpp" line="+251"/>
         <location line="+201"/>
         <source>The number of profile has reached the maximum</source>
         <translation>O número de perfis atingiu o máximo</translation>
@@ -522,7 +522,7 @@
         <translation>Não foi possível guardar a luz personalizada</translation>
     </message>
     <message>
-        <location filename="../src/device/profilerow.cpp" line="-432"/>
+        <location filename="../src/device/profilerow.cpp" line="-439"/>
         <source>The profile folder %1 cannot be created; profiles cannot be saved</source>
         <translation>Não é possível criar a pasta de perfis %1; os perfis não podem ser guardados</translation>
     </message>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+29"/>
+        <location filename="../src/firmware/dfirwareinfoshow.cpp" line="+30"/>
         <source>Firmware Info</source>
         <translation>Info. do firmware</translation>
     </message>
@@ -1281,7 +1281,7 @@
         <translation>Teclado/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+138"/>
+        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Para trocar uma luz personalizada, têm de estar duas em uso</translation>
     </message>
@@ -1309,7 +1309,7 @@
 <context>
     <name>DLoginWidget</name>
     <message>
-        <location filename="../src/app/dloginwidget.ui" line="+14"/>
+        <location filename="../src/appshell/dloginwidget.ui" line="+14"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2155,8 +2155,8 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
     <message>
         <location line="+133"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+70"/>
-        <location line="+482"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="+71"/>
+        <location line="+477"/>
         <source>Senior Keys</source>
         <translation>Teclas avançadas</translation>
     </message>
@@ -2178,7 +2178,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-387"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-382"/>
         <source>Create</source>
         <translation>Criar</translation>
     </message>
@@ -2234,20 +2234,20 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     <message>
         <location line="+65"/>
         <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-4"/>
-        <location line="+382"/>
+        <location line="+377"/>
         <source>Hold</source>
         <translation>Manter</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
-        <location line="+382"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
+        <location line="+377"/>
         <source>Click</source>
         <translation>Toque</translation>
     </message>
     <message>
         <location line="+88"/>
-        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-381"/>
+        <location filename="../src/advancedkeys/dseniorkeyspage.cpp" line="-376"/>
         <source>Hold Duration</source>
         <translation>Tempo de pressão</translation>
     </message>
@@ -2321,7 +2321,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Sobre DKS, MT e TGL</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+377"/>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+1"/>
@@ -2725,7 +2725,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>DUpdateFirmwareDia</name>
     <message>
-        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+69"/>
+        <location filename="../src/firmware/dupdatefirmwaredia.cpp" line="+70"/>
         <source>Update Firmware</source>
         <translation>Atualizar firmware</translation>
     </message>
@@ -2740,7 +2740,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+196"/>
         <source>Update successful</source>
         <translation>Atualização concluída com êxito</translation>
     </message>
@@ -2768,7 +2768,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>MacroEvents</name>
     <message>
-        <location filename="../src/macro/macroevents.cpp" line="+272"/>
+        <location filename="../src/macro/macroevents.cpp" line="+266"/>
         <location line="+55"/>
         <location line="+133"/>
         <source>Please select a specific location first</source>
@@ -2830,7 +2830,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>MacroList</name>
     <message>
-        <location filename="../src/macro/macrolist.cpp" line="+125"/>
+        <location filename="../src/macro/macrolist.cpp" line="+118"/>
         <source>Macro name can&apos;t be empty</source>
         <translation>O nome da macro não pode estar vazio</translation>
     </message>
@@ -2977,7 +2977,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../src/app/qtlinguist.cpp" line="+25"/>
+        <location filename="../src/appcore/qtlinguist.cpp" line="+25"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
@@ -2986,7 +2986,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/app/main.cpp" line="-109"/>
+        <location filename="../src/appshell/main.cpp" line="-109"/>
         <source>Software exit</source>
         <translation>Sair do programa</translation>
     </message>
@@ -2996,7 +2996,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Conflito: o programa deixou de funcionar!</translation>
     </message>
     <message>
-        <location filename="../src/app/ddatamanager_keyfunction.cpp" line="+56"/>
+        <location filename="../src/appcore/ddatamanager_keyfunction.cpp" line="+56"/>
         <source>Volume +</source>
         <translation>Volume +</translation>
     </message>
