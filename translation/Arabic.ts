@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>النوع:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>لوحة المفاتيح/المحيطة</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>يجب استخدام إضاءتين مخصصتين لتبديل إحداهما</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>تعذّر حفظ الإضاءة المخصصة</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>لا يمكن أن يكون اسم الإضاءة المخصصة فارغاً</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>تم تعديل اسم الإضاءة المخصصة بنجاح</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>فشل تعديل اسم الإضاءة المخصصة</translation>
     </message>
@@ -3499,7 +3499,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>انقر هذا المفتاح لتشغيل التفعيل المتواصل أو إيقافه.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>لا يحتوي الجهاز على إضاءة محيطة</translation>
     </message>

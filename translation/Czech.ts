@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Klávesnice/boční</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Pro prohození musí být používána dvě vlastní podsvícení</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>Vlastní podsvícení nelze uložit</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>Název podsvícení nesmí být prázdný</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Název podsvícení byl změněn</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>Změna názvu podsvícení se nezdařila</translation>
     </message>
@@ -3499,7 +3499,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Kliknutím na tuto klávesu zapnete nebo vypnete nepřetržité spouštění.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Zařízení nemá boční podsvícení</translation>
     </message>

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Clavier/Ambiance</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Deux éclairages perso doivent être utilisés pour en échanger un</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>Impossible d&apos;enregistrer l&apos;éclairage perso</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>Le nom de l&apos;éclairage perso ne peut pas être vide</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Nom de l&apos;éclairage perso modifié</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>Échec de la modification du nom de l&apos;éclairage perso</translation>
     </message>
@@ -3499,7 +3499,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Appuyez sur cette touche pour activer ou désactiver le déclenchement continu.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>L&apos;appareil n&apos;a pas d&apos;éclairage ambiant</translation>
     </message>

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Tastatur/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Zum Tauschen müssen zwei eigene Lichter in Gebrauch sein</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>Das eigene Licht konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>Der Name des eigenen Lichts darf nicht leer sein</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Name des eigenen Lichts erfolgreich geändert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>Name des eigenen Lichts konnte nicht geändert werden</translation>
     </message>
@@ -3499,7 +3499,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Diese Taste drücken, um das Dauerauslösen ein- oder auszuschalten.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Das Gerät hat kein Ambientelicht</translation>
     </message>

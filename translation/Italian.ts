@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Tastiera/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Per scambiare una luce personalizzata ne devono essere in uso due</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>Impossibile salvare la luce personalizzata</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>Il nome della luce personalizzata non può essere vuoto</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Nome della luce personalizzata modificato</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>Modifica del nome della luce personalizzata non riuscita</translation>
     </message>
@@ -3499,7 +3499,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Premi questo tasto per attivare o disattivare l&apos;attivazione continua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Il dispositivo non ha luce ambiente</translation>
     </message>

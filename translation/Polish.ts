@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Klawiatura/boczne</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Aby zamienić, muszą być używane dwa własne podświetlenia</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>Nie udało się zapisać własnego podświetlenia</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>Nazwa podświetlenia nie może być pusta</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Zmieniono nazwę podświetlenia</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>Nie udało się zmienić nazwy podświetlenia</translation>
     </message>
@@ -3499,7 +3499,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Kliknij ten klawisz, aby włączyć lub wyłączyć ciągłe wyzwalanie.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>Urządzenie nie ma podświetlenia bocznego</translation>
     </message>

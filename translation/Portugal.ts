@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Teclado/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Para trocar uma luz personalizada, têm de estar duas em uso</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>Não foi possível guardar a luz personalizada</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>O nome da luz personalizada não pode estar vazio</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Nome da luz personalizada alterado com êxito</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>Falha ao alterar o nome da luz personalizada</translation>
     </message>
@@ -3499,7 +3499,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Prima esta tecla para ligar ou desligar a ativação contínua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>O dispositivo não tem luz ambiente</translation>
     </message>

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Тип:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Клавиатура/Боковая</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Для замены должны использоваться две пользовательские подсветки</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>Не удалось сохранить пользовательскую подсветку</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>Имя подсветки не может быть пустым</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Имя подсветки изменено</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>Не удалось изменить имя подсветки</translation>
     </message>
@@ -3499,7 +3499,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Нажмите эту клавишу, чтобы включить или выключить непрерывное срабатывание.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>У устройства нет боковой подсветки</translation>
     </message>

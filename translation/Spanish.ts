@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>Teclado/Ambiente</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>Para intercambiar una luz personalizada debe haber dos en uso</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>No se pudo guardar la luz personalizada</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>El nombre de la luz personalizada no puede estar vacío</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>Nombre de la luz personalizada modificado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>No se pudo modificar el nombre de la luz personalizada</translation>
     </message>
@@ -3499,7 +3499,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Pulsa esta tecla para activar o desactivar la activación continua.</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>El dispositivo no tiene luz ambiental</translation>
     </message>

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>类型：</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>键盘/氛围灯</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>必须有两个自定义灯效在使用中才能交换</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>无法保存自定义灯效</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>自定义灯效名称不能为空</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>修改自定义灯效名称成功</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>修改自定义灯效名称失败</translation>
     </message>
@@ -3499,7 +3499,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>单击此按键可开启或关闭连续触发。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>该设备没有氛围灯</translation>
     </message>

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+241"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="+279"/>
         <source>Type:</source>
         <translation>類型：</translation>
     </message>
@@ -1281,17 +1281,17 @@
         <translation>鍵盤/氛圍燈</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage_custom.cpp" line="+134"/>
+        <location filename="../src/lighting/customlightlist.cpp" line="+135"/>
         <source>Two custom lights must be in use to swap one</source>
         <translation>必須有兩個自訂燈效正在使用中才能交換</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The custom light could not be saved</source>
         <translation>無法儲存自訂燈效</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Custom light name can&apos;t be empty</source>
         <translation>自訂燈效名稱不可為空</translation>
     </message>
@@ -1301,7 +1301,7 @@
         <translation>修改自訂燈效名稱成功</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Modify custom light name failed</source>
         <translation>修改自訂燈效名稱失敗</translation>
     </message>
@@ -3499,7 +3499,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>點擊此按鍵可開啟或關閉連續觸發。</translation>
     </message>
     <message>
-        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-415"/>
+        <location filename="../src/lighting/dlightsconfigpage.cpp" line="-453"/>
         <source>The device has no atmosphere lamp</source>
         <translation>此裝置沒有氛圍燈</translation>
     </message>
