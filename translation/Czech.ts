@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor nastavení byl poškozen a byl obnoven do výchozího stavu; poškozená kopie byla uložena jako %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Některá nastavení nešlo přečíst a vrátila se na výchozí hodnoty (%1); poškozený soubor byl uložen jako %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Aktualizovat firmware</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen se zavře, jakmile aktualizace skončí.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimalizovat(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Ukončit(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Službu klávesnice se nepodařilo spustit</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor pokročilých kláves byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Soubor maker byl poškozen a byl vytvořen znovu; poškozená kopie byla uložena jako %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjde přečíst.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Obnovit</translation>
     </message>
@@ -1727,7 +1727,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zavřít</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen běží dál: pracovní prostředí nemá oznamovací oblast, takže zavření okna ho minimalizuje. Pro ukončení stiskněte v okně Alt+F4, nebo v Nastavení vypněte „%1“ a okno zavřete.</translation>
     </message>
@@ -3351,7 +3351,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>

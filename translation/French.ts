@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier de paramètres était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Certains réglages n’ont pas pu être lus et sont revenus à leurs valeurs par défaut (%1) ; le fichier endommagé a été conservé sous %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Mise à jour firmware</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen se fermera une fois la mise à jour terminée.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Réduire(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Quitter(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Le service clavier n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier des touches avancées était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Le fichier des macros était endommagé et a été réinitialisé ; la copie endommagée a été conservée sous %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu’il ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
@@ -1727,7 +1727,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen continue de fonctionner : le bureau n’a pas de zone de notification, donc fermer la fenêtre la réduit. Pour quitter, appuyez sur Alt+F4 dans la fenêtre, ou désactivez « %1 » dans les paramètres puis fermez-la.</translation>
     </message>
@@ -3351,7 +3351,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>

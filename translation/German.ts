@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Einstellungsdatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Einige Einstellungen konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten (%1); die beschädigte Datei wurde als %2 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Firmware-Update</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen wird beendet, sobald das Update abgeschlossen ist.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimieren(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Beenden(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Der Tastaturdienst konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Datei der erweiterten Tasten war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Die Makrodatei war beschädigt und wurde zurückgesetzt; die beschädigte Kopie wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis sie gelesen werden kann.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1727,7 +1727,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen läuft weiter: Die Arbeitsumgebung hat keinen Infobereich, daher wird das Fenster beim Schließen minimiert. Zum Beenden im Fenster Alt+F4 drücken oder in den Einstellungen „%1“ ausschalten und das Fenster schließen.</translation>
     </message>
@@ -3351,7 +3351,7 @@ Die Datei %2 bleibt, wie sie ist, und Änderungen daran werden abgelehnt, bis si
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Geräteliste</translation>
     </message>

@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file delle impostazioni era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Alcune impostazioni non sono state lette e tornano ai valori predefiniti (%1); il file danneggiato è stato conservato come %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Aggiorna firmware</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen si chiuderà al termine dell&apos;aggiornamento.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Riduci a icona(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Esci(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Impossibile avviare il servizio della tastiera</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file dei tasti avanzati era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Il file delle macro era danneggiato ed è stato ripristinato; la copia danneggiata è stata conservata come %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non può essere letto.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
@@ -1727,7 +1727,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen resta in esecuzione: il desktop non ha un’area di notifica, quindi chiudere la finestra la riduce a icona. Per uscire, premere Alt+F4 nella finestra, oppure disattivare «%1» nelle Impostazioni e chiuderla.</translation>
     </message>
@@ -3351,7 +3351,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>

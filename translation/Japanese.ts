@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>設定ファイルが破損していたためリセットしました。破損したファイルは %1 として保存されています</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>一部の設定を読み取れなかったため既定値に戻しました (%1)。破損したファイルは %2 として保存しました</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>ファームウェア更新</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>更新が終わると Tidelumen は終了します。</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>最小化(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>終了(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>キーボードサービスを起動できませんでした</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>拡張キーのファイルが破損していたため初期化しました。破損したコピーは %1 として保存されています</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>マクロのファイルが破損していたため初期化しました。破損したコピーは %1 として保存されています</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 ファイル %2 はそのままにしてあり、読み取れるようになるまで変更は拒否されます。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>元のサイズに戻す</translation>
     </message>
@@ -1727,7 +1727,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen は実行を続けています。デスクトップにシステムトレイがないため、ウィンドウを閉じると最小化されます。終了するには、ウィンドウで Alt+F4 を押すか、設定で「%1」をオフにしてから閉じてください。</translation>
     </message>
@@ -3351,7 +3351,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>デバイス一覧</translation>
     </message>

@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik ustawień był uszkodzony i został zresetowany; uszkodzona kopia została zachowana jako %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Niektórych ustawień nie udało się odczytać i wróciły do wartości domyślnych (%1); uszkodzony plik zachowano jako %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Aktualizuj firmware</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen zamknie się po zakończeniu aktualizacji.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimalizuj(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Zakończ(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Nie udało się uruchomić usługi klawiatury</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik klawiszy zaawansowanych był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Plik makr był uszkodzony i został utworzony od nowa; uszkodzoną kopię zachowano jako %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się go odczytać.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Przywróć</translation>
     </message>
@@ -1727,7 +1727,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen nadal działa: pulpit nie ma zasobnika systemowego, więc zamknięcie okna je minimalizuje. Aby zakończyć, naciśnij Alt+F4 w oknie albo wyłącz „%1” w Ustawieniach i zamknij okno.</translation>
     </message>
@@ -3351,7 +3351,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>

@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro de definições estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Algumas definições não puderam ser lidas e voltaram aos valores predefinidos (%1); o ficheiro danificado foi guardado como %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Atualizar firmware</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>O Tidelumen será fechado quando a atualização terminar.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimizar(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Sair(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Não foi possível iniciar o serviço do teclado</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro das teclas avançadas estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>O ficheiro das macros estava danificado e foi reposto; a cópia danificada foi guardada como %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 O ficheiro %2 fica como está, e as alterações a ele são recusadas até que possa ser lido.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
@@ -1727,7 +1727,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>O Tidelumen continua em execução: o ambiente de trabalho não tem área de notificação, por isso fechar a janela minimiza-a. Para sair, prima Alt+F4 na janela, ou desative «%1» nas Definições e feche-a.</translation>
     </message>
@@ -3351,7 +3351,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>

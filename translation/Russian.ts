@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл настроек был повреждён и сброшен; повреждённая копия сохранена как %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Некоторые настройки не удалось прочитать, они возвращены к значениям по умолчанию (%1); повреждённый файл сохранён как %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Обновить прошивку</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen закроется после завершения обновления.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Свернуть(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Выход(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Не удалось запустить службу клавиатуры</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл расширенных клавиш был повреждён и создан заново; повреждённая копия сохранена как %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл макросов был повреждён и создан заново; повреждённая копия сохранена как %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Файл %2 оставлен как есть, и изменения в нём отклоняются, пока его нельзя прочитать.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Восстановить</translation>
     </message>
@@ -1727,7 +1727,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen продолжает работать: у рабочего стола нет системного лотка, поэтому закрытие окна сворачивает его. Чтобы выйти, нажмите Alt+F4 в окне или отключите «%1» в настройках и закройте окно.</translation>
     </message>
@@ -3351,7 +3351,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Устройства</translation>
     </message>

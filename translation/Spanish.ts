@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de ajustes estaba dañado y se ha restablecido; la copia dañada se ha conservado como %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Algunos ajustes no se pudieron leer y vuelven a sus valores predeterminados (%1); el archivo dañado se guardó como %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Actualizar firmware</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen se cerrará cuando termine la actualización.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Minimizar(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Salir(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>No se pudo iniciar el servicio del teclado</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de teclas avanzadas estaba dañado y se ha restablecido; la copia dañada se guardó como %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>El archivo de macros estaba dañado y se ha restablecido; la copia dañada se guardó como %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 El archivo %2 se deja como está y los cambios en él se rechazan hasta que se pueda leer.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
@@ -1727,7 +1727,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen sigue en ejecución: el escritorio no tiene bandeja del sistema, así que cerrar la ventana la minimiza. Para salir, pulse Alt+F4 en la ventana, o desactive «%1» en Ajustes y ciérrela.</translation>
     </message>
@@ -3351,7 +3351,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>

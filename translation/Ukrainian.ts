@@ -1639,13 +1639,13 @@
         <translation>V1.0.0.0.1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="+191"/>
-        <location line="+860"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+190"/>
+        <location line="+680"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
     <message>
-        <location line="-858"/>
+        <location line="-678"/>
         <source>The settings file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл налаштувань був пошкоджений і його скинуто; пошкоджену копію збережено як %1</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Деякі налаштування не вдалося прочитати, їх повернено до типових значень (%1); пошкоджений файл збережено як %2</translation>
     </message>
     <message>
-        <location line="+398"/>
+        <location line="+341"/>
         <source>Update Firmware</source>
         <translation>Оновити прошивку</translation>
     </message>
@@ -1665,7 +1665,7 @@
         <translation>Tidelumen закриється після завершення оновлення.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location filename="../src/mainwindow/traymenu.cpp" line="+45"/>
         <source>Minimize(&amp;N)</source>
         <translation>Згорнути(&amp;N)</translation>
     </message>
@@ -1685,29 +1685,29 @@
         <translation>Вийти(&amp;Q)</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+165"/>
         <source>Keyboard service failed to start</source>
         <translation>Не вдалося запустити службу клавіатури</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location filename="../src/mainwindow/storenotices.cpp" line="+21"/>
         <source>The advanced-key file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл розширених клавіш був пошкоджений і створений заново; пошкоджену копію збережено як %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The macro file was damaged and has been reset; the damaged copy was kept as %1</source>
         <translation>Файл макросів був пошкоджений і створений заново; пошкоджену копію збережено як %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1
 The file %2 is left as it is, and changes to it are refused until it can be read.</source>
         <translation>%1
 Файл %2 залишено як є, і зміни в ньому відхиляються, доки його не можна прочитати.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="+145"/>
         <source>Restore</source>
         <translation>Відновити</translation>
     </message>
@@ -1727,7 +1727,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Закрити</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+141"/>
         <source>Tidelumen keeps running: the desktop has no tray, so closing the window minimises it. To quit, press Alt+F4 in the window, or turn off &quot;%1&quot; in Settings and close it.</source>
         <translation>Tidelumen працює далі: робочий стіл не має системного лотка, тому закриття вікна згортає його. Щоб вийти, натисніть Alt+F4 у вікні або вимкніть «%1» у налаштуваннях і закрийте вікно.</translation>
     </message>
@@ -3351,7 +3351,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
         <location line="+1008"/>
-        <location filename="../src/mainwindow/dmainwidget.cpp" line="-164"/>
+        <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Пристрої</translation>
     </message>
