@@ -110,6 +110,11 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
 {
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
+    m_customLights = new CustomLightList(this, ui->verticalLayout_39, ui->scrollAreaWidgetContents_3, this);
+    connect(m_customLights, &CustomLightList::sigNotice, this,
+            &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    connect(m_customLights, &CustomLightList::sigSchemeChanged, this,
+            &DLightsConfigPage::sigCustomLightItemHaveChanged);
     m_scrollSheetWhenShown = new SheetWhenShown(this, ui->widget_4);
     m_presetColors =
         QStringList{QStringLiteral("255,0,0"),   QStringLiteral("255,85,0"),    QStringLiteral("255,170,0"),
@@ -233,6 +238,39 @@ void DLightsConfigPage::setHidInterface(MainHidInterFace *hid)
 MainHidInterFace *DLightsConfigPage::hidInterface() const
 {
     return m_hid.data();
+}
+
+MainHidInterFace *DLightsConfigPage::schemeLink() const
+{
+    return m_hid.data();
+}
+
+int DLightsConfigPage::currentCustomLightIndex() const
+{
+    return m_customLights->currentCustomLightIndex();
+}
+
+void DLightsConfigPage::resendCustomLight()
+{
+    m_customLights->resendCustomLight();
+}
+
+void DLightsConfigPage::updateCustomLightFromHid(int hidType, int ledType, int usingCustomIndex)
+{
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+    // Only slots 0 and 1 hold schemes; anything else would later be stored as a slot in use.
+    if (!CustomLightList::isKeyboardSlot(usingCustomIndex)) {
+        qCInfo(lcLighting) << "[Custom light] the keyboard reported custom slot" << usingCustomIndex
+                           << "; ignored";
+        return;
+    }
+    m_customLights->setSlot(usingCustomIndex);
+    ui->frame_D->show();
+    m_customUserChange = false;
+    onCurIndexChanged_KB_LightMode(lighttypes::kCustomButton);
+    m_customUserChange = true;
+    emit sigLightConfigHaveChanged(-1, m_current);
 }
 
 void DLightsConfigPage::setCodeTexts()
@@ -625,8 +663,8 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     if (indexSel == lighttypes::kCustomButton) {
         ui->frame_D->show();
         if (m_customUserChange)
-            m_customSlot = 0;
-        loadCustomLightList();
+            m_customLights->setSlot(0);
+        m_customLights->loadCustomLightList();
     }
     m_currentModeName = name;
     ui->label_LightMode->setText(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colorinfodata.h"
+#include "customlightlist.h"
 #include "lightmodesupport.h"
 
 #include <QByteArray>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class ArrowWidget;
-class DCustomLightListItem;
 class DToolTipExplain;
 class MainHidInterFace;
 class QButtonGroup;
@@ -32,7 +32,7 @@ class DLightsConfigPage;
 // The lighting tab: the light type of the keys and of the side light, and the chosen type's
 // brightness, speed, direction and colours. Every edit is stored in the current profile,
 // announced to the device page and sent to the keyboard at once.
-class DLightsConfigPage : public QWidget
+class DLightsConfigPage : public QWidget, private CustomLightList::Host
 {
     Q_OBJECT
 
@@ -74,8 +74,11 @@ public:
     void nameIconButtons();
     void pickPresetColor(const QString &preset);
     // Uploads the key colours of the keyboard view to a keyboard custom slot (0 or 1).
-    void sendCustomLightColors(int slot);
-    void sendCustomLightPacket(int slot, int packet, const QByteArray &rgb);
+    void sendCustomLightColors(int slot) { m_customLights->sendCustomLightColors(slot); }
+    void sendCustomLightPacket(int slot, int packet, const QByteArray &rgb)
+    {
+        m_customLights->sendCustomLightPacket(slot, packet, rgb);
+    }
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
@@ -104,11 +107,6 @@ public slots:
     void on_lineEdit_B_textChanged(const QString &text);
     void onInstallEventFilterOpen();
     void onScrollSheetSet();
-    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
-    void onModifyCustomLightItemNameIsEmpty();
-    void onModifyCustomLightItemNameSuccess();
-    void onModifyCustomLightItemNameFailed();
-    void onCustomLightUsingStatus(bool isUsing);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,10 +119,6 @@ private:
     QByteArray indexText() const;
     void setCodeTexts();
     void colourSteppers();
-    void loadCustomLightList();
-    void selectCustomLightItem(DCustomLightListItem *item);
-    // Takes a check mark back that the profile does not hold, and says why.
-    void refuseCustomLightSlot(DCustomLightListItem *item, const QString &why);
     void refreshControls();
     void showModeName();
     void applyControlVisibility(int hidType, int type);
@@ -140,6 +134,12 @@ private:
     void takeEditedColour(const QColor &colour);
     void rgbEdited(int channel, QLineEdit *edit, const QString &text);
     QString modeName(int hidType, int type) const;
+    // CustomLightList::Host
+    const char *schemeProfilePath() const override { return m_profileXmlPath.constData(); }
+    QByteArray schemeProfileIndex() const override { return indexText(); }
+    QList<keyboardButCustom *> schemeKeys() const override { return shownKeys(); }
+    colorInfoData schemeLightRecord() const override { return m_current; }
+    MainHidInterFace *schemeLink() const override;
 
     std::unique_ptr<Ui::DLightsConfigPage> ui;
     QByteArray m_profileXmlPath;
@@ -148,8 +148,6 @@ private:
     QString m_accentColor = QStringLiteral("255, 143, 31");
     QString m_currentModeName;
     QPointer<MainHidInterFace> m_hid;
-    // Counts the custom-light sends: the light setting after the colours belongs to the newest.
-    quint64 m_customConfigTurn = 0;
     // One tip pop-up for every hover, made on the first.
     std::unique_ptr<ArrowWidget> m_tipPopup;
     DToolTipExplain *m_tipText = nullptr;
@@ -169,10 +167,7 @@ private:
     QColor m_editedSecond{0, 0, 0};
     int m_keyboardLightType = -1;
     int m_sideLightType = -1;
-    QList<DCustomLightListItem *> m_customLightItems;
-    DCustomLightListItem *m_selectedCustomLightItem = nullptr;
-    // The keyboard slot of the scheme regarded as current; -1 before any.
-    int m_customSlot = -1;
+    CustomLightList *m_customLights = nullptr;
     // False only while a scheme the keyboard reported is applied.
     bool m_customUserChange = true;
     QString m_scrollSheet;

@@ -6,7 +6,7 @@
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
-#include "dimmingoverlay.h"
+#include "dialogoverlay.h"
 #include "dmacropage.h"
 #include "dseniorkeyspage.h"
 #include "dsettingsdia.h"
@@ -26,12 +26,13 @@
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "simulatedbackend.h"
+#include "storenotices.h"
 #include "themedcontrols.h"
 #include "themediconbuttons.h"
+#include "traymenu.h"
 #include "ui_dmainwidget.h"
 #include "windowchrome.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
@@ -41,7 +42,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -193,15 +193,21 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
             box->setObjectName(QStringLiteral("settingsFileDamagedBox"));
             box->setTextFormat(Qt::PlainText);
             box->setAttribute(Qt::WA_DeleteOnClose);
-            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
+            m_dialogs->showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
         });
     }
 
-    createTrayIcon();
+    m_tray = new TrayMenu(this);
+    connect(m_tray, &TrayMenu::sigMinimize, this, &DMainWidget::onMinApp);
+    connect(m_tray, &TrayMenu::sigQuit, this, &DMainWidget::onQuitApp);
+    connect(m_tray, &TrayMenu::sigActivated, this, &DMainWidget::iconActivated);
+    m_tray->createTrayIcon(m_title);
     registerDeviceNotifications();
-    connect(data, &DDataManager::sigStoreFileReset, this, &DMainWidget::reportStoreFileReset);
-    connect(data, &DDataManager::sigStoreFileUnreadable, this, &DMainWidget::reportStoreFileUnreadable);
-    connect(data, &DDataManager::sigFileNotice, this, &DMainWidget::reportFileNotice);
+    m_storeNotices = new StoreNotices(this, this, m_dialogs.get());
+    connect(data, &DDataManager::sigStoreFileReset, m_storeNotices, &StoreNotices::reportStoreFileReset);
+    connect(data, &DDataManager::sigStoreFileUnreadable, m_storeNotices,
+            &StoreNotices::reportStoreFileUnreadable);
+    connect(data, &DDataManager::sigFileNotice, m_storeNotices, &StoreNotices::reportFileNotice);
     initSdk();
 
     // The theme is loaded and the window's own sheets set before the device page is built: the
@@ -278,65 +284,6 @@ DMainWidget::DMainWidget(QWidget *parent, const SdkInit &sdkInit)
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::shutDown);
 }
 
-void DMainWidget::showDialogOverOverlay(QWidget *dialog)
-{
-    if (!m_overlay)
-        m_overlay = createDimmingOverlay(this);
-    m_overlay->setGeometry(0, 0, width(), height());
-    m_overlay->raise();
-    m_overlay->show();
-    trackDialog(dialog);
-
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->show();
-    screenfit::centreOver(dialog, this);
-}
-
-void DMainWidget::trackDialog(QWidget *dialog)
-{
-    // A dialog that ends without its close signal (closed by the window system, deleted) must not
-    // leave the window dimmed and blocked.
-    if (auto *d = qobject_cast<QDialog *>(dialog))
-        connect(d, &QDialog::finished, this, &DMainWidget::releaseOverlay);
-    connect(dialog, &QObject::destroyed, this, &DMainWidget::releaseOverlay);
-    m_openDialogs.removeAll(nullptr);
-    m_openDialogs.append(dialog);
-}
-
-void DMainWidget::releaseOverlay()
-{
-    releaseOverlayFor(sender());
-}
-
-void DMainWidget::releaseOverlayFor(const QObject *closing)
-{
-    // A dialog opened over another keeps the window dimmed until the last one ends; the one below
-    // gets the focus back, so that its keys (Esc) work at once.
-    m_openDialogs.removeAll(nullptr);
-    for (auto it = m_openDialogs.crbegin(); it != m_openDialogs.crend(); ++it) {
-        QWidget *dialog = *it;
-        if (dialog && dialog != closing && dialog->isVisible()) {
-            if (closing) {
-                dialog->raise();
-                dialog->activateWindow();
-                // A dialog still on screen as it reports closing takes the focus with it when it
-                // goes: the window system hands it to the main window, which the dialog below
-                // blocks. Once the closing one is gone, the one below asks for it again.
-                const QPointer<QWidget> below = dialog;
-                QTimer::singleShot(0, dialog, [below] {
-                    if (below && below->isVisible()) {
-                        below->raise();
-                        below->activateWindow();
-                    }
-                });
-            }
-            return;
-        }
-    }
-    if (m_overlay)
-        m_overlay->hide();
-}
-
 void DMainWidget::onShowMacroPage()
 {
     auto *page = new DMacroPage(this);
@@ -348,24 +295,24 @@ void DMainWidget::onShowMacroPage()
     page->setMacroUseQuery(
         [devicePage](const QString &index) { return devicePage && devicePage->keysUseMacro(index); });
     m_macroPage = page;
-    showDialogOverOverlay(page);
+    m_dialogs->showDialogOverOverlay(page);
 }
 
 void DMainWidget::onMacroPageClose()
 {
-    releaseOverlayFor(sender());
+    m_dialogs->releaseOverlayFor(sender());
 }
 
 void DMainWidget::onShowSeniorKeysPage()
 {
     auto *page = new DSeniorKeysPage(this);
     connect(page, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
-    showDialogOverOverlay(page);
+    m_dialogs->showDialogOverOverlay(page);
 }
 
 void DMainWidget::onSeniorKeysPageClose()
 {
-    releaseOverlayFor(sender());
+    m_dialogs->releaseOverlayFor(sender());
 }
 
 void DMainWidget::on_pushButton_Setting_clicked()
@@ -377,12 +324,12 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(this, &DMainWidget::sigNoUpgradeableDevices, dialog, &DSettingsDia::showNoUpgradeableDevices);
-    showDialogOverOverlay(dialog);
+    m_dialogs->showDialogOverOverlay(dialog);
 }
 
 void DMainWidget::onSettingsWindowClose()
 {
-    releaseOverlayFor(sender());
+    m_dialogs->releaseOverlayFor(sender());
 }
 
 void DMainWidget::onUpdateApp() {}
@@ -395,7 +342,7 @@ void DMainWidget::omUpdataAllUI()
     const bool noKeyboard = m_productName == QLatin1String("HID") && m_deviceName == QLatin1String("RGB");
     ui->label_ProductName->setText(noKeyboard ? tr("HID") : m_productName);
     ui->label_DeviceName->setText(noKeyboard ? tr("RGB") : m_deviceName);
-    retranslateTrayMenu();
+    m_tray->retranslateTrayMenu();
     nameIconButtons();
     if (m_devicePage)
         m_devicePage->retranslate();
@@ -447,11 +394,7 @@ void DMainWidget::onChangAppTheme(int index)
     if (m_devicePage)
         m_devicePage->applyTheme();
     // Dialogs open over the window take the new theme too.
-    m_openDialogs.removeAll(nullptr);
-    for (const QPointer<QWidget> &dialog : qAsConst(m_openDialogs)) {
-        if (dialog->metaObject()->indexOfMethod("applyTheme()") >= 0)
-            QMetaObject::invokeMethod(dialog, "applyTheme");
-    }
+    m_dialogs->applyThemeToDialogs();
     // The pictures, indicators and handles last: over what the pages have just set.
     ThemedControls::retheme();
     update();
@@ -532,12 +475,12 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
     if (m_firmware->userInitiated() == 0) {
         // After the automatic check the window is dimmed behind it.
-        showInTurn(dialog, [this](QWidget *d) { showDialogOverOverlay(d); });
+        m_dialogs->showInTurn(dialog, [this](QWidget *d) { m_dialogs->showDialogOverOverlay(d); });
         return;
     }
     // The user's check comes from the settings dialog, which already dims the window; the update
     // dialog still counts as open over it.
-    trackDialog(dialog);
+    m_dialogs->trackDialog(dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
     screenfit::centreOver(dialog, this);
@@ -550,7 +493,7 @@ DUpdateFirmwareDia *DMainWidget::updateDialog() const
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
-    releaseOverlayFor(m_updateDialog);
+    m_dialogs->releaseOverlayFor(m_updateDialog);
     if (m_updateDialog)
         m_updateDialog->deleteLater();
     m_updateDialog = nullptr;
@@ -666,8 +609,7 @@ void DMainWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeListToggleButton();
-    if (m_overlay)
-        m_overlay->setGeometry(0, 0, width(), height());
+    m_dialogs->fitToWindow();
 }
 
 DMainWidget::~DMainWidget()
@@ -677,61 +619,11 @@ DMainWidget::~DMainWidget()
     DMainWidget *self = this;
     s_instance.compare_exchange_strong(self, nullptr);
     // Dialogs still open go with the window's children, after this part of the window is gone.
-    for (const QPointer<QWidget> &dialog : qAsConst(m_openDialogs)) {
+    for (const QPointer<QWidget> &dialog : m_dialogs->openDialogs()) {
         if (dialog)
             disconnect(dialog, nullptr, this, nullptr);
     }
-}
-
-void DMainWidget::createTrayMenu()
-{
-    m_minAction = new QAction(this);
-    m_minAction->setObjectName(QStringLiteral("action_Minimize"));
-    connect(m_minAction, &QAction::triggered, this, &DMainWidget::onMinApp);
-    m_maxAction = new QAction(this);
-    m_maxAction->setObjectName(QStringLiteral("action_Maximize"));
-    connect(m_maxAction, &QAction::triggered, this, &QWidget::showMaximized);
-    m_restoreAction = new QAction(this);
-    m_restoreAction->setObjectName(QStringLiteral("action_Revert"));
-    connect(m_restoreAction, &QAction::triggered, this, &QWidget::showNormal);
-    m_quitAction =
-        new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), QString(), this);
-    m_quitAction->setObjectName(QStringLiteral("action_Quit"));
-    connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
-    retranslateTrayMenu();
-
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->setObjectName(QStringLiteral("menu_Tray"));
-    m_trayMenu->addAction(m_minAction);
-    m_trayMenu->addAction(m_maxAction);
-    m_trayMenu->addAction(m_restoreAction);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_quitAction);
-}
-
-void DMainWidget::retranslateTrayMenu()
-{
-    m_minAction->setText(tr("Minimize(&N)"));
-    m_maxAction->setText(tr("Maximize(&X)"));
-    m_restoreAction->setText(tr("Revert(&R)"));
-    m_quitAction->setText(tr("Quit(&Q)"));
-}
-
-void DMainWidget::createTrayIcon()
-{
-    createTrayMenu();
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        qCDebug(lcMainWindow) << "[Tray] no system tray; closing to the tray minimises the window instead";
-        return;
-    }
-    QIcon icon(QStringLiteral(":/images/trayLogo.png"));
-    icon.addFile(QStringLiteral(":/images/trayLogo.ico"));
-    m_trayIcon = new QSystemTrayIcon(icon, this);
-    m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    m_trayIcon->setToolTip(m_title);
-    m_trayIcon->setContextMenu(m_trayMenu);
-    m_trayIcon->show();
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+    m_dialogs.reset();
 }
 
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -746,7 +638,7 @@ void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 void DMainWidget::hideToTray()
 {
     // The tray host may have gone since start-up; a hidden window would then be out of reach.
-    if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable())
+    if (trayIcon() && QSystemTrayIcon::isSystemTrayAvailable())
         hide();
     else
         showMinimized();
@@ -783,8 +675,8 @@ void DMainWidget::shutDown()
         if (m_userSettings->status() != QSettings::NoError)
             qCWarning(lcMainWindow) << "[Exit] cannot write the user settings" << m_userIniPath;
     }
-    if (m_trayIcon)
-        m_trayIcon->hide();
+    if (trayIcon())
+        trayIcon()->hide();
 }
 
 void DMainWidget::closeEvent(QCloseEvent *event)
@@ -795,8 +687,8 @@ void DMainWidget::closeEvent(QCloseEvent *event)
     }
     if (m_devicePage)
         m_devicePage->stopLightEngine();
-    if (m_trayIcon)
-        m_trayIcon->hide();
+    if (trayIcon())
+        trayIcon()->hide();
     event->accept();
     emit sigWindowClosed();
 }
@@ -845,7 +737,7 @@ void DMainWidget::initSdk()
         return;
     }
     m_sdkReady = true;
-    reportRefusedModels();
+    m_storeNotices->reportRefusedModels();
 
     DDataManager *data = DDataManager::getInstance();
     const QString macroPath = data->userConfigPath() + QStringLiteral("/appMacro.xml");
@@ -932,99 +824,6 @@ void DMainWidget::initSdk()
     }
 
     loadUpgradeLibrary();
-}
-
-void DMainWidget::reportStoreFileReset(const QString &file, const QString &copy)
-{
-    const QString kept = QDir::toNativeSeparators(copy);
-    const QString line =
-        file == QFile::decodeName(m_seniorKeyXmlPath)
-            ? tr("The advanced-key file was damaged and has been reset; the damaged copy was kept as %1")
-                  .arg(kept)
-            : tr("The macro file was damaged and has been reset; the damaged copy was kept as %1").arg(kept);
-    // Resets found together are told in one box.
-    if (m_storeResetBox) {
-        m_storeResetBox->setText(m_storeResetBox->text() + QLatin1Char('\n') + line);
-        return;
-    }
-    // Over the dialog in use (the macro editor, the advanced keys), else over the window; a box that
-    // stays until dismissed, so that the path can be read.
-    QWidget *parent = QApplication::activeModalWidget();
-    auto *box = new QMessageBox(QMessageBox::Warning, m_title, line, QMessageBox::Ok, parent ? parent : this);
-    box->setObjectName(QStringLiteral("storeFileDamagedBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_storeResetBox = box;
-    // Found at start, it waits for the window to be up, and for the notices before it.
-    QTimer::singleShot(0, box, [this, box, overDialog = parent != nullptr] {
-        if (overDialog)
-            box->open();
-        else
-            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
-    });
-}
-
-void DMainWidget::reportRefusedModels()
-{
-    const QStringList refused = ModelCatalogue::instance().refusals();
-    if (refused.isEmpty())
-        return;
-    // A keyboard the user described and now misses in the list: told once the window is up, in a
-    // box that stays until dismissed, so that the file can be read.
-    auto *box = new QMessageBox(QMessageBox::Warning, m_title, refused.join(QStringLiteral("\n\n")),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("modelRefusedBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // Found at start, it waits for the window to be up, and for the notices before it.
-    QTimer::singleShot(0, box, [this, box] {
-        showInTurn(box, [this](QWidget *b) {
-            static_cast<QMessageBox *>(b)->open();
-            // However long its text, it opens over the window.
-            screenfit::centreOver(b, this);
-        });
-    });
-}
-
-void DMainWidget::reportFileNotice(const QString &text)
-{
-    // Files found together are told in one box, which stays until dismissed.
-    if (m_fileNoticeBox) {
-        m_fileNoticeBox->setText(m_fileNoticeBox->text() + QStringLiteral("\n\n") + text);
-        return;
-    }
-    auto *box = new QMessageBox(QMessageBox::Warning, m_title, text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("fileNoticeBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_fileNoticeBox = box;
-    QTimer::singleShot(
-        0, box, [this, box] { showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); }); });
-}
-
-void DMainWidget::reportStoreFileUnreadable(const QString &file, const QString &why)
-{
-    const QString line =
-        tr("%1\nThe file %2 is left as it is, and changes to it are refused until it can be read.")
-            .arg(why, QDir::toNativeSeparators(file));
-    // Files found together are told in one box.
-    if (m_storeUnreadableBox) {
-        m_storeUnreadableBox->setText(m_storeUnreadableBox->text() + QStringLiteral("\n\n") + line);
-        return;
-    }
-    QWidget *parent = QApplication::activeModalWidget();
-    auto *box = new QMessageBox(QMessageBox::Warning, m_title, line, QMessageBox::Ok, parent ? parent : this);
-    box->setObjectName(QStringLiteral("storeFileUnreadableBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_storeUnreadableBox = box;
-    // Found at start, it waits for the window to be up, and for the notices before it.
-    QTimer::singleShot(0, box, [this, box, overDialog = parent != nullptr] {
-        if (overDialog)
-            box->open();
-        else
-            showInTurn(box, [](QWidget *b) { static_cast<QMessageBox *>(b)->open(); });
-    });
 }
 
 void DMainWidget::loadUpgradeLibrary()
@@ -1129,28 +928,6 @@ void DMainWidget::offerFirmwareIfWaiting()
     });
 }
 
-void DMainWidget::showInTurn(QWidget *dialog, std::function<void(QWidget *)> open)
-{
-    m_inTurn.append({dialog, std::move(open)});
-    showNextInTurn();
-}
-
-void DMainWidget::showNextInTurn()
-{
-    if (m_shownInTurn)
-        return;
-    while (!m_inTurn.isEmpty()) {
-        const InTurn next = m_inTurn.takeFirst();
-        if (!next.dialog)
-            continue;
-        m_shownInTurn = next.dialog;
-        // Every one of these is deleted when it ends (closed, dismissed, or by the window system).
-        connect(next.dialog, &QObject::destroyed, this, &DMainWidget::showNextInTurn, Qt::QueuedConnection);
-        next.open(next.dialog);
-        return;
-    }
-}
-
 void DMainWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -1226,7 +1003,7 @@ void DMainWidget::on_pushButton_Close_clicked()
 {
     QSettings user(m_userIniPath, plainsettings::format());
     if (settingskeys::value(user, settingskeys::Key::CloseToTray).toBool()) {
-        if (!m_trayIcon && !settingskeys::value(user, settingskeys::Key::NoTrayNoticeShown).toBool()) {
+        if (!trayIcon() && !settingskeys::value(user, settingskeys::Key::NoTrayNoticeShown).toBool()) {
             tellOnceThatItKeepsRunning(user);
             return;
         }
@@ -1255,4 +1032,24 @@ void DMainWidget::tellOnceThatItKeepsRunning(QSettings &user)
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QDialog::finished, this, [this] { hideToTray(); });
     box->open();
+}
+
+QString DMainWidget::noticeTitle() const
+{
+    return m_title;
+}
+
+QString DMainWidget::seniorKeyFile() const
+{
+    return QFile::decodeName(m_seniorKeyXmlPath);
+}
+
+QSystemTrayIcon *DMainWidget::trayIcon() const
+{
+    return m_tray ? m_tray->trayIcon() : nullptr;
+}
+
+void DMainWidget::showDialogOverOverlay(QWidget *dialog)
+{
+    m_dialogs->showDialogOverOverlay(dialog);
 }

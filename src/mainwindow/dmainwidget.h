@@ -1,8 +1,10 @@
 #pragma once
 
 #include "chipvendorlibrary.h"
+#include "dialogoverlay.h"
 #include "hidstructinfoall.h"
 #include "hidsupportinfostu.h"
+#include "storenotices.h"
 #include "themecolors.h"
 
 #include <QList>
@@ -20,8 +22,6 @@ class DUpdateFirmwareDia;
 class FirmwareUpgradeBackend;
 class FirmwareUpgradeController;
 class HotplugMonitor;
-class QAction;
-class QMenu;
 class QMessageBox;
 class QPushButton;
 class QSettings;
@@ -33,7 +33,7 @@ class DMainWidget;
 
 // The application's one top-level window: frameless, with its own title bar, hosting the device
 // page. Its constructor starts everything on the keyboard side.
-class DMainWidget : public QWidget
+class DMainWidget : public QWidget, private StoreNotices::Host
 {
     Q_OBJECT
 
@@ -73,8 +73,8 @@ public:
     bool isNewerFirmwareAvailable(hidStructInfoAll record);
     HotplugMonitor *hotplugMonitor() const { return m_hotplug; }
     bool isDeviceListVisible() const { return m_deviceListVisible; }
-    bool hasTrayIcon() const { return m_trayIcon != nullptr; }
-    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    bool hasTrayIcon() const { return trayIcon() != nullptr; }
+    QSystemTrayIcon *trayIcon() const;
     // Out of sight: into the tray when there is one, otherwise minimised, so that the window can
     // always be reached again.
     void hideToTray();
@@ -139,17 +139,11 @@ protected:
 
 private:
     void initSdk();
-    // Tells the user that a damaged macro or advanced-key file was reset, naming the kept copy.
-    void reportStoreFileReset(const QString &file, const QString &copy);
-    void reportStoreFileUnreadable(const QString &file, const QString &why);
-    // Models of the user's catalogue left out because their layout cannot be read.
-    void reportRefusedModels();
-    void reportFileNotice(const QString &text);
+    // StoreNotices::Host
+    QString noticeTitle() const override;
+    QString seniorKeyFile() const override;
     void loadUpgradeLibrary();
     void registerDeviceNotifications();
-    void createTrayMenu();
-    void createTrayIcon();
-    void retranslateTrayMenu();
     void quitApplication();
     // The first close to a tray that is not there: tells the user how the program goes on.
     void tellOnceThatItKeepsRunning(QSettings &user);
@@ -157,23 +151,13 @@ private:
     bool refuseToLeaveDuringUpdate();
     void showUpdateRunningBox(const QString &text);
     void quitIfRequestedDuringUpdate();
-    // Notices the program opens by itself (a damaged settings or store file, the firmware offer)
-    // open one after another, each over the window once the one before it has gone, so that none
-    // lies unread under another. `open` shows the dialog.
-    void showInTurn(QWidget *dialog, std::function<void(QWidget *)> open);
-    void showNextInTurn();
     // The automatic firmware offer waits for a window hidden in the tray or minimised.
     void offerFirmwareIfWaiting();
     void shutDown();
     void setDeviceListVisible(bool visible);
     void placeListToggleButton();
-    // Follows `dialog` until it ends, for the overlay.
-    void trackDialog(QWidget *dialog);
-    void releaseOverlay();
     // Gives memory freed by a finished burst (start-up listing, a closed dialog) back to the system.
     void returnFreedMemorySoon();
-    // Hides the overlay unless a dialog other than `closing` is still open over the window.
-    void releaseOverlayFor(const QObject *closing);
     void updateMaxButtonPictures();
     void nameIconButtons();
     void applyTitleColours(const ThemeColors &c);
@@ -205,29 +189,14 @@ private:
     bool m_sdkReady = false;
     SdkInit m_sdkInit;
     HotplugMonitor *m_hotplug = nullptr;
-    // The dimming overlay, made at the first opening and reused.
-    QPointer<QWidget> m_overlay;
-    QList<QPointer<QWidget>> m_openDialogs;
+    // The dialogs over the window, their dimming overlay and the notices shown in turn.
+    std::unique_ptr<DialogOverlay> m_dialogs = std::make_unique<DialogOverlay>(this);
     QPointer<QWidget> m_macroPage;
-    QPointer<QMessageBox> m_storeResetBox;
-    QPointer<QMessageBox> m_storeUnreadableBox;
-    QPointer<QMessageBox> m_fileNoticeBox;
-    QMenu *m_trayMenu = nullptr;
-    QAction *m_minAction = nullptr;
-    QAction *m_maxAction = nullptr;
-    QAction *m_restoreAction = nullptr;
-    QAction *m_quitAction = nullptr;
-    QSystemTrayIcon *m_trayIcon = nullptr;
+    StoreNotices *m_storeNotices = nullptr;
+    class TrayMenu *m_tray = nullptr;
     bool m_shutDown = false;
     bool m_quitWhenUpdateEnds = false;
     bool m_offerWhenShown = false;
-    struct InTurn
-    {
-        QPointer<QWidget> dialog;
-        std::function<void(QWidget *)> open;
-    };
-    QList<InTurn> m_inTurn;
-    QPointer<QWidget> m_shownInTurn;
 
     static std::atomic<DMainWidget *> s_instance;
 };

@@ -35,7 +35,7 @@ cases=(
   "a quoted header of a library off the line|src/devicelink/mainhidinterface.cpp|#include \"simkeyboard.h\"|src/devicelink/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
   "the same header in angle brackets|src/devicelink/mainhidinterface.cpp|#include <simkeyboard.h>|src/devicelink/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
   "a Qt Widgets header by its module in a Core library|src/sdk/store/xmltext.cpp|#include <QtWidgets/QWidget>|src/sdk/store/xmltext.cpp (tl_store) includes <QtWidgets/QWidget> of Qt Widgets; a CORE library may use Qt Core"
-  "a bare Qt Widgets class header in a Gui library|src/app/themecolors.cpp|#include <QPushButton>|src/app/themecolors.cpp (tl_app) includes <QPushButton> of Qt Widgets; a GUI library may use Qt Core, Gui"
+  "a bare Qt Widgets class header in a Gui library|src/appcore/themecolors.cpp|#include <QPushButton>|src/appcore/themecolors.cpp (tl_app) includes <QPushButton> of Qt Widgets; a GUI library may use Qt Core, Gui"
   "a header by its folder under a public include folder, in angle brackets|src/devicelink/ddevicekeyboardlink.cpp|#include <sim/simbootloader.h>|src/devicelink/ddevicekeyboardlink.cpp (tl_devicelink) includes simbootloader.h of tl_sim"
   "the same, quoted|src/devicelink/ddevicekeyboardlink.cpp|#include \"sim/simbootloader.h\"|src/devicelink/ddevicekeyboardlink.cpp (tl_devicelink) includes simbootloader.h of tl_sim"
   "a header of a library above, by its folder in angle brackets|src/device/batterystatus.cpp|#include <music/fftanalysis.h>|src/device/batterystatus.cpp (tl_device) includes fftanalysis.h of tl_lightmusic"

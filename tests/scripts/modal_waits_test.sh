@@ -14,14 +14,14 @@ pattern='(\bexec[[:space:]]*\()|QEventLoop|processEvents|QMessageBox::(warning|q
 allowed=(
   # The program's own event loops: the main window's and the crash notice's, each the only loop
   # of its process.
-  'app/main.cpp|    return app->exec();'
-  'app/main.cpp|        app->exec();'
-  'app/main.cpp|    app.exec();'
+  'appshell/main.cpp|    return app->exec();'
+  'appshell/main.cpp|        app->exec();'
+  'appshell/main.cpp|    return app.exec() == 0 ? 0 : 1;'
   # A second start hands its arguments to the running instance and ends: it waits before any
   # window exists, at most the hand-over time, and never in the running program.
-  'app/dappllication.cpp|    if (!socket.waitForConnected(500))'
-  'app/dappllication.cpp|    socket.waitForBytesWritten(kHandOverWaitMs);'
-  'app/dappllication.cpp|    m_running = left > 0 && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(left));'
+  'appshell/dappllication.cpp|    if (!socket.waitForConnected(500))'
+  'appshell/dappllication.cpp|    socket.waitForBytesWritten(kHandOverWaitMs);'
+  'appshell/dappllication.cpp|    m_running = left > 0 && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(left));'
 )
 
 check() {

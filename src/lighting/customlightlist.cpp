@@ -1,8 +1,4 @@
-// The custom colour schemes of the lighting page: the scheme list, putting a scheme in a keyboard
-// slot, and the upload of the key colours to the keyboard.
-#include "dlightsconfigpage.h"
-
-#include "ui_dlightsconfigpage.h"
+#include "customlightlist.h"
 
 #include "cquelmoxml.h"
 #include "customlightnode.h"
@@ -11,13 +7,15 @@
 #include "ddatamanager.h"
 #include "fixedtext.h"
 #include "keyboardbutcustom.h"
-#include "lightcontrolrules.h"
 #include "listrows.h"
 #include "mainhidinterface.h"
 #include "storetransaction.h"
 
+#include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -34,14 +32,19 @@ template <std::size_t N> QString utf8Field(const char (&field)[N])
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-bool isKeyboardSlot(int slot)
+} // namespace
+
+CustomLightList::CustomLightList(Host *host, QBoxLayout *list, QWidget *rowParent, QObject *parent)
+    : QObject(parent), m_host(host), m_list(list), m_rowParent(rowParent)
+{
+}
+
+bool CustomLightList::isKeyboardSlot(int slot)
 {
     return slot == 0 || slot == 1;
 }
 
-} // namespace
-
-int DLightsConfigPage::currentCustomLightIndex() const
+int CustomLightList::currentCustomLightIndex() const
 {
     if (!m_selectedCustomLightItem)
         return -1;
@@ -50,29 +53,29 @@ int DLightsConfigPage::currentCustomLightIndex() const
     return ok ? index : -1;
 }
 
-void DLightsConfigPage::loadCustomLightList()
+void CustomLightList::loadCustomLightList()
 {
-    QBoxLayout *list = ui->verticalLayout_39;
+    QBoxLayout *list = m_list;
     listrows::clear(list);
     m_customLightItems.clear();
     m_selectedCustomLightItem = nullptr;
 
     QList<CustomLightNode> nodes;
     // Unreadable, no scheme is listed: the window named the file, and edits are refused with why.
-    static_cast<void>(CQuelmoXML_SelectProFileCustomLightAllNodes(m_profileXmlPath.constData(),
-                                                                  indexText().constData(), &nodes));
+    static_cast<void>(CQuelmoXML_SelectProFileCustomLightAllNodes(
+        m_host->schemeProfilePath(), m_host->schemeProfileIndex().constData(), &nodes));
     for (const CustomLightNode &node : qAsConst(nodes)) {
-        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        auto *row = new DCustomLightListItem(m_rowParent);
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
-                &DLightsConfigPage::onCustomLightItemMouseClicked);
+                &CustomLightList::onCustomLightItemMouseClicked);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameIsEmpty);
+                &CustomLightList::onModifyCustomLightItemNameIsEmpty);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
+                &CustomLightList::onModifyCustomLightItemNameSuccess);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameFailed);
+                &CustomLightList::onModifyCustomLightItemNameFailed);
         connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
-                &DLightsConfigPage::onCustomLightUsingStatus);
+                &CustomLightList::onCustomLightUsingStatus);
         const QString status = utf8Field(node.usingStatus);
         row->setCustomLightInfo(utf8Field(node.index), utf8Field(node.name), status, node.usingFlagIndex);
         list->insertWidget(list->count() - 1, row);
@@ -87,18 +90,17 @@ void DLightsConfigPage::loadCustomLightList()
         row->setSelected(current);
     }
     if (DCustomLightListItem *row = m_selectedCustomLightItem)
-        emit sigCustomLightItemHaveChanged(row->usingFlagIndex(), row->customLightIndex(),
-                                           row->customLightName());
+        emit sigSchemeChanged(row->usingFlagIndex(), row->customLightIndex(), row->customLightName());
 }
 
-void DLightsConfigPage::selectCustomLightItem(DCustomLightListItem *item)
+void CustomLightList::selectCustomLightItem(DCustomLightListItem *item)
 {
     for (DCustomLightListItem *row : qAsConst(m_customLightItems))
         row->setSelected(row == item);
     m_selectedCustomLightItem = item;
 }
 
-void DLightsConfigPage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+void CustomLightList::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
 {
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
     if (!row || !m_customLightItems.contains(row))
@@ -107,10 +109,10 @@ void DLightsConfigPage::onCustomLightItemMouseClicked(QString strCustomLightInde
     if (row == m_selectedCustomLightItem)
         return;
     selectCustomLightItem(row);
-    emit sigCustomLightItemHaveChanged(row->usingFlagIndex(), strCustomLightIndex, strCustomLightName);
+    emit sigSchemeChanged(row->usingFlagIndex(), strCustomLightIndex, strCustomLightName);
 }
 
-void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
+void CustomLightList::onCustomLightUsingStatus(bool isUsing)
 {
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
     if (!row || !m_customLightItems.contains(row))
@@ -133,13 +135,14 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
     // The keyboard has two slots, each held by one scheme; a profile that breaks this is left as it
     // is rather than made worse.
     if (inUse.size() != 2 || !isKeyboardSlot(m_customSlot) || !holders[m_customSlot]) {
-        refuseCustomLightSlot(row, tr("Two custom lights must be in use to swap one"));
+        refuseCustomLightSlot(row, QCoreApplication::translate(
+                                       "DLightsConfigPage", "Two custom lights must be in use to swap one"));
         return;
     }
     const int slot = m_customSlot;
     DCustomLightListItem *released = holders[slot];
-    const char *path = m_profileXmlPath.constData();
-    const QByteArray profile = indexText();
+    const char *path = m_host->schemeProfilePath();
+    const QByteArray profile = m_host->schemeProfileIndex();
     // Both schemes change in one write, so the profile never holds one slot twice or none.
     StoreTransaction transaction;
     bool stored = CQuelmoXML_ModifyProFileCustomLightNodeUsingStatus(
@@ -150,7 +153,10 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
                            kUsing.toUtf8().constData(), slot);
     if (!stored || !transaction.commit()) {
         const QString why = DDataManager::storeRefusal(path);
-        refuseCustomLightSlot(row, why.isEmpty() ? tr("The custom light could not be saved") : why);
+        refuseCustomLightSlot(
+            row, why.isEmpty()
+                     ? QCoreApplication::translate("DLightsConfigPage", "The custom light could not be saved")
+                     : why);
         return;
     }
     released->setUsingChecked(false);
@@ -159,45 +165,47 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
     row->setUsingChecked(true);
     row->setUsingFlagIndex(slot);
     row->setUsingStatus(kUsing);
-    emit sigCustomLightItemHaveChanged(slot, row->customLightIndex(), QStringLiteral("CustomLight"));
+    emit sigSchemeChanged(slot, row->customLightIndex(), QStringLiteral("CustomLight"));
     sendCustomLightColors(slot);
 }
 
-void DLightsConfigPage::refuseCustomLightSlot(DCustomLightListItem *item, const QString &why)
+void CustomLightList::refuseCustomLightSlot(DCustomLightListItem *item, const QString &why)
 {
     item->setUsingChecked(false);
-    emit sigSomeMessageTip_LightsConfigPage(why);
+    emit sigNotice(why);
 }
 
-void DLightsConfigPage::onModifyCustomLightItemNameIsEmpty()
+void CustomLightList::onModifyCustomLightItemNameIsEmpty()
 {
-    emit sigSomeMessageTip_LightsConfigPage(tr("Custom light name can't be empty"));
+    emit sigNotice(QCoreApplication::translate("DLightsConfigPage", "Custom light name can't be empty"));
 }
 
-void DLightsConfigPage::onModifyCustomLightItemNameSuccess()
+void CustomLightList::onModifyCustomLightItemNameSuccess()
 {
-    emit sigSomeMessageTip_LightsConfigPage(tr("Modify custom light name successful"));
+    emit sigNotice(QCoreApplication::translate("DLightsConfigPage", "Modify custom light name successful"));
 }
 
-void DLightsConfigPage::onModifyCustomLightItemNameFailed()
+void CustomLightList::onModifyCustomLightItemNameFailed()
 {
-    const QString why = DDataManager::storeRefusal(m_profileXmlPath.constData());
-    emit sigSomeMessageTip_LightsConfigPage(why.isEmpty() ? tr("Modify custom light name failed") : why);
+    const QString why = DDataManager::storeRefusal(m_host->schemeProfilePath());
+    emit sigNotice(why.isEmpty()
+                       ? QCoreApplication::translate("DLightsConfigPage", "Modify custom light name failed")
+                       : why);
 }
 
-void DLightsConfigPage::resendCustomLight()
+void CustomLightList::resendCustomLight()
 {
     if (m_customSlot == -1)
         return;
     sendCustomLightColors(m_customSlot);
 }
 
-void DLightsConfigPage::sendCustomLightColors(int slot)
+void CustomLightList::sendCustomLightColors(int slot)
 {
     // The scheme's own colours, not the shown ones: those are dimmed by the computer's brightness
     // (and the keyboard dims again).
     customlightreport::KeyColours colours;
-    const QList<keyboardButCustom *> keys = shownKeys();
+    const QList<keyboardButCustom *> keys = m_host->schemeKeys();
     for (int k = 0; k < customlightreport::kKeys; ++k) {
         const keyboardButCustom *key = k < keys.size() ? keys.at(k) : nullptr;
         colours[k] = key && key->customLightColor().isValid() ? key->customLightColor() : QColor(0, 0, 0);
@@ -209,37 +217,20 @@ void DLightsConfigPage::sendCustomLightColors(int slot)
     // queued 5 ms after the last colour packet, on a timer. A later send in the meantime takes the
     // setting over, and a setting is never sent to a keyboard other than the colours'.
     const quint64 turn = ++m_customConfigTurn;
-    const QPointer<MainHidInterFace> hid = m_hid;
+    const QPointer<MainHidInterFace> hid = m_host->schemeLink();
     QTimer::singleShot(std::chrono::milliseconds(5), this, [this, turn, hid] {
-        if (turn != m_customConfigTurn || !hid || hid != m_hid)
+        if (turn != m_customConfigTurn || !hid || hid != m_host->schemeLink())
             return;
-        const HidReport config = customlightreport::lightConfig(m_current);
-        if (m_hid->sendCommand(config.data()) < 0)
+        const HidReport config = customlightreport::lightConfig(m_host->schemeLightRecord());
+        if (hid->sendCommand(config.data()) < 0)
             qCDebug(lcLighting) << "USB serial port [Write Led] Failed ...";
     });
 }
 
-void DLightsConfigPage::sendCustomLightPacket(int slot, int packet, const QByteArray &rgb)
+void CustomLightList::sendCustomLightPacket(int slot, int packet, const QByteArray &rgb)
 {
     const HidReport r = customlightreport::colourPacket(slot, packet, rgb);
-    if (!m_hid || m_hid->sendCommand(r.data()) < 0)
+    MainHidInterFace *hid = m_host->schemeLink();
+    if (!hid || hid->sendCommand(r.data()) < 0)
         qCDebug(lcLighting) << "USB serial port [Write custom-Led] Failed ...";
-}
-
-void DLightsConfigPage::updateCustomLightFromHid(int hidType, int ledType, int usingCustomIndex)
-{
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    // Only slots 0 and 1 hold schemes; anything else would later be stored as a slot in use.
-    if (!isKeyboardSlot(usingCustomIndex)) {
-        qCInfo(lcLighting) << "[Custom light] the keyboard reported custom slot" << usingCustomIndex
-                           << "; ignored";
-        return;
-    }
-    m_customSlot = usingCustomIndex;
-    ui->frame_D->show();
-    m_customUserChange = false;
-    onCurIndexChanged_KB_LightMode(lighttypes::kCustomButton);
-    m_customUserChange = true;
-    emit sigLightConfigHaveChanged(-1, m_current);
 }
