@@ -13,7 +13,11 @@ jobs="${TL_JOBS:-$(nproc)}"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# Paths below the checkout are hashed relative to it, so a fresh clone in another folder (CI) finds
+# what an earlier build of the same sources left in the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 # ccache reads a file's headers from the compiler's own dependency list instead of running the
 # preprocessor before each compile: with an empty cache (a new CI machine) that run is pure cost.
 export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"

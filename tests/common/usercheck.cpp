@@ -219,6 +219,10 @@ Code codeOf(const QString &file)
     QString path = QDir::cleanPath(file);
     if (path.startsWith(QLatin1String("/usr/")))
         return Code::Elsewhere;
+    // A form's setupUi is the program's form wherever it was generated (a test program that
+    // includes the form gets a copy of its own, possibly compiled in another checkout).
+    if (path.contains(QLatin1String("_autogen/")) && path.contains(QLatin1String("/ui_")))
+        return Code::Program;
     if (path.startsWith(s_sourceDir + QLatin1Char('/'))) {
         path = path.mid(s_sourceDir.size() + 1);
     } else if (path.startsWith(QLatin1Char('/'))) {
