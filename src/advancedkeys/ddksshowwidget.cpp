@@ -1,6 +1,7 @@
 #include "ddksshowwidget.h"
 
 #include "ddatamanager.h"
+#include "themecolors.h"
 
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -23,12 +24,18 @@ QString rowText(const dks::Row &row)
 
 DDksShowWidget::DDksShowWidget(QWidget *parent) : QWidget(parent)
 {
-    m_iconDef = QPixmap(QStringLiteral(":/images/DKS/addEventDef.png"));
-    m_iconSel = QPixmap(QStringLiteral(":/images/DKS/addEventSel.png"));
-    const QStringList rgb =
-        DDataManager::getInstance()->getThemeColors().TextCheckedColor.split(QLatin1Char(','));
-    m_barColor = QColor(rgb.value(0).trimmed().toInt(), rgb.value(1).trimmed().toInt(),
-                        rgb.value(2).trimmed().toInt());
+    // The grid lies on the dialog's right-hand ground: its lines, empty points, set points and hold
+    // bars all stand out from that ground by 3:1 in every theme.
+    const ThemeColors t = DDataManager::getInstance()->getThemeColors();
+    m_groundColor = ThemeColors::toColor(t.MacroRightBgColor);
+    m_groundColor.setAlpha(255);
+    m_lineColor = ThemeColors::readableOn(QColor(138, 138, 160), m_groundColor, 3.0);
+    m_barColor = ThemeColors::readableOn(ThemeColors::toColor(t.TextCheckedColor), m_groundColor, 3.0);
+    m_barColor.setAlpha(255);
+    // The cross on a set point: black or white, whichever stands out more from the bar colour.
+    m_markColor = ThemeColors::contrast(m_barColor, Qt::black) >= ThemeColors::contrast(m_barColor, Qt::white)
+                      ? QColor(Qt::black)
+                      : QColor(Qt::white);
     setMouseTracking(true);
 }
 
@@ -250,12 +257,32 @@ void DDksShowWidget::paintBar(QPainter &painter, int x, int y, int width) const
     painter.drawRoundedRect(QRect(x - kHalf, y - kHalf, width, kIconSize), 8, 8);
 }
 
+void DDksShowWidget::paintPoint(QPainter &painter, int x, int y, bool set) const
+{
+    painter.save();
+    const QRectF circle(x - kHalf + 1.5, y - kHalf + 1.5, kIconSize - 3, kIconSize - 3);
+    const QColor cross = set ? m_markColor : m_lineColor;
+    if (set) {
+        // Filled in the bar colour and ringed in the cross's colour, so it shows on a hold bar too.
+        painter.setPen(QPen(m_markColor, 1.5));
+        painter.setBrush(m_barColor);
+    } else {
+        painter.setPen(QPen(m_lineColor, 1.5));
+        painter.setBrush(m_groundColor);
+    }
+    painter.drawEllipse(circle);
+    painter.setPen(QPen(cross, 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(x - 3.5, y), QPointF(x + 3.5, y));
+    painter.drawLine(QPointF(x, y - 3.5), QPointF(x, y + 3.5));
+    painter.restore();
+}
+
 void DDksShowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    painter.setPen(QPen(QColor(98, 98, 98, 128), 2));
+    painter.setPen(QPen(m_lineColor, 2));
     for (int y : m_rowY)
         painter.drawLine(0, y, m_areaWidth - 50, y);
     for (int x : m_columnX)
@@ -263,10 +290,9 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
 
     for (int x : m_columnX)
         for (int y : m_rowY)
-            painter.drawPixmap(x - kHalf, y - kHalf, kIconSize, kIconSize, m_iconDef);
+            paintPoint(painter, x, y, false);
     if (m_hover)
-        painter.drawPixmap(m_hoverPoint.x() - kHalf, m_hoverPoint.y() - kHalf, kIconSize, kIconSize,
-                           m_iconSel);
+        paintPoint(painter, m_hoverPoint.x(), m_hoverPoint.y(), true);
 
     if (m_pressed && m_onHandle && m_stretchShown && m_columnsRight > 0) {
         painter.save();
@@ -297,18 +323,20 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
             for (int column = 0; column < dks::kPoints; ++column) {
                 const int code = m_cells[column][row];
                 if (code == 0)
-                    painter.drawPixmap(m_columnX[column] - kHalf, m_rowY[row] - kHalf, kIconSize, kIconSize,
-                                       m_iconDef);
-                else if (code == 1 || dks::isHold(code))
-                    painter.drawPixmap(m_columnX[column] - kHalf, m_rowY[row] - kHalf, kIconSize, kIconSize,
-                                       m_iconSel);
+                    paintPoint(painter, m_columnX[column], m_rowY[row], false);
             }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(m_barColor);
             for (const dks::Bar &bar : dks::rowBars(gridRow(row)))
                 paintBar(painter, m_columnX[bar.column], m_rowY[row], bar.segments * m_cellWidth);
+            for (int column = 0; column < dks::kPoints; ++column) {
+                const int code = m_cells[column][row];
+                if (code == 1 || dks::isHold(code))
+                    paintPoint(painter, m_columnX[column], m_rowY[row], true);
+            }
         }
     }
 
     if (m_hover)
-        painter.drawPixmap(m_hoverPoint.x() - kHalf, m_hoverPoint.y() - kHalf, kIconSize, kIconSize,
-                           m_iconSel);
+        paintPoint(painter, m_hoverPoint.x(), m_hoverPoint.y(), true);
 }

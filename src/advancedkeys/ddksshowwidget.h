@@ -4,7 +4,6 @@
 #include "seniorkeyinfostu.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -44,11 +43,16 @@ private:
     void rebuildWorkingCopy();
     dks::Row gridRow(int row) const;
     void paintBar(class QPainter &painter, int x, int y, int width) const;
+    // A travel point: an outlined circle with a cross while empty, filled when an action is set.
+    void paintPoint(class QPainter &painter, int x, int y, bool set) const;
 
     SeniorKeyInfoStu m_record{};
     bool m_recordLoaded = false;
     int m_cells[dks::kPoints][dks::kKeys] = {}; // [column][row]
     QColor m_barColor;
+    QColor m_lineColor;
+    QColor m_groundColor;
+    QColor m_markColor;
 
     int m_areaWidth = 0;
     int m_areaHeight = 0;
@@ -58,9 +62,6 @@ private:
     int m_rowY[dks::kKeys] = {};
     int m_midX[dks::kPoints - 1] = {};
     int m_threshold = 0;
-
-    QPixmap m_iconDef;
-    QPixmap m_iconSel;
 
     bool m_hover = false;
     QPoint m_hoverPoint;
