@@ -3,6 +3,9 @@
 #include "ddatamanager.h"
 #include "themecolors.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,29 @@ const char *const kDivider = "--------------------------------------------------
 QString rowText(const dks::Row &row)
 {
     return QStringLiteral(" [0]:%1 [1]:%2 [2]:%3 [3]:%4").arg(row[0]).arg(row[1]).arg(row[2]).arg(row[3]);
+}
+
+// The grid to assistive tools: the crossing under the keyboard cursor is a check box, checked while
+// an action (single or part of a hold) is set there.
+class AccessibleDksGrid : public QAccessibleWidget
+{
+public:
+    explicit AccessibleDksGrid(QWidget *w) : QAccessibleWidget(w, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<const DDksShowWidget *>(widget())->cursorHasAction();
+        return s;
+    }
+};
+
+QAccessibleInterface *dksGridFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DDksShowWidget") && object && object->isWidgetType())
+        return new AccessibleDksGrid(static_cast<QWidget *>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -37,6 +63,12 @@ DDksShowWidget::DDksShowWidget(QWidget *parent) : QWidget(parent)
                       ? QColor(Qt::black)
                       : QColor(Qt::white);
     setMouseTracking(true);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(dksGridFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DDksShowWidget::setDrawAreaSize(int width, int height)
@@ -227,6 +259,76 @@ void DDksShowWidget::mousePressEvent(QMouseEvent *event)
     update();
 }
 
+bool DDksShowWidget::cursorHasAction() const
+{
+    return m_cells[m_cursorColumn][m_cursorRow] != 0;
+}
+
+void DDksShowWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_cursorColumn = std::max(m_cursorColumn - 1, 0);
+        break;
+    case Qt::Key_Right:
+        m_cursorColumn = std::min(m_cursorColumn + 1, dks::kPoints - 1);
+        break;
+    case Qt::Key_Up:
+        m_cursorRow = std::max(m_cursorRow - 1, 0);
+        break;
+    case Qt::Key_Down:
+        m_cursorRow = std::min(m_cursorRow + 1, dks::kKeys - 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        toggleAtCursor();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QAccessibleStateChangeEvent changed(this, [] {
+        QAccessible::State s;
+        s.checked = true;
+        return s;
+    }());
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+// Space on a crossing does what a click on it does: a single action comes or goes, a hold that
+// holds the crossing is removed.
+void DDksShowWidget::toggleAtCursor()
+{
+    const int row = m_cursorRow;
+    const int column = m_cursorColumn;
+    int &code = m_cells[column][row];
+    if (dks::isHold(code)) {
+        const dks::Row changed = dks::removeBar(gridRow(row), column);
+        for (int c = 0; c < dks::kPoints; ++c)
+            m_record.grid[row * dks::kPoints + c] = changed[c];
+        rebuildWorkingCopy();
+    } else {
+        code = code == 1 ? 0 : 1;
+        m_record.grid[row * dks::kPoints + column] = code;
+    }
+    emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+}
+
+void DDksShowWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DDksShowWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void DDksShowWidget::mouseReleaseEvent(QMouseEvent *)
 {
     m_hover = false;
@@ -339,4 +441,12 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
 
     if (m_hover)
         paintPoint(painter, m_hoverPoint.x(), m_hoverPoint.y(), true);
+
+    // The keyboard cursor: a ring around its crossing while the grid has the focus.
+    if (hasFocus()) {
+        painter.setPen(QPen(m_lineColor, 1.5, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        const QPoint c = crossingCenter(m_cursorRow, m_cursorColumn);
+        painter.drawEllipse(QPointF(c), kHalf + 4, kHalf + 4);
+    }
 }
