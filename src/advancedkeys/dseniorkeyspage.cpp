@@ -176,11 +176,13 @@ void DSeniorKeysPage::applyTheme()
     const QString right = ThemeColors::css(c.MacroRightBgColor);
     const QString title = ThemeColors::css(c.SettingsTitleColorStart);
     // The outline of the form's buttons (the key picker's tiles, Create) is what shows a tile as a
-    // button: it stands out from the ground by 3:1, in the theme's border hue.
+    // button: it stands out from the ground in the theme's border hue. It lies around the tile's
+    // legend, so it reaches the text's 4.5:1 and never outshines a thin legend such as "I" with a
+    // colour between the two.
     QColor rightGround = ThemeColors::toColor(c.MacroRightBgColor);
     rightGround.setAlpha(255);
     const QColor buttonEdge =
-        ThemeColors::readableOn(ThemeColors::toColor(c.MacroBorderColor), rightGround, 3.0);
+        ThemeColors::readableOn(ThemeColors::toColor(c.MacroBorderColor), rightGround, 4.5);
 
     ui->horizontalSlider_HoldDuration->setStyleSheet(
         QStringLiteral(
