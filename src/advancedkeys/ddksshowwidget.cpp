@@ -1,7 +1,11 @@
 #include "ddksshowwidget.h"
 
 #include "ddatamanager.h"
+#include "themecolors.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,17 +23,52 @@ QString rowText(const dks::Row &row)
     return QStringLiteral(" [0]:%1 [1]:%2 [2]:%3 [3]:%4").arg(row[0]).arg(row[1]).arg(row[2]).arg(row[3]);
 }
 
+// The grid to assistive tools: the crossing under the keyboard cursor is a check box, checked while
+// an action (single or part of a hold) is set there.
+class AccessibleDksGrid : public QAccessibleWidget
+{
+public:
+    explicit AccessibleDksGrid(QWidget *w) : QAccessibleWidget(w, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<const DDksShowWidget *>(widget())->cursorHasAction();
+        return s;
+    }
+};
+
+QAccessibleInterface *dksGridFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("DDksShowWidget") && object && object->isWidgetType())
+        return new AccessibleDksGrid(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 DDksShowWidget::DDksShowWidget(QWidget *parent) : QWidget(parent)
 {
-    m_iconDef = QPixmap(QStringLiteral(":/images/DKS/addEventDef.png"));
-    m_iconSel = QPixmap(QStringLiteral(":/images/DKS/addEventSel.png"));
-    const QStringList rgb =
-        DDataManager::getInstance()->getThemeColors().TextCheckedColor.split(QLatin1Char(','));
-    m_barColor = QColor(rgb.value(0).trimmed().toInt(), rgb.value(1).trimmed().toInt(),
-                        rgb.value(2).trimmed().toInt());
+    // The grid lies on the dialog's right-hand ground: its lines, empty points, set points and hold
+    // bars all stand out from that ground by 3:1 in every theme.
+    const ThemeColors t = DDataManager::getInstance()->getThemeColors();
+    m_groundColor = ThemeColors::toColor(t.MacroRightBgColor);
+    m_groundColor.setAlpha(255);
+    m_lineColor = ThemeColors::readableOn(QColor(138, 138, 160), m_groundColor, 3.0);
+    m_barColor = ThemeColors::readableOn(ThemeColors::toColor(t.TextCheckedColor), m_groundColor, 3.0);
+    m_barColor.setAlpha(255);
+    // The cross on a set point: black or white, whichever stands out more from the bar colour.
+    m_markColor = ThemeColors::contrast(m_barColor, Qt::black) >= ThemeColors::contrast(m_barColor, Qt::white)
+                      ? QColor(Qt::black)
+                      : QColor(Qt::white);
     setMouseTracking(true);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(dksGridFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DDksShowWidget::setDrawAreaSize(int width, int height)
@@ -220,6 +259,76 @@ void DDksShowWidget::mousePressEvent(QMouseEvent *event)
     update();
 }
 
+bool DDksShowWidget::cursorHasAction() const
+{
+    return m_cells[m_cursorColumn][m_cursorRow] != 0;
+}
+
+void DDksShowWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_cursorColumn = std::max(m_cursorColumn - 1, 0);
+        break;
+    case Qt::Key_Right:
+        m_cursorColumn = std::min(m_cursorColumn + 1, dks::kPoints - 1);
+        break;
+    case Qt::Key_Up:
+        m_cursorRow = std::max(m_cursorRow - 1, 0);
+        break;
+    case Qt::Key_Down:
+        m_cursorRow = std::min(m_cursorRow + 1, dks::kKeys - 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        toggleAtCursor();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QAccessibleStateChangeEvent changed(this, [] {
+        QAccessible::State s;
+        s.checked = true;
+        return s;
+    }());
+    QAccessible::updateAccessibility(&changed);
+    update();
+}
+
+// Space on a crossing does what a click on it does: a single action comes or goes, a hold that
+// holds the crossing is removed.
+void DDksShowWidget::toggleAtCursor()
+{
+    const int row = m_cursorRow;
+    const int column = m_cursorColumn;
+    int &code = m_cells[column][row];
+    if (dks::isHold(code)) {
+        const dks::Row changed = dks::removeBar(gridRow(row), column);
+        for (int c = 0; c < dks::kPoints; ++c)
+            m_record.grid[row * dks::kPoints + c] = changed[c];
+        rebuildWorkingCopy();
+    } else {
+        code = code == 1 ? 0 : 1;
+        m_record.grid[row * dks::kPoints + column] = code;
+    }
+    emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+}
+
+void DDksShowWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DDksShowWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void DDksShowWidget::mouseReleaseEvent(QMouseEvent *)
 {
     m_hover = false;
@@ -250,12 +359,32 @@ void DDksShowWidget::paintBar(QPainter &painter, int x, int y, int width) const
     painter.drawRoundedRect(QRect(x - kHalf, y - kHalf, width, kIconSize), 8, 8);
 }
 
+void DDksShowWidget::paintPoint(QPainter &painter, int x, int y, bool set) const
+{
+    painter.save();
+    const QRectF circle(x - kHalf + 1.5, y - kHalf + 1.5, kIconSize - 3, kIconSize - 3);
+    const QColor cross = set ? m_markColor : m_lineColor;
+    if (set) {
+        // Filled in the bar colour and ringed in the cross's colour, so it shows on a hold bar too.
+        painter.setPen(QPen(m_markColor, 1.5));
+        painter.setBrush(m_barColor);
+    } else {
+        painter.setPen(QPen(m_lineColor, 1.5));
+        painter.setBrush(m_groundColor);
+    }
+    painter.drawEllipse(circle);
+    painter.setPen(QPen(cross, 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(x - 3.5, y), QPointF(x + 3.5, y));
+    painter.drawLine(QPointF(x, y - 3.5), QPointF(x, y + 3.5));
+    painter.restore();
+}
+
 void DDksShowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    painter.setPen(QPen(QColor(98, 98, 98, 128), 2));
+    painter.setPen(QPen(m_lineColor, 2));
     for (int y : m_rowY)
         painter.drawLine(0, y, m_areaWidth - 50, y);
     for (int x : m_columnX)
@@ -263,10 +392,9 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
 
     for (int x : m_columnX)
         for (int y : m_rowY)
-            painter.drawPixmap(x - kHalf, y - kHalf, kIconSize, kIconSize, m_iconDef);
+            paintPoint(painter, x, y, false);
     if (m_hover)
-        painter.drawPixmap(m_hoverPoint.x() - kHalf, m_hoverPoint.y() - kHalf, kIconSize, kIconSize,
-                           m_iconSel);
+        paintPoint(painter, m_hoverPoint.x(), m_hoverPoint.y(), true);
 
     if (m_pressed && m_onHandle && m_stretchShown && m_columnsRight > 0) {
         painter.save();
@@ -297,18 +425,28 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
             for (int column = 0; column < dks::kPoints; ++column) {
                 const int code = m_cells[column][row];
                 if (code == 0)
-                    painter.drawPixmap(m_columnX[column] - kHalf, m_rowY[row] - kHalf, kIconSize, kIconSize,
-                                       m_iconDef);
-                else if (code == 1 || dks::isHold(code))
-                    painter.drawPixmap(m_columnX[column] - kHalf, m_rowY[row] - kHalf, kIconSize, kIconSize,
-                                       m_iconSel);
+                    paintPoint(painter, m_columnX[column], m_rowY[row], false);
             }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(m_barColor);
             for (const dks::Bar &bar : dks::rowBars(gridRow(row)))
                 paintBar(painter, m_columnX[bar.column], m_rowY[row], bar.segments * m_cellWidth);
+            for (int column = 0; column < dks::kPoints; ++column) {
+                const int code = m_cells[column][row];
+                if (code == 1 || dks::isHold(code))
+                    paintPoint(painter, m_columnX[column], m_rowY[row], true);
+            }
         }
     }
 
     if (m_hover)
-        painter.drawPixmap(m_hoverPoint.x() - kHalf, m_hoverPoint.y() - kHalf, kIconSize, kIconSize,
-                           m_iconSel);
+        paintPoint(painter, m_hoverPoint.x(), m_hoverPoint.y(), true);
+
+    // The keyboard cursor: a ring around its crossing while the grid has the focus.
+    if (hasFocus()) {
+        painter.setPen(QPen(m_lineColor, 1.5, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        const QPoint c = crossingCenter(m_cursorRow, m_cursorColumn);
+        painter.drawEllipse(QPointF(c), kHalf + 4, kHalf + 4);
+    }
 }

@@ -4,7 +4,6 @@
 #include "seniorkeyinfostu.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -26,12 +25,20 @@ public:
     // Centre of the crossing of bound key `row` and travel point `column`, in widget coordinates.
     QPoint crossingCenter(int row, int column) const;
     int cellWidth() const { return m_cellWidth; }
+    // The keyboard cursor: arrow keys move it among the crossings, Space or Enter does there what a
+    // click does.
+    int cursorRow() const { return m_cursorRow; }
+    int cursorColumn() const { return m_cursorColumn; }
+    bool cursorHasAction() const;
 
 signals:
     void sigTheSeniorKeyInfoStuNeedUpdate_DKS();
     void sigDksPageMouseMovePointXY(int posX, int posY);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -42,13 +49,19 @@ private:
     void dragStretch(const QPoint &pos);
     void advanceStretch();
     void rebuildWorkingCopy();
+    void toggleAtCursor();
     dks::Row gridRow(int row) const;
     void paintBar(class QPainter &painter, int x, int y, int width) const;
+    // A travel point: an outlined circle with a cross while empty, filled when an action is set.
+    void paintPoint(class QPainter &painter, int x, int y, bool set) const;
 
     SeniorKeyInfoStu m_record{};
     bool m_recordLoaded = false;
     int m_cells[dks::kPoints][dks::kKeys] = {}; // [column][row]
     QColor m_barColor;
+    QColor m_lineColor;
+    QColor m_groundColor;
+    QColor m_markColor;
 
     int m_areaWidth = 0;
     int m_areaHeight = 0;
@@ -58,9 +71,6 @@ private:
     int m_rowY[dks::kKeys] = {};
     int m_midX[dks::kPoints - 1] = {};
     int m_threshold = 0;
-
-    QPixmap m_iconDef;
-    QPixmap m_iconSel;
 
     bool m_hover = false;
     QPoint m_hoverPoint;
@@ -84,4 +94,6 @@ private:
     dks::Row &m_OneHorizontalKeysTypeTemp = m_stretch.buffer;
     int m_editedRow = 0;
     bool m_pending = false;
+    int m_cursorRow = 0;
+    int m_cursorColumn = 0;
 };

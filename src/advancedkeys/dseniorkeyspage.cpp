@@ -175,6 +175,14 @@ void DSeniorKeysPage::applyTheme()
     const QString border = ThemeColors::css(c.MacroBorderColor);
     const QString right = ThemeColors::css(c.MacroRightBgColor);
     const QString title = ThemeColors::css(c.SettingsTitleColorStart);
+    // The outline of the form's buttons (the key picker's tiles, Create) is what shows a tile as a
+    // button: it stands out from the ground in the theme's border hue. It lies around the tile's
+    // legend, so it reaches the text's 4.5:1 and never outshines a thin legend such as "I" with a
+    // colour between the two.
+    QColor rightGround = ThemeColors::toColor(c.MacroRightBgColor);
+    rightGround.setAlpha(255);
+    const QColor buttonEdge =
+        ThemeColors::readableOn(ThemeColors::toColor(c.MacroBorderColor), rightGround, 4.5);
 
     ui->horizontalSlider_HoldDuration->setStyleSheet(
         QStringLiteral(
@@ -218,7 +226,7 @@ void DSeniorKeysPage::applyTheme()
             "QLineEdit:hover,QLineEdit:pressed{border:1px solid %4;}"
             "QPushButton{border-radius:8px;border:2px solid %5;background-color:%1;color:%2;}"
             "QPushButton:hover{border:2px solid %4;}")
-            .arg(right, text, font, checked, border));
+            .arg(right, text, font, checked, ThemeColors::css(buttonEdge)));
     // The form's layout frames are panels only to hold the sheets; the ones without a sheet of
     // their own draw no outline.
     for (QFrame *frame : ui->widget_SeniorKeySetting->findChildren<QFrame *>()) {

@@ -1,6 +1,9 @@
 #include "svcolorarea.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QConicalGradient>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,12 +16,51 @@ namespace {
 constexpr int kSide = 120;
 constexpr int kCentre = 60;
 constexpr int kDiscRadius = 40;
+constexpr int kKeyStep = 4; // pixels an arrow key moves the picked point
+
+QString hexOf(const QColor &c)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(c.red(), 2, 16, QLatin1Char('0'))
+        .arg(c.green(), 2, 16, QLatin1Char('0'))
+        .arg(c.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// The wheel to assistive tools: a colour chooser whose value is the colour picked last.
+class AccessibleColourWheel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleColourWheel(QWidget *w) : QAccessibleWidget(w, QAccessible::ColorChooser) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const auto *wheel = static_cast<const SVColorArea *>(widget());
+            return wheel->pickedColour().isValid() ? hexOf(wheel->pickedColour()) : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *colourWheelFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SVColorArea") && object && object->isWidgetType())
+        return new AccessibleColourWheel(static_cast<QWidget *>(object));
+    return nullptr;
+}
 } // namespace
 
 SVColorArea::SVColorArea(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(colourWheelFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     setObjectName(QStringLiteral("SVColorArea"));
     setFixedSize(kSide, kSide);
+    setFocusPolicy(Qt::StrongFocus);
     drawWheelPixmap();
 }
 
@@ -83,6 +125,19 @@ void SVColorArea::paintEvent(QPaintEvent *)
     p.drawEllipse(10, 10, 100, 100);
     // Painting only draws: the knob's position is reported where it changes.
     drawKnob(p);
+    // The point picked last (by pointer or arrow keys): a white ring inside a black one, seen on
+    // every hue; dotted while the wheel has the keyboard focus.
+    if (m_picked.isValid()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(QPointF(m_pickPoint), 5, 5);
+        p.setPen(QPen(Qt::white, 1.5, hasFocus() ? Qt::DotLine : Qt::SolidLine));
+        p.drawEllipse(QPointF(m_pickPoint), 5, 5);
+    } else if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawEllipse(QPoint(kCentre, kCentre), kDiscRadius, kDiscRadius);
+    }
 }
 
 void SVColorArea::setKnobValue(double v)
@@ -119,16 +174,64 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
     emit sigMouseIsPress(true);
     if (d < kDiscRadius) {
         m_pressedInDisc = true;
-        saturation = qBound(0, pos.x(), 255);
-        value = qBound(0, 255 - pos.y(), 255);
-        emit svChangedSignal(hue, saturation, value);
-        m_pickPoint = pos;
-        print2();
-        setKnobValue(0.0);
+        pickAt(pos);
     } else {
         m_pressedInDisc = false;
         setValueFromPoint(pos);
     }
+}
+
+void SVColorArea::pickAt(const QPoint &pos)
+{
+    saturation = qBound(0, pos.x(), 255);
+    value = qBound(0, 255 - pos.y(), 255);
+    emit svChangedSignal(hue, saturation, value);
+    m_pickPoint = pos;
+    print2();
+    setKnobValue(0.0);
+}
+
+void SVColorArea::keyPressEvent(QKeyEvent *event)
+{
+    QPoint step;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = QPoint(-kKeyStep, 0);
+        break;
+    case Qt::Key_Right:
+        step = QPoint(kKeyStep, 0);
+        break;
+    case Qt::Key_Up:
+        step = QPoint(0, -kKeyStep);
+        break;
+    case Qt::Key_Down:
+        step = QPoint(0, kKeyStep);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The first key starts at the disc's centre; a step that would leave the disc stays put.
+    const QPoint centre(kCentre, kCentre);
+    const QPoint from = m_picked.isValid() ? m_pickPoint : centre - step;
+    const QPoint to = from + step;
+    const QPoint d = to - centre;
+    if (d.x() * d.x() + d.y() * d.y() >= (kDiscRadius - 2) * (kDiscRadius - 2))
+        return;
+    pickAt(to);
+}
+
+void SVColorArea::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SVColorArea::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void SVColorArea::mouseMoveEvent(QMouseEvent *event)
@@ -157,15 +260,16 @@ void SVColorArea::print2()
 {
     // The press lies inside our own disc, so the wheel as drawn holds the colour under the
     // pointer; reading it back works without access to the screen (Wayland, offscreen).
+    m_picked = QColor(); // the wheel drawn without the ring of the point picked before
     const QImage image = grab().toImage();
     const QPoint scaled = m_pickPoint * image.devicePixelRatio();
     const QPoint at(qBound(0, scaled.x(), image.width() - 1), qBound(0, scaled.y(), image.height() - 1));
     const QColor c = image.pixelColor(at);
-    const QString hex = QStringLiteral("#%1%2%3")
-                            .arg(c.red(), 2, 16, QLatin1Char('0'))
-                            .arg(c.green(), 2, 16, QLatin1Char('0'))
-                            .arg(c.blue(), 2, 16, QLatin1Char('0'))
-                            .toUpper();
+    const QString hex = hexOf(c);
+    m_picked = c;
+    update();
+    QAccessibleValueChangeEvent changed(this, hex);
+    QAccessible::updateAccessibility(&changed);
     emit sigGetRGB(c.red(), c.green(), c.blue());
     emit sigGetHexRGB(hex);
 }

@@ -7,7 +7,9 @@
 
 // The lighting page's colour wheel: a hue disc with a white centre inside a white-to-black ring
 // that carries a knob. A press in the disc picks the colour under the pointer; a press or drag
-// elsewhere turns the knob, reported as a value from 0 to 100.
+// elsewhere turns the knob, reported as a value from 0 to 100. The arrow keys move the picked point
+// in the disc and pick the colour under it; to assistive tools the wheel is a colour chooser whose
+// value is the colour picked.
 class SVColorArea : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,9 @@ public:
     // Knob back to 0; reports (0, 0).
     void resetKnob();
     double knobValue() const { return m_knobValue; }
+    // The colour picked last and where; invalid before the first pick.
+    QColor pickedColour() const { return m_picked; }
+    QPoint pickedPoint() const { return m_pickPoint; }
 
 signals:
     void svChangedSignal(int h, int s, int v);
@@ -32,6 +37,9 @@ public slots:
     void print2();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -43,6 +51,7 @@ private:
     void drawWheelPixmap();
     void drawKnob(QPainter &painter);
     void setValueFromPoint(const QPoint &point);
+    void pickAt(const QPoint &pos);
     void setKnobValue(double value);
     double rotation() const;
 
@@ -60,4 +69,5 @@ private:
     int m_endAngleOffset = 0;
     bool m_pressedInDisc = false;
     QPoint m_pickPoint;
+    QColor m_picked;
 };

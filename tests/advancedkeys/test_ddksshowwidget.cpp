@@ -2,7 +2,9 @@
 #include "gridmouse.h"
 #include "seniorkeyrecord.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +219,53 @@ TEST_F(DksGrid, MovesAreReportedWithThePointer)
     ASSERT_EQ(moves.count(), 1);
     EXPECT_EQ(moves.at(0).at(0).toInt(), 33);
     EXPECT_EQ(moves.at(0).at(1).toInt(), 44);
+}
+
+} // namespace
+
+namespace {
+
+// The grid without a pointer: the arrow keys move a cursor among the crossings (stopping at the
+// edges), Space and Enter set or clear a single action there and remove a hold as a click does,
+// each change asking to be stored; a screen reader finds the crossing as a check box.
+TEST_F(DksGrid, ArrowKeysMoveACursorAndSpaceDoesWhatAClickDoes)
+{
+    load({{1, {2, 2, 1, 0}}});
+    EXPECT_EQ(grid.focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "Tab reaches the grid";
+    grid.setFocus();
+    QSignalSpy stored(&grid, &DDksShowWidget::sigTheSeniorKeyInfoStuNeedUpdate_DKS);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::CheckBox);
+
+    const struct
+    {
+        Qt::Key key;
+        int row, column;
+        std::string row0, row1;
+        bool checked;
+    } steps[] = {
+        {Qt::Key_Left, 0, 0, "0,0,0,0", "2,2,1,0", false},   // at the edge: stays
+        {Qt::Key_Up, 0, 0, "0,0,0,0", "2,2,1,0", false},     // at the edge: stays
+        {Qt::Key_Right, 0, 1, "0,0,0,0", "2,2,1,0", false},  //
+        {Qt::Key_Space, 0, 1, "0,1,0,0", "2,2,1,0", true},   // a single action is set
+        {Qt::Key_Return, 0, 1, "0,0,0,0", "2,2,1,0", false}, // and cleared
+        {Qt::Key_Down, 1, 1, "0,0,0,0", "2,2,1,0", true},    // on the hold
+        {Qt::Key_Space, 1, 1, "0,0,0,0", "0,0,1,0", false},  // the hold goes, its end stays
+        {Qt::Key_Right, 1, 2, "0,0,0,0", "0,0,1,0", true},
+        {Qt::Key_Right, 1, 3, "0,0,0,0", "0,0,1,0", false},
+        {Qt::Key_Right, 1, 3, "0,0,0,0", "0,0,1,0", false}, // at the edge: stays
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(testing::Message() << "key " << s.key);
+        QTest::keyClick(&grid, s.key);
+        EXPECT_EQ(grid.cursorRow(), s.row);
+        EXPECT_EQ(grid.cursorColumn(), s.column);
+        EXPECT_EQ(row(0), s.row0);
+        EXPECT_EQ(row(1), s.row1);
+        EXPECT_EQ(a->state().checked, s.checked);
+    }
+    EXPECT_EQ(stored.size(), 3);
 }
 
 } // namespace

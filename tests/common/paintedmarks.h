@@ -36,13 +36,11 @@ inline const QHash<QString, Entry> &painted()
 {
     static const QHash<QString, Entry> table = {
         {QStringLiteral("DSensitivityShowWidget"), {How::Marker, nullptr}},
-        {QStringLiteral("DDksShowWidget"),
-         {How::Strongest, "the DKS grid's lines and empty points read 1.4-3.0:1 in Light, Blue and Pink"}},
+        {QStringLiteral("DDksShowWidget"), {How::Strongest, nullptr}},
         {QStringLiteral("SVColorArea"), {How::Strongest, nullptr}},
         {QStringLiteral("keyboardButCustom"), {How::Strongest, nullptr}},
         {QStringLiteral("sideLightButtonCustom"), {How::Strongest, nullptr}},
-        {QStringLiteral("DAllKeysItemKey"),
-         {How::Strongest, "the empty key slots of the advanced keys read 1.3-1.6:1 in every theme"}},
+        {QStringLiteral("DAllKeysItemKey"), {How::Strongest, nullptr}},
         {QStringLiteral("BatteryItem"), {How::Strongest, nullptr}},
         {QStringLiteral("sliderCustomWidget"), {How::Handle, nullptr}},
         {QStringLiteral("keyboardImageFrameItem"),

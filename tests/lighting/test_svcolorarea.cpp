@@ -1,5 +1,6 @@
 #include "svcolorarea.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,6 +121,52 @@ TEST_F(ColourWheelTest, ResetReportsAndRepaintDoesNot)
     EXPECT_EQ(moved.at(0).at(0).toInt(), 0);
     EXPECT_EQ(moved.at(0).at(1).toInt(), 0);
     EXPECT_EQ(wheel.size(), QSize(120, 120));
+}
+
+} // namespace
+
+namespace {
+
+// The arrow keys move the picked point in the disc and pick the colour drawn there, as a press
+// would; a step that would leave the disc is refused; a screen reader finds a colour chooser whose
+// value is the colour picked.
+TEST_F(ColourWheelTest, ArrowKeysMoveThePickedPointAndAScreenReaderReadsAColourChooser)
+{
+    EXPECT_EQ(wheel.focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "Tab reaches the wheel";
+    wheel.setFocus();
+    const QImage drawn = wheel.grab().toImage();
+    QSignalSpy rgb(&wheel, &SVColorArea::sigGetRGB);
+    QSignalSpy hex(&wheel, &SVColorArea::sigGetHexRGB);
+    const struct
+    {
+        Qt::Key key;
+        QPoint at;
+    } steps[] = {{Qt::Key_Right, {60, 60}}, {Qt::Key_Right, {64, 60}}, {Qt::Key_Down, {64, 64}},
+                 {Qt::Key_Left, {60, 64}},  {Qt::Key_Up, {60, 60}},    {Qt::Key_Up, {60, 56}}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(testing::Message() << "key " << s.key);
+        QTest::keyClick(&wheel, s.key);
+        EXPECT_EQ(wheel.pickedPoint(), s.at);
+        EXPECT_EQ(wheel.pickedColour(), drawn.pixelColor(s.at));
+    }
+    EXPECT_EQ(rgb.size(), 6);
+    EXPECT_EQ(hex.last().at(0).toString(), wheel.pickedColour().name().toUpper());
+
+    // Up to the disc's edge, then no further.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&wheel, Qt::Key_Up);
+    const QPoint top = wheel.pickedPoint();
+    EXPECT_EQ(top.x(), 60);
+    EXPECT_GT(top.y(), 60 - 40);
+    const int picks = rgb.size();
+    QTest::keyClick(&wheel, Qt::Key_Up);
+    EXPECT_EQ(wheel.pickedPoint(), top);
+    EXPECT_EQ(rgb.size(), picks) << "a refused step picks nothing";
+
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&wheel);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ColorChooser);
+    EXPECT_EQ(a->text(QAccessible::Value), wheel.pickedColour().name().toUpper());
 }
 
 } // namespace
