@@ -481,7 +481,7 @@
         <translation>Import profilu se nezdařil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Text klávesy nelze vložit: rozložení klávesnice nemá klávesu Ctrl, nebo neběží server X</translation>
     </message>
@@ -3349,26 +3349,26 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Zastavit boční podsvícení</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
-        <location line="+1008"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
+        <location line="+932"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Seznam zařízení</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+1008"/>
+        <location line="-931"/>
+        <location line="+932"/>
         <source>Device not connected</source>
         <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <location line="-1006"/>
-        <location line="+1008"/>
+        <location line="-930"/>
+        <location line="+932"/>
         <source>Reset</source>
         <translation>Obnovit</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-287"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Probíhá kalibrace klávesy, chvíli počkejte</translation>
     </message>
@@ -3418,7 +3418,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Nabídka profilů</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+129"/>
         <source>Supported keyboards: %1.</source>
         <translation>Podporované klávesnice: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ Soubor %2 zůstává, jak je, a změny v něm jsou odmítány, dokud jej nepůjd
         <translation>Probíhá kalibrace všech kláves...</translation>
     </message>
     <message>
-        <location line="-701"/>
+        <location line="-635"/>
         <source>The device is offline</source>
         <translation>Zařízení je offline</translation>
     </message>

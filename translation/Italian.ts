@@ -481,7 +481,7 @@
         <translation>Importazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Impossibile incollare il testo del tasto: il layout della tastiera non ha il tasto Ctrl, oppure non c&apos;è un server X</translation>
     </message>
@@ -3349,26 +3349,26 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Pausa luce laterale</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
-        <location line="+1008"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
+        <location line="+932"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+1008"/>
+        <location line="-931"/>
+        <location line="+932"/>
         <source>Device not connected</source>
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location line="-1006"/>
-        <location line="+1008"/>
+        <location line="-930"/>
+        <location line="+932"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-287"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibrazione dei tasti in corso, attendi un momento</translation>
     </message>
@@ -3418,7 +3418,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Menu dei profili</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+129"/>
         <source>Supported keyboards: %1.</source>
         <translation>Tastiere supportate: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Calibrazione di tutti i tasti in corso...</translation>
     </message>
     <message>
-        <location line="-701"/>
+        <location line="-635"/>
         <source>The device is offline</source>
         <translation>Il dispositivo è offline</translation>
     </message>

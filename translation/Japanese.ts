@@ -481,7 +481,7 @@
         <translation>プロファイルのインポートに失敗しました</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>キーのテキストを貼り付けられません: キーボードレイアウトに Ctrl キーがないか、X サーバーがありません</translation>
     </message>
@@ -3349,26 +3349,26 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>サイドライト停止</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
-        <location line="+1008"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
+        <location line="+932"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>デバイス一覧</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+1008"/>
+        <location line="-931"/>
+        <location line="+932"/>
         <source>Device not connected</source>
         <translation>デバイスが接続されていません</translation>
     </message>
     <message>
-        <location line="-1006"/>
-        <location line="+1008"/>
+        <location line="-930"/>
+        <location line="+932"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-287"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>キーキャリブレーション中です。しばらくお待ちください</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>プロファイルメニュー</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+129"/>
         <source>Supported keyboards: %1.</source>
         <translation>対応キーボード: %1。</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>全キーキャリブレーション中…</translation>
     </message>
     <message>
-        <location line="-701"/>
+        <location line="-635"/>
         <source>The device is offline</source>
         <translation>デバイスがオフラインです</translation>
     </message>

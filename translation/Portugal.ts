@@ -481,7 +481,7 @@
         <translation>Falha ao importar o perfil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Não é possível colar o texto da tecla: o esquema de teclado não tem tecla Ctrl, ou não há servidor X</translation>
     </message>
@@ -3349,26 +3349,26 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Pausar luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
-        <location line="+1008"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
+        <location line="+932"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+1008"/>
+        <location line="-931"/>
+        <location line="+932"/>
         <source>Device not connected</source>
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location line="-1006"/>
-        <location line="+1008"/>
+        <location line="-930"/>
+        <location line="+932"/>
         <source>Reset</source>
         <translation>Repor</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-287"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibração das teclas em curso; aguarde um momento</translation>
     </message>
@@ -3418,7 +3418,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Menu de perfis</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+129"/>
         <source>Supported keyboards: %1.</source>
         <translation>Teclados suportados: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Calibração de todas as teclas em curso...</translation>
     </message>
     <message>
-        <location line="-701"/>
+        <location line="-635"/>
         <source>The device is offline</source>
         <translation>O dispositivo está desligado</translation>
     </message>

@@ -481,7 +481,7 @@
         <translation>Не удалось импортировать профиль</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Не удаётся вставить текст клавиши: в раскладке клавиатуры нет клавиши Ctrl или нет X-сервера</translation>
     </message>
@@ -3349,26 +3349,26 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Остановить боковую подсветку</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
-        <location line="+1008"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
+        <location line="+932"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Устройства</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+1008"/>
+        <location line="-931"/>
+        <location line="+932"/>
         <source>Device not connected</source>
         <translation>Устройство не подключено</translation>
     </message>
     <message>
-        <location line="-1006"/>
-        <location line="+1008"/>
+        <location line="-930"/>
+        <location line="+932"/>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-287"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Идёт калибровка клавиши, подождите немного</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Меню профилей</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+129"/>
         <source>Supported keyboards: %1.</source>
         <translation>Поддерживаемые клавиатуры: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Идёт калибровка всех клавиш...</translation>
     </message>
     <message>
-        <location line="-701"/>
+        <location line="-635"/>
         <source>The device is offline</source>
         <translation>Устройство не в сети</translation>
     </message>

@@ -481,7 +481,7 @@
         <translation>Не вдалося імпортувати профіль</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1372"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Не вдається вставити текст клавіші: у розкладці клавіатури немає клавіші Ctrl або немає X-сервера</translation>
     </message>
@@ -3349,26 +3349,26 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Зупинити бічне підсвічування</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1228"/>
-        <location line="+1008"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
+        <location line="+932"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Пристрої</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+1008"/>
+        <location line="-931"/>
+        <location line="+932"/>
         <source>Device not connected</source>
         <translation>Пристрій не підключено</translation>
     </message>
     <message>
-        <location line="-1006"/>
-        <location line="+1008"/>
+        <location line="-930"/>
+        <location line="+932"/>
         <source>Reset</source>
         <translation>Скинути</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-287"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Триває калібрування клавіші, зачекайте трохи</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Меню профілів</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+129"/>
         <source>Supported keyboards: %1.</source>
         <translation>Підтримувані клавіатури: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Триває калібрування всіх клавіш...</translation>
     </message>
     <message>
-        <location line="-701"/>
+        <location line="-635"/>
         <source>The device is offline</source>
         <translation>Пристрій не в мережі</translation>
     </message>

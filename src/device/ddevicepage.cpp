@@ -163,6 +163,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     lightEngine = std::make_unique<lightDealMain>();
     lighting = new LightHandover(this, lightEngine.get(), this);
+    dragSelection = new KeyDragSelection(this, this);
     readiness = new LinkReadiness(this, this);
     profileFiles = new KeyboardProfiles(this, profiles, readiness, lightEngine.get(), this);
     connect(profileFiles, &KeyboardProfiles::sigNotice, this, &DDevicePage::onEveryPageBackTip);
@@ -323,20 +324,9 @@ void DDevicePage::installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *dr
     dragArea = drag;
     zoom = 1.0f;
     shareKeyLayer();
-    if (keyboardView) {
+    if (keyboardView)
         keyboardView->setSelectionOverlay(dragArea);
-        connect(keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
-                &DDevicePage::onDragAreaMoveOneKey);
-        connect(keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this,
-                &DDevicePage::onTheDragAreaHaveChanged);
-    }
-    if (dragArea) {
-        connect(dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
-        connect(dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
-                &DDevicePage::onDragShowAreaMouseMovePoint);
-        connect(dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
-                &DDevicePage::onDragAreaMousePressOrRelease);
-    }
+    dragSelection->setView(keyboardView, dragArea);
 }
 
 void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
@@ -994,7 +984,7 @@ void DDevicePage::on_pushButton_ChangModeTest_clicked()
     }
 }
 
-// ---- Zoom and selection -----------------------------------------------------------------------
+// ---- Zoom -------------------------------------------------------------------------------------
 
 void DDevicePage::on_pushButton_MoreBig_clicked()
 {
@@ -1016,75 +1006,9 @@ void DDevicePage::on_pushButton_MoreSmall_clicked()
         keyboardView->setScale(zoom, true);
 }
 
-bool DDevicePage::orderDragCorners(int &x1, int &y1, int &x2, int &y2)
+void DDevicePage::triggerSelectionChanged()
 {
-    if (x1 == x2 && y1 == y2 && x1 != 0 && y1 != 0)
-        return false;
-    if (x1 < x2 && y1 < y2) {
-        // already ordered
-    } else if (x1 > x2 && y1 > y2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    } else if (x1 < x2 && y1 > y2) {
-        std::swap(y1, y2);
-    } else if (x1 > x2 && y1 < y2) {
-        std::swap(x1, x2);
-    } else {
-        x1 = y1 = x2 = y2 = 0;
-    }
-    return true;
-}
-
-bool DDevicePage::onDragTab() const
-{
-    return currentTabId == kTabTrigger || (currentTabId == kTabLights && lighting->painting());
-}
-
-void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)
-{
-    if (!onDragTab() || !keyboardView)
-        return;
-    if (!orderDragCorners(x1, y1, x2, y2))
-        return;
-    keyboardView->selectKeysInRect(x1, y1, x2, y2);
-}
-
-void DDevicePage::onDragShowAreaMouseMovePoint(int x, int y)
-{
-    if (onDragTab() && keyboardView)
-        keyboardView->trackHoverKey(x, y, currentTabId);
-}
-
-void DDevicePage::onDragAreaMousePressOrRelease(bool pressed)
-{
-    if (onDragTab() && keyboardView)
-        keyboardView->setDragPressed(pressed);
-}
-
-void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
-{
-    if (dragArea)
-        dragArea->setSingleKeyMode(isSelectedOneKey);
-}
-
-void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
-{
-    Q_UNUSED(selectedStatus)
-    if (currentTabId != kTabTrigger)
-        return;
-
-    QList<magneticreport::KeyPos> selected;
-    if (keyboardView) {
-        for (keyboardButCustom *key : keyboardView->dragSelectedKeys())
-            selected.append({key->indexX(), key->indexY()});
-    }
-    if (currentHid) {
-        if (currentHid->sendCommand(magneticreport::calibrationSelection(selected).data()) < 0)
-            qCDebug(lcPage) << "USB serial port [Write Sensitivity-data] Failed ...";
-    }
     triggerSettingPage->resetDynamicDisplaySensitivityNum();
-    if (operateType == 1)
-        DDataManager::getInstance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }
 
 void DDevicePage::onKeyTravelMaxReported(int travelMax)

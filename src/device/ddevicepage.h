@@ -5,6 +5,7 @@
 #include "hidstructinfoall.h"
 #include "hotplug.h"
 #include "keyboardprofiles.h"
+#include "keydragselection.h"
 #include "lighthandover.h"
 #include "linkreadiness.h"
 #include "profilerow.h"
@@ -52,6 +53,7 @@ class lightDealMain;
 class DDevicePage : public QWidget,
                     private ProfileRow::Host,
                     private HotPlug::Host,
+                    private KeyDragSelection::Host,
                     private KeyboardProfiles::Host,
                     private LightHandover::Host,
                     private LinkReadiness::Host
@@ -113,7 +115,10 @@ public:
 
     // Puts a drag's corners in top-left, bottom-right order; a drag along one axis only becomes
     // (0, 0, 0, 0). False for a click without a drag, which selects nothing new.
-    static bool orderDragCorners(int &x1, int &y1, int &x2, int &y2);
+    static bool orderDragCorners(int &x1, int &y1, int &x2, int &y2)
+    {
+        return KeyDragSelection::orderDragCorners(x1, y1, x2, y2);
+    }
 
 signals:
     void sigShowMacroPage();
@@ -138,13 +143,6 @@ public slots:
     void on_pushButton_ChangModeTest_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
-
-    // Keyboard-view selection.
-    void onDragArea_SelectKeys(int x1, int y1, int x2, int y2);
-    void onDragShowAreaMouseMovePoint(int x, int y);
-    void onDragAreaMousePressOrRelease(bool pressed);
-    void onDragAreaMoveOneKey(bool isSelectedOneKey);
-    void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
 
     // Device list, opening, profiles, status, calibration, lighting and download: each filled by
     // the work that owns it. Connected here so that every sender already reaches the page.
@@ -222,7 +220,6 @@ private:
     QList<QPair<QToolButton *, QString>> tabTips() const;
     void nameIconButtons();
     void stopLightEngineThreads();
-    bool onDragTab() const;
 
     std::unique_ptr<Ui::DDevicePage> ui;
     std::unique_ptr<DeviceCardList> cards;
@@ -385,6 +382,13 @@ private:
     int profileIndex() const override { return profiles->index(); }
 
     LightHandover *lighting = nullptr;
+
+    // What the key selection on the view asks of the page (the shown tab is the hand-over's too).
+    bool paintingKeys() const override { return lighting->painting(); }
+    MainHidInterFace *shownHid() const override { return currentHid; }
+    void triggerSelectionChanged() override;
+
+    KeyDragSelection *dragSelection = nullptr;
     bool textKeyNoticeShown = false;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared
     // last, so it runs first.
