@@ -481,7 +481,7 @@
         <translation>Import profile failed</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</translation>
     </message>
@@ -3349,36 +3349,36 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Stop side light</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Device List</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>Device not connected</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Key calibration in progress, please wait a moment</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>Key Custom</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>Light Setting</translation>
     </message>
@@ -3388,7 +3388,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Macro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>Performance</translation>
     </message>
@@ -3398,12 +3398,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Trigger Setting</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>Senior Keys</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>Zoom out</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Profile menu</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>Supported keyboards: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>All keys calibration in progress ...</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>The device is offline</translation>
     </message>

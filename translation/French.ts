@@ -481,7 +481,7 @@
         <translation>Échec de l&apos;importation du profil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Impossible de coller le texte de la touche : la disposition du clavier n&apos;a pas de touche Ctrl, ou il n&apos;y a pas de serveur X</translation>
     </message>
@@ -3349,36 +3349,36 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Figer l&apos;éclairage latéral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Liste des appareils</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>Appareil non connecté</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibrage des touches en cours, veuillez patienter un instant</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>Éclairage</translation>
     </message>
@@ -3388,7 +3388,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Macro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>Performances</translation>
     </message>
@@ -3398,12 +3398,12 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Déclenchement</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>Touches avancées</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>Zoom arrière</translation>
     </message>
@@ -3418,7 +3418,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Menu des profils</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>Claviers pris en charge : %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ Le fichier %2 est laissé tel quel, et ses modifications sont refusées tant qu�
         <translation>Calibrage de toutes les touches en cours…</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>L&apos;appareil est hors ligne</translation>
     </message>

@@ -481,7 +481,7 @@
         <translation>Importazione del profilo non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Impossibile incollare il testo del tasto: il layout della tastiera non ha il tasto Ctrl, oppure non c&apos;è un server X</translation>
     </message>
@@ -3349,36 +3349,36 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Pausa luce laterale</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Elenco dispositivi</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibrazione dei tasti in corso, attendi un momento</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>Tasti</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>Illuminazione</translation>
     </message>
@@ -3388,7 +3388,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Macro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>Prestazioni</translation>
     </message>
@@ -3398,12 +3398,12 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Attivazione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>Tasti avanzati</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>Riduci zoom</translation>
     </message>
@@ -3418,7 +3418,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Menu dei profili</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>Tastiere supportate: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ Il file %2 viene lasciato com’è e le modifiche vengono rifiutate finché non 
         <translation>Calibrazione di tutti i tasti in corso...</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>Il dispositivo è offline</translation>
     </message>

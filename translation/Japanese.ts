@@ -481,7 +481,7 @@
         <translation>プロファイルのインポートに失敗しました</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>キーのテキストを貼り付けられません: キーボードレイアウトに Ctrl キーがないか、X サーバーがありません</translation>
     </message>
@@ -3349,36 +3349,36 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>サイドライト停止</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>デバイス一覧</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>デバイスが接続されていません</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>キーキャリブレーション中です。しばらくお待ちください</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>キー設定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>ライト設定</translation>
     </message>
@@ -3388,7 +3388,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>マクロ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>パフォーマンス</translation>
     </message>
@@ -3398,12 +3398,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>トリガー設定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>アドバンスドキー</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>プロファイルメニュー</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>対応キーボード: %1。</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>全キーキャリブレーション中…</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>デバイスがオフラインです</translation>
     </message>

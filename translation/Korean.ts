@@ -481,7 +481,7 @@
         <translation>프로필 가져오기 실패</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>키의 텍스트를 붙여 넣을 수 없습니다: 키보드 레이아웃에 Ctrl 키가 없거나 X 서버가 없습니다</translation>
     </message>
@@ -3349,36 +3349,36 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>사이드 조명 정지</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>장치 목록</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>장치가 연결되지 않았습니다</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>키 캘리브레이션 중입니다. 잠시 기다려 주세요</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>키 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>조명 설정</translation>
     </message>
@@ -3388,7 +3388,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>매크로</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>성능</translation>
     </message>
@@ -3398,12 +3398,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>트리거 설정</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>고급 키</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>축소</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>프로필 메뉴</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>지원 키보드: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>전체 키 캘리브레이션 중…</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>장치가 오프라인 상태입니다</translation>
     </message>

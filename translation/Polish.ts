@@ -481,7 +481,7 @@
         <translation>Nie udało się zaimportować profilu</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Nie można wkleić tekstu klawisza: układ klawiatury nie ma klawisza Ctrl lub brak serwera X</translation>
     </message>
@@ -3349,36 +3349,36 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Zatrzymaj podświetlenie boczne</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Lista urządzeń</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>Urządzenie niepodłączone</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Trwa kalibracja klawisza, poczekaj chwilę</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>Klawisze</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>Podświetlenie</translation>
     </message>
@@ -3388,7 +3388,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Makro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>Wydajność</translation>
     </message>
@@ -3398,12 +3398,12 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Aktywacja</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>Pomniejsz</translation>
     </message>
@@ -3418,7 +3418,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Menu profili</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>Obsługiwane klawiatury: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ Plik %2 pozostaje bez zmian, a zmiany w nim są odrzucane, dopóki nie da się g
         <translation>Trwa kalibracja wszystkich klawiszy...</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>Urządzenie jest offline</translation>
     </message>

@@ -481,7 +481,7 @@
         <translation>Falha ao importar o perfil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Não é possível colar o texto da tecla: o esquema de teclado não tem tecla Ctrl, ou não há servidor X</translation>
     </message>
@@ -3349,36 +3349,36 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Pausar luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>Dispositivo não ligado</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>Repor</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibração das teclas em curso; aguarde um momento</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>Iluminação</translation>
     </message>
@@ -3388,7 +3388,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Macro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>Desempenho</translation>
     </message>
@@ -3398,12 +3398,12 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Atuação</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>Teclas avançadas</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>Reduzir</translation>
     </message>
@@ -3418,7 +3418,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Menu de perfis</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>Teclados suportados: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ O ficheiro %2 fica como está, e as alterações a ele são recusadas até que p
         <translation>Calibração de todas as teclas em curso...</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>O dispositivo está desligado</translation>
     </message>

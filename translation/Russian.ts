@@ -481,7 +481,7 @@
         <translation>Не удалось импортировать профиль</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>Не удаётся вставить текст клавиши: в раскладке клавиатуры нет клавиши Ctrl или нет X-сервера</translation>
     </message>
@@ -3349,36 +3349,36 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Остановить боковую подсветку</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Устройства</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>Устройство не подключено</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Идёт калибровка клавиши, подождите немного</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>Клавиши</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>Подсветка</translation>
     </message>
@@ -3388,7 +3388,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Макрос</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>Производительность</translation>
     </message>
@@ -3398,12 +3398,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Срабатывание</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>Расширенные клавиши</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>Уменьшить</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Меню профилей</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>Поддерживаемые клавиатуры: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>Идёт калибровка всех клавиш...</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>Устройство не в сети</translation>
     </message>

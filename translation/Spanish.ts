@@ -481,7 +481,7 @@
         <translation>No se pudo importar el perfil</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>No se puede pegar el texto de la tecla: la distribución del teclado no tiene tecla Ctrl o no hay servidor X</translation>
     </message>
@@ -3349,36 +3349,36 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Detener luz lateral</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>Lista de dispositivos</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>Calibración de teclas en curso, espera un momento</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>Iluminación</translation>
     </message>
@@ -3388,7 +3388,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Macro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>Rendimiento</translation>
     </message>
@@ -3398,12 +3398,12 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Activación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>Teclas avanzadas</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>Alejar</translation>
     </message>
@@ -3418,7 +3418,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Menú de perfiles</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>Teclados compatibles: %1.</translation>
     </message>
@@ -3439,7 +3439,7 @@ El archivo %2 se deja como está y los cambios en él se rechazan hasta que se p
         <translation>Calibrando todas las teclas…</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>El dispositivo está desconectado</translation>
     </message>

@@ -481,7 +481,7 @@
         <translation>匯入設定檔失敗</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="+1251"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+1205"/>
         <source>The text of the key cannot be pasted: the keyboard layout has no Ctrl key, or there is no X server</source>
         <translation>無法貼上按鍵的文字：鍵盤配置中沒有 Ctrl 鍵，或沒有 X 伺服器</translation>
     </message>
@@ -3349,36 +3349,36 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>暫停側燈</translation>
     </message>
     <message>
-        <location filename="../src/device/ddevicepage.cpp" line="-1106"/>
-        <location line="+932"/>
+        <location filename="../src/device/ddevicepage.cpp" line="-1063"/>
+        <location line="+889"/>
         <location filename="../src/mainwindow/dmainwidget.cpp" line="-142"/>
         <source>Device List</source>
         <translation>裝置清單</translation>
     </message>
     <message>
-        <location line="-931"/>
-        <location line="+932"/>
+        <location line="-888"/>
+        <location line="+889"/>
         <source>Device not connected</source>
         <translation>裝置未連線</translation>
     </message>
     <message>
-        <location line="-930"/>
-        <location line="+932"/>
+        <location line="-887"/>
+        <location line="+889"/>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-243"/>
         <source>Key calibration in progress, please wait a moment</source>
         <translation>按鍵校正中，請稍候</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location filename="../src/device/tabtips.cpp" line="+31"/>
         <source>Key Custom</source>
         <translation>按鍵自訂</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Light Setting</source>
         <translation>燈效設定</translation>
     </message>
@@ -3388,7 +3388,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>巨集</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Performance</source>
         <translation>效能</translation>
     </message>
@@ -3398,12 +3398,12 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>觸發設定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Senior Keys</source>
         <translation>進階按鍵</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/device/ddevicepage.cpp" line="+119"/>
         <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
@@ -3418,7 +3418,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>設定檔選單</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+106"/>
         <source>Supported keyboards: %1.</source>
         <translation>支援的鍵盤：%1。</translation>
     </message>
@@ -3439,7 +3439,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
         <translation>全鍵校正中…</translation>
     </message>
     <message>
-        <location line="-635"/>
+        <location line="-591"/>
         <source>The device is offline</source>
         <translation>裝置已離線</translation>
     </message>

@@ -1,7 +1,6 @@
 #include "ddevicepage.h"
 #include "devicecardlist.h"
 
-#include "arrowwidget.h"
 #include "batteryitem.h"
 #include "batterystatus.h"
 #include "cbnotice.h"
@@ -19,7 +18,6 @@
 #include "downloadprofilesource.h"
 #include "dperformancepage.h"
 #include "dragshowarea.h"
-#include "dtooltipexplain.h"
 #include "dtriggersettingpage.h"
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
@@ -117,7 +115,6 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     for (const ModelInfo &model : ModelCatalogue::instance().models())
         DDeviceListItem::prefetchPicture(model.key);
     ui->setupUi(this);
-    nameIconButtons();
     cards = std::make_unique<DeviceCardList>(ui->verticalLayout_DeviceCards, ui->widget_DeviceCards,
                                              [this](DDeviceListItem *card) { connectDeviceCard(card); });
 
@@ -174,10 +171,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     applyOwnTheme();
     createSubPages();
 
-    for (QToolButton *b :
-         {ui->toolButton_CustomKey, ui->toolButton_LightConfig, ui->toolButton_MacroDialog,
-          ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey})
-        b->installEventFilter(this);
+    tabTips =
+        new TabTips({ui->toolButton_CustomKey, ui->toolButton_LightConfig, ui->toolButton_MacroDialog,
+                     ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey},
+                    this);
+    nameIconButtons();
 
     auto *tabs = new QButtonGroup(this);
     tabs->addButton(ui->toolButton_CustomKey, kTabKeys);
@@ -883,63 +881,19 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     if (watched == watchedWindow) {
         if (event->type() == QEvent::WindowStateChange)
             lightEngine->setOnScreen(isVisible() && !window()->isMinimized());
-        return QWidget::eventFilter(watched, event);
-    }
-    const QList<QObject *> watchedButtons = {ui->toolButton_CustomKey,      ui->toolButton_LightConfig,
-                                             ui->toolButton_MacroDialog,    ui->toolButton_Performance,
-                                             ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
-    const int index = watchedButtons.indexOf(watched);
-    if (index >= 0) {
-        if (event->type() == QEvent::Enter)
-            showTabTip(index);
-        else if (event->type() == QEvent::Leave && popup)
-            popup->hide();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QList<QPair<QToolButton *, QString>> DDevicePage::tabTips() const
-{
-    return {{ui->toolButton_CustomKey, QObject::tr("Key Custom")},
-            {ui->toolButton_LightConfig, QObject::tr("Light Setting")},
-            {ui->toolButton_MacroDialog, QObject::tr("Macro")},
-            {ui->toolButton_Performance, QObject::tr("Performance")},
-            {ui->toolButton_TriggerSetting, QObject::tr("Trigger Setting")},
-            {ui->toolButton_SeniorKey, QObject::tr("Senior Keys")}};
 }
 
 void DDevicePage::nameIconButtons()
 {
     // These buttons show pictures only: a screen reader reads their names, the tips' texts where
     // they have tips.
-    for (const auto &tip : tabTips())
+    for (const auto &tip : tabTips->tabTips())
         tip.first->setAccessibleName(tip.second);
     ui->pushButton_MoreSmall->setAccessibleName(QObject::tr("Zoom out"));
     ui->pushButton_MoreBig->setAccessibleName(QObject::tr("Zoom in"));
     ui->pushButton_ProfileOperate->setAccessibleName(QObject::tr("Profile menu"));
-}
-
-void DDevicePage::showTabTip(int index)
-{
-    if (!tabTip) {
-        tabTipBody = new DToolTipExplain;
-        tabTip = std::make_unique<ArrowWidget>(1);
-        tabTip->setWidgetSize(250, 70);
-        tabTip->setArrowStartX(30);
-        tabTip->setCenterWidget(tabTipBody);
-    }
-    popup = tabTip.get();
-
-    const QList<QPair<QToolButton *, QString>> tips = tabTips();
-    QString text;
-    if (index >= 0 && index < tips.size()) {
-        QToolButton *button = tips.at(index).first;
-        text = tips.at(index).second;
-        popup->placeAt(button->mapToGlobal(QPoint(button->width() / 2, button->height())) -
-                       QPoint(38, button->height() + 74));
-    }
-    tabTipBody->setTipText(text);
-    popup->show();
 }
 
 void DDevicePage::onEveryPageBackTip(QString strTip)

@@ -10,6 +10,7 @@
 #include "linkreadiness.h"
 #include "profilerow.h"
 #include "sleeptimes.h"
+#include "tabtips.h"
 
 #include <QList>
 #include <QMap>
@@ -26,7 +27,6 @@ namespace Ui {
 class DDevicePage;
 }
 
-class ArrowWidget;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
@@ -35,7 +35,6 @@ class DeviceCardList;
 class DLightsConfigPage;
 class DOnboardDownload;
 class DPerformancePage;
-class DToolTipExplain;
 class DTriggerSettingPage;
 class MagneticCalibration;
 class MainHidInterFace;
@@ -215,9 +214,6 @@ private:
     void createSubPages();
     // The theme of the page's own widgets; applyTheme adds the tab pages and the keys.
     void applyOwnTheme();
-    void showTabTip(int index);
-    // The tab buttons and the texts of their tips.
-    QList<QPair<QToolButton *, QString>> tabTips() const;
     void nameIconButtons();
     void stopLightEngineThreads();
 
@@ -235,7 +231,6 @@ private:
     std::unique_ptr<lightDealMain> lightEngine;
     // The top-level window whose minimising the page watches.
     QPointer<QWidget> watchedWindow;
-    ArrowWidget *popup = nullptr;
     QWidget *viewContainer = nullptr;
     hidDeviceJoinFrame *keyboardView = nullptr;
     dragShowArea *dragArea = nullptr;
@@ -257,9 +252,8 @@ private:
     QString shownModel() const;
     MagneticCalibration *magnetic = nullptr;
 
-    // One tab-tip pop-up, reused for every hover.
-    std::unique_ptr<ArrowWidget> tabTip;
-    DToolTipExplain *tabTipBody = nullptr;
+    // The tips over the tab buttons.
+    TabTips *tabTips = nullptr;
 
     // ---- Opening a keyboard and loading its profile (the files and key marks are KeyboardProfiles').
 public:
