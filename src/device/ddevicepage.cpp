@@ -1,7 +1,6 @@
 #include "ddevicepage.h"
 #include "devicecardlist.h"
 
-#include "arrowwidget.h"
 #include "batteryitem.h"
 #include "batterystatus.h"
 #include "cbnotice.h"
@@ -19,7 +18,6 @@
 #include "downloadprofilesource.h"
 #include "dperformancepage.h"
 #include "dragshowarea.h"
-#include "dtooltipexplain.h"
 #include "dtriggersettingpage.h"
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
@@ -117,7 +115,6 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     for (const ModelInfo &model : ModelCatalogue::instance().models())
         DDeviceListItem::prefetchPicture(model.key);
     ui->setupUi(this);
-    nameIconButtons();
     cards = std::make_unique<DeviceCardList>(ui->verticalLayout_DeviceCards, ui->widget_DeviceCards,
                                              [this](DDeviceListItem *card) { connectDeviceCard(card); });
 
@@ -163,6 +160,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     lightEngine = std::make_unique<lightDealMain>();
     lighting = new LightHandover(this, lightEngine.get(), this);
+    dragSelection = new KeyDragSelection(this, this);
     readiness = new LinkReadiness(this, this);
     profileFiles = new KeyboardProfiles(this, profiles, readiness, lightEngine.get(), this);
     connect(profileFiles, &KeyboardProfiles::sigNotice, this, &DDevicePage::onEveryPageBackTip);
@@ -173,10 +171,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     applyOwnTheme();
     createSubPages();
 
-    for (QToolButton *b :
-         {ui->toolButton_CustomKey, ui->toolButton_LightConfig, ui->toolButton_MacroDialog,
-          ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey})
-        b->installEventFilter(this);
+    tabTips =
+        new TabTips({ui->toolButton_CustomKey, ui->toolButton_LightConfig, ui->toolButton_MacroDialog,
+                     ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey},
+                    this);
+    nameIconButtons();
 
     auto *tabs = new QButtonGroup(this);
     tabs->addButton(ui->toolButton_CustomKey, kTabKeys);
@@ -325,20 +324,9 @@ void DDevicePage::installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *dr
     dragArea = drag;
     zoom = 1.0f;
     shareKeyLayer();
-    if (keyboardView) {
+    if (keyboardView)
         keyboardView->setSelectionOverlay(dragArea);
-        connect(keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
-                &DDevicePage::onDragAreaMoveOneKey);
-        connect(keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this,
-                &DDevicePage::onTheDragAreaHaveChanged);
-    }
-    if (dragArea) {
-        connect(dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
-        connect(dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
-                &DDevicePage::onDragShowAreaMouseMovePoint);
-        connect(dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
-                &DDevicePage::onDragAreaMousePressOrRelease);
-    }
+    dragSelection->setView(keyboardView, dragArea);
 }
 
 void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
@@ -895,63 +883,19 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     if (watched == watchedWindow) {
         if (event->type() == QEvent::WindowStateChange)
             lightEngine->setOnScreen(isVisible() && !window()->isMinimized());
-        return QWidget::eventFilter(watched, event);
-    }
-    const QList<QObject *> watchedButtons = {ui->toolButton_CustomKey,      ui->toolButton_LightConfig,
-                                             ui->toolButton_MacroDialog,    ui->toolButton_Performance,
-                                             ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
-    const int index = watchedButtons.indexOf(watched);
-    if (index >= 0) {
-        if (event->type() == QEvent::Enter)
-            showTabTip(index);
-        else if (event->type() == QEvent::Leave && popup)
-            popup->hide();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QList<QPair<QToolButton *, QString>> DDevicePage::tabTips() const
-{
-    return {{ui->toolButton_CustomKey, QObject::tr("Key Custom")},
-            {ui->toolButton_LightConfig, QObject::tr("Light Setting")},
-            {ui->toolButton_MacroDialog, QObject::tr("Macro")},
-            {ui->toolButton_Performance, QObject::tr("Performance")},
-            {ui->toolButton_TriggerSetting, QObject::tr("Trigger Setting")},
-            {ui->toolButton_SeniorKey, QObject::tr("Senior Keys")}};
 }
 
 void DDevicePage::nameIconButtons()
 {
     // These buttons show pictures only: a screen reader reads their names, the tips' texts where
     // they have tips.
-    for (const auto &tip : tabTips())
+    for (const auto &tip : tabTips->tabTips())
         tip.first->setAccessibleName(tip.second);
     ui->pushButton_MoreSmall->setAccessibleName(QObject::tr("Zoom out"));
     ui->pushButton_MoreBig->setAccessibleName(QObject::tr("Zoom in"));
     ui->pushButton_ProfileOperate->setAccessibleName(QObject::tr("Profile menu"));
-}
-
-void DDevicePage::showTabTip(int index)
-{
-    if (!tabTip) {
-        tabTipBody = new DToolTipExplain;
-        tabTip = std::make_unique<ArrowWidget>(1);
-        tabTip->setWidgetSize(250, 70);
-        tabTip->setArrowStartX(30);
-        tabTip->setCenterWidget(tabTipBody);
-    }
-    popup = tabTip.get();
-
-    const QList<QPair<QToolButton *, QString>> tips = tabTips();
-    QString text;
-    if (index >= 0 && index < tips.size()) {
-        QToolButton *button = tips.at(index).first;
-        text = tips.at(index).second;
-        popup->placeAt(button->mapToGlobal(QPoint(button->width() / 2, button->height())) -
-                       QPoint(38, button->height() + 74));
-    }
-    tabTipBody->setTipText(text);
-    popup->show();
 }
 
 void DDevicePage::onEveryPageBackTip(QString strTip)
@@ -996,7 +940,7 @@ void DDevicePage::on_pushButton_ChangModeTest_clicked()
     }
 }
 
-// ---- Zoom and selection -----------------------------------------------------------------------
+// ---- Zoom -------------------------------------------------------------------------------------
 
 void DDevicePage::on_pushButton_MoreBig_clicked()
 {
@@ -1018,75 +962,9 @@ void DDevicePage::on_pushButton_MoreSmall_clicked()
         keyboardView->setScale(zoom, true);
 }
 
-bool DDevicePage::orderDragCorners(int &x1, int &y1, int &x2, int &y2)
+void DDevicePage::triggerSelectionChanged()
 {
-    if (x1 == x2 && y1 == y2 && x1 != 0 && y1 != 0)
-        return false;
-    if (x1 < x2 && y1 < y2) {
-        // already ordered
-    } else if (x1 > x2 && y1 > y2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    } else if (x1 < x2 && y1 > y2) {
-        std::swap(y1, y2);
-    } else if (x1 > x2 && y1 < y2) {
-        std::swap(x1, x2);
-    } else {
-        x1 = y1 = x2 = y2 = 0;
-    }
-    return true;
-}
-
-bool DDevicePage::onDragTab() const
-{
-    return currentTabId == kTabTrigger || (currentTabId == kTabLights && lighting->painting());
-}
-
-void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)
-{
-    if (!onDragTab() || !keyboardView)
-        return;
-    if (!orderDragCorners(x1, y1, x2, y2))
-        return;
-    keyboardView->selectKeysInRect(x1, y1, x2, y2);
-}
-
-void DDevicePage::onDragShowAreaMouseMovePoint(int x, int y)
-{
-    if (onDragTab() && keyboardView)
-        keyboardView->trackHoverKey(x, y, currentTabId);
-}
-
-void DDevicePage::onDragAreaMousePressOrRelease(bool pressed)
-{
-    if (onDragTab() && keyboardView)
-        keyboardView->setDragPressed(pressed);
-}
-
-void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
-{
-    if (dragArea)
-        dragArea->setSingleKeyMode(isSelectedOneKey);
-}
-
-void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
-{
-    Q_UNUSED(selectedStatus)
-    if (currentTabId != kTabTrigger)
-        return;
-
-    QList<magneticreport::KeyPos> selected;
-    if (keyboardView) {
-        for (keyboardButCustom *key : keyboardView->dragSelectedKeys())
-            selected.append({key->indexX(), key->indexY()});
-    }
-    if (currentHid) {
-        if (currentHid->sendCommand(magneticreport::calibrationSelection(selected).data()) < 0)
-            qCDebug(lcPage) << "USB serial port [Write Sensitivity-data] Failed ...";
-    }
     triggerSettingPage->resetDynamicDisplaySensitivityNum();
-    if (operateType == 1)
-        DDataManager::getInstance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }
 
 void DDevicePage::onKeyTravelMaxReported(int travelMax)

@@ -5,10 +5,12 @@
 #include "hidstructinfoall.h"
 #include "hotplug.h"
 #include "keyboardprofiles.h"
+#include "keydragselection.h"
 #include "lighthandover.h"
 #include "linkreadiness.h"
 #include "profilerow.h"
 #include "sleeptimes.h"
+#include "tabtips.h"
 
 #include <QList>
 #include <QMap>
@@ -25,7 +27,6 @@ namespace Ui {
 class DDevicePage;
 }
 
-class ArrowWidget;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
@@ -34,7 +35,6 @@ class DeviceCardList;
 class DLightsConfigPage;
 class DOnboardDownload;
 class DPerformancePage;
-class DToolTipExplain;
 class DTriggerSettingPage;
 class MagneticCalibration;
 class MainHidInterFace;
@@ -52,6 +52,7 @@ class lightDealMain;
 class DDevicePage : public QWidget,
                     private ProfileRow::Host,
                     private HotPlug::Host,
+                    private KeyDragSelection::Host,
                     private KeyboardProfiles::Host,
                     private LightHandover::Host,
                     private LinkReadiness::Host
@@ -113,7 +114,10 @@ public:
 
     // Puts a drag's corners in top-left, bottom-right order; a drag along one axis only becomes
     // (0, 0, 0, 0). False for a click without a drag, which selects nothing new.
-    static bool orderDragCorners(int &x1, int &y1, int &x2, int &y2);
+    static bool orderDragCorners(int &x1, int &y1, int &x2, int &y2)
+    {
+        return KeyDragSelection::orderDragCorners(x1, y1, x2, y2);
+    }
 
 signals:
     void sigShowMacroPage();
@@ -138,13 +142,6 @@ public slots:
     void on_pushButton_ChangModeTest_clicked();
     void on_pushButton_MoreBig_clicked();
     void on_pushButton_MoreSmall_clicked();
-
-    // Keyboard-view selection.
-    void onDragArea_SelectKeys(int x1, int y1, int x2, int y2);
-    void onDragShowAreaMouseMovePoint(int x, int y);
-    void onDragAreaMousePressOrRelease(bool pressed);
-    void onDragAreaMoveOneKey(bool isSelectedOneKey);
-    void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
 
     // Device list, opening, profiles, status, calibration, lighting and download: each filled by
     // the work that owns it. Connected here so that every sender already reaches the page.
@@ -217,12 +214,8 @@ private:
     void createSubPages();
     // The theme of the page's own widgets; applyTheme adds the tab pages and the keys.
     void applyOwnTheme();
-    void showTabTip(int index);
-    // The tab buttons and the texts of their tips.
-    QList<QPair<QToolButton *, QString>> tabTips() const;
     void nameIconButtons();
     void stopLightEngineThreads();
-    bool onDragTab() const;
 
     std::unique_ptr<Ui::DDevicePage> ui;
     std::unique_ptr<DeviceCardList> cards;
@@ -238,7 +231,6 @@ private:
     std::unique_ptr<lightDealMain> lightEngine;
     // The top-level window whose minimising the page watches.
     QPointer<QWidget> watchedWindow;
-    ArrowWidget *popup = nullptr;
     QWidget *viewContainer = nullptr;
     hidDeviceJoinFrame *keyboardView = nullptr;
     dragShowArea *dragArea = nullptr;
@@ -260,9 +252,8 @@ private:
     QString shownModel() const;
     MagneticCalibration *magnetic = nullptr;
 
-    // One tab-tip pop-up, reused for every hover.
-    std::unique_ptr<ArrowWidget> tabTip;
-    DToolTipExplain *tabTipBody = nullptr;
+    // The tips over the tab buttons.
+    TabTips *tabTips = nullptr;
 
     // ---- Opening a keyboard and loading its profile (the files and key marks are KeyboardProfiles').
 public:
@@ -385,6 +376,13 @@ private:
     int profileIndex() const override { return profiles->index(); }
 
     LightHandover *lighting = nullptr;
+
+    // What the key selection on the view asks of the page (the shown tab is the hand-over's too).
+    bool paintingKeys() const override { return lighting->painting(); }
+    MainHidInterFace *shownHid() const override { return currentHid; }
+    void triggerSelectionChanged() override;
+
+    KeyDragSelection *dragSelection = nullptr;
     bool textKeyNoticeShown = false;
     // Closes every link, joining its I/O thread, before the page's other members go. Declared
     // last, so it runs first.
