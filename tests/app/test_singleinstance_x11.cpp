@@ -180,7 +180,8 @@ TEST(SingleInstanceX11, AStrayLocalConnectionDoesNotFreezeTheWindow)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return (window = windowOf(display.get(), first.proc.processId())) != 0; },
                         testenv::kMustHappenMs));
-    XSelectInput(display.get(), DefaultRootWindow(display.get()), StructureNotifyMask | SubstructureNotifyMask);
+    XSelectInput(display.get(), DefaultRootWindow(display.get()),
+                 StructureNotifyMask | SubstructureNotifyMask);
     long serial = 1;
     ASSERT_TRUE(answersPing(display.get(), window, serial++)) << "the window answers at all";
     const QStringList sockets = QDir(runtime.path()).entryList({QStringLiteral("*.socket")}, QDir::System);
