@@ -1,6 +1,9 @@
 // Loopback capture through the PulseAudio client library (also served by PipeWire's pulse server):
-// a record stream on the monitor of the default sink, run by a threaded main loop. The loop's
-// thread only copies what is readable into packets; the GUI thread starts and stops it.
+// a record stream on the monitor of the default sink, run by a threaded main loop. start() only sets
+// the connection going: the loop's thread carries it on from the state callbacks (server, then
+// stream) and reports the outcome with startFinished, so a server that answers slowly or never does
+// not hold the GUI thread. The loop's thread also copies what is readable into packets; the GUI
+// thread starts and stops it, and nothing on the GUI thread ever waits on the loop.
 #include "dsoundcardaudiocapture.h"
 #include "ownthread.h"
 
@@ -51,7 +54,6 @@ namespace pulse {
     X(pa_threaded_mainloop_start)                                                                            \
     X(pa_threaded_mainloop_stop)                                                                             \
     X(pa_threaded_mainloop_unlock)                                                                           \
-    X(pa_threaded_mainloop_wait)                                                                             \
     X(pa_timeval_add)                                                                                        \
     X(pa_usec_to_bytes)
 
@@ -94,6 +96,7 @@ public:
     int start() override;
     int stop() override;
     bool isRunning() const override { return m_running.load(); }
+    bool isStarting() const override { return m_starting.load(); }
     QString currentOutputName() const override
     {
         std::lock_guard<std::mutex> lock(m_nameMutex);
@@ -101,11 +104,13 @@ public:
     }
 
 private:
-    // Waits on the loop (lock held) until done() holds or the time is up.
-    template <typename Done> bool waitFor(Done done);
     void release();
     void ended();
     void askServerInfo();
+    // The connection to the server is up: ask for the output's name and open the record stream.
+    void openStream();
+    // The one outcome of a start under way (the loop's thread); later calls do nothing.
+    void finishStart(bool running);
 
     static void onContextState(pa_context *context, void *self);
     static void onStreamState(pa_stream *stream, void *self);
@@ -119,96 +124,96 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
+    pa_time_event *m_startTimer = nullptr;
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_starting{false};
     std::atomic<bool> m_stopping{false};
-    bool m_timedOut = false;
     // A std::mutex, not a QMutex: ThreadSanitizer sees it order the name between the mainloop's
     // thread and the caller's (Qt's own locking is invisible to it).
     mutable std::mutex m_nameMutex;
     QString m_outputName;
 };
 
-template <typename Done> bool PulseSoundCardCapture::waitFor(Done done)
+int PulseSoundCardCapture::start()
 {
-    m_timedOut = false;
+    if (m_running || m_starting)
+        return 0;
+    if (!load())
+        return -1;
+    release(); // what a failed start or a stream that died on its own left behind
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop)
+        return -1;
+    // The loop's thread is not running yet: what happens up to its start needs no lock, and a
+    // failure met here is returned at once, before any outcome is owed.
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tidelumen");
+    if (!m_context) {
+        release();
+        return -1;
+    }
+    pa_context_set_state_callback(m_context, &PulseSoundCardCapture::onContextState, this);
+    if (pa_context_connect(m_context, m_server.isEmpty() ? nullptr : m_server.constData(),
+                           PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        qCWarning(lcAudio, "[Music rhythm] no sound server to record from");
+        release();
+        return -1;
+    }
     pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
     struct timeval when;
     pa_gettimeofday(&when);
     pa_timeval_add(&when, pa_usec_t(kConnectTimeoutMs) * 1000);
-    pa_time_event *timer = api->time_new(api, &when, &PulseSoundCardCapture::onTimeout, this);
-    while (!done() && !m_timedOut)
-        pa_threaded_mainloop_wait(m_loop);
-    api->time_free(timer);
-    return done();
-}
-
-int PulseSoundCardCapture::start()
-{
-    if (m_running)
-        return 0;
-    if (!load())
-        return -1;
-    release(); // what a stream that died on its own left behind
-    m_loop = pa_threaded_mainloop_new();
-    if (!m_loop)
-        return -1;
+    m_startTimer = api->time_new(api, &when, &PulseSoundCardCapture::onTimeout, this);
+    m_starting = true;
     if (pa_threaded_mainloop_start(m_loop) < 0) {
-        release();
-        return -1;
-    }
-    pa_threaded_mainloop_lock(m_loop);
-    bool ok = false;
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tidelumen");
-    if (m_context) {
-        pa_context_set_state_callback(m_context, &PulseSoundCardCapture::onContextState, this);
-        ok = pa_context_connect(m_context, m_server.isEmpty() ? nullptr : m_server.constData(),
-                                PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
-             waitFor([this] {
-                 return !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)) ||
-                        pa_context_get_state(m_context) == PA_CONTEXT_READY;
-             }) &&
-             pa_context_get_state(m_context) == PA_CONTEXT_READY;
-    }
-    if (ok) {
-        // Follow changes of the default output; the device check compares the name.
-        pa_context_set_subscribe_callback(m_context, &PulseSoundCardCapture::onServerEvent, this);
-        if (pa_operation *op = pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
-            pa_operation_unref(op);
-        if (pa_operation *op =
-                pa_context_get_server_info(m_context, &PulseSoundCardCapture::onServerInfo, this)) {
-            waitFor([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
-            pa_operation_unref(op);
-        }
-        // The server converts whatever the output runs at into the one format the analysis reads.
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(kSampleRate), uint8_t(kChannels)};
-        m_stream = pa_stream_new(m_context, "Music rhythm", &spec, nullptr);
-        ok = m_stream != nullptr;
-        if (ok) {
-            pa_stream_set_state_callback(m_stream, &PulseSoundCardCapture::onStreamState, this);
-            pa_stream_set_read_callback(m_stream, &PulseSoundCardCapture::onStreamRead, this);
-            pa_buffer_attr attr;
-            attr.maxlength = uint32_t(-1);
-            attr.tlength = uint32_t(-1);
-            attr.prebuf = uint32_t(-1);
-            attr.minreq = uint32_t(-1);
-            attr.fragsize = uint32_t(pa_usec_to_bytes(kPacketUsec, &spec));
-            ok = pa_stream_connect_record(m_stream, "@DEFAULT_MONITOR@", &attr, PA_STREAM_ADJUST_LATENCY) >=
-                     0 &&
-                 waitFor([this] {
-                     return !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)) ||
-                            pa_stream_get_state(m_stream) == PA_STREAM_READY;
-                 }) &&
-                 pa_stream_get_state(m_stream) == PA_STREAM_READY;
-        }
-    }
-    if (ok)
-        m_running = true;
-    pa_threaded_mainloop_unlock(m_loop);
-    if (!ok) {
+        m_starting = false;
         release();
         return -1;
     }
     return 0;
+}
+
+void PulseSoundCardCapture::openStream()
+{
+    // Follow changes of the default output; the device check compares the name. The server answers
+    // in order, so the name is known before the stream is ready.
+    pa_context_set_subscribe_callback(m_context, &PulseSoundCardCapture::onServerEvent, this);
+    if (pa_operation *op = pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+        pa_operation_unref(op);
+    askServerInfo();
+    // The server converts whatever the output runs at into the one format the analysis reads.
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(kSampleRate), uint8_t(kChannels)};
+    m_stream = pa_stream_new(m_context, "Music rhythm", &spec, nullptr);
+    if (!m_stream) {
+        finishStart(false);
+        return;
+    }
+    pa_stream_set_state_callback(m_stream, &PulseSoundCardCapture::onStreamState, this);
+    pa_stream_set_read_callback(m_stream, &PulseSoundCardCapture::onStreamRead, this);
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(-1);
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(pa_usec_to_bytes(kPacketUsec, &spec));
+    if (pa_stream_connect_record(m_stream, "@DEFAULT_MONITOR@", &attr, PA_STREAM_ADJUST_LATENCY) < 0)
+        finishStart(false);
+}
+
+void PulseSoundCardCapture::finishStart(bool running)
+{
+    if (!m_starting.exchange(false))
+        return;
+    if (m_startTimer) {
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_startTimer);
+        m_startTimer = nullptr;
+    }
+    if (m_stopping)
+        return;
+    if (running)
+        m_running = true;
+    else
+        qCWarning(lcAudio, "[Music rhythm] the sound server did not open a recording of what plays");
+    emit startFinished(running);
 }
 
 int PulseSoundCardCapture::stop()
@@ -223,8 +228,14 @@ void PulseSoundCardCapture::release()
     if (!m_loop)
         return;
     m_stopping = true;
-    // Joins the loop's thread; its callbacks never block, so this returns promptly.
+    // Joins the loop's thread; its callbacks never block, so this returns promptly, also while a
+    // start is under way. No callback runs after this.
     pa_threaded_mainloop_stop(m_loop);
+    m_starting = false;
+    if (m_startTimer) {
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_startTimer);
+        m_startTimer = nullptr;
+    }
     if (m_stream) {
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_read_callback(m_stream, nullptr, nullptr);
@@ -262,17 +273,25 @@ void PulseSoundCardCapture::onContextState(pa_context *context, void *self)
     // The client library's own thread: the first callback on it gives it its signal stack.
     ownthread::prepareCurrent();
     auto *capture = static_cast<PulseSoundCardCapture *>(self);
-    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY && capture->m_starting)
+        capture->openStream();
+    else if (!PA_CONTEXT_IS_GOOD(state) && capture->m_starting)
+        capture->finishStart(false);
+    else if (!PA_CONTEXT_IS_GOOD(state))
         capture->ended();
-    pa_threaded_mainloop_signal(capture->m_loop, 0);
 }
 
 void PulseSoundCardCapture::onStreamState(pa_stream *stream, void *self)
 {
     auto *capture = static_cast<PulseSoundCardCapture *>(self);
-    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY)
+        capture->finishStart(true);
+    else if (!PA_STREAM_IS_GOOD(state) && capture->m_starting)
+        capture->finishStart(false);
+    else if (!PA_STREAM_IS_GOOD(state))
         capture->ended();
-    pa_threaded_mainloop_signal(capture->m_loop, 0);
 }
 
 void PulseSoundCardCapture::onStreamRead(pa_stream *stream, size_t, void *self)
@@ -305,14 +324,13 @@ void PulseSoundCardCapture::onServerInfo(pa_context *, const pa_server_info *inf
         std::lock_guard<std::mutex> lock(capture->m_nameMutex);
         capture->m_outputName = QString::fromUtf8(info->default_sink_name ? info->default_sink_name : "");
     }
-    pa_threaded_mainloop_signal(capture->m_loop, 0);
 }
 
 void PulseSoundCardCapture::onTimeout(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
 {
+    // The time event is freed by whoever ends the start; this one has fired and goes with it.
     auto *capture = static_cast<PulseSoundCardCapture *>(self);
-    capture->m_timedOut = true;
-    pa_threaded_mainloop_signal(capture->m_loop, 0);
+    capture->finishStart(false);
 }
 
 #undef TL_PULSE_CALLS

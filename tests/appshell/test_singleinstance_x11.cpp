@@ -1,18 +1,26 @@
 // The single instance on an X server without a window manager: a second launch while the first
 // hangs says so and ends, and a second launch while the first shows a modal dialog leaves that
-// dialog on top of the raised window.
+// dialog on top of the raised window; a local process that connects to the instance's socket and
+// says nothing does not stop the window from answering.
 #include "launch.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // Last: Xlib's macros (None, Bool, ...) would clash with the headers above.
 #include <X11/Xatom.h>
@@ -92,7 +100,112 @@ Window windowOf(Display *display, qint64 pid)
     return found;
 }
 
+// Asks `window` whether its program answers (_NET_WM_PING, answered by the program's GUI thread to
+// the root window) and waits for the answer carrying `serial`; false when none came. The root's
+// structure and substructure must be selected.
+bool answersPing(Display *display, Window window, long serial)
+{
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    const Atom pingAtom = XInternAtom(display, "_NET_WM_PING", False);
+    ping.xclient.data.l[0] = static_cast<long>(pingAtom);
+    ping.xclient.data.l[1] = serial;
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &ping);
+    XFlush(display);
+    bool answered = false;
+    return QTest::qWaitFor(
+        [&] {
+            while (!answered && XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                answered = event.type == ClientMessage &&
+                           event.xclient.data.l[0] == static_cast<long>(pingAtom) &&
+                           event.xclient.data.l[1] == serial;
+            }
+            return answered;
+        },
+        testenv::kMustHappenMs);
+}
+
+// A local client of the instance's socket that says nothing (a plain socket: the test's own event
+// loop plays no part in it).
+class StrayClient
+{
+public:
+    explicit StrayClient(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        m_connected =
+            m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    }
+    ~StrayClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool connected() const { return m_connected; }
+    // The program has answered or let the client go (something to read, or the end).
+    bool heardBack(int ms = 0) const
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        return ::poll(&p, 1, ms) > 0;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
 } // namespace
+
+TEST(SingleInstanceX11, AStrayLocalConnectionDoesNotFreezeTheWindow)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime; // private to the user, so the instance's socket lies in it
+    QProcessEnvironment env = environment(home.path());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    Launch first({}, env, {}, QStringLiteral("xcb"));
+    ASSERT_TRUE(first.waitFor("main window shown")) << first.output.toStdString();
+    DisplayPtr display(XOpenDisplay(nullptr));
+    ASSERT_TRUE(display);
+    Window window = 0;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (window = windowOf(display.get(), first.proc.processId())) != 0; },
+                        testenv::kMustHappenMs));
+    XSelectInput(display.get(), DefaultRootWindow(display.get()),
+                 StructureNotifyMask | SubstructureNotifyMask);
+    long serial = 1;
+    ASSERT_TRUE(answersPing(display.get(), window, serial++)) << "the window answers at all";
+    const QStringList sockets = QDir(runtime.path()).entryList({QStringLiteral("*.socket")}, QDir::System);
+    ASSERT_EQ(sockets.size(), 1) << sockets.join(' ').toStdString();
+
+    // Another process of the user connects and says nothing. The window goes on answering while
+    // that client waits for its answer: twice in a row after the connection, before the program
+    // answers the client (it does after a second of silence). A machine too loaded for two
+    // answers within that second gets another try; a GUI thread that waits on the client never
+    // answers in between.
+    bool answeredWhileWaiting = false;
+    for (int attempt = 0; attempt < 5 && !answeredWhileWaiting; ++attempt) {
+        StrayClient stray(runtime.filePath(sockets.front()));
+        ASSERT_TRUE(stray.connected()) << std::strerror(errno);
+        const bool twice =
+            answersPing(display.get(), window, serial++) && answersPing(display.get(), window, serial++);
+        answeredWhileWaiting = twice && !stray.heardBack();
+        // The program answers the silent client in the end.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stray.heardBack(); }, testenv::kMustHappenMs));
+    }
+    EXPECT_TRUE(answeredWhileWaiting);
+    EXPECT_TRUE(answersPing(display.get(), window, serial++));
+    EXPECT_EQ(first.proc.state(), QProcess::Running);
+}
 
 TEST(SingleInstanceX11, ASecondLaunchWhileTheFirstHangsSaysSoAndEnds)
 {

@@ -8,12 +8,18 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,6 +36,101 @@ protected:
 
     PrivatePulseServer server;
 };
+
+// Starts the capture and waits for the outcome the sound server gives: true when it runs. A start
+// refused at once counts as a failed one.
+bool startAndWait(DSoundCardAudioCapture &capture)
+{
+    QSignalSpy finished(&capture, &DSoundCardAudioCapture::startFinished);
+    if (capture.start() != 0)
+        return false;
+    if (capture.isRunning())
+        return true;
+    if (!QTest::qWaitFor([&] { return finished.count() > 0; }, testenv::kMustHappenMs))
+        return false;
+    return finished.count() == 1 && finished.first().first().toBool() && capture.isRunning();
+}
+
+// A unix socket that takes connections and never answers: a sound server that hangs.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        m_path = m_dir.filePath(QStringLiteral("native")).toUtf8();
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, m_path.constData(), sizeof(address.sun_path) - 1);
+        m_ok = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0 &&
+               ::listen(m_fd, 8) == 0;
+    }
+    ~SilentServer()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ok() const { return m_ok; }
+    QString server() const { return QStringLiteral("unix:") + QString::fromUtf8(m_path); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_ok = false;
+};
+
+// A server that never answers: start returns at once with the start under way, the GUI thread
+// keeps running (a timer fires) and the failure arrives later as the outcome. A stop or the
+// capture's end while the start is under way joins its thread: no outcome after it.
+TEST(PulseCaptureSilentServer, StartReturnsAtOnceAndTheFailureFollows)
+{
+    SilentServer silent;
+    ASSERT_TRUE(silent.ok());
+    auto capture = DSoundCardAudioCapture::createSystem(silent.server());
+    QSignalSpy finished(capture.get(), &DSoundCardAudioCapture::startFinished);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    ASSERT_EQ(capture->start(), 0);
+    EXPECT_TRUE(capture->isStarting());
+    EXPECT_FALSE(capture->isRunning());
+    EXPECT_EQ(finished.count(), 0) << "the server has not answered yet";
+    EXPECT_EQ(capture->start(), 0) << "a second start while one is under way changes nothing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, testenv::kMustHappenMs));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_GT(ticks, 5) << "the GUI thread went on while the server stayed silent";
+    EXPECT_FALSE(capture->isRunning());
+    EXPECT_FALSE(capture->isStarting());
+    EXPECT_EQ(capture->stop(), 0);
+
+    // Stopped and destroyed while under way.
+    ASSERT_EQ(capture->start(), 0);
+    ASSERT_TRUE(capture->isStarting());
+    finished.clear();
+    EXPECT_EQ(capture->stop(), 0);
+    EXPECT_FALSE(capture->isStarting());
+    auto destroyed = DSoundCardAudioCapture::createSystem(silent.server());
+    ASSERT_EQ(destroyed->start(), 0);
+    destroyed.reset();
+    // Nothing arrives to wait for: the start's time-out would have fired within this stretch.
+    QTest::qWait(3000);
+    EXPECT_EQ(finished.count(), 0) << "no outcome after stop";
+
+    // The light switched on against it: the switch returns at once, the light stays dark and
+    // switching off ends the start under way.
+    MusicRhythmRenderer renderer(DSoundCardAudioCapture::createSystem(silent.server()));
+    renderer.initMusicalRhythm(104);
+    renderer.setMusicalRhythmActive(true);
+    EXPECT_TRUE(renderer.capture()->isStarting());
+    renderer.onAudioOutputDevListChanging();
+    EXPECT_TRUE(renderer.capture()->isStarting()) << "the device check leaves a start under way alone";
+    renderer.setMusicalRhythmActive(false);
+    EXPECT_FALSE(renderer.capture()->isStarting());
+    EXPECT_FALSE(renderer.isDeviceCheckRunning());
+}
 
 TEST(PulseCaptureWithoutServer, StartFailsAndNothingBreaks)
 {
@@ -79,8 +180,7 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
                          recorded += data;
                          aligned = aligned && data.size() % DSoundCardAudioCapture::kBytesPerFrame == 0;
                      });
-    ASSERT_EQ(capture->start(), 0);
-    EXPECT_TRUE(capture->isRunning());
+    ASSERT_TRUE(startAndWait(*capture));
     EXPECT_EQ(capture->currentOutputName(), QStringLiteral("tl_null"));
 
     // Two clicks one second apart by the played stream's own clock (44100 frames). Recorded in the
@@ -119,7 +219,7 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
     QTest::qWait(200); // nothing may arrive after the stop
     EXPECT_EQ(recorded.size(), atStop) << "nothing arrives after stop";
 
-    ASSERT_EQ(capture->start(), 0) << "a second start after stop";
+    ASSERT_TRUE(startAndWait(*capture)) << "a second start after stop";
     EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.size() > atStop; }, testenv::kMustHappenMs));
 }
 
@@ -127,12 +227,13 @@ TEST_F(PulseCapture, ADeadStreamClearsRunning)
 {
     auto capture = DSoundCardAudioCapture::createSystem(server.server());
     QSignalSpy ended(capture.get(), &DSoundCardAudioCapture::captureEnded);
-    ASSERT_EQ(capture->start(), 0);
+    ASSERT_TRUE(startAndWait(*capture));
     ASSERT_TRUE(server.running());
     server.kill();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 30000));
     EXPECT_FALSE(capture->isRunning());
-    EXPECT_EQ(capture->start(), -1) << "no server any more";
+    EXPECT_FALSE(startAndWait(*capture)) << "no server any more";
+    EXPECT_FALSE(capture->isRunning());
     EXPECT_EQ(capture->stop(), 0);
 }
 
@@ -145,14 +246,14 @@ TEST_F(PulseCapture, DeviceCheckFollowsANewDefaultOutput)
     renderer.initMusicalRhythm(104);
     renderer.prepareMusicalRhythmGrid({QColor(255, 255, 255), QColor(0, 0, 0), true, 100});
     renderer.setMusicalRhythmActive(true);
-    ASSERT_TRUE(capture->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture->isRunning(); }, testenv::kMustHappenMs));
     EXPECT_EQ(capture->currentOutputName(), QStringLiteral("tl_null"));
 
     ASSERT_TRUE(server.pactl({QStringLiteral("set-default-sink"), QStringLiteral("tl_other")}));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return capture->currentOutputName() == QStringLiteral("tl_other"); }, 30000));
     renderer.onAudioOutputDevListChanging(); // reopens on the new output's monitor
-    ASSERT_TRUE(capture->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture->isRunning(); }, testenv::kMustHappenMs));
 
     // A tone played into the new default shows up.
     int lit = 0;
@@ -183,7 +284,7 @@ TEST_F(PulseCapture, ToneLightsItsBandAndSilenceNothing)
     renderer.initMusicalRhythm(104);
     renderer.prepareMusicalRhythmGrid({QColor(255, 255, 255), QColor(0, 0, 0), true, 100});
     renderer.setMusicalRhythmActive(true);
-    ASSERT_TRUE(renderer.capture()->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.capture()->isRunning(); }, testenv::kMustHappenMs));
 
     // Only digital silence plays.
     const QList<QList<int>> quiet = collectLevels(renderer, 1200);

@@ -19,6 +19,9 @@ MusicRhythmRenderer::MusicRhythmRenderer(std::unique_ptr<DSoundCardAudioCapture>
     connect(&m_audioDeviceTimer, &QTimer::timeout, this, &MusicRhythmRenderer::onAudioOutputDevListChanging);
     connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &MusicRhythmRenderer::onSpectrumChanged);
     if (m_capture)
+        connect(m_capture.get(), &DSoundCardAudioCapture::startFinished, this,
+                &MusicRhythmRenderer::onCaptureStartFinished);
+    if (m_capture)
         connect(m_capture.get(), &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
                 &MusicRhythmRenderer::onSendCaptureAudioData);
 }
@@ -167,11 +170,11 @@ void MusicRhythmRenderer::prepareMusicalRhythmGrid(const MusicRhythmLook &look)
 
 void MusicRhythmRenderer::setMusicalRhythmActive(bool on)
 {
-    const bool wasOn =
-        m_musicRhythmActive || m_audioDeviceTimer.isActive() || (m_capture && m_capture->isRunning());
+    const bool captureOpen = m_capture && (m_capture->isRunning() || m_capture->isStarting());
+    const bool wasOn = m_musicRhythmActive || m_audioDeviceTimer.isActive() || captureOpen;
     m_musicRhythmActive = on;
     if (on) {
-        if (m_capture && m_capture->isRunning())
+        if (captureOpen)
             return;
         m_lastOutputDeviceName.clear();
         m_audioDeviceTimer.start();
@@ -181,9 +184,9 @@ void MusicRhythmRenderer::setMusicalRhythmActive(bool on)
         return;
     }
     // Off always ends the device check and the capture, also after a failed start, so nothing
-    // records while another light runs.
+    // records while another light runs; a start still under way ends with it.
     m_audioDeviceTimer.stop();
-    if (m_capture && m_capture->isRunning())
+    if (captureOpen)
         m_capture->stop();
     m_analyser.cancel();
     if (wasOn)
@@ -192,7 +195,16 @@ void MusicRhythmRenderer::setMusicalRhythmActive(bool on)
 
 void MusicRhythmRenderer::startCapture()
 {
-    if (m_capture && m_capture->start() == 0)
+    // The sound server's answer comes later (onCaptureStartFinished); a capture that starts at once
+    // is followed from here.
+    if (m_capture && m_capture->start() == 0 && m_capture->isRunning())
+        m_lastOutputDeviceName = m_capture->currentOutputName();
+}
+
+void MusicRhythmRenderer::onCaptureStartFinished()
+{
+    // An outcome that arrives after the light went off or the capture was stopped is stale.
+    if (m_musicRhythmActive && m_capture->isRunning())
         m_lastOutputDeviceName = m_capture->currentOutputName();
 }
 
@@ -316,6 +328,8 @@ void MusicRhythmRenderer::onAudioOutputDevListChanging()
 {
     if (!m_capture)
         return;
+    if (m_capture->isStarting())
+        return;
     if (!m_capture->isRunning()) {
         // A failed start or a stream that died: try again while the light is on.
         if (m_musicRhythmActive) {
@@ -330,7 +344,9 @@ void MusicRhythmRenderer::onAudioOutputDevListChanging()
     if (!m_lastOutputDeviceName.isEmpty() && name != m_lastOutputDeviceName) {
         m_capture->stop();
         m_analyser.cancel();
-        m_capture->start();
+        startCapture();
+        if (!m_capture->isRunning())
+            return; // the name is taken when the new start has finished
     }
     m_lastOutputDeviceName = name;
 }

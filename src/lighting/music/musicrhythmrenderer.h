@@ -111,6 +111,7 @@ private:
     void setColumnBar(int start, int count, int level);
     void blankKeyColors();
     void startCapture();
+    void onCaptureStartFinished();
 
     std::unique_ptr<DSoundCardAudioCapture> m_capture;
     SpectrumAnalyser m_analyser;
