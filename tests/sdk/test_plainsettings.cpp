@@ -74,9 +74,10 @@ TEST(PlainSettings, RefusesSerialisedValuesAndWhatIsNoSettingsFile)
         QByteArray text;
         const char *reason;
     } rows[] = {
+        // As raw bytes the value holds NULs, which no settings file does: refused for those first.
         {"a variant claiming 2^31 entries",
          QByteArray("[Language]\nselectLanguageIndex=@Variant(\0\0\0\t\x7f\xff\xff\xff)\n", 50),
-         "line 2: a serialised value (@Variant()"},
+         "line 2: NUL bytes"},
         {"the same, escaped as a file holds it",
          "[Language]\nselectLanguageIndex=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n",
          "line 2: a serialised value (@Variant()"},
@@ -89,7 +90,7 @@ TEST(PlainSettings, RefusesSerialisedValuesAndWhatIsNoSettingsFile)
         {"in a list", "[A]\nb=one, @Size(1 2)\n", "line 2: a serialised value (@Size()"},
         {"NUL bytes", QByteArray(64, '\0'), "NUL bytes"},
         {"binary", QByteArray(512, '\0') + QByteArray(512, '\xff'), "NUL bytes"},
-        {"a NUL after a setting", QByteArray("[A]\nb=1\n\0", 11), "line 3: NUL bytes"},
+        {"a NUL after a setting", QByteArray("[A]\nb=1\n\0", 9), "line 3: NUL bytes"},
         {"no setting", "[A]\nthis line says nothing\n", "line 2: no setting"},
         {"a group not closed", "[A\nb=1\n", "line 1: a group name without its ']'"},
     };
