@@ -30,8 +30,8 @@ pid=$!
 
 # The data folder is matched literally, whatever characters its name holds.
 dir=$(printf '%s' "$data" | sed 's/[][\.*^$()+?{}|]/\\&/g')
-wanted=("Loaded the keyboard view picture $dir/images/hidImages/Keyboard_TL87[_0-9]*\.png"
-        "Loaded the device card picture $dir/images/hidImages/Keyboard_TL87\.png"
+wanted=("The keyboard view picture is $dir/images/hidImages/Keyboard_TL87[_0-9]*\.png"
+        "The device card picture is $dir/images/hidImages/Keyboard_TL87\.png"
         "Loaded the translation $dir/translation/German\.qm")
 entry="$scratch/.config/autostart/tidelumen.desktop"
 build_tree=
@@ -40,6 +40,12 @@ for _ in $(seq 150); do
   found=0
   for w in "${wanted[@]}"; do grep -qE "$w" "$log" && found=$((found + 1)); done
   # The entry is written (or not) before the window loads its pictures.
+  # A picture found but not decodable is replaced by one drawn from the layout, and says so.
+  if grep -q "cannot be used" "$log"; then
+    echo "smoke: FAILED; a picture of the program's own could not be used:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
   if [ "$found" -eq ${#wanted[@]} ] && [ -n "$build_tree" ]; then
     if [ -e "$entry" ]; then
       echo "smoke: FAILED; the program started from its build tree wrote a start-at-login entry:" >&2
