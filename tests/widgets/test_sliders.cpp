@@ -329,6 +329,8 @@ TEST(sliderCustomWidget, DragSnapsOnlyNearTicksAndRepeats)
 TEST(sliderCustomWidget, WheelGoesOnToTheParent)
 {
     sliderCustomWidget slider;
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
     QWheelEvent wheel(QPointF(50, 10), QPointF(50, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&slider, &wheel);
