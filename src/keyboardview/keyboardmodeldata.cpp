@@ -95,6 +95,12 @@ QString drawnPictureName(const QString &model, int variant)
     return QStringLiteral("layout:") + model + QLatin1Char(':') + QString::number(variant);
 }
 
+bool describedByUser(const QString &model)
+{
+    const ModelInfo *info = ModelCatalogue::instance().find(model);
+    return info && !info->userFolder.isEmpty();
+}
+
 bool isDrawnPicture(const QString &path)
 {
     return path.startsWith(QLatin1String("layout:"));

@@ -31,6 +31,8 @@ QString modelPicturePath(const QString &applicationDir, const QString &model, in
 // The name a picture drawn from the layout of `model` goes by where a file's path would (no file
 // has it), and whether a path is such a name.
 QString drawnPictureName(const QString &model, int variant);
+// Whether the model comes from the user's own catalogue (a keyboard the user describes).
+bool describedByUser(const QString &model);
 bool isDrawnPicture(const QString &path);
 // Says in the log, once per file, whether the picture `user` shows (the keyboard view, a device
 // card) was there; a build or an installation without pictures shows empty frames otherwise.

@@ -115,6 +115,10 @@ QImage load(const QString &path)
     qCWarning(lcPictureFiles, "The picture %s cannot be used: %s", qUtf8Printable(path), qUtf8Printable(why));
     if (owner.first.isEmpty())
         return QImage();
+    // The program's own pictures missing is a matter of its installation, which the log tells;
+    // the user is told about the pictures of keyboards the user describes.
+    if (!keyboardmodeldata::describedByUser(owner.first))
+        return QImage();
     DDataManager::getInstance()->reportFileNotice(
         QCoreApplication::translate("picturecache",
                                     "The picture %1 of the keyboard %2 cannot be used: %3. The keyboard is "
