@@ -54,7 +54,10 @@ bool readSideLight(const cJSON *entry, KeyLayoutSideLight &light)
         !readSize(entry, "Height", p.height) || !readInt(entry, "Index", p.code) ||
         !readInt(entry, "validStatus", valid) || !readInt(entry, "SidePosition", p.sidePosition))
         return false;
-    if (p.width > 0 && p.height > 0 && !ModelCatalogue::usableKeyArea(p.x, p.y, p.width, p.height))
+    // A side light may lie beyond the keys' area, left of or above it, but within a picture's reach.
+    constexpr double side = ModelCatalogue::kLargestPictureSide;
+    if (p.width > 0 && p.height > 0 &&
+        (p.x < -side || p.y < -side || double(p.x) + p.width > side || double(p.y) + p.height > side))
         return false;
     light.pos = p;
     light.validStatus = valid;
