@@ -38,12 +38,22 @@ std::vector<std::string> storedIndexes(const char *path)
 std::shared_ptr<bool> answerNextMessageBox(QMessageBox::StandardButton button)
 {
     auto asked = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [asked, button] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *asked = true;
-            box->button(button)->click();
+    // The question opens without a loop of its own: it is looked for until it is shown.
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [asked, button, timer] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible() && box->button(button)) {
+                *asked = true;
+                timer->stop();
+                timer->deleteLater();
+                box->button(button)->click();
+                return;
+            }
         }
     });
+    timer->start(5);
+    QTimer::singleShot(testenv::kMustHappenMs, timer, &QObject::deleteLater);
     return asked;
 }
 
@@ -198,23 +208,25 @@ TEST_F(MacroEditing, AMacroKeysStillPlayIsDeletedOnlyAfterAskingAndItsIndexIsNot
     page->setMacroUseQuery([](const QString &index) { return index == QLatin1String("2"); });
     auto asked = answerNextMessageBox(QMessageBox::No);
     deleteMacro(1);
-    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *asked; }, testenv::kMustHappenMs));
     EXPECT_EQ(storedIndexes(store.path()).size(), 2u) << "No keeps the macro";
 
     asked = answerNextMessageBox(QMessageBox::Yes);
     deleteMacro(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *asked; }, testenv::kMustHappenMs));
     flushDeletes();
-    EXPECT_TRUE(*asked);
     EXPECT_EQ(storedIndexes(store.path()), std::vector<std::string>{"1:One"});
 
     // The keys still name index 2: a new macro must not become what they play.
     press("pushButton_Add");
     EXPECT_EQ(storedIndexes(store.path()), (std::vector<std::string>{"1:One", "3:Macro3"}));
 
-    asked = answerNextMessageBox(QMessageBox::Yes);
     deleteMacro(0);
-    EXPECT_FALSE(*asked) << "a macro no key plays goes without a question";
-    QTest::qWait(10); // the unused answer runs now: it must not answer a box of a later test
+    // Nothing is to appear: a few turns of the loop give a question the time it would take.
+    QTest::qWait(50);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QMessageBox *>(w) && w->isVisible())
+            << "a macro no key plays goes without a question";
 }
 
 TEST_F(MacroEditing, InsertPutsThePairBeforeOrAfterTheClickedRowWithANewMark)
