@@ -161,10 +161,10 @@ TEST_F(MainWindowChrome, ListToggleSitsBesideTheListAndTogglesBack)
     EXPECT_EQ(toggle->x(), 5);
     toggle->click();
     EXPECT_EQ(toggle->x(), 233);
-    EXPECT_TRUE(toggle->styleSheet().contains("listCtrlHideDef.png"));
+    EXPECT_TRUE(toggle->property("picture").toString().contains("listCtrlHideDef.png"));
     toggle->click();
     EXPECT_EQ(toggle->x(), 5);
-    EXPECT_TRUE(toggle->styleSheet().contains("listCtrlShowDef.png"));
+    EXPECT_TRUE(toggle->property("picture").toString().contains("listCtrlShowDef.png"));
 }
 
 // The first time, the user is told that the program keeps running and how to quit (the tray's
