@@ -116,14 +116,14 @@ TEST(UntranslatedTexts, TheKeyPageSaysNoKeyInTheChosenLanguage)
         ASSERT_TRUE(label->isVisible());
 
         chooseLanguage(window, QStringLiteral("English"));
-        EXPECT_EQ(label->text(), QStringLiteral("NULL"));
+        EXPECT_EQ(label->text(), DCustomKeysPage::tr("NULL"));
         for (const char *entry : {"Deutsch", "Français"}) {
             chooseLanguage(window, QString::fromUtf8(entry));
             EXPECT_EQ(label->text(), DCustomKeysPage::tr("NULL")) << entry;
             EXPECT_NE(label->text(), QStringLiteral("NULL")) << entry;
         }
         chooseLanguage(window, QStringLiteral("English"));
-        EXPECT_EQ(label->text(), QStringLiteral("NULL"));
+        EXPECT_EQ(label->text(), DCustomKeysPage::tr("NULL"));
     }
 }
 
