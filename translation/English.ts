@@ -2475,7 +2475,7 @@ The file %2 is left as it is, and changes to it are refused until it can be read
     <message>
         <location line="+160"/>
         <source>Application software</source>
-        <translation>Tidelumen, the configuration program for your keyboard</translation>
+        <translation>Keyboard configuration program</translation>
     </message>
     <message>
         <location line="+116"/>

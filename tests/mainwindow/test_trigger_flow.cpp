@@ -49,10 +49,22 @@ ScaleLook lookAt(DSensitivityShowWidget *scale)
     // Left of the marker, which is drawn over the middle of the column.
     const int x = scale->width() / 2 - 38 / 2 + 4;
     const QRgb column = image.pixel(x, 1);
+    // The trigger marker's line, three rows across the whole column, covers the last row of a gap
+    // and the top of the segment on its tick (on a small scale that segment is one row tall and
+    // hidden whole). Those rows are read as what lies under the line: the gap row, then the
+    // segment in the colour the scale gives it, or more gap below the last segment.
+    const int count = scale->markerCount();
+    const int markerLine = count > 0 ? scale->markerRect().center().y() : -10;
+    const QRgb underLine =
+        count > 0 && count < scale->segmentCount() - 1 ? scale->segmentColorAt(count).rgb() : column;
     ScaleLook look;
     QRgb previous = column;
     for (int y = 0; y < image.height(); ++y) {
-        const QRgb here = image.pixel(x, y);
+        QRgb here = image.pixel(x, y);
+        if (y == markerLine - 1)
+            here = column;
+        else if (y == markerLine || y == markerLine + 1)
+            here = underLine;
         if (here != column && previous == column) {
             ++look.segments;
             if (here != segment)
