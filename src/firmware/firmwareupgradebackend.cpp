@@ -45,10 +45,11 @@ void hidUpgradeProgressCallback(int total, int done)
     if (percent == t_lastPercent)
         return;
     t_lastPercent = percent;
-    // The back end outlives its worker (joined before it goes), so the queued call finds it.
-    QMetaObject::invokeMethod(
-        backend, [backend, total, done] { emit backend->sigUpgradeProgress(total, done); },
-        Qt::QueuedConnection);
+    // The back end outlives its worker (joined before it goes), so the queued call finds it. Called
+    // by name: the call's arguments are copied into the event the GUI thread owns, where a functor
+    // would be shared between the two threads.
+    QMetaObject::invokeMethod(backend, "sigUpgradeProgress", Qt::QueuedConnection, Q_ARG(int, total),
+                              Q_ARG(int, done));
 }
 
 FirmwareUpgradeBackend::FirmwareUpgradeBackend(FirmwareCheck check, QObject *parent)
@@ -204,8 +205,7 @@ void FirmwareUpgradeBackend::runHidUpgrade(QString bootLoaderPath, QString image
         if (m_workerHandle.exchange(0) != 0)
             CQuelmoHid_Close(handle);
     }
-    QMetaObject::invokeMethod(
-        this, [this, result] { onAttemptFinished(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "onAttemptFinished", Qt::QueuedConnection, Q_ARG(int, result));
 }
 
 void FirmwareUpgradeBackend::onAttemptFinished(int result)

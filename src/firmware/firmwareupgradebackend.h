@@ -82,7 +82,8 @@ private:
     // used); false when there is none.
     bool openBootloaderDevice();
     void runHidUpgrade(QString bootLoaderPath, QString imagePath, int maxBytes, int receiverFlag);
-    void onAttemptFinished(int result);
+    // Called by name from the worker (see hidUpgradeProgressCallback).
+    Q_INVOKABLE void onAttemptFinished(int result);
     void retryHidUpgrade();
     void finish(bool success, const QString &reason);
     void joinWorker();

@@ -309,26 +309,28 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         auto *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
         ASSERT_NE(logo, nullptr);
         ASSERT_TRUE(logo->isVisible());
+        // The information opens over the settings without a wait of its own.
+        QTest::mouseDClick(logo, Qt::LeftButton);
+        QWidget *info = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() && qstrcmp(w->metaObject()->className(), "DFirwareInfoShow") == 0)
+                        info = w;
+                }
+                return info != nullptr;
+            },
+            testenv::kMustHappenMs));
         QStringList lines;
-        bool infoSeen = false;
-        bool rowsFilled = false;
-        QTimer::singleShot(300, [&] {
-            QWidget *info = QApplication::activeModalWidget();
-            infoSeen = info && qstrcmp(info->metaObject()->className(), "DFirwareInfoShow") == 0;
-            if (!info)
-                return;
-            rowsFilled = QTest::qWaitFor([&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; },
-                                         testenv::kMustHappenMs);
-            for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
-                QStringList texts;
-                for (QLabel *l : item->findChildren<QLabel *>())
-                    texts << l->text();
-                lines << texts.join(QLatin1Char(' '));
-            }
-            info->close();
-        });
-        QTest::mouseDClick(logo, Qt::LeftButton); // returns when the information dialog is closed
-        ASSERT_TRUE(infoSeen);
+        const bool rowsFilled = QTest::qWaitFor(
+            [&] { return info->findChildren<DFirwareInfoItem *>().size() == 2; }, testenv::kMustHappenMs);
+        for (DFirwareInfoItem *item : info->findChildren<DFirwareInfoItem *>()) {
+            QStringList texts;
+            for (QLabel *l : item->findChildren<QLabel *>())
+                texts << l->text();
+            lines << texts.join(QLatin1Char(' '));
+        }
+        info->close();
         ASSERT_TRUE(rowsFilled) << lines.join(" | ").toStdString();
         const QStringList tl87 = lines.filter(QStringLiteral("TL87"));
         ASSERT_EQ(tl87.size(), 1) << lines.join(" | ").toStdString();

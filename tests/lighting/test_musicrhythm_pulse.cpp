@@ -7,7 +7,6 @@
 #include "testenv.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,14 +40,18 @@ protected:
 // refused at once counts as a failed one.
 bool startAndWait(DSoundCardAudioCapture &capture)
 {
-    QSignalSpy finished(&capture, &DSoundCardAudioCapture::startFinished);
+    // The outcome comes from the capture's own thread: taken here, queued, as the window takes it.
+    QObject here;
+    QList<bool> finished;
+    QObject::connect(&capture, &DSoundCardAudioCapture::startFinished, &here,
+                     [&](bool running) { finished << running; });
     if (capture.start() != 0)
         return false;
     if (capture.isRunning())
         return true;
     if (!QTest::qWaitFor([&] { return finished.count() > 0; }, testenv::kMustHappenMs))
         return false;
-    return finished.count() == 1 && finished.first().first().toBool() && capture.isRunning();
+    return finished.count() == 1 && finished.first() && capture.isRunning();
 }
 
 // A unix socket that takes connections and never answers: a sound server that hangs.
@@ -88,9 +91,13 @@ TEST(PulseCaptureSilentServer, StartReturnsAtOnceAndTheFailureFollows)
     SilentServer silent;
     ASSERT_TRUE(silent.ok());
     auto capture = DSoundCardAudioCapture::createSystem(silent.server());
-    QSignalSpy finished(capture.get(), &DSoundCardAudioCapture::startFinished);
     int ticks = 0;
     QTimer ticker;
+    // The outcome comes from the capture's own thread: taken on this one, queued, as the window
+    // takes it (a spy would be called on the capture's thread).
+    QList<bool> finished;
+    QObject::connect(capture.get(), &DSoundCardAudioCapture::startFinished, &ticker,
+                     [&](bool running) { finished << running; });
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(20);
     ASSERT_EQ(capture->start(), 0);
@@ -100,7 +107,7 @@ TEST(PulseCaptureSilentServer, StartReturnsAtOnceAndTheFailureFollows)
     EXPECT_EQ(capture->start(), 0) << "a second start while one is under way changes nothing";
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, testenv::kMustHappenMs));
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(finished.first());
     EXPECT_GT(ticks, 5) << "the GUI thread went on while the server stayed silent";
     EXPECT_FALSE(capture->isRunning());
     EXPECT_FALSE(capture->isStarting());
@@ -226,11 +233,13 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
 TEST_F(PulseCapture, ADeadStreamClearsRunning)
 {
     auto capture = DSoundCardAudioCapture::createSystem(server.server());
-    QSignalSpy ended(capture.get(), &DSoundCardAudioCapture::captureEnded);
+    QObject here;
+    int ended = 0;
+    QObject::connect(capture.get(), &DSoundCardAudioCapture::captureEnded, &here, [&] { ++ended; });
     ASSERT_TRUE(startAndWait(*capture));
     ASSERT_TRUE(server.running());
     server.kill();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended == 1; }, 30000));
     EXPECT_FALSE(capture->isRunning());
     EXPECT_FALSE(startAndWait(*capture)) << "no server any more";
     EXPECT_FALSE(capture->isRunning());

@@ -196,6 +196,20 @@ bool watch(DDevicePage &page, int seconds)
     return true;
 }
 
+// The download's verdict as the window shows it: "success" or "failure" when the notice says the
+// program's own text for it (in the language the program speaks), otherwise what it says.
+void sayVerdict(const CbNotice *notice)
+{
+    const QString text = notice && notice->isVisible() ? notice->text() : QString();
+    say(QStringLiteral("notice"), text);
+    if (text == DOnboardDownload::successText())
+        say(QStringLiteral("verdict"), QStringLiteral("success"));
+    else if (text == DOnboardDownload::failureText())
+        say(QStringLiteral("verdict"), QStringLiteral("failure"));
+    else
+        say(QStringLiteral("verdict"), text);
+}
+
 bool download(DMainWidget &window, DDevicePage &page)
 {
     if (!waitUntilShown(page))
@@ -215,7 +229,7 @@ bool download(DMainWidget &window, DDevicePage &page)
                                            notice->text() == DOnboardDownload::failureText());
         },
         kWaitMs);
-    say(QStringLiteral("verdict"), notice->isVisible() ? notice->text() : QString());
+    sayVerdict(notice);
     say(QStringLiteral("view"), view(page));
     return true;
 }
@@ -312,7 +326,7 @@ bool downloadKeys(DDevicePage &page, DCustomKeysPage *keys)
                     notice->text() == DOnboardDownload::failureText());
         },
         kWaitMs);
-    say(QStringLiteral("verdict"), notice && notice->isVisible() ? notice->text() : QString());
+    sayVerdict(notice);
     return true;
 }
 

@@ -2,7 +2,6 @@
 // X server the test runs on: a text key typed into the user's focused window, a profile-switch key
 // switching the profile the window shows, a macro key playing its macro into the focused window,
 // media, mouse, light and Win-lock keys doing what the keyboard does.
-#include "donboarddownload.h"
 #include "programrun.h"
 
 #include <QScopeGuard>
@@ -44,7 +43,7 @@ TEST_F(SimulatedProgram, ATextKeyPressedOnTheKeyboardTypesItsText)
         const ProgramRun run = start({QStringLiteral("text-key"), text}, QStringLiteral("TL87"));
         qunsetenv("TL_SHOT_FILE");
         ASSERT_EQ(run.value("scenario"), "done") << run.dump();
-        ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
+        ASSERT_EQ(run.value("verdict"), "success") << run.dump();
         EXPECT_EQ(run.value("typed"), text) << run.dump();
     }
 }
@@ -57,7 +56,7 @@ TEST_F(SimulatedProgram, AProfileSwitchKeyPressedOnTheKeyboardSwitchesTheShownPr
     const ProgramRun run = start({QStringLiteral("profile-key")}, QStringLiteral("TL87"), repeatedTaps());
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     ASSERT_EQ(run.value("profiles"), "2") << run.dump();
-    ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
+    ASSERT_EQ(run.value("verdict"), "success") << run.dump();
     EXPECT_EQ(run.values("profile shown"), QStringList({"Profile1", "Profile2"})) << run.dump();
 }
 
@@ -69,7 +68,7 @@ TEST_F(SimulatedProgram, AMacroKeyPressedOnTheKeyboardPlaysItsMacro)
     ASSERT_TRUE(setLayout("us")); // H and I type "hi"
     const ProgramRun run = start({QStringLiteral("macro-key")}, QStringLiteral("TL87"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
-    ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
+    ASSERT_EQ(run.value("verdict"), "success") << run.dump();
     EXPECT_EQ(run.value("typed"), "hi") << run.dump();
 }
 
@@ -112,7 +111,7 @@ TEST_F(SimulatedProgram, MediaMouseLightAndWinLockKeysDoWhatTheyShouldWhenTapped
                   QStringLiteral("TL87"));
         qunsetenv("TL_SHOT_FILE");
         ASSERT_EQ(run.value("scenario"), "done") << run.dump();
-        ASSERT_EQ(run.value("verdict"), DOnboardDownload::successText()) << run.dump();
+        ASSERT_EQ(run.value("verdict"), "success") << run.dump();
         EXPECT_EQ(run.values("seen").join("; ").toStdString(), row.seen.join("; ").toStdString())
             << run.dump();
         EXPECT_EQ(run.value("keyboard brightness").toStdString(), row.brightness) << run.dump();

@@ -1,7 +1,6 @@
 // The simulated keyboards as a user meets them: the program started as its own process with the
 // simulation's environment, keyboards behind a receiver, plugged and unplugged, falling silent and
 // keeping their light modes across a restart, as the program shows them.
-#include "donboarddownload.h"
 #include "programrun.h"
 
 #include <QDir>
@@ -66,7 +65,7 @@ TEST_F(SimulatedProgram, DownloadToASilentKeyboardFails)
     const ProgramRun run =
         start({QStringLiteral("download")}, QStringLiteral("TL87"), QStringLiteral("12:silent:1"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
-    EXPECT_EQ(run.value("verdict"), DOnboardDownload::failureText()) << run.dump();
+    EXPECT_EQ(run.value("verdict"), "failure") << run.dump();
 }
 
 // The effects chosen in the lighting tab are what the keyboard, and so the program, has after a
