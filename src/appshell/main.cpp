@@ -33,6 +33,10 @@ Q_LOGGING_CATEGORY(lcApp, "tidelumen.app")
 int showCrashNotice(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // A logout or `kill` ends the notice as it ends the program, from its first moment on.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::sigTerminationRequested, &app,
+                     &QCoreApplication::quit);
     // In the user's language, like the program that crashed.
     QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
     QtLinguist linguist;
@@ -54,13 +58,9 @@ int showCrashNotice(int argc, char **argv)
             .arg(QObject::tr("Conflict, software out of operation!").toHtmlEscaped(), plain.toHtmlEscaped()),
         QMessageBox::Ok);
     box.setObjectName(QStringLiteral("crashNoticeBox"));
-    qCDebug(lcApp).noquote() << "[Crash notice]" << plain;
-    // A logout or `kill` ends the notice as it ends the program.
-    TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::sigTerminationRequested, &app,
-                     &QCoreApplication::quit);
     QObject::connect(&box, &QMessageBox::finished, &app, &QCoreApplication::quit);
     box.open();
+    qCDebug(lcApp).noquote() << "[Crash notice]" << plain;
     return app.exec() == 0 ? 0 : 1;
 }
 

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
+#include "x11display.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -71,7 +73,7 @@ class XTestKeyInjector : public KeyInjector
 public:
     XTestKeyInjector()
     {
-        m_display = XOpenDisplay(nullptr);
+        m_display = platformX11::openDisplay();
         if (!m_display) {
             qCWarning(lcInjection) << "[Key injection] no X server reachable: text keys are unavailable";
             return;
@@ -80,7 +82,7 @@ public:
         if (!XTestQueryExtension(m_display, &event, &error, &major, &minor)) {
             qCWarning(lcInjection)
                 << "[Key injection] the X server has no XTEST extension: text keys are unavailable";
-            XCloseDisplay(m_display);
+            platformX11::closeDisplay(m_display);
             m_display = nullptr;
         }
     }
@@ -92,7 +94,7 @@ public:
             KeySym none = NoSymbol;
             XChangeKeyboardMapping(m_display, m_lent, 1, &none, 1);
         }
-        XCloseDisplay(m_display);
+        platformX11::closeDisplay(m_display);
     }
 
     bool isAvailable() const override { return m_display != nullptr; }

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 // Xlib last: its macros (None, Bool, KeyPress, ...) collide with Qt names.
+#include "x11display.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
@@ -96,7 +98,8 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
                              "window of this program has focus.");
         return fail(NoServer);
     }
-    m_display = XOpenDisplay(nullptr);
+    m_serverLost = false;
+    m_display = platformX11::openDisplay(&m_serverLost);
     if (!m_display) {
         qCWarning(lcCapture,
                   "Global key capture unavailable: no X server reachable (%s). Keys are captured "
@@ -161,8 +164,9 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
     m_shared = std::make_shared<Shared>();
     m_shared->keyProc = proc;
     // The display is handed to the reader; the GUI thread touches it again only after the join.
-    m_reader = ownthread::start([display = m_display, opcode = m_xiOpcode, wake = m_wakeRead,
-                                 shared = m_shared] { readEvents(display, opcode, wake, shared); });
+    m_reader =
+        ownthread::start([display = m_display, opcode = m_xiOpcode, wake = m_wakeRead, shared = m_shared,
+                          lost = &m_serverLost] { readEvents(display, opcode, wake, shared, lost); });
     return true;
 }
 
@@ -196,13 +200,14 @@ void X11InputHook::remove()
     if (m_display) {
         if (m_grabbed)
             XUngrabKeyboard(m_display, CurrentTime);
-        XCloseDisplay(m_display); // flushes the ungrab; the server drops any grab of ours anyway
+        platformX11::closeDisplay(m_display); // flushes the ungrab; the server drops any grab of ours anyway
         m_display = nullptr;
     }
     m_grabbed = false;
 }
 
-void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::shared_ptr<Shared> shared)
+void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::shared_ptr<Shared> shared,
+                              const std::atomic<bool> *serverLost)
 {
     const Window root = DefaultRootWindow(dpy);
     QObject *const target = QCoreApplication::instance();
@@ -210,7 +215,8 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::share
 
     pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {wakeFd, POLLIN, 0}};
     for (;;) {
-        while (XPending(dpy) > 0) {
+        // A lost server ends the reading; the program ends on Qt's own connection.
+        while (!serverLost->load() && XPending(dpy) > 0) {
             XEvent ev;
             XNextEvent(dpy, &ev);
             // The grab also delivers core key events to this connection; the raw events carry
@@ -263,6 +269,8 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::share
             }
             XFreeEventData(dpy, cookie);
         }
+        if (serverLost->load())
+            break;
         fds[0].revents = 0;
         fds[1].revents = 0;
         if (::poll(fds, 2, -1) < 0) {

@@ -2,6 +2,7 @@
 
 #include "inputhook.h"
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -26,13 +27,16 @@ public:
 
 private:
     bool fail(long error);
-    static void readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::shared_ptr<Shared> shared);
+    static void readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::shared_ptr<Shared> shared,
+                           const std::atomic<bool> *serverLost);
 
     _XDisplay *m_display = nullptr;
     int m_xiOpcode = 0;
     int m_wakeRead = -1;
     int m_wakeWrite = -1;
     bool m_grabbed = false;
+    // Set on the reader's thread when the X server is gone (see platformX11::openDisplay).
+    std::atomic<bool> m_serverLost{false};
     long m_error = NoError;
     std::shared_ptr<Shared> m_shared;
     std::thread m_reader;

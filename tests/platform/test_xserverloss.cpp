@@ -1,0 +1,60 @@
+// The X server goes away under connections of our own: they note it, and the process goes on to
+// end the way the program chooses (Xlib's own answer is exit() from whichever thread noticed).
+#include "inputhook.h"
+
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+// Xlib after Qt: its macros clash with Qt names.
+#include "x11display.h"
+
+namespace {
+
+// A private server (never reset), the display number it chose, or empty.
+QString startServer(QProcess &server)
+{
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server.waitForStarted(10000))
+        return QString();
+    QByteArray number;
+    while (!number.contains('\n') && server.state() == QProcess::Running && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    number = number.trimmed();
+    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+} // namespace
+
+TEST(XServerLoss, OurConnectionsNoteItAndTheProcessGoesOn)
+{
+    QProcess server;
+    const QString display = startServer(server);
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    const QByteArray previous = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display.toLatin1());
+
+    std::atomic<bool> lost{false};
+    Display *own = platformX11::openDisplay(&lost);
+    ASSERT_NE(own, nullptr);
+    // The capture reads its own connection on a thread of its own.
+    std::unique_ptr<InputHook> capture = InputHook::createSystem();
+    const bool capturing = capture->installKeyboard([](const InputHookKeyEvent &) { return false; }, false);
+    qputenv("DISPLAY", previous);
+    ASSERT_TRUE(capturing) << capture->lastError();
+
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(10000));
+    // Meeting the loss: Xlib's default handler would end the test program here.
+    XSync(own, False);
+    EXPECT_EQ(XPending(own), 0);
+    EXPECT_TRUE(lost.load());
+    // The capture's thread has met the loss as well, or meets it now; either way it ends and joins.
+    QTest::qWait(200); // no signal tells when the reader has read the end of its connection
+    capture->remove();
+    platformX11::closeDisplay(own);
+}
