@@ -42,7 +42,7 @@ TEST(XServerLoss, OurConnectionsNoteItAndTheProcessGoesOn)
     Display *own = platformX11::openDisplay(&lost);
     ASSERT_NE(own, nullptr);
     // The capture reads its own connection on a thread of its own.
-    std::unique_ptr<InputHook> capture = InputHook::createSystem();
+    std::unique_ptr<InputHook> capture = InputHook::create();
     const bool capturing = capture->installKeyboard([](const InputHookKeyEvent &) { return false; }, false);
     qputenv("DISPLAY", previous);
     ASSERT_TRUE(capturing) << capture->lastError();
