@@ -2,11 +2,13 @@
 // answer: the user may move on to another keyboard meanwhile, or the keyboard's profile file may
 // turn out damaged once it answers. Either way every keyboard's page works afterwards: its own
 // profile in use, its own light effect in the lighting tab and moving in the preview.
+#include "cquelmoxml.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
+#include "dprofilemenutoolwidget.h"
 #include "lightdealmain.h"
 #include "shownkeys.h"
 #include "simenvironment.h"
@@ -150,13 +152,31 @@ protected:
         return found;
     }
 
+    // Whether the user can use the controls that act on the shown keyboard's profile or link: the
+    // tabs, the profile list and menu, and Reset.
+    void expectProfileControlsUsable(bool usable) const
+    {
+        for (const char *name : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
+                                 "comboBox_profileList", "pushButton_ProfileOperate", "pushButton_Reset"})
+            EXPECT_EQ(static_cast<bool>(testui::usable(control<QWidget>(name))), usable) << name;
+    }
+
+    static int profileCount(const QString &file)
+    {
+        ProfileNodeList nodes;
+        return CQuelmoXML_SelectProFileAllNodes(QFile::encodeName(file).constData(), &nodes)
+                   ? static_cast<int>(nodes.size())
+                   : -1;
+    }
+
     // What the user sees of the keyboard shown: its card selected, its own profile in the list, and
     // on the lighting tab its effect chosen and moving on the keyboard picture.
     void expectWorkingPage(const SimKeyboard &keyboard, const Effect &effect) const
     {
         SCOPED_TRACE(keyboard.model().key.toStdString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownKeyboard() == pathOf(keyboard) && profileInUse(keyboard); },
-                                    testenv::kMustHappenMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return shownKeyboard() == pathOf(keyboard) && profileInUse(keyboard); },
+                            testenv::kMustHappenMs))
             << "shown: " << shownKeyboard().toStdString() << ", profile "
             << page->layerFilePath().toStdString();
         EXPECT_EQ(control<QComboBox>("comboBox_profileList")->currentText(), "Profile1");
@@ -187,10 +207,11 @@ protected:
     std::shared_ptr<SimKeyboard> receiver;
 };
 
-// The user chooses the slow keyboard and, before it has answered, goes back to the other one. The
-// wait for the first ends with the choice of the second: the second's page works at once, and the
-// first's late answer brings it neither files nor the page. Chosen again once it has answered, the
-// first keyboard's page works too.
+// The user chooses the slow keyboard and, before it has answered, goes back to the other one. Until
+// it answers nothing acts on a profile: the list no longer shows the other keyboard's profiles and
+// a click on the profile menu makes none in its file. The wait for the first ends with the choice
+// of the second: the second's page works at once, and the first's late answer brings it neither
+// files nor the page. Chosen again once it has answered, the first keyboard's page works too.
 TEST_F(SlowKeyboardWindow, MovingOnDuringTheWaitLeavesEveryKeyboardsPageWorking)
 {
     ASSERT_NO_FATAL_FAILURE(start(true));
@@ -200,9 +221,18 @@ TEST_F(SlowKeyboardWindow, MovingOnDuringTheWaitLeavesEveryKeyboardsPageWorking)
     ASSERT_FALSE(slow.isNull());
     ASSERT_EQ(devicepage::currentLink(*page), slow);
     ASSERT_FALSE(slow->isReady()) << "the keyboard answered before the page waited for it";
+    const QString cableFile = folderOf(*cable) + QStringLiteral("/appProfile_Default.xml");
+    ASSERT_EQ(profileCount(cableFile), 1);
+    EXPECT_EQ(control<QComboBox>("comboBox_profileList")->count(), 0);
+    expectProfileControlsUsable(false);
+    QTest::mouseClick(control("pushButton_ProfileOperate"), Qt::LeftButton);
+    auto *menu = page->findChild<DProfileMenuToolWidget *>();
+    EXPECT_FALSE(menu && testui::shownToUser(menu)) << "the profile menu opened during the wait";
+    ASSERT_FALSE(slow->isReady()) << "the keyboard answered before the user tried the menu";
 
     ASSERT_TRUE(chooseKeyboard(*cable));
     ASSERT_FALSE(slow->isReady()) << "the keyboard answered before the user moved on";
+    expectProfileControlsUsable(true);
     ASSERT_NO_FATAL_FAILURE(expectWorkingPage(*cable, kWave));
 
     // The slow keyboard answers now; the end of the wait that was given up comes with the answer.
@@ -211,6 +241,7 @@ TEST_F(SlowKeyboardWindow, MovingOnDuringTheWaitLeavesEveryKeyboardsPageWorking)
     EXPECT_EQ(shownKeyboard(), pathOf(*cable));
     EXPECT_TRUE(profileInUse(*cable));
     EXPECT_FALSE(QFileInfo::exists(folderOf(*receiver))) << "a keyboard left during its wait got files";
+    EXPECT_EQ(profileCount(cableFile), 1);
     ASSERT_NO_FATAL_FAILURE(expectWorkingPage(*cable, kWave));
 
     ASSERT_TRUE(chooseKeyboard(*receiver));
@@ -249,6 +280,7 @@ TEST_F(SlowKeyboardWindow, ADamagedProfileFoundAfterTheWaitIsReplacedAndTheLight
     ASSERT_FALSE(slow.isNull());
     ASSERT_FALSE(slow->isReady()) << "the keyboard answered before the page waited for it";
     EXPECT_EQ(QFileInfo(file).size(), cutOff.size()) << "the file was touched before the keyboard answered";
+    expectProfileControlsUsable(false);
 
     auto boxes = [&] {
         return simulated->window().findChildren<QMessageBox *>(QStringLiteral("profileFileDamagedBox"));
@@ -272,10 +304,12 @@ TEST_F(SlowKeyboardWindow, ADamagedProfileFoundAfterTheWaitIsReplacedAndTheLight
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, testenv::kMustHappenMs));
 
     EXPECT_EQ(control<QComboBox>("comboBox_profileList")->count(), 1);
+    expectProfileControlsUsable(true);
     ASSERT_NO_FATAL_FAILURE(expectWorkingPage(*receiver, kNeon));
     EXPECT_TRUE(boxes().isEmpty()) << "the user was told twice";
-    EXPECT_EQ(QFileInfo(file).dir().entryList({QStringLiteral("appProfile_Default.xml.broken-*")}, QDir::Files),
-              copies);
+    EXPECT_EQ(
+        QFileInfo(file).dir().entryList({QStringLiteral("appProfile_Default.xml.broken-*")}, QDir::Files),
+        copies);
 }
 
 } // namespace
