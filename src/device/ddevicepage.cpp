@@ -667,6 +667,16 @@ void DDevicePage::showBatteryGauge(bool shown)
     ui->label_ElectricityNum->setVisible(shown);
 }
 
+void DDevicePage::showWaiting(bool waiting)
+{
+    // The tabs, the profile row and Reset act on the shown keyboard's profile and link: usable
+    // again once its profile is loaded (or the wait ended without it).
+    const std::initializer_list<QWidget *> controls = {ui->frame_TabButtons, ui->frame_Profile, ui->frame_5,
+                                                       ui->pushButton_Reset, ui->widget_RightBottom};
+    for (QWidget *control : controls)
+        control->setEnabled(!waiting);
+}
+
 QPoint DDevicePage::calibrationKey() const
 {
     return magnetic->key();

@@ -288,6 +288,7 @@ private:
     void showKeysTab() override;
     void showProfile(int index, const char *path) override;
     void showBatteryGauge(bool shown) override;
+    void showWaiting(bool waiting) override;
     // The shown keyboard: its profile files, the profile it shows and the marks on its keys.
     KeyboardProfiles *profileFiles = nullptr;
 

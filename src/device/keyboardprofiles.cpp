@@ -52,7 +52,7 @@ void KeyboardProfiles::prepare(const hidStructInfoAll &record, std::function<voi
     // follows this one instead, so every preparation ends once.
     if (m_waiting)
         qCInfo(lcProfiles, "A profile set-up still waiting for its keyboard is replaced");
-    m_waiting = false;
+    setWaiting(false);
     if (done)
         m_pendingDone.push_back(std::move(done));
     const quint64 preparation = ++m_preparation;
@@ -64,13 +64,17 @@ void KeyboardProfiles::prepare(const hidStructInfoAll &record, std::function<voi
         finishPreparation();
         return;
     }
-    m_waiting = true;
+    // The keyboard shown before is no longer the row's: nothing done during the wait (a profile
+    // made, removed, renamed, reset or picked) may land in its file.
+    m_row->clearPath();
+    m_row->showList();
+    setWaiting(true);
     QPointer<DDeviceKeyboardLink> guard(link);
     m_readiness->whenReady(link, path, LinkReadiness::kProfileReadyWaitMs, this,
                            [this, preparation, record, guard, path](bool current) {
                                if (preparation != m_preparation)
                                    return; // a later preparation took over, with what follows
-                               m_waiting = false;
+                               setWaiting(false);
                                if (current && guard && m_host->shownLink() == guard) {
                                    if (!guard->isReady())
                                        m_readiness->markSilent(guard);
@@ -91,6 +95,14 @@ void KeyboardProfiles::finishPreparation()
     done.swap(m_pendingDone);
     for (const std::function<void()> &call : done)
         call();
+}
+
+void KeyboardProfiles::setWaiting(bool waiting)
+{
+    if (m_waiting == waiting)
+        return;
+    m_waiting = waiting;
+    m_host->showWaiting(waiting);
 }
 
 void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboardLink *link)

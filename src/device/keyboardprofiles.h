@@ -40,6 +40,10 @@ public:
         virtual void showProfile(int index, const char *path) = 0;
         // The status bar's battery gauge, for a keyboard that may have a battery.
         virtual void showBatteryGauge(bool shown) = 0;
+        // While the shown keyboard's profile waits for its link, the controls that act on a profile
+        // or a keyboard (tabs, profile row, Reset) are not usable: until the wait ends they would act
+        // on the file and keyboard shown before.
+        virtual void showWaiting(bool waiting) = 0;
     };
 
     // `row` keeps the file in use and the profile list; `readiness` the wait for a new link.
@@ -51,6 +55,7 @@ public:
     // its current profile; then calls `done`. Stops when another keyboard became the shown one
     // during the wait, `done` still called. A preparation started during another's wait replaces
     // it: the earlier one stops, and its `done` is called, once, when the one replacing it ends.
+    // During the wait the profile row holds no file, and the host shows the wait (showWaiting).
     void prepare(const hidStructInfoAll &record, std::function<void()> done = {});
     // A preparation waits for its keyboard's link.
     bool isPreparing() const { return m_waiting; }
@@ -76,6 +81,8 @@ private:
     void takeRecord(const hidStructInfoAll &record, DDeviceKeyboardLink *link);
     // The preparation ended: what was to follow it, and whatever it replaced, runs now.
     void finishPreparation();
+    // A preparation begins or stops waiting for its link; the host is told of each change.
+    void setWaiting(bool waiting);
     // The heavy-press keys of a magnetic keyboard, marked in the heavy-press colour.
     void markHeavyPressKeys(const QMap<int, keyboardButCustom *> &buttons);
 

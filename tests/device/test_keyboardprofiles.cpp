@@ -39,6 +39,7 @@ public:
             << QStringLiteral("profile %1 %2").arg(index).arg(QFileInfo(QFile::decodeName(path)).fileName());
     }
     void showBatteryGauge(bool shown) override { gauge = shown; }
+    void showWaiting(bool waiting) override { waits << waiting; }
 
     bool servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const override
     {
@@ -56,6 +57,7 @@ public:
     QMap<QString, DDeviceKeyboardLink *> links;
     QMap<int, keyboardButCustom *> keys;
     QStringList calls;
+    QList<bool> waits; // each change of the wait shown
     bool gauge = false;
 };
 
@@ -86,6 +88,7 @@ protected:
         host.shown = nullptr;
         host.links.clear();
         host.calls.clear();
+        host.waits.clear();
         host.gauge = false;
         notices.reset();
         files.reset();
@@ -281,22 +284,35 @@ TEST_F(KeyboardProfilesTest, ASecondPreparationOfTheSameKeyboardReadsItsStoredPr
 // the later keyboard is taken, and only its caller hears back.
 // Every preparation ends once: the one replaced during its wait ends with the one replacing it
 // (what follows it, such as the light engine's start, is never lost), and not again when its
-// keyboard answers later.
+// keyboard answers later. The host shows the wait while it lasts, and the profile row lets go of
+// the file of the keyboard shown before.
 TEST_F(KeyboardProfilesTest, APreparationDuringAnothersWaitReplacesItAndBothEndOnce)
 {
     auto slow = addKeyboard("TL104");
     auto quick = addKeyboard("TL87");
     ASSERT_TRUE(slow && quick);
     slow->setReplyDelay(std::chrono::milliseconds(400));
+    // The quick keyboard is shown first, its profile loaded.
+    DDeviceKeyboardLink *quickLink = openShown(*quick);
+    ASSERT_TRUE(waitFor([&] { return quickLink->isReady(); }, testenv::kMustHappenMs));
+    files->prepare(keyboardRecord(*quick));
+    ASSERT_TRUE(files->isLoaded());
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_TRUE(host.waits.isEmpty()) << "a keyboard that answered is not waited for";
+
     DDeviceKeyboardLink *slowLink = openShown(*slow);
     int slowDone = 0, quickDone = 0;
     files->prepare(keyboardRecord(*slow), [&] { ++slowDone; });
     ASSERT_TRUE(files->isPreparing());
+    EXPECT_EQ(host.waits, QList<bool>{true});
+    // Nothing done during the wait lands in the file of the keyboard shown before.
+    EXPECT_STREQ(row->path(), "");
+    EXPECT_EQ(list.count(), 0);
 
-    DDeviceKeyboardLink *quickLink = openShown(*quick);
-    ASSERT_TRUE(waitFor([&] { return quickLink->isReady(); }, testenv::kMustHappenMs));
+    host.shown = quickLink;
     files->prepare(keyboardRecord(*quick), [&] { ++quickDone; });
     EXPECT_FALSE(files->isPreparing());
+    EXPECT_EQ(host.waits, (QList<bool>{true, false}));
     EXPECT_EQ(quickDone, 1);
     EXPECT_EQ(slowDone, 1);
 
@@ -305,8 +321,10 @@ TEST_F(KeyboardProfilesTest, APreparationDuringAnothersWaitReplacesItAndBothEndO
     QCoreApplication::processEvents();
     EXPECT_EQ(slowDone, 1);
     EXPECT_EQ(quickDone, 1);
+    EXPECT_EQ(host.waits, (QList<bool>{true, false}));
     EXPECT_STREQ(files->record().hidPath, quick->path());
     EXPECT_TRUE(files->isLoaded());
+    EXPECT_EQ(list.count(), 1);
     EXPECT_FALSE(slowLink->isInitialLightStored());
 }
 

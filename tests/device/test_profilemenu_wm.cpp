@@ -126,6 +126,8 @@ TEST_F(ProfileMenuUnderWindowManager, TypingReachesTheRenameFieldAndEnterSaves)
     // Escape leaves the editor and keeps the stored name.
     openMenu();
     chooseRename();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->isActiveWindow(); }, 30000))
+        << "the page has the keyboard back";
     type("other");
     key("Escape");
     EXPECT_TRUE(QTest::qWaitFor([&] { return combo()->isVisible(); }, 30000));
