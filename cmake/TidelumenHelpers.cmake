@@ -61,7 +61,8 @@ function(tl_add_gtest name)
   list(FIND TL_LONG_TESTS ${name} rank)
   if(rank GREATER_EQUAL 0)
     math(EXPR cost "1000 - ${rank}")
-    set_tests_properties(${name} PROPERTIES COST ${cost})
+    # Several minutes each on a small machine under the sanitizers; a loaded one may take twice that.
+    set_tests_properties(${name} PROPERTIES COST ${cost} TIMEOUT 900)
   endif()
   # LeakSanitizer on every test program (tests/sanitizers/lsan.supp names what Qt's offscreen plugin,
   # libdbus and fontconfig keep to the end). The programs they start as children inherit it.

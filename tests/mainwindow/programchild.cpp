@@ -182,6 +182,14 @@ bool receiver(DDevicePage &page)
     return true;
 }
 
+// The page once the shown keyboard is ready (or the wait for it ended).
+bool shown(DDevicePage &page)
+{
+    waitUntilShown(page);
+    say(QStringLiteral("view"), view(page));
+    return true;
+}
+
 bool watch(DDevicePage &page, int seconds)
 {
     QString last;
@@ -667,6 +675,8 @@ int main(int argc, char **argv)
         bool ok = page != nullptr;
         if (ok && scenario == QLatin1String("receiver"))
             ok = receiver(*page);
+        else if (ok && scenario == QLatin1String("shown"))
+            ok = shown(*page);
         else if (ok && scenario == QLatin1String("watch"))
             ok = watch(*page, seconds);
         else if (ok && scenario == QLatin1String("download"))

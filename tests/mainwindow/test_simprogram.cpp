@@ -110,7 +110,7 @@ TEST_F(SimulatedProgram, StateFilesThatAreNoFilesAreSkippedWithALogLine)
             QFile::remove(file);
             ASSERT_TRUE(c.make(file)) << file.toStdString();
         }
-        const ProgramRun run = start({QStringLiteral("watch"), QStringLiteral("10")}, QStringLiteral("TL87"));
+        const ProgramRun run = start({QStringLiteral("shown")}, QStringLiteral("TL87"));
         ASSERT_EQ(run.value("scenario"), "done") << run.dump();
         EXPECT_TRUE(run.values("view").contains(QStringLiteral("shown=TL87; cards=TL87"))) << run.dump();
         for (const QString &file : files)
