@@ -177,10 +177,12 @@ void UpdateFirmwareInfoItem::applyTheme()
                        "QProgressBar::chunk{background-color: %2; border-radius: 6px;}")
             .arg(ThemeColors::css(c.UpgradeProgressBarTopColor),
                  ThemeColors::css(c.UpgradeProgressBarBottomColor)));
+    // The padding keeps the name off the rounded border in every language: the button's width is
+    // its text's width in this font and the padding, at least its minimum.
     m_update->setStyleSheet(
         QStringLiteral(
             "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;"
-            " font-weight: bold; font-size: 10pt; font-family: \"%4\";}"
+            " font-weight: bold; font-size: 10pt; font-family: \"%4\"; padding: 0px 10px;}"
             "QPushButton:hover{background-color: %2; border: 2px solid %5;}"
             "QPushButton:pressed{color: %5; background-color: %2; border: 2px solid %5;}"
             "QPushButton:disabled{color: %6;}")

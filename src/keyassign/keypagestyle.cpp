@@ -36,9 +36,12 @@ void styleKeyLabel(QLabel *keyLabel, const ThemeColors &c)
 
 void styleButton(QPushButton *button, const ThemeColors &c)
 {
+    // The padding keeps the name off the rounded border in every language: the button is as wide as
+    // its text in this font and the padding, at least its minimum.
     button->setStyleSheet(
         QStringLiteral(
-            "QPushButton{ border: 3px solid %1; background-color: %2; color: %3; border-radius: 8px; }"
+            "QPushButton{ border: 3px solid %1; background-color: %2; color: %3; border-radius: 8px;"
+            " padding: 0px 10px; }"
             "QPushButton:hover{ background-color: %2; border: 3px solid %4; }"
             "QPushButton:pressed{ color: %4; background-color: %2; border: 3px solid %4; }")
             .arg(ThemeColors::css(c.DeviceBorderColor), ThemeColors::css(c.DeviceRightBgColor),

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QGlyphRun>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -25,6 +28,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QtMath>
+
+#include <climits>
 
 namespace textfit {
 
@@ -334,6 +339,195 @@ inline QStringList paneOverflows(QWidget *root)
                             .arg(describe(contents))
                             .arg(over)
                             .arg(pane->viewport()->width());
+    }
+    return problems;
+}
+
+// The least room a button's text (or picture) keeps to the edge of the ground it is drawn on, each
+// side: a checked choice's rounded ground, a frame's border.
+constexpr int kGroundRoom = 6;
+
+inline bool sameColour(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 24 && qAbs(qGreen(a) - qGreen(b)) <= 24 &&
+           qAbs(qBlue(a) - qBlue(b)) <= 24;
+}
+
+// The colour that most of `r` shows in `shot`.
+inline QRgb commonColour(const QImage &shot, const QRect &r)
+{
+    QHash<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++count[shot.pixel(x, y) | 0xff000000u];
+    }
+    QRgb most = 0;
+    int seen = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > seen) {
+            seen = it.value();
+            most = it.key();
+        }
+    }
+    return most;
+}
+
+// How near what a button draws on its ground (text, picture) comes to that ground's edge on each
+// side, read from the pixels of `shot` inside `r`: the ground is the colour most of the button
+// shows; a side has an edge where the ground gives way to a border inside the button, or where the
+// button's ground differs from what lies around it. -1: no edge on that side, or nothing drawn.
+struct GroundGap
+{
+    int left = -1;
+    int right = -1;
+};
+
+inline GroundGap groundGap(const QImage &shot, const QRect &r)
+{
+    GroundGap gap;
+    if (r.width() < 8 || r.height() < 8 || !shot.rect().contains(r))
+        return gap;
+    const QRgb ground = commonColour(shot, r);
+    const QRect ring = r.adjusted(-1, -1, 1, 1) & shot.rect();
+    QHash<QRgb, int> around;
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        ++around[shot.pixel(x, ring.top()) | 0xff000000u];
+        ++around[shot.pixel(x, ring.bottom()) | 0xff000000u];
+    }
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        ++around[shot.pixel(ring.left(), y) | 0xff000000u];
+        ++around[shot.pixel(ring.right(), y) | 0xff000000u];
+    }
+    QRgb outside = ground;
+    int most = -1;
+    for (auto it = around.cbegin(); it != around.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            outside = it.key();
+        }
+    }
+    const bool ownGround = !sameColour(ground, outside);
+    const auto same = [&](int x, int y) { return sameColour(shot.pixel(x, y), ground); };
+    // The ground's sides, where the rows of its middle half begin and end in it (the rows above and
+    // below the text reach the ground's full width; the middle half is clear of rounded corners).
+    int x0 = r.right();
+    int x1 = r.left();
+    for (int y = r.top() + r.height() / 4; y <= r.bottom() - r.height() / 4; ++y) {
+        int first = r.left();
+        while (first <= r.right() && !same(first, y))
+            ++first;
+        int last = r.right();
+        while (last >= first && !same(last, y))
+            --last;
+        if (first <= last) {
+            x0 = qMin(x0, first);
+            x1 = qMax(x1, last);
+        }
+    }
+    if (x1 - x0 < r.width() / 2)
+        return gap;
+    // What is drawn on the ground, on every row that crosses the ground from edge to edge (near a
+    // rounded corner a border bends inwards, and the row meets it before the ground's side).
+    int left = INT_MAX;
+    int right = INT_MAX;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        if (!same(x0, y) || !same(x1, y) || (x0 > r.left() && same(x0 - 1, y)) ||
+            (x1 < r.right() && same(x1 + 1, y)))
+            continue;
+        int c0 = x0;
+        while (c0 <= x1 && same(c0, y))
+            ++c0;
+        if (c0 > x1)
+            continue;
+        int c1 = x1;
+        while (c1 >= c0 && same(c1, y))
+            --c1;
+        left = qMin(left, c0 - x0);
+        right = qMin(right, x1 - c1);
+    }
+    const bool leftEdge = ownGround || x0 > r.left();
+    const bool rightEdge = ownGround || x1 < r.right();
+    if (left != INT_MAX && leftEdge)
+        gap.left = left;
+    if (right != INT_MAX && rightEdge)
+        gap.right = right;
+    return gap;
+}
+
+// Buttons whose text (or picture) comes nearer than kGroundRoom to the edge of the ground it is
+// drawn on, measured in `shot`, the picture of `root`'s window as the user sees it.
+inline QStringList groundGapProblems(QWidget *root, const QImage &shot)
+{
+    QStringList problems;
+    QList<QAbstractButton *> buttons = root->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : qAsConst(buttons)) {
+        if (!b->isVisible() || b->window() != root->window() || b->text().trimmed().isEmpty() ||
+            qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+            continue;
+        const QRect r(b->mapTo(root, QPoint(0, 0)), b->size());
+        // A button partly scrolled away or cut is measured where it is whole.
+        if (seenArea(b).size() != b->size())
+            continue;
+        const GroundGap gap = groundGap(shot, r);
+        const int least = qMin(gap.left < 0 ? INT_MAX : gap.left, gap.right < 0 ? INT_MAX : gap.right);
+        if (least < kGroundRoom)
+            problems << QStringLiteral("%1 \"%2\": %3 px to the left edge of its ground, %4 px to the right")
+                            .arg(describe(b), plain(b->text()))
+                            .arg(gap.left)
+                            .arg(gap.right);
+    }
+    return problems;
+}
+
+inline double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : qPow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// Scroll boxes that hold more below than they show and do not show it: their bar must be shown,
+// whole inside the window, and its handle must stand out by 3:1 from what lies around it in `shot`.
+inline QStringList unmarkedScrolls(QWidget *root, const QImage &shot)
+{
+    QStringList problems;
+    for (QAbstractScrollArea *area : root->findChildren<QAbstractScrollArea *>()) {
+        if (!area->isVisible() || area->window() != root->window() || seenArea(area->viewport()).isEmpty())
+            continue;
+        const QScrollBar *bar = area->verticalScrollBar();
+        if (bar->maximum() <= bar->minimum())
+            continue;
+        const QString where =
+            QStringLiteral("%1 holds %2 px more than it shows").arg(describe(area)).arg(bar->maximum());
+        if (!bar->isVisible()) {
+            problems << where + QStringLiteral(", with no bar");
+            continue;
+        }
+        const QRect seen = seenArea(bar);
+        if (seen.size() != bar->size()) {
+            problems << where + QStringLiteral(", its bar cut to %1x%2 of %3x%4")
+                                    .arg(seen.width())
+                                    .arg(seen.height())
+                                    .arg(bar->width())
+                                    .arg(bar->height());
+            continue;
+        }
+        const QRect r(bar->mapTo(root, QPoint(0, 0)), bar->size());
+        double darkest = 1.0;
+        double lightest = 0.0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const double l = luminance(shot.pixel(x, y));
+                darkest = qMin(darkest, l);
+                lightest = qMax(lightest, l);
+            }
+        }
+        const double ratio = (lightest + 0.05) / (darkest + 0.05);
+        if (ratio < 3.0)
+            problems
+                << where + QStringLiteral(", its bar's handle stands out by %1:1 only").arg(ratio, 0, 'f', 2);
     }
     return problems;
 }
