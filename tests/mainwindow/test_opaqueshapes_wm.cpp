@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QImage screenArea(const QRect &r)
@@ -93,7 +95,13 @@ TEST(WithoutCompositor, PopupsAndDialogsShowWhatIsBeneathOutsideTheirOutline)
             return menu != nullptr;
         },
         testenv::kMustHappenMs));
-    QStringList wrong = uncoveredPixels(menu, menu->shapePath(), &window, 12);
+    // Read once the screen has come to rest: the window manager places and the window dims a moment
+    // after a pop-up or dialog is first exposed.
+    QStringList wrong;
+    const auto settled = [&](const std::function<QStringList()> &look) {
+        return QTest::qWaitFor([&] { return (wrong = look()).isEmpty(); }, testenv::kMustHappenMs);
+    };
+    settled([&] { return uncoveredPixels(menu, menu->shapePath(), &window, 12); });
     EXPECT_TRUE(wrong.isEmpty()) << "profile menu: " << wrong.join(QLatin1String("; ")).toStdString();
     menu->hide();
 
@@ -102,7 +110,7 @@ TEST(WithoutCompositor, PopupsAndDialogsShowWhatIsBeneathOutsideTheirOutline)
     QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
     ASSERT_FALSE(editor.isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
-    wrong = uncoveredPixels(editor, roundedOutline(editor, 14), &window, 3);
+    settled([&] { return uncoveredPixels(editor, roundedOutline(editor, 14), &window, 3); });
     EXPECT_TRUE(wrong.isEmpty()) << "macro editor: " << wrong.join(QLatin1String("; ")).toStdString();
     ASSERT_TRUE(clickShown(editor->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, testenv::kMustHappenMs));
@@ -110,7 +118,7 @@ TEST(WithoutCompositor, PopupsAndDialogsShowWhatIsBeneathOutsideTheirOutline)
     DSettingsDia *settings = nullptr;
     ASSERT_TRUE(showGeneralSettings(window, &settings));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-    wrong = uncoveredPixels(settings, roundedOutline(settings, 14), &window, 3);
+    settled([&] { return uncoveredPixels(settings, roundedOutline(settings, 14), &window, 3); });
     EXPECT_TRUE(wrong.isEmpty()) << "settings: " << wrong.join(QLatin1String("; ")).toStdString();
 }
 
