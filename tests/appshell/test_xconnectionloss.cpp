@@ -1,5 +1,7 @@
 // The program loses its X server (a logout, a crashed server) while a simulated keyboard streams
 // its light: it ends without a crash dump and without a sanitizer report, whenever that happens.
+#include "privatexserver.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -13,24 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A private X server on a display number it picks itself; empty when none could be started. It
-// never resets: the probes below connect and leave while the program starts, and a server resetting
-// after the last of them left can turn the program's connection away on a slow machine.
-QString startServer(QProcess &server)
-{
-    server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!server.waitForStarted(10000))
-        return QString();
-    QByteArray number;
-    while (!number.contains('\n') && server.state() == QProcess::Running && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    number = number.trimmed();
-    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-}
 
 // Takes the server away at once, as a crash or a lost session does, then removes the lock file
 // and socket it had no time to remove itself: left behind, they make every other X server started
@@ -153,7 +137,7 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
             home = makeHome();
             ASSERT_TRUE(home->isValid());
             server = std::make_unique<QProcess>();
-            display = startServer(*server);
+            display = privatexserver::start(*server);
             ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
             program = std::make_unique<QProcess>();
             QProcessEnvironment env = privateEnvironment(home->path(), display);
@@ -214,7 +198,7 @@ TEST(XConnectionLoss, AFirmwareWriteEndsCleanlyWhenTheXServerGoes)
             ASSERT_TRUE(home->isValid());
             ASSERT_TRUE(QDir().mkpath(home->path() + QStringLiteral("/keyboards")));
             server = std::make_unique<QProcess>();
-            display = startServer(*server);
+            display = privatexserver::start(*server);
             ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
             child = std::make_unique<QProcess>();
             QProcessEnvironment env = privateEnvironment(home->path(), display);

@@ -1,6 +1,7 @@
 // The X server goes away under connections of our own: they note it, and the process goes on to
 // end the way the program chooses (Xlib's own answer is exit() from whichever thread noticed).
 #include "inputhook.h"
+#include "privatexserver.h"
 
 #include <QProcess>
 #include <QTest>
@@ -11,29 +12,10 @@
 // Xlib after Qt: its macros clash with Qt names.
 #include "x11display.h"
 
-namespace {
-
-// A private server (never reset), the display number it chose, or empty.
-QString startServer(QProcess &server)
-{
-    server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!server.waitForStarted(10000))
-        return QString();
-    QByteArray number;
-    while (!number.contains('\n') && server.state() == QProcess::Running && server.waitForReadyRead(10000))
-        number += server.readAllStandardOutput();
-    number = number.trimmed();
-    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-}
-
-} // namespace
-
 TEST(XServerLoss, OurConnectionsNoteItAndTheProcessGoesOn)
 {
     QProcess server;
-    const QString display = startServer(server);
+    const QString display = privatexserver::start(server);
     ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
     const QByteArray previous = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.toLatin1());
