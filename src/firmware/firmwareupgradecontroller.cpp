@@ -60,6 +60,7 @@ bool FirmwareUpgradeController::checkFirmwareUpgrades(bool userInitiated)
 void FirmwareUpgradeController::onHaveCheckUpgradeFirmwareNUC()
 {
     // A keyboard found in its boot loader at start needs its update as much as a new version does.
+    m_listed = true;
     const bool stuck = m_sources.stuckKeyboards && !m_sources.stuckKeyboards().isEmpty();
     if (stuck || (m_sources.versionChanged && m_sources.versionChanged()))
         later(kAutomaticCheckDelayMs, [this] { ontheHidIntoFirmwareUpgradeWait(); });
@@ -78,8 +79,13 @@ void FirmwareUpgradeController::ontheHidIntoFirmwareUpgradeWait()
 
 void FirmwareUpgradeController::later(int delayMs, std::function<void()> call)
 {
+    ++m_stepsDue;
+    auto step = [this, call = std::move(call)] {
+        --m_stepsDue;
+        call();
+    };
     if (m_sources.schedule)
-        m_sources.schedule(delayMs, std::move(call));
+        m_sources.schedule(delayMs, std::move(step));
     else
-        QTimer::singleShot(delayMs, this, std::move(call));
+        QTimer::singleShot(delayMs, this, std::move(step));
 }

@@ -48,6 +48,9 @@ public:
     QList<hidStructInfoAll> upgradeableList() const { return m_upgradeable; }
     // 1 when the last check that found something was the user's, else 0.
     int userInitiated() const { return m_userInitiated; }
+    // Whether the automatic check or its offer is still to come: the keyboards have not been listed
+    // yet, or its delays have not run out.
+    bool automaticCheckPending() const { return !m_listed || m_stepsDue > 0; }
     const FirmwareCheck &check() const { return m_check; }
 
 signals:
@@ -68,4 +71,6 @@ private:
     QString m_newVersion;
     QList<hidStructInfoAll> m_upgradeable;
     int m_userInitiated = 0;
+    bool m_listed = false;
+    int m_stepsDue = 0;
 };

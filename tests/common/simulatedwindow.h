@@ -12,6 +12,7 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "userclick.h"
+#include "windowclicks.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -106,12 +107,18 @@ public:
     SimulatedBackend *backend() const { return HidDeviceManager::instance().simulatedBackend(); }
 
     // Shows the window and waits until its device page has opened the one keyboard; `page` and
-    // `memory` (the keyboard's onboard memory) are then set.
+    // `memory` (the keyboard's onboard memory) are then set. On a first start of a new version the
+    // program then offers the firmware update by itself: the user waits for it and closes it.
     ::testing::AssertionResult open()
     {
         window().show();
         if (!waitForSimulatedKeyboard(window(), &page, &memory))
             return ::testing::AssertionFailure() << "the simulated keyboard did not open";
+        // An offer waiting behind another dialog (a notice of the start) is the test's to meet.
+        if (!waitForOwnFirmwareCheck(window()))
+            return ::testing::AssertionFailure() << "the program's own firmware check did not end";
+        if (window().updateDialog() && window().updateDialog()->isVisible())
+            return closeUpdateDialog(window());
         return ::testing::AssertionSuccess();
     }
 

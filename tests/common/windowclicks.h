@@ -4,6 +4,7 @@
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
+#include "firmwareupgradecontroller.h"
 #include "userclick.h"
 
 #include <QAbstractButton>
@@ -50,10 +51,22 @@ inline ::testing::AssertionResult checkFirmwareInSettings(DMainWidget &window)
     return clickShown(settings->findChild<QAbstractButton *>(QStringLiteral("pushButton_UpgradeCheck")));
 }
 
-// The user closes the firmware update dialog with its close button, when one is open (the program
-// offers it by itself on a first start of a new version, over the window).
+// The program offers the firmware update by itself on a first start of a new version, a few seconds
+// after the keyboards are listed. The user waits until that check has run (on a loaded machine its
+// offer would otherwise come up in the middle of what follows); false when it never ends.
+inline bool waitForOwnFirmwareCheck(DMainWidget &window)
+{
+    FirmwareUpgradeController *check = window.firmwareController();
+    return !check || !check->automaticCheckPending() ||
+           QTest::qWaitFor([&] { return !check->automaticCheckPending(); }, testenv::kMustHappenMs);
+}
+
+// The user closes the firmware update dialog with its close button, when one is open, once the
+// program's own check has run.
 inline ::testing::AssertionResult closeUpdateDialog(DMainWidget &window)
 {
+    if (!waitForOwnFirmwareCheck(window))
+        return ::testing::AssertionFailure() << "the program's own firmware check did not end";
     DUpdateFirmwareDia *offer = window.updateDialog();
     if (!offer)
         return ::testing::AssertionSuccess();

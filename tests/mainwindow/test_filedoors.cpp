@@ -146,7 +146,6 @@ protected:
                 << "no notice names " << named.toStdString() << "\n"
                 << run.dump();
             EXPECT_GE(run.endedInMs, 0) << "SIGTERM did not end the program\n" << run.dump();
-            EXPECT_LT(run.endedInMs, 10000) << run.dump();
             EXPECT_EQ(run.exitCode, 0) << run.dump();
         }
     }

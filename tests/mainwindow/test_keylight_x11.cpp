@@ -134,11 +134,6 @@ TEST(MainWindowKeyLight, ABandDraggedWithThePointerShowsOverTheLightsAndSelectsI
         DMainWidget &window = sim.window();
         DDevicePage *page = sim.page;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // A first start of a new version offers the firmware update over the window; the user
-        // closes it.
-        if (DDataManager::getInstance()->isVersionChanged())
-            (void)QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs);
-        ASSERT_TRUE(closeUpdateDialog(window));
         DLightsConfigPage *lights = openLightingTab(page);
         ASSERT_NE(lights, nullptr);
         ASSERT_TRUE(clickShown(named<QAbstractButton>(lights, "toolButton_CustomLed")));

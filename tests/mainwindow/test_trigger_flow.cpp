@@ -20,15 +20,19 @@
 #include "simulatedbackend.h"
 #include "simulatedwindow.h"
 #include "userclick.h"
+#include "windowclicks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArrayList>
 #include <QCheckBox>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -148,6 +152,9 @@ protected:
         ASSERT_NE(trigger, nullptr);
         scale = trigger->findChild<DSensitivityShowWidget *>();
         ASSERT_NE(scale, nullptr);
+        // The program's own firmware offer comes over the window a moment after the keyboards are
+        // listed; the user closes it before going on.
+        ASSERT_TRUE(closeUpdateDialog(*window));
     }
     void openTriggerTab()
     {
@@ -334,6 +341,29 @@ TEST_F(TriggerTabFlow, LiveTravelIsClearedWhenTheCalibrationChanges)
 
 } // namespace
 
+// The deepest travel `scale` has shown. The key stays at the bottom for one report (30 ms): a
+// loaded machine can hand that report and the next ones over at once, so the scale is read between
+// any two events the program handles, not only when the test looks.
+class DeepestTravel : public QObject
+{
+public:
+    explicit DeepestTravel(DSensitivityShowWidget *scale) : m_scale(scale) { qApp->installEventFilter(this); }
+    ~DeepestTravel() override { qApp->removeEventFilter(this); }
+    int segments() const { return std::max(m_deepest, m_scale ? m_scale->liveTravel() : 0); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (m_scale)
+            m_deepest = std::max(m_deepest, m_scale->liveTravel());
+        return false;
+    }
+
+private:
+    QPointer<DSensitivityShowWidget> m_scale;
+    int m_deepest = 0;
+};
+
 // A key calibrated alone: the scale follows its travel to the bottom and back.
 TEST_F(TriggerTabFlow, CalibrationShowsTheKeysLiveTravel)
 {
@@ -342,8 +372,9 @@ TEST_F(TriggerTabFlow, CalibrationShowsTheKeysLiveTravel)
     ASSERT_TRUE(clickShown("checkBox_CalibrationMode"));
     ASSERT_TRUE(DDataManager::getInstance()->isCalibrationRunning());
     ASSERT_TRUE(clickKey(shownkeys::at(2, 5)));
+    DeepestTravel deepest(scale);
     ASSERT_TRUE(clickShown("pushButton_KeyCalibration"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scale->liveTravel() == 40; }, testenv::kMustHappenMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deepest.segments() == 40; }, testenv::kMustHappenMs))
         << "the key reached the bottom";
     EXPECT_TRUE(scale->isLiveTravelShown());
     ASSERT_TRUE(QTest::qWaitFor([&] { return toast() == QStringLiteral("The key calibration successful"); },
