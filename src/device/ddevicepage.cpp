@@ -24,6 +24,7 @@
 #include "keyboardbutcustom.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
+#include "lightenginerun.h"
 #include "magneticcalibration.h"
 #include "magneticreports.h"
 #include "mainhidinterface.h"
@@ -161,6 +162,7 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
 
     lightEngine = std::make_unique<lightDealMain>();
+    engineRun = new LightEngineRun(lightEngine.get(), this, this);
     viewFrame = new KeyboardViewFrame(ui->hidDeviceShowFrame, ui->label_Multiple, this);
     connect(ui->pushButton_MoreBig, &QPushButton::clicked, viewFrame, &KeyboardViewFrame::zoomIn);
     connect(ui->pushButton_MoreSmall, &QPushButton::clicked, viewFrame, &KeyboardViewFrame::zoomOut);
@@ -548,10 +550,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     currentLink = deviceLinks.value(path);
     currentHid = currentLink ? currentLink->hidInterface() : nullptr;
 
-    // Nothing may keep pointing at the buttons of the view about to be deleted.
-    for (auto &row : lightEngine->keyGrid)
-        std::fill(std::begin(row), std::end(row), nullptr);
-    lightEngine->sideButtons.clear();
+    engineRun->forgetKeys();
     viewFrame->build(record);
 
     const bool magnetic = dm->hidDeviceType() == devicetype::kMagnetic;
@@ -607,7 +606,7 @@ void DDevicePage::onLinkLateReady()
     prepareProfileFiles(profileFiles->record(), 0);
     if (currentLink == link && profileFiles->isLoaded()) {
         // The engine runs on the defaults it had; the profile's light replaces them.
-        stopLightEngineThreads();
+        engineRun->stopThreads();
         startLightEngine();
     }
 }
@@ -658,31 +657,6 @@ QPoint DDevicePage::calibrationKey() const
 void DDevicePage::setCalibrationKey(int x, int y)
 {
     magnetic->setKey(x, y);
-}
-
-void DDevicePage::stopLightEngine()
-{
-    if (lightEngine->isEffectThreadsRunning() || lightEngine->isStreamingRunning())
-        stopLightEngineThreads();
-}
-
-void DDevicePage::startLightEngine()
-{
-    viewFrame->copyKeyGrid(lightEngine->keyGrid);
-    keySelectFrame *keys = keyLayer();
-    lightEngine->sideButtons = keys ? keys->sideLightButtons() : QList<sideLightButtonCustom *>();
-    lightEngine->initMusicalRhythm(profileFiles->record().keyCount, 11, 30.0, 930.0);
-    lightEngine->loadLightConfigFromProfile();
-    lightEngine->setPreviewEnabled(true);
-    lightEngine->setLightThreadsRunning(true);
-    lightEngine->setLightSynchronous(true);
-}
-
-void DDevicePage::stopLightEngineThreads()
-{
-    lightEngine->setLightSynchronous(false);
-    lightEngine->setPreviewEnabled(false);
-    lightEngine->setLightThreadsRunning(false);
 }
 
 void DDevicePage::setDeviceListVisible(bool visible)
@@ -781,37 +755,6 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     default:
         break;
     }
-}
-
-// The light preview and streaming rest while the page is off screen: hidden to the tray, minimised
-// (the window system hides a minimised window's widgets spontaneously; without a window manager
-// only the window state tells) or behind another page.
-void DDevicePage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (QWidget *top = window(); top != watchedWindow) {
-        if (watchedWindow)
-            watchedWindow->removeEventFilter(this);
-        watchedWindow = top;
-        top->installEventFilter(this);
-    }
-    lightEngine->setOnScreen(!window()->isMinimized());
-}
-
-void DDevicePage::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    lightEngine->setOnScreen(false);
-}
-
-bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
-{
-    // Every event of the top-level window passes here: only its state changes matter.
-    if (watched == watchedWindow) {
-        if (event->type() == QEvent::WindowStateChange)
-            lightEngine->setOnScreen(isVisible() && !window()->isMinimized());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void DDevicePage::nameIconButtons()

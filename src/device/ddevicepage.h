@@ -7,6 +7,7 @@
 #include "keyboardprofiles.h"
 #include "keyboardviewframe.h"
 #include "keydragselection.h"
+#include "lightenginerun.h"
 #include "lighthandover.h"
 #include "linkreadiness.h"
 #include "profilerow.h"
@@ -64,7 +65,7 @@ public:
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
-    void stopLightEngine();
+    void stopLightEngine() { engineRun->stop(); }
     // Stops the light engine and closes every keyboard link, joining its I/O thread.
     void closeAllLinks();
     // The keyboard at `path` (of this model and link) is leaving for a firmware update: when it is
@@ -90,13 +91,7 @@ public:
     }
     void retranslate();
     void applyTheme();
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
-public:
     // Entry points of the keyboard opening and view building.
     void installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *drag);
     // The keys of the view on show (the view owns them); none before a view exists.
@@ -155,7 +150,6 @@ private:
     // The theme of the page's own widgets; applyTheme adds the tab pages and the keys.
     void applyOwnTheme();
     void nameIconButtons();
-    void stopLightEngineThreads();
     // Told once per run: the user pressing a text key again sees the reason already.
     void noticeTextKeyNotPasted();
 
@@ -170,8 +164,8 @@ private:
     DPerformancePage *performancePage = nullptr;
     DTriggerSettingPage *triggerSettingPage = nullptr;
     std::unique_ptr<lightDealMain> lightEngine;
-    // The top-level window whose minimising the page watches.
-    QPointer<QWidget> watchedWindow;
+    // The engine's run: started, stopped, resting while the page is off screen.
+    LightEngineRun *engineRun = nullptr;
     // The shown keyboard's view, its zoom and key grid.
     KeyboardViewFrame *viewFrame = nullptr;
     bool lightLayerTestView = false;
@@ -208,7 +202,7 @@ public:
     void prepareProfileFiles(hidStructInfoAll record, int) { profileFiles->prepare(record); }
     void loadCurrentProfile() { profileFiles->load(); }
     void refreshProfileListAndKeyMarks() { profileFiles->showProfiles(); }
-    void startLightEngine();
+    void startLightEngine() { engineRun->start(*viewFrame, profileFiles->record().keyCount); }
     void saveCustomLightScheme() { lighting->saveScheme(); }
 
 private:
