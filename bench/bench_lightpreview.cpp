@@ -12,6 +12,7 @@
 // switched back on afterwards. The streaming figure adds what the keyboards get: Wave previewed and streamed
 // to the open keyboard, alone and with two more keyboards plugged in that are streamed the same frames
 // through their own I/O threads.
+#include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dlightsconfigpage.h"
@@ -145,7 +146,9 @@ void BM_PreviewWholeProgramCpu(benchmark::State &state)
     const char *effect = kEffectButtons[state.range(0)];
     auto *page = s_window->findChild<DDevicePage *>();
     auto *lights = s_window->findChild<DLightsConfigPage *>();
-    if (!page || !lights || !button(lights, effect)) {
+    // Key presses reach the light engine the way the keyboard's do: through the key page.
+    auto *keys = s_window->findChild<DCustomKeysPage *>();
+    if (!page || !lights || !keys || !button(lights, effect)) {
         state.SkipWithError("no lighting page");
         return;
     }
@@ -182,7 +185,7 @@ void BM_PreviewWholeProgramCpu(benchmark::State &state)
             runEvents(300);
             if (pressing) {
                 ++presses;
-                page->onInteractLightsPointXY(presses % 6, (presses * 7) % 22);
+                emit keys->sigInteractLightsPointXY(presses % 6, (presses * 7) % 22);
             }
         }
         cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0;

@@ -15,16 +15,16 @@
 #include "devicestatusrules.h"
 #include "dlightsconfigpage.h"
 #include "donboarddownload.h"
-#include "downloadprofilesource.h"
+#include "downloadlauncher.h"
 #include "dperformancepage.h"
 #include "dragshowarea.h"
 #include "dtriggersettingpage.h"
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
 #include "keyboardbutcustom.h"
-#include "keyboardlinkdownloadport.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
+#include "lightenginerun.h"
 #include "magneticcalibration.h"
 #include "magneticreports.h"
 #include "mainhidinterface.h"
@@ -45,9 +45,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QSettings>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QUrl>
 
@@ -136,7 +134,9 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->frame_Url->setVisible(
         !companyLink.isEmpty() &&
         settingskeys::value(*defaults, settingskeys::Key::MainPageCompanyLinkShown).toBool());
-    connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
+    connect(
+        ui->label_Url, &QLabel::linkActivated, this, [this] { QDesktopServices::openUrl(QUrl(companyLink)); },
+        Qt::DirectConnection);
 
     ui->label_ElectricityNum->setBatteryLevel(60);
 
@@ -152,6 +152,9 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     hotPlug = new HotPlug(
         this, [] { return DeviceEnumeration::run().attached; }, this);
     connect(hotPlug, &HotPlug::sigAttachedChanged, this, &DDevicePage::sigAttachedKeyboardsChanged);
+    connect(ui->pushButton_ProfileOperate, &QPushButton::clicked, profiles, &ProfileRow::showMenu);
+    connect(ui->pushButton_Save, &QPushButton::clicked, profiles, &ProfileRow::saveName);
+    connect(ui->pushButton_Cancel, &QPushButton::clicked, profiles, &ProfileRow::cancelRename);
     connect(profiles, &ProfileRow::sigNotice, this, [this](const QString &text, bool centred) {
         notice->showNotice(text, centred ? rect().center() : noticeAnchor());
     });
@@ -159,12 +162,25 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
 
     lightEngine = std::make_unique<lightDealMain>();
+    engineRun = new LightEngineRun(lightEngine.get(), this, this);
+    viewFrame = new KeyboardViewFrame(ui->hidDeviceShowFrame, ui->label_Multiple, this);
+    connect(ui->pushButton_MoreBig, &QPushButton::clicked, viewFrame, &KeyboardViewFrame::zoomIn);
+    connect(ui->pushButton_MoreSmall, &QPushButton::clicked, viewFrame, &KeyboardViewFrame::zoomOut);
     lighting = new LightHandover(this, lightEngine.get(), this);
     dragSelection = new KeyDragSelection(this, this);
+    connect(viewFrame, &KeyboardViewFrame::sigInstalled, this, [this] {
+        shareKeyLayer();
+        dragSelection->setView(viewFrame->view(), viewFrame->dragArea());
+    });
+    connect(viewFrame, &KeyboardViewFrame::sigKeysBuilt, this, &DDevicePage::shareKeyLayer);
+    downloads = new DownloadLauncher(this, this);
+    connect(downloads, &DownloadLauncher::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     readiness = new LinkReadiness(this, this);
     profileFiles = new KeyboardProfiles(this, profiles, readiness, lightEngine.get(), this);
     connect(profileFiles, &KeyboardProfiles::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     connect(lighting, &LightHandover::sigNotice, this, &DDevicePage::onEveryPageBackTip);
+    sleepTimes = new SleepTimes([this] { return currentLink; }, this);
+    connect(sleepTimes, &SleepTimes::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
     // Themed as it is built: style sheets given before the tab pages exist and before anything is
     // polished cost one polish when the window is shown, not a second pass over every widget.
@@ -190,20 +206,18 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->label_Charging->hide();
 
     battery = new BatteryStatus({ui->label_ElectricityNum, ui->label_Charging, ui->label_Mode}, this);
-    sleepTimes = new SleepTimes([this] { return currentLink; }, this);
-    connect(sleepTimes, &SleepTimes::sigNotice, this, &DDevicePage::onEveryPageBackTip);
 
-    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
-            &DDevicePage::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, profiles,
+            [this](const QString &macroIndex) { profiles->refreshMacroCopies(macroIndex); });
     DDataManager *dm = DDataManager::getInstance();
-    connect(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
-            &DDevicePage::onQueryDynamicDisplaySensitivityNum);
-    connect(dm, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
-            &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
-    connect(dm, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
-            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
-    connect(dm, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
-            &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
+    connect(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum, magnetic,
+            &MagneticCalibration::queryKeyTrigger);
+    connect(dm, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, magnetic,
+            &MagneticCalibration::pickKey);
+    connect(dm, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, magnetic,
+            &MagneticCalibration::keyCalibrated);
+    connect(dm, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, magnetic,
+            &MagneticCalibration::allKeysStatus);
 
     QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
 
@@ -238,35 +252,40 @@ void DDevicePage::createSubPages()
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
     connect(customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
-            &DDevicePage::onTheKeyboardIntoDownloading);
-    connect(customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
-            &DDevicePage::onAutoIntoCustomKeysPage);
-    connect(customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this,
-            &DDevicePage::onInteractLightsPointXY);
+    connect(customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, downloads,
+            [this] { downloads->start(keyButtons(), profiles->folder(), currentLink); });
+    connect(downloads, &DownloadLauncher::sigFinished, customKeysPage,
+            &DCustomKeysPage::stopDownloadAnimation);
+    connect(customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, [this] {
+        ui->toolButton_CustomKey->setChecked(true);
+        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+    });
+    connect(customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, lighting, &LightHandover::keyPressed);
 
     lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
     ui->page_LightsConfig->layout()->addWidget(lightsConfigPage);
     connect(lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
-    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,
-            &DDevicePage::onLightConfigHaveChanged);
-    connect(lightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
-            &DDevicePage::onCustomLightItemHaveChanged);
-    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
-            &DDevicePage::onLightConfigHaveChanged_Custom);
+    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, lighting,
+            &LightHandover::keyboardTypeChosen);
+    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, lighting,
+            [this](int, const colorInfoData &data) { lighting->sideTypeChosen(data); });
+    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, lighting,
+            [this](int, const colorInfoData &data) { lighting->configChanged(data); });
+    connect(lightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, lighting,
+            [this](int slot, const QString &scheme) { lighting->showScheme(slot, scheme); });
+    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, lighting,
+            [this](int, const colorInfoData &data) { lighting->paintSelectedKeys(data); });
 
     performancePage = new DPerformancePage(ui->page_Performance);
     ui->page_Performance->layout()->addWidget(performancePage);
-    connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
-            &DDevicePage::onResetoreCurrentProfile);
-    connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
-            &DDevicePage::onLightAndKeyboardSleepTime);
-    connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, profiles, &ProfileRow::restore);
+    connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, sleepTimes, &SleepTimes::apply);
+    connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this,
+            [this](int f1, int f2, int f3, int f4) {
+                if (currentLink)
+                    currentLink->setWinLock(f1, f2, f3, f4);
+            });
     connect(performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
             &DDevicePage::onEveryPageBackTip);
 
@@ -274,41 +293,42 @@ void DDevicePage::createSubPages()
     ui->page_TriggerSetting->layout()->addWidget(triggerSettingPage);
     magnetic = new MagneticCalibration(
         [this] {
-            return MagneticCalibration::Targets{currentHid, currentLink, keyboardView, dragArea};
+            return MagneticCalibration::Targets{currentHid, currentLink, viewFrame->view(),
+                                                viewFrame->dragArea()};
         },
         triggerSettingPage, ui->widget_MoveTip, this);
     connect(magnetic, &MagneticCalibration::sigNotice, this, &DDevicePage::onEveryPageBackTip);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
-            &DDevicePage::onMagnetsKeysApplyConfig);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
-            &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,
-            &DDevicePage::onKeyAntiShakeCurrentNum);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this,
-            &DDevicePage::onKeyRateOfReturnCurrentNum);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this,
-            &DDevicePage::onCalibrationMode);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
-            &DDevicePage::onKeyCalibrationStartRuning);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
-            &DDevicePage::onAllKeysCalibrationMode);
+    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, magnetic,
+            &MagneticCalibration::applyActuation);
+    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, magnetic,
+            &MagneticCalibration::restoreDefaultSensitivity);
+    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, magnetic,
+            &MagneticCalibration::setAntiShake);
+    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, magnetic,
+            &MagneticCalibration::setReportRate);
+    connect(triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, magnetic,
+            &MagneticCalibration::setCalibrationMode);
+    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, magnetic,
+            &MagneticCalibration::calibrateKey);
+    connect(triggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, magnetic,
+            &MagneticCalibration::setAllKeysMode);
     connect(triggerSettingPage, &DTriggerSettingPage::sigSomeMessageTip_TriggerPage, this,
             &DDevicePage::onEveryPageBackTip);
 }
 
 keySelectFrame *DDevicePage::keyLayer() const
 {
-    return keyboardView ? keyboardView->keyLayer() : nullptr;
+    return viewFrame->keyLayer();
 }
 
 QList<keyboardButCustom *> DDevicePage::keyButtons() const
 {
-    return keyLayer() ? keyLayer()->keyButtons() : QList<keyboardButCustom *>();
+    return viewFrame->keyButtons();
 }
 
 QMap<int, keyboardButCustom *> DDevicePage::keyButtonMap() const
 {
-    return keyLayer() ? keyLayer()->keyButtonMap() : QMap<int, keyboardButCustom *>();
+    return viewFrame->keyButtonMap();
 }
 
 // The tab pages reach the keys through the view's key layer, which the view makes when it is built.
@@ -320,34 +340,44 @@ void DDevicePage::shareKeyLayer()
 
 void DDevicePage::installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *drag)
 {
-    keyboardView = view;
-    dragArea = drag;
-    zoom = 1.0f;
-    shareKeyLayer();
-    if (keyboardView)
-        keyboardView->setSelectionOverlay(dragArea);
-    dragSelection->setView(keyboardView, dragArea);
+    viewFrame->install(view, drag);
 }
 
 void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
 {
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
-            &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigTextKeyNotPasted, this, &DDevicePage::onTextKeyNotPasted);
+    // The keyboard's profile-switch keys.
+    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, [this](int index) {
+        if (currentLink)
+            profiles->switchTo(index);
+    });
+    connect(link, &DDeviceKeyboardLink::sigTextKeyNotPasted, this, &DDevicePage::noticeTextKeyNotPasted);
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
-            &DDevicePage::onSendChargingStatusAndElectricity);
+            [this](int charging, int electricity, int mode, int is24GValid, const QString &serial) {
+                battery->report(charging, electricity, mode, is24GValid, serial, profileFiles->serial(),
+                                shownModel());
+            });
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
     connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this,
-            &DDevicePage::onSleepTimeSetSuccessful);
+            [this] { sleepTimes->acknowledged(); });
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
-            &DDevicePage::onLightConfigHaveChanged_HidSend);
+            [this](int hidType, int ledType) { lighting->keyboardReportedLight(hidType, ledType); });
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
-            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
-    connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this,
-            &DDevicePage::onTheKeyboardModeChanged);
+            [this](int hidType, int ledType, int scheme) {
+                lighting->keyboardReportedScheme(hidType, ledType, scheme);
+            });
+    connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, [this](int mode) {
+        if (hidDeviceJoinFrame *view = viewFrame->view())
+            view->setPictureVariant(mode);
+    });
     connect(link, &DDeviceKeyboardLink::sigLateReady, this, &DDevicePage::onLinkLateReady);
-    connect(link, &DDeviceKeyboardLink::sigDeviceGone, this, &DDevicePage::onKeyboardDeviceGone);
-    connect(link, &DDeviceKeyboardLink::sigKeyTravelMaxReported, this, &DDevicePage::onKeyTravelMaxReported);
+    // A link that found its device gone: handled like a removal of that path.
+    connect(link, &DDeviceKeyboardLink::sigDeviceGone, this,
+            [this](const QString &path) { hotPlug->deviceGone(path); });
+    // Only the shown keyboard's key-travel maximum reaches the trigger tab.
+    connect(link, &DDeviceKeyboardLink::sigKeyTravelMaxReported, this, [this, link](int travelMax) {
+        if (link == currentLink)
+            showKeyTravelMax(travelMax);
+    });
 }
 
 void DDevicePage::connectDeviceCard(DDeviceListItem *card)
@@ -500,7 +530,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
     if (!card)
         card = cards->value(utf8Of(record.hidPath));
 
-    if (keyboardView)
+    if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
         keyboardView->setLightView(false);
     stopLightEngine();
     cards->forgetCurrent();
@@ -520,66 +550,8 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     currentLink = deviceLinks.value(path);
     currentHid = currentLink ? currentLink->hidInterface() : nullptr;
 
-    zoom = 1.0f;
-    ui->label_Multiple->setText(QString::number(static_cast<double>(zoom), 'f', 1));
-
-    // Nothing may keep pointing at the buttons of the view about to be deleted.
-    for (auto &row : lightEngine->keyGrid)
-        std::fill(std::begin(row), std::end(row), nullptr);
-    lightEngine->sideButtons.clear();
-    for (auto &row : keyButtonGrid)
-        std::fill(std::begin(row), std::end(row), nullptr);
-    // The view and drag area are children of the container this page made; a view installed from
-    // outside (no container) belongs to whoever installed it.
-    delete viewContainer;
-    viewContainer = nullptr;
-    keyboardView = nullptr;
-    dragArea = nullptr;
-
-    // Zoomed in, a large keyboard outgrows the frame: the view scrolls instead of being cut off.
-    auto *scroll =
-        ui->hidDeviceShowFrame->findChild<QScrollArea *>(QStringLiteral("scrollArea_KeyboardView"));
-    if (!scroll) {
-        scroll = new QScrollArea(ui->hidDeviceShowFrame);
-        scroll->setObjectName(QStringLiteral("scrollArea_KeyboardView"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setAlignment(Qt::AlignCenter);
-        scroll->setStyleSheet(
-            QStringLiteral("QScrollArea#scrollArea_KeyboardView{background: transparent;}"));
-        scroll->viewport()->setAutoFillBackground(false);
-        ui->hidDeviceShowFrame->layout()->addWidget(scroll);
-    }
-    viewContainer = new QWidget(scroll->viewport());
-    viewContainer->setAutoFillBackground(false);
-    auto *view = new hidDeviceJoinFrame(viewContainer);
-    auto *drag = new dragShowArea(viewContainer);
-    installKeyboardView(view, drag);
-    const QStringList rgb = dm->getThemeColors().TextCheckedColor.split(QLatin1Char(','));
-    if (rgb.size() == 3)
-        drag->setColor(rgb[0].trimmed().toInt(), rgb[1].trimmed().toInt(), rgb[2].trimmed().toInt());
-
-    view->setWindowFlag(Qt::WindowStaysOnTopHint);
-    view->buildKeyboardView(record);
-    shareKeyLayer();
-
-    auto *stack = new QStackedLayout(viewContainer);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(view);
-    stack->addWidget(drag);
-    scroll->setWidget(viewContainer);
-
-    const QList<keyboardButCustom *> buttons = keyButtons();
-    if (buttons.size() == 6 * 22) {
-        for (int n = 0; n < buttons.size(); ++n)
-            keyButtonGrid[n / 22][n % 22] = buttons[n];
-    } else {
-        qCWarning(lcOpening, "Keyboard view of %s has %d key buttons; the key grid stays empty",
-                  qUtf8Printable(utf8Of(record.modelKey)), static_cast<int>(buttons.size()));
-    }
-
-    view->showMode(hidDeviceJoinFrame::ViewMode::Keys);
+    engineRun->forgetKeys();
+    viewFrame->build(record);
 
     const bool magnetic = dm->hidDeviceType() == devicetype::kMagnetic;
     ui->frame_TabButtons->setMinimumWidth(magnetic ? 250 : 200);
@@ -616,7 +588,7 @@ bool DDevicePage::refuseWhileDownloading()
 {
     // A download works on a snapshot of one keyboard's profile; switching under it would show
     // something other than what is being written.
-    if (!onboardDownload || !onboardDownload->isRunning())
+    if (!downloads->isRunning())
         return false;
     notice->showNotice(DOnboardDownload::busyText(), noticeAnchor());
     return true;
@@ -634,7 +606,7 @@ void DDevicePage::onLinkLateReady()
     prepareProfileFiles(profileFiles->record(), 0);
     if (currentLink == link && profileFiles->isLoaded()) {
         // The engine runs on the defaults it had; the profile's light replaces them.
-        stopLightEngineThreads();
+        engineRun->stopThreads();
         startLightEngine();
     }
 }
@@ -643,7 +615,7 @@ void DDevicePage::showKeysTab()
 {
     ui->toolButton_CustomKey->setChecked(true);
     onCurIndexChangedMainPage(0);
-    if (keyboardView)
+    if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
         keyboardView->leaveLightView();
 }
 
@@ -685,81 +657,6 @@ QPoint DDevicePage::calibrationKey() const
 void DDevicePage::setCalibrationKey(int x, int y)
 {
     magnetic->setKey(x, y);
-}
-
-// The magnetic settings and the calibration are MagneticCalibration's work.
-void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
-                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
-{
-    magnetic->applyActuation(selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
-                             strengthNum_QuickTrigger_R);
-}
-void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
-{
-    magnetic->restoreDefaultSensitivity();
-}
-void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
-{
-    magnetic->queryKeyTrigger(indexX, indexY);
-}
-void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
-{
-    magnetic->setAntiShake(KeyAntiShakeNum);
-}
-void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
-{
-    magnetic->setReportRate(rateOfReturnNumDel);
-}
-void DDevicePage::onCalibrationMode(int selMode)
-{
-    magnetic->setCalibrationMode(selMode);
-}
-void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
-{
-    magnetic->pickKey(keyPointX, keyPointY);
-}
-void DDevicePage::onKeyCalibrationStartRuning()
-{
-    magnetic->calibrateKey();
-}
-void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
-{
-    magnetic->keyCalibrated(keyCalibrationStatus);
-}
-void DDevicePage::onAllKeysCalibrationMode(int selMode)
-{
-    magnetic->setAllKeysMode(selMode);
-}
-void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
-{
-    magnetic->allKeysStatus(keyCalibrationStatus);
-}
-
-void DDevicePage::stopLightEngine()
-{
-    if (lightEngine->isEffectThreadsRunning() || lightEngine->isStreamingRunning())
-        stopLightEngineThreads();
-}
-
-void DDevicePage::startLightEngine()
-{
-    for (int row = 0; row < 6; ++row)
-        std::copy(std::begin(keyButtonGrid[row]), std::end(keyButtonGrid[row]),
-                  std::begin(lightEngine->keyGrid[row]));
-    keySelectFrame *keys = keyLayer();
-    lightEngine->sideButtons = keys ? keys->sideLightButtons() : QList<sideLightButtonCustom *>();
-    lightEngine->initMusicalRhythm(profileFiles->record().keyCount, 11, 30.0, 930.0);
-    lightEngine->loadLightConfigFromProfile();
-    lightEngine->setPreviewEnabled(true);
-    lightEngine->setLightThreadsRunning(true);
-    lightEngine->setLightSynchronous(true);
-}
-
-void DDevicePage::stopLightEngineThreads()
-{
-    lightEngine->setLightSynchronous(false);
-    lightEngine->setPreviewEnabled(false);
-    lightEngine->setLightThreadsRunning(false);
 }
 
 void DDevicePage::setDeviceListVisible(bool visible)
@@ -804,12 +701,12 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
     // Before a keyboard view exists there are no layers to arrange.
     if (selIndex == kTabLights) {
-        if (keyboardView)
+        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
             keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Selection);
         if (keys)
             keys->showSideLights(true);
     } else {
-        if (keyboardView)
+        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
             keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Keys);
         if (keys) {
             keys->showSideLights(false);
@@ -818,11 +715,11 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
 
     if (selIndex == kTabTrigger) {
-        if (keyboardView)
+        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
             keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Selection);
         if (keys)
             keys->showSideLights(false);
-        if (dragArea)
+        if (dragShowArea *dragArea = viewFrame->dragArea())
             dragArea->setActive(true);
         if (keys)
             keys->setKeysHoverHighlight(true);
@@ -860,43 +757,6 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
 }
 
-void DDevicePage::onAutoIntoCustomKeysPage()
-{
-    ui->toolButton_CustomKey->setChecked(true);
-    ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-}
-
-// The light preview and streaming rest while the page is off screen: hidden to the tray, minimised
-// (the window system hides a minimised window's widgets spontaneously; without a window manager
-// only the window state tells) or behind another page.
-void DDevicePage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (QWidget *top = window(); top != watchedWindow) {
-        if (watchedWindow)
-            watchedWindow->removeEventFilter(this);
-        watchedWindow = top;
-        top->installEventFilter(this);
-    }
-    lightEngine->setOnScreen(!window()->isMinimized());
-}
-
-void DDevicePage::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    lightEngine->setOnScreen(false);
-}
-
-bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
-{
-    // Every event of the top-level window passes here: only its state changes matter.
-    if (watched == watchedWindow) {
-        if (event->type() == QEvent::WindowStateChange)
-            lightEngine->setOnScreen(isVisible() && !window()->isMinimized());
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void DDevicePage::nameIconButtons()
 {
     // These buttons show pictures only: a screen reader reads their names, the tips' texts where
@@ -913,12 +773,6 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
     notice->showNotice(strTip, noticeAnchor());
 }
 
-void DDevicePage::onLickActivited(QString str)
-{
-    Q_UNUSED(str)
-    QDesktopServices::openUrl(QUrl(companyLink));
-}
-
 void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
     customKeysPage->setInteractLightHook(false, 0);
@@ -930,57 +784,23 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
     emit sigShowSeniorKeysPage();
 }
 
-void DDevicePage::on_pushButton_Test_clicked()
-{
-    if (keyboardView && keyboardView->keyLayer())
-        (void)keyboardView->keyLayer()->pos();
-}
-
 void DDevicePage::on_pushButton_ChangModeTest_clicked()
 {
     lightLayerTestView = !lightLayerTestView;
     if (lightLayerTestView) {
-        if (keyboardView)
+        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
             keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Selection);
         ui->label_ChangModeTest->setText(QStringLiteral("Light"));
     } else {
-        if (keyboardView)
+        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
             keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Keys);
         ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
     }
 }
 
-// ---- Zoom -------------------------------------------------------------------------------------
-
-void DDevicePage::on_pushButton_MoreBig_clicked()
-{
-    if (ui->label_Multiple->text() == QLatin1String("2.0"))
-        return;
-    zoom += 0.1f;
-    ui->label_Multiple->setText(QString::number(zoom, 'f', 1));
-    if (keyboardView)
-        keyboardView->setScale(zoom, true);
-}
-
-void DDevicePage::on_pushButton_MoreSmall_clicked()
-{
-    if (ui->label_Multiple->text() == QLatin1String("1.0"))
-        return;
-    zoom -= 0.1f;
-    ui->label_Multiple->setText(QString::number(zoom, 'f', 1));
-    if (keyboardView)
-        keyboardView->setScale(zoom, true);
-}
-
 void DDevicePage::triggerSelectionChanged()
 {
     triggerSettingPage->resetDynamicDisplaySensitivityNum();
-}
-
-void DDevicePage::onKeyTravelMaxReported(int travelMax)
-{
-    if (sender() == currentLink)
-        showKeyTravelMax(travelMax);
 }
 
 void DDevicePage::showKeyTravelMax(int travelMax)
@@ -1070,7 +890,7 @@ void DDevicePage::applyOwnTheme()
     noticeFont.setPixelSize(14);
     notice->setNoticeFont(noticeFont);
 
-    if (dragArea) {
+    if (dragShowArea *dragArea = viewFrame->dragArea()) {
         const QColor drag = themeColor(dm->getThemeColors().TextCheckedColor, 255);
         dragArea->setColor(drag.red(), drag.green(), drag.blue());
     }
@@ -1090,111 +910,17 @@ void DDevicePage::applyOwnTheme()
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     ui->widget_MoveTip->hide();
 
-    ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{ background-color: %1;}").arg(ThemeColors::css(c.DeviceLeftBgColor)));
-    ui->label->setStyleSheet(
-        QStringLiteral("QLabel#label{color: %1;}").arg(ThemeColors::css(c.TextDefaultColor)));
-    ui->frame_Url->setStyleSheet(devicepagestyle::linkFrame(c));
-    ui->label_Url->setStyleSheet(
-        QStringLiteral("QLabel#label_Url{color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
-    ui->widget_DeviceCards->setStyleSheet(
-        QStringLiteral("QWidget#widget_DeviceCards{ background-color: %1; }")
-            .arg(ThemeColors::css(c.DeviceLeftBgColor)));
-    scrollSheet = devicepagestyle::listScrollBar(c);
+    devicepagestyle::applyTo(*ui, c, bold, normal);
     cards->applyTheme();
-    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: %1; }")
-                                       .arg(ThemeColors::css(c.DeviceRightBgColor)));
-    ui->comboBox_profileList->setStyleSheet(devicepagestyle::profileList(c));
-    ui->lineEdit_profileName->setStyleSheet(devicepagestyle::profileName(c));
-    ui->label_Tip->setStyleSheet(
-        QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
-    ui->label_TipModels->setStyleSheet(
-        QStringLiteral("QLabel#label_TipModels{ color: %1;}").arg(ThemeColors::css(c.TextDefaultColor)));
-    QFont tipFont = bold;
-    tipFont.setPointSize(20);
-    ui->label_Tip->setFont(tipFont);
-    ui->label_Mode->setStyleSheet(
-        QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
-    QFont modeFont = normal;
-    modeFont.setPointSize(13);
-    ui->label_Mode->setFont(modeFont);
-    ui->widget_RightBottom->setStyleSheet(
-        QStringLiteral("QWidget#widget_RightBottom { border: none; border-top: 3px solid %1; }")
-            .arg(ThemeColors::css(c.DeviceBorderColor)));
-    QFont titleFont = normal;
-    titleFont.setPointSize(12);
-    ui->label->setFont(titleFont);
-    ui->pushButton_Reset->setStyleSheet(devicepagestyle::resetButton(c));
-    QFont resetFont = normal;
-    resetFont.setPointSize(11);
-    ui->pushButton_Reset->setFont(resetFont);
 
-    QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
-}
-
-void DDevicePage::onScrollSheetSet()
-{
-    ui->widget_DeviceList->setStyleSheet(scrollSheet);
+    QTimer::singleShot(200, this, [this, sheet = devicepagestyle::listScrollBar(c)] {
+        ui->widget_DeviceList->setStyleSheet(sheet);
+    });
 }
 
 // ---- Filled by the device-list, opening, profile, status, calibration, lighting and download work.
 
-void DDevicePage::onTheKeyboardIntoDownloading()
-{
-    if (!onboardDownload) {
-        onboardDownload = new DOnboardDownload(DownloadProfileSource::sdk(), this);
-        connect(onboardDownload, &DOnboardDownload::sigDownloadFinished, this,
-                [this](bool ok, const QString &text) {
-                    if (customKeysPage)
-                        customKeysPage->stopDownloadAnimation();
-                    if (ok || text == DOnboardDownload::failureText()) {
-                        if (notice)
-                            notice->showNotice(text, noticeAnchor());
-                        return;
-                    }
-                    // A refusal names a file or a limit and what to change: a toast fades before
-                    // it is read, so it stays in a box until dismissed, without blocking the window.
-                    auto *box = new QMessageBox(QMessageBox::Warning,
-                                                QCoreApplication::translate("DCustomKeysPage", "Download"),
-                                                text, QMessageBox::Ok, this);
-                    box->setObjectName(QStringLiteral("downloadRefusedBox"));
-                    box->setTextFormat(Qt::PlainText);
-                    box->setAttribute(Qt::WA_DeleteOnClose);
-                    box->open();
-                });
-    }
-    if (onboardDownload->isRunning())
-        return;
-    // The download works on copies: the key view, the current keyboard and its folder may change
-    // while it waits for the keyboard.
-    DDataManager *dm = DDataManager::getInstance();
-    DownloadSnapshot snapshot;
-    for (keyboardButCustom *key : keyButtons())
-        snapshot.keyCodes.append(key ? key->keyCode() : 0);
-    snapshot.profileDir = profiles->folder();
-    char seniorPath[DDataManager::kPathBufferSize] = {};
-    dm->seniorKeyXmlPath(seniorPath);
-    snapshot.seniorKeyXmlPath =
-        QByteArray(seniorPath, static_cast<int>(qstrnlen(seniorPath, sizeof seniorPath)));
-    snapshot.magnetic = dm->isMagneticKeyboard();
-    // A damaged advanced-key store would refuse every download: it is made anew first (the user
-    // is told where the copy went).
-    if (snapshot.magnetic && *seniorPath)
-        dm->ensureStoreUsable(seniorPath, userstores::Kind::SeniorKey);
-    KeyboardLinkDownloadPort *port = nullptr;
-    if (currentLink) {
-        port = new KeyboardLinkDownloadPort(currentLink, onboardDownload, onboardDownload);
-        connect(onboardDownload, &DOnboardDownload::sigDownloadFinished, port, &QObject::deleteLater);
-    }
-    onboardDownload->start(port, snapshot);
-}
-// The keyboard's profile-switch keys, the reset and the layer switch.
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    if (currentLink)
-        profiles->switchTo(changeProfileIndex);
-}
+// The reset and the layer switch.
 
 void DDevicePage::on_pushButton_Reset_clicked()
 {
@@ -1202,7 +928,7 @@ void DDevicePage::on_pushButton_Reset_clicked()
         if (DDataManager::getInstance()->hidDeviceType() != devicetype::kMagnetic)
             return std::chrono::milliseconds(0);
         // The keyboard takes its default sensitivity before the reset follows.
-        onMagnetsKeyboardDefaultSensitivity();
+        magnetic->restoreDefaultSensitivity();
         return std::chrono::milliseconds(250);
     });
 }
@@ -1216,13 +942,7 @@ void DDevicePage::profileRestored()
         currentLink->querySleepTimes();
 }
 
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroName)
-    profiles->refreshMacroCopies(strMacroIndex);
-}
-
-void DDevicePage::onTextKeyNotPasted()
+void DDevicePage::noticeTextKeyNotPasted()
 {
     if (textKeyNoticeShown)
         return;
@@ -1322,7 +1042,7 @@ void DDevicePage::keyboardLeft(const QString &gone)
     const bool wasCurrent = (card && card == cards->current()) || (link && link == currentLink);
     if (wasCurrent) {
         profiles->keyboardLeft();
-        if (keyboardView)
+        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
             keyboardView->setLightView(false);
         stopLightEngine();
         customKeysPage->setInteractLightHook(false, 0);
@@ -1390,13 +1110,13 @@ ProfileOperations::Defaults DDevicePage::defaults() const
 
 void DDevicePage::clearKeySelection()
 {
-    if (keyboardView)
+    if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
         keyboardView->selectKeysInRect(0, 0, 0, 0);
 }
 
 void DDevicePage::setDragPainting(bool on)
 {
-    if (dragArea)
+    if (dragShowArea *dragArea = viewFrame->dragArea())
         dragArea->setActive(on);
 }
 
@@ -1408,7 +1128,7 @@ void DDevicePage::setKeysHoverHighlight(bool on)
 
 QList<keyboardButCustom *> DDevicePage::selectedKeys() const
 {
-    return keyboardView ? keyboardView->dragSelectedKeys() : QList<keyboardButCustom *>();
+    return viewFrame->view() ? viewFrame->view()->dragSelectedKeys() : QList<keyboardButCustom *>();
 }
 
 void DDevicePage::setInteractiveLight(bool on)
@@ -1476,7 +1196,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         card->setDeviceInfo(record);
         if (d.dropCurrent) {
             profiles->keyboardLeft();
-            if (keyboardView)
+            if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
                 keyboardView->setLightView(false);
             stopLightEngine();
             cards->forgetCurrent();
@@ -1505,44 +1225,6 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
 
 void DDevicePage::onUpdateDeviceListShow()
 {
-    const DDeviceListItem *shown = cards->current();
-    const QString currentPath = shown ? pathOf(shown->deviceRecord()) : QString();
-    QList<devicestatus::CardEntry> entries;
-    QMap<QString, hidStructInfoAll> records;
-    for (auto it = cards->cards().cbegin(); it != cards->cards().cend(); ++it) {
-        const hidStructInfoAll r = it.value()->deviceRecord();
-        entries.append({it.key(), r.online == 1, r.linkType});
-        records.insert(it.key(), r);
-    }
-    const QString currentKey = shown ? cards->keyOf(cards->current()) : QString();
-    const QList<QString> order = devicestatus::orderCards(currentKey, entries);
-
-    cards->clear();
-    attachedRecords.clear();
-
-    DDeviceListItem *current = nullptr;
-    for (const QString &key : order) {
-        const hidStructInfoAll r = records.value(key);
-        const QString path = pathOf(r);
-        const bool attached = r.online == 1 || linkTypeOf(r.linkType) == LinkType::Receiver;
-        DDeviceListItem *card = cards->append(attached ? path : modelOf(r), r);
-        if (attached)
-            attachedRecords.insert(path, r);
-        if (!currentPath.isEmpty() && path == currentPath)
-            current = card;
-    }
-    cards->select(current);
+    attachedRecords = cards->rebuildInStatusOrder();
     qCDebug(lcPage) << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
-}
-
-void DDevicePage::onTheKeyboardModeChanged(int mode)
-{
-    if (keyboardView)
-        keyboardView->setPictureVariant(mode);
-}
-
-void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
-{
-    if (currentLink)
-        currentLink->setWinLock(feature1, feature2, feature3, feature4);
 }

@@ -5,7 +5,9 @@
 #include "hidstructinfoall.h"
 #include "hotplug.h"
 #include "keyboardprofiles.h"
+#include "keyboardviewframe.h"
 #include "keydragselection.h"
+#include "lightenginerun.h"
 #include "lighthandover.h"
 #include "linkreadiness.h"
 #include "profilerow.h"
@@ -33,7 +35,7 @@ class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DeviceCardList;
 class DLightsConfigPage;
-class DOnboardDownload;
+class DownloadLauncher;
 class DPerformancePage;
 class DTriggerSettingPage;
 class MagneticCalibration;
@@ -63,7 +65,7 @@ public:
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
-    void stopLightEngine();
+    void stopLightEngine() { engineRun->stop(); }
     // Stops the light engine and closes every keyboard link, joining its I/O thread.
     void closeAllLinks();
     // The keyboard at `path` (of this model and link) is leaving for a firmware update: when it is
@@ -89,13 +91,7 @@ public:
     }
     void retranslate();
     void applyTheme();
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
-public:
     // Entry points of the keyboard opening and view building.
     void installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *drag);
     // The keys of the view on show (the view owns them); none before a view exists.
@@ -131,81 +127,20 @@ signals:
 
 public slots:
     void onCurIndexChangedMainPage(int selIndex);
-    void onAutoIntoCustomKeysPage();
     void onEveryPageBackTip(QString strTip);
-    void onLickActivited(QString str);
-    void onScrollSheetSet();
 
     void on_toolButton_MacroDialog_clicked();
     void on_toolButton_SeniorKey_clicked();
-    void on_pushButton_Test_clicked();
     void on_pushButton_ChangModeTest_clicked();
-    void on_pushButton_MoreBig_clicked();
-    void on_pushButton_MoreSmall_clicked();
 
-    // Device list, opening, profiles, status, calibration, lighting and download: each filled by
-    // the work that owns it. Connected here so that every sender already reaches the page.
+    // Device list, opening, the layer switch and the receivers' status; the tab pages and the
+    // links reach the page's collaborators directly (connected as the pages and links are made).
     void onLoadDeviceList();
     void onHidItemMouseClicked(hidStructInfoAll record);
-    void onTimerChangingBatteryNum() { battery->step(); }
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
-    void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
-    void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
-    void onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
-    void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
-    void onTheKeyboardIntoDownloading();
-    void onInteractLightsPointXY(int indexX, int indexY) { lighting->keyPressed(indexX, indexY); }
-    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data)
-    {
-        lighting->keyboardTypeChosen(lightIndex, data);
-    }
-    void onSelectCurrentLightTypeIndex_Side(int, colorInfoData data) { lighting->sideTypeChosen(data); }
-    void onLightConfigHaveChanged(int, colorInfoData data) { lighting->configChanged(data); }
-    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString)
-    {
-        lighting->showScheme(flagIndex, strCustomLightIndex);
-    }
-    void onLightConfigHaveChanged_Custom(int, colorInfoData data) { lighting->paintSelectedKeys(data); }
-    void onResetoreCurrentProfile() { profiles->restore(); }
-    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
-    {
-        sleepTimes->apply(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    }
-    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
-    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
-                                  int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R);
-    void onMagnetsKeyboardDefaultSensitivity();
-    void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
-    void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
-    void onCalibrationMode(int selMode);
-    void onKeyCalibrationStartRuning();
-    void onAllKeysCalibrationMode(int selMode);
-    void on_pushButton_ProfileOperate_clicked() { profiles->showMenu(); }
-    void on_pushButton_Save_clicked() { profiles->saveName(); }
-    void on_pushButton_Cancel_clicked() { profiles->cancelRename(); }
-    void on_comboBox_profileList_currentIndexChanged(QString) { profiles->listChosen(); }
     void on_pushButton_Reset_clicked();
-    void onCustomEventChangProfile(int changeProfileIndex);
-    // Told once per run: the user pressing a text key again sees the reason already.
-    void onTextKeyNotPasted();
-    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                            int is24GValid, QString strCurrentSN)
-    {
-        battery->report(ChargingStatus, Electricity, KeyboardMode, is24GValid, strCurrentSN,
-                        profileFiles->serial(), shownModel());
-    }
+    void on_comboBox_profileList_currentIndexChanged(QString) { profiles->listChosen(); }
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
-    void onSleepTimeSetSuccessful() { sleepTimes->acknowledged(); }
-    void onLightConfigHaveChanged_HidSend(int hidType, int ledType)
-    {
-        lighting->keyboardReportedLight(hidType, ledType);
-    }
-    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
-    {
-        lighting->keyboardReportedScheme(hidType, ledType, usingCustomIndex);
-    }
-    void onTheKeyboardModeChanged(int mode);
 
     // Rebuilds the device cards: the current keyboard first, then cables, receivers, the rest.
     void onUpdateDeviceListShow();
@@ -215,7 +150,8 @@ private:
     // The theme of the page's own widgets; applyTheme adds the tab pages and the keys.
     void applyOwnTheme();
     void nameIconButtons();
-    void stopLightEngineThreads();
+    // Told once per run: the user pressing a text key again sees the reason already.
+    void noticeTextKeyNotPasted();
 
     std::unique_ptr<Ui::DDevicePage> ui;
     std::unique_ptr<DeviceCardList> cards;
@@ -227,14 +163,11 @@ private:
     DLightsConfigPage *lightsConfigPage = nullptr;
     DPerformancePage *performancePage = nullptr;
     DTriggerSettingPage *triggerSettingPage = nullptr;
-    QString scrollSheet;
     std::unique_ptr<lightDealMain> lightEngine;
-    // The top-level window whose minimising the page watches.
-    QPointer<QWidget> watchedWindow;
-    QWidget *viewContainer = nullptr;
-    hidDeviceJoinFrame *keyboardView = nullptr;
-    dragShowArea *dragArea = nullptr;
-    float zoom = 1.0f;
+    // The engine's run: started, stopped, resting while the page is off screen.
+    LightEngineRun *engineRun = nullptr;
+    // The shown keyboard's view, its zoom and key grid.
+    KeyboardViewFrame *viewFrame = nullptr;
     bool lightLayerTestView = false;
     QMap<QString, hidStructInfoAll> attachedRecords;
     QMap<QString, int> dongleStates;
@@ -242,10 +175,9 @@ private:
     DDeviceKeyboardLink *currentLink = nullptr;
     int threadIndexCounter = 0;
     MainHidInterFace *currentHid = nullptr;
-    keyboardButCustom *keyButtonGrid[6][22] = {};
     // The shown keyboard's profile file and the profile row.
     ProfileRow *profiles = nullptr;
-    DOnboardDownload *onboardDownload = nullptr; // made on the first Download press
+    DownloadLauncher *downloads = nullptr;
     BatteryStatus *battery = nullptr;
     SleepTimes *sleepTimes = nullptr;
     // The model of the keyboard the page works for.
@@ -270,7 +202,7 @@ public:
     void prepareProfileFiles(hidStructInfoAll record, int) { profileFiles->prepare(record); }
     void loadCurrentProfile() { profileFiles->load(); }
     void refreshProfileListAndKeyMarks() { profileFiles->showProfiles(); }
-    void startLightEngine();
+    void startLightEngine() { engineRun->start(*viewFrame, profileFiles->record().keyCount); }
     void saveCustomLightScheme() { lighting->saveScheme(); }
 
 private:
@@ -328,20 +260,10 @@ public:
     QString layerFilePath() const { return profiles->layerFilePath(); }
 
 public slots:
-    void onCloseMenuWidow() { profiles->closeMenu(); }
-    void onProfileCreate() { profiles->create(); }
-    void onProfileDelete() { profiles->remove(); }
-    void onProfileExport() { profiles->exportCurrent(); }
-    void onProfileImport() { profiles->importFile(); }
-    void onProfileModifyName() { profiles->startRename(); }
     // Code 11: a keyboard arrived, 12: one went away; the path is not used, the page enumerates.
     void onHidDeviceConnectChanging(int code, QString) { hotPlug->notify(code); }
-    // A link found its device gone: handled like a removal of that path.
-    void onKeyboardDeviceGone(QString strCurrentHidPath) { hotPlug->deviceGone(strCurrentHidPath); }
     // A link that had kept silent finished its start-up exchange.
     void onLinkLateReady();
-    // A keyboard reported its key-travel maximum; only the shown keyboard's reaches the trigger tab.
-    void onKeyTravelMaxReported(int travelMax);
 
 private:
     // What the hot-plug rounds ask of the page.

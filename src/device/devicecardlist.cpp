@@ -1,6 +1,7 @@
 #include "devicecardlist.h"
 
 #include "ddevicelistitem.h"
+#include "devicestatusrules.h"
 #include "fixedtext.h"
 #include "modelinfo.h"
 
@@ -12,6 +13,13 @@ QString pathOf(const hidStructInfoAll &record)
 {
     const std::string_view path = fixedtext::view(record.hidPath);
     return QString::fromUtf8(path.data(), static_cast<int>(path.size()));
+}
+
+// The path and model as the status rules key them.
+template <std::size_t N> QString latin1Of(const char (&field)[N])
+{
+    const std::string_view v = fixedtext::view(field);
+    return QString::fromLatin1(v.data(), static_cast<int>(v.size()));
 }
 
 } // namespace
@@ -116,4 +124,34 @@ void DeviceCardList::applyTheme()
 {
     for (DDeviceListItem *card : qAsConst(m_cards))
         card->applyTheme();
+}
+
+QMap<QString, hidStructInfoAll> DeviceCardList::rebuildInStatusOrder()
+{
+    const QString currentPath = m_current ? latin1Of(m_current->deviceRecord().hidPath) : QString();
+    QList<devicestatus::CardEntry> entries;
+    QMap<QString, hidStructInfoAll> records;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
+        const hidStructInfoAll r = it.value()->deviceRecord();
+        entries.append({it.key(), r.online == 1, r.linkType});
+        records.insert(it.key(), r);
+    }
+    const QString currentKey = m_current ? keyOf(m_current) : QString();
+    const QList<QString> order = devicestatus::orderCards(currentKey, entries);
+
+    clear();
+    QMap<QString, hidStructInfoAll> attached;
+    DDeviceListItem *current = nullptr;
+    for (const QString &key : order) {
+        const hidStructInfoAll r = records.value(key);
+        const QString path = latin1Of(r.hidPath);
+        const bool isAttached = r.online == 1 || linkTypeOf(r.linkType) == LinkType::Receiver;
+        DDeviceListItem *card = append(isAttached ? path : latin1Of(r.modelKey), r);
+        if (isAttached)
+            attached.insert(path, r);
+        if (!currentPath.isEmpty() && path == currentPath)
+            current = card;
+    }
+    select(current);
+    return attached;
 }

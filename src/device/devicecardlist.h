@@ -44,6 +44,10 @@ public:
     // The current card first, then cabled keyboards, receivers, and offline cards; a card in the
     // layout that is no longer kept is deleted.
     void reorder();
+    // Makes the cards anew in the order of the keyboards' status (devicestatus::orderCards), the
+    // current card staying selected; returns the records of the keyboards attached now (online, or
+    // behind a receiver) by path.
+    QMap<QString, hidStructInfoAll> rebuildInStatusOrder();
     // The cards in the order the list shows them.
     QList<DDeviceListItem *> inListOrder() const;
     void applyTheme();

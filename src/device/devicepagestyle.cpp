@@ -1,6 +1,7 @@
 #include "devicepagestyle.h"
 
 #include "themecolors.h"
+#include "ui_ddevicepage.h"
 
 namespace devicepagestyle {
 
@@ -69,6 +70,45 @@ QString resetButton(const ThemeColors &c)
         .arg(ThemeColors::css(c.DeviceBorderColor), ThemeColors::css(c.DeviceRightBgColor),
              ThemeColors::css(c.TextDefaultColor), ThemeColors::css(c.DeviceRightBgColor),
              ThemeColors::css(c.DeviceRightBgColor), ThemeColors::css(c.TextCheckedColor));
+}
+
+void applyTo(Ui::DDevicePage &ui, const ThemeColors &c, const QFont &bold, const QFont &normal)
+{
+    ui.frame->setStyleSheet(
+        QStringLiteral("QFrame#frame{ background-color: %1;}").arg(ThemeColors::css(c.DeviceLeftBgColor)));
+    ui.label->setStyleSheet(
+        QStringLiteral("QLabel#label{color: %1;}").arg(ThemeColors::css(c.TextDefaultColor)));
+    ui.frame_Url->setStyleSheet(linkFrame(c));
+    ui.label_Url->setStyleSheet(
+        QStringLiteral("QLabel#label_Url{color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
+    ui.widget_DeviceCards->setStyleSheet(QStringLiteral("QWidget#widget_DeviceCards{ background-color: %1; }")
+                                             .arg(ThemeColors::css(c.DeviceLeftBgColor)));
+    ui.frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: %1; }")
+                                      .arg(ThemeColors::css(c.DeviceRightBgColor)));
+    ui.comboBox_profileList->setStyleSheet(profileList(c));
+    ui.lineEdit_profileName->setStyleSheet(profileName(c));
+    ui.label_Tip->setStyleSheet(
+        QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
+    ui.label_TipModels->setStyleSheet(
+        QStringLiteral("QLabel#label_TipModels{ color: %1;}").arg(ThemeColors::css(c.TextDefaultColor)));
+    QFont tipFont = bold;
+    tipFont.setPointSize(20);
+    ui.label_Tip->setFont(tipFont);
+    ui.label_Mode->setStyleSheet(
+        QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(ThemeColors::css(c.TextCheckedColor)));
+    QFont modeFont = normal;
+    modeFont.setPointSize(13);
+    ui.label_Mode->setFont(modeFont);
+    ui.widget_RightBottom->setStyleSheet(
+        QStringLiteral("QWidget#widget_RightBottom { border: none; border-top: 3px solid %1; }")
+            .arg(ThemeColors::css(c.DeviceBorderColor)));
+    QFont titleFont = normal;
+    titleFont.setPointSize(12);
+    ui.label->setFont(titleFont);
+    ui.pushButton_Reset->setStyleSheet(resetButton(c));
+    QFont resetFont = normal;
+    resetFont.setPointSize(11);
+    ui.pushButton_Reset->setFont(resetFont);
 }
 
 } // namespace devicepagestyle
