@@ -126,21 +126,13 @@ tsan_build="${TL_TSAN_BUILD_DIR:-$root/build-tsan}"
 generator_for "$tsan_build"
 cmake -S "$root" -B "$tsan_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_TSAN=ON -DTL_WERROR=$werror \
       -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTL_BUILD_TESTS=ON -DTL_UNITY_TESTS=ON >/dev/null
-# Of those, CI runs the programs that are clean under ThreadSanitizer today; `ctest -L tsan` in the
-# ThreadSanitizer build lists every program that starts threads of ours. Not yet here: the
-# download scenario (its key-press recorder is read while the simulator's thread appends), the
-# key-assignment binding and PC-key flows (a release inside Qt Widgets under the launch page), the
-# application, platform and lighting-flow programs (timing checks that the instrumented build misses),
-# and the x11 programs.
-tsan_programs=(
-  tl_device_tests tl_download_link_tests tl_opening_tests tl_devicepage_tests tl_devicepage_opening_tests
-  tl_linkreadiness_tests tl_keyboardprofiles_tests tl_hotplug_tests tl_lightengine_tests tl_lightstream_tests
-  tl_lightmusic_tests tl_lighting_tests tl_firmware_tests
-)
+# The programs come from the labels (`ctest -L tsan`), not from a list here; those labelled
+# tsan_pending too are not yet clean and wait (TL_TSAN_PENDING in tests/CMakeLists.txt says why).
+# The x11 and wm programs run on Xvfb servers of their own, as above.
+mapfile -t tsan_programs < <(cd "$tsan_build" && ctest -N -L tsan -LE tsan_pending 2>/dev/null |
+  sed -n 's/^ *Test *#[0-9]*: *//p')
 cmake --build "$tsan_build" -j"$jobs" --target "${tsan_programs[@]}"
-tsan_pattern="^($(
-  IFS='|'
-  echo "${tsan_programs[*]}"
-))\$"
-( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -R "$tsan_pattern" ) || status=1
+( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -L tsan -LE 'x11|tsan_pending' ) || status=1
+run_x11_phase x11 "$tsan_build" -L tsan -L x11 -LE 'wm|tsan_pending'
+run_x11_phase wm "$tsan_build" -L tsan -L wm -LE tsan_pending
 exit $status
