@@ -4,7 +4,6 @@
 #include "keyinjector.h"
 #include "simulatedbackend.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 SimulatedHost::SimulatedHost(QObject *parent) : QObject(parent) {}
@@ -13,12 +12,10 @@ SimulatedHost::~SimulatedHost() = default;
 
 void SimulatedHost::connectTo(SimulatedBackend &sim, HotplugMonitor *monitor)
 {
-    static QPointer<SimulatedHost> s_host;
-    if (!s_host)
-        s_host = new SimulatedHost(QCoreApplication::instance());
+    // Never deleted: the keyboards' thread may queue a call to it up to the end of the process
+    // (keyboards unplugged as the program ends), after the application object's children are gone.
+    static SimulatedHost *const s_host = new SimulatedHost(nullptr);
     s_host->m_monitor = monitor;
-    // The keyboards' thread reaches the host through this pointer until the application object
-    // goes: the host is never deleted before it.
     SimulatedHost *const host = s_host;
     sim.setPlugObserver([host](const QByteArray &path, uint16_t vendorId, uint16_t productId, bool plugged) {
         QMetaObject::invokeMethod(host, "plugged", Qt::QueuedConnection, Q_ARG(QByteArray, path),

@@ -15,7 +15,7 @@ class SimulatedBackend;
 // keys, media keys and mouse functions they type (to the X server, as a real keyboard's reach
 // it). The keyboards' thread queues calls by name with plain values: Qt copies them into the
 // event the GUI thread owns, where a functor would be built on one thread and run and freed on the
-// other. One for the process, on the GUI thread, going with the application object.
+// other. One for the process, on the GUI thread.
 class SimulatedHost : public QObject
 {
     Q_OBJECT
