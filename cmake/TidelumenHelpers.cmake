@@ -55,6 +55,10 @@ function(tl_add_gtest name)
   tl_starts_threads(${name} "${ARG_LIBS}" threads)
   if(threads)
     set_property(TEST ${name} APPEND PROPERTY LABELS tsan)
+    # Not yet clean under ThreadSanitizer (tests/CMakeLists.txt says why): scripts/test.sh leaves it out.
+    if(name IN_LIST TL_TSAN_PENDING)
+      set_property(TEST ${name} APPEND PROPERTY LABELS tsan_pending)
+    endif()
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
   # The longest programs start first, in the order of the list (tests/CMakeLists.txt).

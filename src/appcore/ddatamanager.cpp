@@ -233,15 +233,17 @@ void DDataManager::reportUnreadableStore(const QString &file, const QString &why
 
 void DDataManager::reportFileNotice(const QString &text)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, text] {
-            if (m_fileNotices.contains(text))
-                return;
-            m_fileNotices.append(text);
-            emit sigFileNotice(text);
-        },
-        Qt::QueuedConnection);
+    // Called by name: the text is copied into the event the data manager's thread owns, where a
+    // functor would be built on the calling thread and run and freed on the other.
+    QMetaObject::invokeMethod(this, "addFileNotice", Qt::QueuedConnection, Q_ARG(QString, text));
+}
+
+void DDataManager::addFileNotice(const QString &text)
+{
+    if (m_fileNotices.contains(text))
+        return;
+    m_fileNotices.append(text);
+    emit sigFileNotice(text);
 }
 
 QString DDataManager::keepAside(const QString &file)

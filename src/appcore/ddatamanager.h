@@ -182,6 +182,8 @@ signals:
 
 private:
     static bool storePath(char *buffer, const char *path);
+    // The GUI-thread half of reportFileNotice, queued to by name.
+    Q_INVOKABLE void addFileNotice(const QString &text);
 
     QString m_appDataPath;
     QString m_userConfigPath;

@@ -22,7 +22,9 @@ int largestPictureSide()
 
 QSize pictureAreaSize(const QString &model)
 {
-    const QSize size = pictureAreaSize(ModelCatalogue::instance().find(model));
+    // Asked by the picture cache's decoders too: a copy, taken under the catalogue's lock.
+    const std::optional<ModelInfo> info = ModelCatalogue::instance().findCopy(model);
+    const QSize size = pictureAreaSize(info ? &*info : nullptr);
     if (!size.isEmpty())
         return size;
     // A model the user described without a picture size takes the size of its layout.
@@ -97,7 +99,7 @@ QString drawnPictureName(const QString &model, int variant)
 
 bool describedByUser(const QString &model)
 {
-    const ModelInfo *info = ModelCatalogue::instance().find(model);
+    const std::optional<ModelInfo> info = ModelCatalogue::instance().findCopy(model); // any thread
     return info && !info->userFolder.isEmpty();
 }
 

@@ -82,7 +82,8 @@ QString resourcePath(const QString &model)
 
 bool readModel(const QString &model, QByteArray *text, QString *error)
 {
-    if (const ModelInfo *info = ModelCatalogue::instance().find(model))
+    // Read by the picture cache's decoders too: a copy, taken under the catalogue's lock.
+    if (const std::optional<ModelInfo> info = ModelCatalogue::instance().findCopy(model))
         return ModelCatalogue::readLayout(*info, text, error);
     // A model the catalogue does not list has its layout among ours or none.
     ModelInfo unlisted;

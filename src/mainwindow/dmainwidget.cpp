@@ -18,7 +18,6 @@
 #include "focusring.h"
 #include "hiddevicemanager.h"
 #include "hotplugmonitor.h"
-#include "keyinjector.h"
 #include "keylayout.h"
 #include "memoryrelease.h"
 #include "modelcatalogue.h"
@@ -26,6 +25,7 @@
 #include "screenfit.h"
 #include "settingskeys.h"
 #include "simulatedbackend.h"
+#include "simulatedhost.h"
 #include "storenotices.h"
 #include "themedcontrols.h"
 #include "themediconbuttons.h"
@@ -763,30 +763,12 @@ void DMainWidget::initSdk()
     m_hotplug->setSupportList(ids);
 
     // Simulated keyboards plugged or unplugged while the program runs take the same way as the
-    // system's device events.
+    // system's device events; what they type reaches the X server as a real keyboard's keys do.
     if (SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend()) {
-        const QPointer<HotplugMonitor> monitor(m_hotplug);
-        sim->setPlugObserver(
-            [monitor](const QByteArray &path, uint16_t vendorId, uint16_t productId, bool plugged) {
-                HotplugEvent event;
-                event.action = plugged ? QStringLiteral("add") : QStringLiteral("remove");
-                event.subsystem = QStringLiteral("hidraw");
-                event.devpath = QString::fromLatin1(path);
-                event.properties.insert(
-                    QStringLiteral("HID_ID"),
-                    QString::asprintf("0003:%08X:%08X", unsigned(vendorId), unsigned(productId)));
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [monitor, event] {
-                        if (monitor)
-                            monitor->handleEvent(event);
-                    },
-                    Qt::QueuedConnection);
-            });
+        SimulatedHost::connectTo(*sim, m_hotplug);
         // The simulated boot loader restarts the keyboard with the version of the image it got.
         sim->setImageVersionReader(&FirmwareCheck::binImageVersion);
-        // Keys the simulation presses are named as the layout files name them, and what the
-        // keyboard types reaches the X server as a real keyboard's keys do.
+        // Keys the simulation presses are named as the layout files name them.
         sim->setKeyList([](const ModelInfo &model) {
             QVector<SimulatedBackend::NamedKey> keys;
             const std::optional<KeyLayout> layout = keylayout::loadModel(model.key);
@@ -798,28 +780,6 @@ void DMainWidget::initSdk()
                 }
             }
             return keys;
-        });
-        // Opened at the first key, on the GUI thread: most runs never press one. The keyboard's
-        // media keys and mouse functions reach the X server as its keys do.
-        const auto keyboardInput = std::make_shared<std::unique_ptr<KeyInjector>>();
-        const auto inject = [keyboardInput](std::function<void(KeyInjector &)> send) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [keyboardInput, send] {
-                    if (!*keyboardInput)
-                        *keyboardInput = KeyInjector::createSystem();
-                    send(**keyboardInput);
-                },
-                Qt::QueuedConnection);
-        };
-        sim->setHostKeys([inject](uint8_t usage, bool down) {
-            inject([usage, down](KeyInjector &input) { input.sendKey(usage, down); });
-        });
-        sim->setHostMedia([inject](uint16_t usage, bool down) {
-            inject([usage, down](KeyInjector &input) { input.sendConsumerKey(usage, down); });
-        });
-        sim->setHostMouse([inject](uint8_t buttons, int wheel) {
-            inject([buttons, wheel](KeyInjector &input) { input.sendMouse(buttons, wheel); });
         });
     }
 

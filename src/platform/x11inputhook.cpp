@@ -25,13 +25,39 @@ namespace {
 Q_LOGGING_CATEGORY(lcCapture, "tidelumen.platform.keycapture")
 } // namespace
 
-// What the reader thread's queued calls share with the back end. `active` is read and written
-// on the GUI thread only: calls queued before a remove() find it false and drop their event.
-struct X11InputHook::Shared
+// Where the reader thread's events reach the GUI thread. The reader queues calls by name with
+// plain integers: Qt copies them into the event the GUI thread owns and frees, where a functor
+// would be built on the reader's thread and run and freed on the GUI thread, handed over through
+// Qt's event queue, whose locking ThreadSanitizer does not see. Everything here is read and written
+// on the GUI thread only: calls queued before a remove() find `active` false and drop their event.
+class X11InputHookEvents : public QObject
 {
+    Q_OBJECT
+
+public:
     InputHook::KeyProc keyProc;
     InputHook::MouseProc mouseProc;
     bool active = true;
+    // Calls running now (a procedure may open a dialog whose loop delivers the next events).
+    int delivering = 0;
+
+    Q_INVOKABLE void deliverKey(int vkCode, int scanCode, int flags)
+    {
+        if (!active || !keyProc)
+            return;
+        ++delivering;
+        keyProc(InputHookKeyEvent{vkCode, scanCode, flags});
+        --delivering;
+    }
+
+    Q_INVOKABLE void deliverMouse(int message, int x, int y, uint mouseData, uint flags, uint time)
+    {
+        if (!active || !mouseProc)
+            return;
+        ++delivering;
+        mouseProc(message, MouseHookRecord{x, y, mouseData, flags, time});
+        --delivering;
+    }
 };
 
 namespace {
@@ -161,36 +187,42 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
     m_wakeRead = fds[0];
     m_wakeWrite = fds[1];
 
-    m_shared = std::make_shared<Shared>();
-    m_shared->keyProc = proc;
+    m_events = std::make_unique<X11InputHookEvents>();
+    m_events->keyProc = proc;
     // The display is handed to the reader; the GUI thread touches it again only after the join.
-    m_reader =
-        ownthread::start([display = m_display, opcode = m_xiOpcode, wake = m_wakeRead, shared = m_shared,
-                          lost = &m_serverLost] { readEvents(display, opcode, wake, shared, lost); });
+    m_reader = ownthread::start([display = m_display, opcode = m_xiOpcode, wake = m_wakeRead,
+                                 events = m_events.get(),
+                                 lost = &m_serverLost] { readEvents(display, opcode, wake, events, lost); });
     return true;
 }
 
 bool X11InputHook::installMouse(const MouseProc &proc)
 {
-    if (!m_shared) {
+    if (!m_events) {
         m_error = NoServer;
         return false;
     }
-    m_shared->mouseProc = proc;
+    m_events->mouseProc = proc;
     return true;
 }
 
 void X11InputHook::remove()
 {
-    if (m_shared) {
-        m_shared->active = false;
-        m_shared.reset();
-    }
+    if (m_events)
+        m_events->active = false;
     if (m_reader.joinable()) {
         const char wake = 'q';
         while (::write(m_wakeWrite, &wake, 1) < 0 && errno == EINTR) {
         }
         m_reader.join();
+    }
+    if (X11InputHookEvents *events = m_events.release()) {
+        // Deleting it drops the calls still queued; removed by its own procedure, it goes once
+        // that call has returned (inactive until then).
+        if (events->delivering > 0)
+            events->deleteLater();
+        else
+            delete events;
     }
     for (int *fd : {&m_wakeRead, &m_wakeWrite}) {
         if (*fd >= 0)
@@ -206,11 +238,10 @@ void X11InputHook::remove()
     m_grabbed = false;
 }
 
-void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::shared_ptr<Shared> shared,
+void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, X11InputHookEvents *events,
                               const std::atomic<bool> *serverLost)
 {
     const Window root = DefaultRootWindow(dpy);
-    QObject *const target = QCoreApplication::instance();
     bool altDown = false;
 
     pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {wakeFd, POLLIN, 0}};
@@ -231,13 +262,9 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::share
                 const auto key =
                     WinInputMap::keyEvent(raw->detail, cookie->evtype == XI_RawKeyRelease, &altDown);
                 if (key) {
-                    QMetaObject::invokeMethod(
-                        target,
-                        [shared, key = *key] {
-                            if (shared->active && shared->keyProc)
-                                shared->keyProc(key);
-                        },
-                        Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(events, "deliverKey", Qt::QueuedConnection,
+                                              Q_ARG(int, key->vkCode), Q_ARG(int, key->scanCode),
+                                              Q_ARG(int, key->flags));
                 }
                 break;
             }
@@ -255,13 +282,10 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::share
                 unsigned int buttons = 0;
                 XQueryPointer(dpy, root, &rootReturn, &child, &record.x, &record.y, &winX, &winY, &buttons);
                 record.time = static_cast<quint32>(raw->time);
-                QMetaObject::invokeMethod(
-                    target,
-                    [shared, message, record] {
-                        if (shared->active && shared->mouseProc)
-                            shared->mouseProc(message, record);
-                    },
-                    Qt::QueuedConnection);
+                QMetaObject::invokeMethod(events, "deliverMouse", Qt::QueuedConnection, Q_ARG(int, message),
+                                          Q_ARG(int, record.x), Q_ARG(int, record.y),
+                                          Q_ARG(uint, record.mouseData), Q_ARG(uint, record.flags),
+                                          Q_ARG(uint, record.time));
                 break;
             }
             default:
@@ -282,3 +306,5 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::share
             break;
     }
 }
+
+#include "x11inputhook.moc"

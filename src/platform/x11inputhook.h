@@ -7,6 +7,7 @@
 #include <thread>
 
 struct _XDisplay;
+class X11InputHookEvents;
 
 // Global capture on an X server (also XWayland): XInput2 raw key and button events read on a
 // connection and thread of our own, handed to the GUI thread in order. Blocking is a keyboard
@@ -23,11 +24,9 @@ public:
     void remove() override;
     long lastError() const override { return m_error; }
 
-    struct Shared;
-
 private:
     bool fail(long error);
-    static void readEvents(_XDisplay *dpy, int opcode, int wakeFd, std::shared_ptr<Shared> shared,
+    static void readEvents(_XDisplay *dpy, int opcode, int wakeFd, X11InputHookEvents *events,
                            const std::atomic<bool> *serverLost);
 
     _XDisplay *m_display = nullptr;
@@ -38,6 +37,7 @@ private:
     // Set on the reader's thread when the X server is gone (see platformX11::openDisplay).
     std::atomic<bool> m_serverLost{false};
     long m_error = NoError;
-    std::shared_ptr<Shared> m_shared;
+    // Lives on the GUI thread; the reader only queues calls to it and is joined before it goes.
+    std::unique_ptr<X11InputHookEvents> m_events;
     std::thread m_reader;
 };

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QVector>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -370,7 +371,9 @@ struct Emission
     int signalIndex;
 };
 QVector<Emission> s_changes;
-QThread *s_mainThread = nullptr;
+// Set once the check is installed, which may come after threads of the program have started: those
+// threads' signals read it too.
+std::atomic<QThread *> s_mainThread{nullptr};
 
 void onSignalBegin(QObject *caller, int signalIndex, void **argv)
 {

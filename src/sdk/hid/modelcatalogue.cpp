@@ -266,10 +266,10 @@ bool ModelCatalogue::load()
     QVector<ModelInfo> embedded;
     if (!readEmbedded(embeddedFile(), &data, &error) || !parse(data, &embedded, &error)) {
         qCCritical(lcCatalogue, "The embedded model catalogue is unusable: %s", qUtf8Printable(error));
-        m_models.clear();
+        setModels({});
         return false;
     }
-    m_models = embedded;
+    setModels(embedded);
     m_refusals.clear();
     loadUserFile(userFile());
     return true;
@@ -423,8 +423,24 @@ bool ModelCatalogue::merge(const QVector<ModelInfo> &models, QString *error)
     }
     if (idsClash(merged, error))
         return false;
-    m_models = merged;
+    setModels(merged);
     return true;
+}
+
+void ModelCatalogue::setModels(const QVector<ModelInfo> &models)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_models = models;
+}
+
+std::optional<ModelInfo> ModelCatalogue::findCopy(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const ModelInfo &m : m_models) {
+        if (m.key == key)
+            return m;
+    }
+    return std::nullopt;
 }
 
 const ModelInfo *ModelCatalogue::find(const QString &key) const

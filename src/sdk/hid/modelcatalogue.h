@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <mutex>
+#include <optional>
+
 // The supported keyboard models: the catalogue embedded in the program, plus a models.json in the
 // user configuration folder that adds models or replaces them by key, so that a keyboard we do not
 // list can be described without a rebuild.
@@ -48,8 +51,12 @@ public:
     // vendor/product pair would then belong to two models.
     bool merge(const QVector<ModelInfo> &models, QString *error);
 
+    // The catalogue is loaded and changed on the GUI thread; these read it there.
     const QVector<ModelInfo> &models() const { return m_models; }
     const ModelInfo *find(const QString &key) const;
+    // A copy of the model `key`, from any thread (the picture cache's decoders): a load on the GUI
+    // thread replaces the models that find() points into.
+    std::optional<ModelInfo> findCopy(const QString &key) const;
     // The model and link a USB identity belongs to, or nullptr.
     const ModelInfo *findByIds(uint16_t vendorId, uint16_t productId, LinkType *link = nullptr) const;
 
@@ -60,6 +67,10 @@ public:
     static QVector<ModelLink> bootLoaderIds();
 
 private:
+    void setModels(const QVector<ModelInfo> &models);
+
+    // Written under the lock (on the GUI thread), read under it by findCopy().
+    mutable std::mutex m_mutex;
     QVector<ModelInfo> m_models;
     QStringList m_refusals;
 };

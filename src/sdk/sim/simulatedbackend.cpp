@@ -233,31 +233,51 @@ const SimulatedBackend::NamedKey *SimulatedBackend::findKey(const QVector<NamedK
 
 void SimulatedBackend::setHostKeys(HostKeys keys)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_host.keys = std::move(keys);
+    std::lock_guard<std::mutex> lock(m_host->mutex);
+    m_host->host.keys = std::move(keys);
 }
 
 void SimulatedBackend::setHostMedia(HostMedia media)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_host.media = std::move(media);
+    std::lock_guard<std::mutex> lock(m_host->mutex);
+    m_host->host.media = std::move(media);
 }
 
 void SimulatedBackend::setHostMouse(HostMouse mouse)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_host.mouse = std::move(mouse);
+    std::lock_guard<std::mutex> lock(m_host->mutex);
+    m_host->host.mouse = std::move(mouse);
+}
+
+void SimulatedBackend::HostCalls::key(uint8_t usage, bool down)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (host.keys)
+        host.keys(usage, down);
+}
+
+void SimulatedBackend::HostCalls::media(uint16_t usage, bool down)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (host.media)
+        host.media(usage, down);
+}
+
+void SimulatedBackend::HostCalls::mouse(uint8_t buttons, int wheel)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (host.mouse)
+        host.mouse(buttons, wheel);
 }
 
 bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, const QString &name, bool down)
 {
     KeyList list;
-    Host host;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         list = m_keyList;
-        host = m_host;
     }
+    const std::shared_ptr<HostCalls> host = m_host;
     const QVector<NamedKey> keys = list ? list(keyboard->model()) : QVector<NamedKey>();
     const NamedKey *found = findKey(keys, name);
     if (!found || found->index < 0) {
@@ -296,8 +316,7 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
     if (repeated)
         return true; // already down, or already up
 
-    const HostKeys hostKeys = host.keys;
-    const Typist usage = [keyboard, hostKeys](uint8_t code, bool keyDown) {
+    const Typist usage = [keyboard, host](uint8_t code, bool keyDown) {
         if (code == 0)
             return;
         bool changed = false;
@@ -311,8 +330,7 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
         uint8_t report[8] = {after.heldModifiers};
         std::copy(after.heldUsages.begin(), after.heldUsages.end(), report + 2);
         keyboard->send(simlink::keyReport(report));
-        if (hostKeys)
-            hostKeys(code, keyDown);
+        host->key(code, keyDown);
     };
     const auto notSimulated = [&] {
         if (down)
@@ -360,8 +378,7 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
             break;
         }
         told(qUtf8Printable(QStringLiteral("consumer usage 0x%1").arg(media, 4, 16, QLatin1Char('0'))));
-        if (host.media)
-            host.media(media, down);
+        host->media(media, down);
         break;
     }
     case simkeys::kActionMouse: {
@@ -383,8 +400,7 @@ bool SimulatedBackend::pressKey(const std::shared_ptr<SimKeyboard> &keyboard, co
         const int step = !wheel ? 0 : bits == 0x01 ? 1 : -1;
         told(qUtf8Printable(
             QStringLiteral("mouse buttons 0x%1, wheel %2").arg(buttons, 2, 16, QLatin1Char('0')).arg(step)));
-        if (host.mouse)
-            host.mouse(buttons, step);
+        host->mouse(buttons, step);
         break;
     }
     case simkeys::kActionKeyConfig: {

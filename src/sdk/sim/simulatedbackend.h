@@ -107,14 +107,26 @@ private:
         PlugObserver observer;
     };
 
+    // What the keyboards' interfaces give the computer, shared with the presses and the timers of
+    // keys under way, which call it under its lock: once a setter has returned, no call of the
+    // procedure it replaced runs or starts (a test's recorder may go right after).
+    struct HostCalls
+    {
+        std::mutex mutex;
+        Host host;
+        void key(uint8_t usage, bool down);
+        void media(uint16_t usage, bool down);
+        void mouse(uint8_t buttons, int wheel);
+    };
+
     mutable std::mutex m_mutex;
     const std::shared_ptr<PlugNotifier> m_notifier = std::make_shared<PlugNotifier>();
+    const std::shared_ptr<HostCalls> m_host = std::make_shared<HostCalls>();
     QVector<std::shared_ptr<SimKeyboard>> m_keyboards;
     QVector<std::shared_ptr<SimOnboardMemory>> m_memories; // one per keyboard, same order
     QVector<std::shared_ptr<SimBootLoader>> m_bootLoaders; // one per keyboard, same order
     std::function<QString(const QByteArray &)> m_versionReader;
     KeyList m_keyList;
-    Host m_host;
     // Key presses one at a time, with the timers of the keys held (mod-tap), so that what a key
     // sends keeps its order whichever thread presses.
     std::mutex m_pressMutex;
