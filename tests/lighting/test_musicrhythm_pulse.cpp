@@ -307,8 +307,20 @@ TEST_F(PulseCapture, ToneLightsItsBandAndSilenceNothing)
     // one that caught the tone's start or end is partly silent: the tone is told by more than half
     // of the windows (15 of 24 on a machine running the whole suite at once), a wrong band would be
     // told by all of them.
-    ASSERT_TRUE(server.play(musictest::pcm(44100 * 5 / 2, 440.0, 0.5)));
-    QTest::qWait(500); // the tone's start, left out of the collected windows
+    // pacat may need a while to start playing on a loaded machine: the windows are collected from
+    // the first one that hears anything.
+    bool heard = false;
+    {
+        QObject listening;
+        QObject::connect(&renderer.analyser(), &SpectrumAnalyser::spectrumChanged, &listening, [&] {
+            renderer.renderMusicalRhythm();
+            const QList<int> levels = renderer.musicColumnLevels();
+            heard = heard || std::any_of(levels.cbegin(), levels.cend(), [](int level) { return level > 0; });
+        });
+        ASSERT_TRUE(server.play(musictest::pcm(44100 * 5 / 2, 440.0, 0.5)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard; }, testenv::kMustHappenMs)) << "the tone never came";
+    }
+    QTest::qWait(300); // the rest of the tone's start, left out of the collected windows
     const QList<QList<int>> loud = collectLevels(renderer, 1000);
     ASSERT_GE(loud.size(), 3);
     const QList<int> far{0, 1, 2, 3, 4, 5, 14, 15, 16, 17, 18, 19, 20, 21};
