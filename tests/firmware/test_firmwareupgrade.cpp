@@ -47,20 +47,17 @@ protected:
         timing.retryDelayMs = 200;
         backend->setTiming(timing);
         sim->setImageVersionReader(versionIn);
-        // Boot-loader arrivals reach the back end as the hot-plug monitor would deliver them.
-        QPointer<FirmwareUpgradeBackend> target(backend.get());
+        // Boot-loader arrivals reach the back end as the hot-plug monitor would deliver them: called
+        // by name from the simulator's thread, the path copied into the event the GUI thread owns.
+        // (The observer is gone before the back end: TearDown.)
+        FirmwareUpgradeBackend *target = backend.get();
         sim->setPlugObserver([target, this](const QByteArray &path, uint16_t vid, uint16_t pid,
                                             bool plugged) {
             if (!plugged || vid != SimBootLoader::kDefaultVendorId || pid != SimBootLoader::kDefaultProductId)
                 return;
             ++arrivals;
-            QMetaObject::invokeMethod(
-                qApp,
-                [target, path] {
-                    if (target)
-                        target->ontheHidIntoFirmwareUpgrade(QString::fromLatin1(path));
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(target, "ontheHidIntoFirmwareUpgrade", Qt::QueuedConnection,
+                                      Q_ARG(QString, QString::fromLatin1(path)));
         });
     }
 
