@@ -22,6 +22,10 @@
 #include <QCoreApplication>
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#include "postedeventqueue.h"
+#endif
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -128,6 +132,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
+#endif
+#if defined(__SANITIZE_THREAD__)
+    postedeventqueue::keepInPlace();
 #endif
 #if defined(TL_TEST_APPSHELL) || defined(TL_TEST_WIDGETS)
     usercheck::install();
