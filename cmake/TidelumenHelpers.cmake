@@ -74,8 +74,17 @@ function(tl_add_gtest name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
                  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
   endif()
+  # ThreadSanitizer drops a race at an address where it met a race before, suppressed or not, by a
+  # search through every such address for each new race (suppress_equal_addresses). With Qt Core's
+  # copies checked, every block a queued call hands over (each of the capture's audio packets) is
+  # a new address taken by a suppression: the list grew without end, the search took the receiving
+  # thread's time (the capture's packets arrived seconds late) and a race of ours on a reused block
+  # was dropped unseen. Without it a suppressed race costs a lookup of the suppression already
+  # matched at that place.
   if(TL_TSAN)
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-                 "TSAN_OPTIONS=suppressions=${TL_TSAN_SUPPRESSIONS}:halt_on_error=1:second_deadlock_stack=1")
+    set(tsan_options suppressions=${TL_TSAN_SUPPRESSIONS} halt_on_error=1 second_deadlock_stack=1
+                     suppress_equal_addresses=0)
+    list(JOIN tsan_options ":" tsan_options)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TSAN_OPTIONS=${tsan_options}")
   endif()
 endfunction()

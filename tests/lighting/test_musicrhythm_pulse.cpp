@@ -181,10 +181,14 @@ TEST_F(PulseCapture, DeliversContinuousPcmOfTheAskedFormat)
     QByteArray recorded;
     std::vector<int> packetStarts; // where each packet begins in `recorded`
     bool aligned = true;
+    // The packets' bytes are copied into a buffer of this thread's. Appended whole, the first packet
+    // would become `recorded` itself, a block made on the capture's thread and handed over through
+    // Qt's queue, whose lock ThreadSanitizer cannot see: the reads below, outside the queued call,
+    // would be reported as racing with the capture's copy into it.
     QObject::connect(capture.get(), &DSoundCardAudioCapture::sigSendCaptureAudioData, capture.get(),
                      [&](const QByteArray &data) {
                          packetStarts.push_back(recorded.size());
-                         recorded += data;
+                         recorded.append(data.constData(), data.size());
                          aligned = aligned && data.size() % DSoundCardAudioCapture::kBytesPerFrame == 0;
                      });
     ASSERT_TRUE(startAndWait(*capture));
