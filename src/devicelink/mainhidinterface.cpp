@@ -319,17 +319,17 @@ bool MainHidInterFace::writeTurn()
     }
     if (!isCommand && !isLight)
         return false;
-    const bool written = writeReport(report, isCommand);
-    if (isCommand) {
-        // Anything but the handshake may change what the keyboard shows (the light
-        // synchronisation, a light setting): the frame it holds is no longer known.
-        if (report[hidproto::kCmdByte] != hidproto::out::Handshake) {
-            m_frameClean = false;
-            std::lock_guard<std::mutex> lock(m_lightMutex);
-            m_heldFrame.clear();
-        }
-        return true;
+    // Anything but the handshake may change what the keyboard shows (the light synchronisation, a
+    // light setting): the frame it holds is no longer known from the moment the command may reach
+    // it, so a frame offered while it is being written is sent again.
+    if (isCommand && report[hidproto::kCmdByte] != hidproto::out::Handshake) {
+        m_frameClean = false;
+        std::lock_guard<std::mutex> lock(m_lightMutex);
+        m_heldFrame.clear();
     }
+    const bool written = writeReport(report, isCommand);
+    if (isCommand)
+        return true;
     if (m_framePackets.empty())
         m_frameClean = true;
     m_framePackets.push_back(report);
