@@ -107,19 +107,25 @@ TEST_F(LightEngineTest, EffectsKeepTheirSpeedBetweenFrames)
         ASSERT_TRUE(engine.isKeyTicking());
         // Count from a frame just taken: a speed change keeps the step already due, so steps that
         // fell due before the count began (a frame held up on a busy machine) are taken before it.
+        // The frames are taken on this thread, in the event loop: the most the count may hold is
+        // timed from before the wait in which that frame is taken, the least from after it.
         const int stepped = engine.effects().keyTick();
+        QElapsedTimer sinceBeforeFrame;
         QDeadlineTimer frameDue(5000);
-        while (engine.effects().keyTick() == stepped && !frameDue.hasExpired())
+        while (engine.effects().keyTick() == stepped && !frameDue.hasExpired()) {
+            sinceBeforeFrame.start();
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         ASSERT_NE(engine.effects().keyTick(), stepped);
-        QElapsedTimer t;
-        t.start();
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
         const int before = engine.effects().keyTick();
         QTest::qWait(600); // the stretch of time over which the steps are counted
-        const double due = double(t.elapsed()) / engine.keyTickInterval();
+        const double dueAtLeast = double(sinceFrame.elapsed()) / engine.keyTickInterval();
         const int steps = engine.effects().keyTick() - before;
-        EXPECT_LE(steps, due + 2) << "interval " << engine.keyTickInterval();
-        EXPECT_GE(steps, 0.6 * due) << "interval " << engine.keyTickInterval();
+        const double dueAtMost = double(sinceBeforeFrame.elapsed()) / engine.keyTickInterval();
+        EXPECT_LE(steps, dueAtMost + 2) << "interval " << engine.keyTickInterval();
+        EXPECT_GE(steps, 0.6 * dueAtLeast) << "interval " << engine.keyTickInterval();
     }
 }
 
