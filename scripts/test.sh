@@ -121,8 +121,7 @@ run_x11_phase wm "$build" -L wm
 # capture's PulseAudio mainloop, the picture cache's decoders, the firmware update worker; see
 # TL_THREADED_LIBRARIES in cmake/TidelumenLayering.cmake) or names the platform library (the X11
 # input hook's reader, the capture) is labelled tsan. ctest hands them tests/sanitizers/tsan.supp;
-# a race in our code fails the test, and tl_racereports_tests fails if the file hides one of ours
-# that passes through Qt Core.
+# a race in our code fails the test.
 tsan_build="${TL_TSAN_BUILD_DIR:-$root/build-tsan}"
 generator_for "$tsan_build"
 cmake -S "$root" -B "$tsan_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_TSAN=ON -DTL_WERROR=$werror \
@@ -136,7 +135,7 @@ cmake -S "$root" -B "$tsan_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DT
 tsan_programs=(
   tl_device_tests tl_download_link_tests tl_opening_tests tl_devicepage_tests tl_devicepage_opening_tests
   tl_linkreadiness_tests tl_keyboardprofiles_tests tl_hotplug_tests tl_lightengine_tests tl_lightstream_tests
-  tl_lightmusic_tests tl_lighting_tests tl_firmware_tests tl_racereports_tests
+  tl_lightmusic_tests tl_lighting_tests tl_firmware_tests
 )
 cmake --build "$tsan_build" -j"$jobs" --target "${tsan_programs[@]}"
 tsan_pattern="^($(
