@@ -1,4 +1,5 @@
 #include "crashhandler.h"
+#include "testenv.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,7 +44,8 @@ void faultLeavesDumpAndNotice(const char *mode)
     child.setProcessEnvironment(env);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     child.start(QStringLiteral(TL_CRASH_CHILD), {dumpDir, marker, QString::fromLatin1(mode)});
-    ASSERT_TRUE(child.waitForFinished(10000));
+    // A handler that hangs never ends the child.
+    ASSERT_TRUE(child.waitForFinished(testenv::kMustHappenMs));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     const QStringList dumps = QDir(dumpDir).entryList({"*.dmp"}, QDir::Files);
@@ -63,7 +65,7 @@ void faultLeavesDumpAndNotice(const char *mode)
 
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(marker) && t.elapsed() < 5000)
+    while (!QFile::exists(marker) && t.elapsed() < testenv::kMustHappenMs)
         // The notice helper is a detached process; the marker file it writes is polled.
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marker)) << "the notice helper was not started";
@@ -75,9 +77,11 @@ void faultLeavesDumpAndNotice(const char *mode)
 
 TEST(CrashHandler, AFaultLeavesADatedDumpAndStartsTheNoticeHelper)
 {
-    // A bad store on the main thread, and a stack overflow on each kind of thread the program
-    // starts: those need the thread's own signal stack to run the handler at all.
-    for (const char *mode : {"fault", "thread-overflow", "pool-overflow", "qthread-overflow"}) {
+    // A bad store on the main thread, also while it holds a lock that a fork handler takes (a
+    // fault inside malloc holds the allocator's), and a stack overflow on each kind of thread the
+    // program starts: those need the thread's own signal stack to run the handler at all.
+    for (const char *mode :
+         {"fault", "fault-in-fork-lock", "thread-overflow", "pool-overflow", "qthread-overflow"}) {
         SCOPED_TRACE(mode);
         faultLeavesDumpAndNotice(mode);
     }
@@ -107,7 +111,7 @@ TEST(CrashHandler, ADumpNeverReplacesAnEarlierOneOfTheSameSecond)
     env.insert("ASAN_OPTIONS", "handle_segv=0:handle_abort=0:detect_leaks=0");
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(TL_CRASH_CHILD), {dumpDir, dir.path() + "/notice-started"});
-    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(child.waitForFinished(testenv::kMustHappenMs));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     for (const QString &file : taken) {
