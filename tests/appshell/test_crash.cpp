@@ -63,16 +63,19 @@ void faultLeavesDumpAndNotice(const char *mode)
     EXPECT_TRUE(content.contains("signal 11")) << content.constData(); // SIGSEGV in both cases
     EXPECT_TRUE(content.contains("backtrace:"));
 
+    // The notice helper is a detached process; the marker file it writes is polled until it holds
+    // what the helper was told (the file exists a moment before its text is in it).
+    const auto toldPath = [&marker] {
+        QFile told(marker);
+        return told.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(told.readAll()) : QString();
+    };
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(marker) && t.elapsed() < testenv::kMustHappenMs)
-        // The notice helper is a detached process; the marker file it writes is polled.
+    while (toldPath().isEmpty() && t.elapsed() < testenv::kMustHappenMs)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marker)) << "the notice helper was not started";
     // The notice is told which report was written, to name it to the user.
-    QFile told(marker);
-    ASSERT_TRUE(told.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLocal8Bit(told.readAll()), dumpDir + "/" + dumps.first());
+    EXPECT_EQ(toldPath(), dumpDir + "/" + dumps.first());
 }
 
 TEST(CrashHandler, AFaultLeavesADatedDumpAndStartsTheNoticeHelper)
