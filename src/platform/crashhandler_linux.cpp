@@ -153,7 +153,10 @@ void handler(int sig, siginfo_t *info, void *)
         // The notice names the report it can point the user to.
         if (fd >= 0)
             s_noticeArgv[s_noticeArgc] = path;
-        const pid_t pid = ::fork();
+        // _Fork, not fork: fork runs the process's fork handlers, which take locks (the C
+        // library's allocator among them) that the faulting thread may hold: a fault inside malloc
+        // would then hang here for ever instead of ending the program.
+        const pid_t pid = ::_Fork();
         if (pid == 0) {
             ::setsid();
             ::execv(s_noticeArgv[0], s_noticeArgv);

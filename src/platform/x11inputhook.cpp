@@ -189,10 +189,16 @@ bool X11InputHook::installKeyboard(const KeyProc &proc, bool block)
 
     m_events = std::make_unique<X11InputHookEvents>();
     m_events->keyProc = proc;
-    // The display is handed to the reader; the GUI thread touches it again only after the join.
+    // The display is handed to the reader for good: the reader closes it as it ends. A thread of
+    // Xlib's that meets a lost server keeps the connection's lock for itself (the default exit
+    // would run on it), so a close from another thread after that waited for ever.
     m_reader = ownthread::start([display = m_display, opcode = m_xiOpcode, wake = m_wakeRead,
-                                 events = m_events.get(),
-                                 lost = &m_serverLost] { readEvents(display, opcode, wake, events, lost); });
+                                 events = m_events.get(), grabbed = m_grabbed, lost = &m_serverLost] {
+        readEvents(display, opcode, wake, events, lost);
+        if (grabbed && !lost->load())
+            XUngrabKeyboard(display, CurrentTime);
+        platformX11::closeDisplay(display); // flushes the ungrab; the server drops any grab of ours anyway
+    });
     return true;
 }
 
@@ -215,6 +221,7 @@ void X11InputHook::remove()
         while (::write(m_wakeWrite, &wake, 1) < 0 && errno == EINTR) {
         }
         m_reader.join();
+        m_display = nullptr; // closed by the reader
     }
     if (X11InputHookEvents *events = m_events.release()) {
         // Deleting it drops the calls still queued; removed by its own procedure, it goes once
@@ -230,9 +237,10 @@ void X11InputHook::remove()
         *fd = -1;
     }
     if (m_display) {
+        // Installation failed before the reader started: the connection never left this thread.
         if (m_grabbed)
             XUngrabKeyboard(m_display, CurrentTime);
-        platformX11::closeDisplay(m_display); // flushes the ungrab; the server drops any grab of ours anyway
+        platformX11::closeDisplay(m_display);
         m_display = nullptr;
     }
     m_grabbed = false;
@@ -245,6 +253,7 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, X11InputHo
     bool altDown = false;
 
     pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    bool hungUp = false;
     for (;;) {
         // A lost server ends the reading; the program ends on Qt's own connection.
         while (!serverLost->load() && XPending(dpy) > 0) {
@@ -293,7 +302,7 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, X11InputHo
             }
             XFreeEventData(dpy, cookie);
         }
-        if (serverLost->load())
+        if (serverLost->load() || hungUp)
             break;
         fds[0].revents = 0;
         fds[1].revents = 0;
@@ -302,8 +311,11 @@ void X11InputHook::readEvents(_XDisplay *dpy, int opcode, int wakeFd, X11InputHo
                 continue;
             break;
         }
-        if (fds[1].revents != 0 || (fds[0].revents & (POLLHUP | POLLERR)) != 0)
+        if (fds[1].revents != 0)
             break;
+        // The server hung up: one more pass hands on the events it sent before and lets Xlib read
+        // the end, which notes the loss; the reading ends after it either way.
+        hungUp = (fds[0].revents & (POLLHUP | POLLERR)) != 0;
     }
 }
 

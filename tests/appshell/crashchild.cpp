@@ -1,8 +1,10 @@
 // A child process for the crash tests: installs the crash handler, then faults on request: a bad
 // store on the main thread, or a stack overflow (third argument) on a thread it starts the way the
 // program starts its threads: "thread-overflow" a std::thread, "pool-overflow" a thread-pool task,
-// "qthread-overflow" a QThread subclass. Run as "<self> --notice <marker>" it plays the notice
-// helper and only leaves a marker holding the path it was given of the report.
+// "qthread-overflow" a QThread subclass; "fault-in-fork-lock" the bad store while holding a lock
+// that a fork handler takes, as a fault inside malloc holds the allocator's. Run as
+// "<self> --notice <marker>" it plays the notice helper and only leaves a marker holding the path
+// it was given of the report.
 #include "crashhandler.h"
 #include "ownthread.h"
 
@@ -13,9 +15,14 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <pthread.h>
 #include <thread>
 
 namespace {
+
+// Taken by the fork handler of the "fault-in-fork-lock" mode.
+std::mutex s_forkLock;
 
 // A bound the compiler cannot see through; the recursion never reaches it.
 volatile int g_depthLimit = -1;
@@ -68,6 +75,10 @@ int main(int argc, char **argv)
         thread.start();
         thread.wait();
         return 0;
+    }
+    if (std::strcmp(mode, "fault-in-fork-lock") == 0) {
+        ::pthread_atfork([] { s_forkLock.lock(); }, [] { s_forkLock.unlock(); }, [] { s_forkLock.unlock(); });
+        s_forkLock.lock();
     }
     // The deliberate fault: a store to an unmapped low address.
     volatile int *p = reinterpret_cast<volatile int *>(static_cast<std::uintptr_t>(64));

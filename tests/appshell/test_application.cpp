@@ -113,6 +113,9 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
     env.insert("PATH", qEnvironmentVariable("PATH"));
     env.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS"));
     env.insert("LSAN_OPTIONS", qEnvironmentVariable("LSAN_OPTIONS"));
+    // The ThreadSanitizer build's suppressions; without them every report of Qt's own hand-overs
+    // is printed and symbolised, which kept the second launch from ending in time.
+    env.insert("TSAN_OPTIONS", qEnvironmentVariable("TSAN_OPTIONS"));
     const QStringList asVictim{"setpriv", QStringLiteral("--reuid=%1").arg(victim),
                                QStringLiteral("--regid=%1").arg(victim), "--clear-groups"};
     struct Row

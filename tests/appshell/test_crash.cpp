@@ -1,4 +1,5 @@
 #include "crashhandler.h"
+#include "testenv.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,7 +44,8 @@ void faultLeavesDumpAndNotice(const char *mode)
     child.setProcessEnvironment(env);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     child.start(QStringLiteral(TL_CRASH_CHILD), {dumpDir, marker, QString::fromLatin1(mode)});
-    ASSERT_TRUE(child.waitForFinished(10000));
+    // A handler that hangs never ends the child.
+    ASSERT_TRUE(child.waitForFinished(testenv::kMustHappenMs));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     const QStringList dumps = QDir(dumpDir).entryList({"*.dmp"}, QDir::Files);
@@ -61,23 +63,28 @@ void faultLeavesDumpAndNotice(const char *mode)
     EXPECT_TRUE(content.contains("signal 11")) << content.constData(); // SIGSEGV in both cases
     EXPECT_TRUE(content.contains("backtrace:"));
 
+    // The notice helper is a detached process; the marker file it writes is polled until it holds
+    // what the helper was told (the file exists a moment before its text is in it).
+    const auto toldPath = [&marker] {
+        QFile told(marker);
+        return told.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(told.readAll()) : QString();
+    };
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(marker) && t.elapsed() < 5000)
-        // The notice helper is a detached process; the marker file it writes is polled.
+    while (toldPath().isEmpty() && t.elapsed() < testenv::kMustHappenMs)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marker)) << "the notice helper was not started";
     // The notice is told which report was written, to name it to the user.
-    QFile told(marker);
-    ASSERT_TRUE(told.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLocal8Bit(told.readAll()), dumpDir + "/" + dumps.first());
+    EXPECT_EQ(toldPath(), dumpDir + "/" + dumps.first());
 }
 
 TEST(CrashHandler, AFaultLeavesADatedDumpAndStartsTheNoticeHelper)
 {
-    // A bad store on the main thread, and a stack overflow on each kind of thread the program
-    // starts: those need the thread's own signal stack to run the handler at all.
-    for (const char *mode : {"fault", "thread-overflow", "pool-overflow", "qthread-overflow"}) {
+    // A bad store on the main thread, also while it holds a lock that a fork handler takes (a
+    // fault inside malloc holds the allocator's), and a stack overflow on each kind of thread the
+    // program starts: those need the thread's own signal stack to run the handler at all.
+    for (const char *mode :
+         {"fault", "fault-in-fork-lock", "thread-overflow", "pool-overflow", "qthread-overflow"}) {
         SCOPED_TRACE(mode);
         faultLeavesDumpAndNotice(mode);
     }
@@ -107,7 +114,7 @@ TEST(CrashHandler, ADumpNeverReplacesAnEarlierOneOfTheSameSecond)
     env.insert("ASAN_OPTIONS", "handle_segv=0:handle_abort=0:detect_leaks=0");
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(TL_CRASH_CHILD), {dumpDir, dir.path() + "/notice-started"});
-    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(child.waitForFinished(testenv::kMustHappenMs));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     for (const QString &file : taken) {

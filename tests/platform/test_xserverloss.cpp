@@ -1,7 +1,9 @@
 // The X server goes away under connections of our own: they note it, and the process goes on to
 // end the way the program chooses (Xlib's own answer is exit() from whichever thread noticed).
+#include "hostilefiles.h"
 #include "inputhook.h"
 #include "privatexserver.h"
+#include "testenv.h"
 
 #include <QProcess>
 #include <QTest>
@@ -20,6 +22,7 @@ TEST(XServerLoss, OurConnectionsNoteItAndTheProcessGoesOn)
     const QByteArray previous = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.toLatin1());
 
+    testenv::WarningWatch watch;
     std::atomic<bool> lost{false};
     Display *own = platformX11::openDisplay(&lost);
     ASSERT_NE(own, nullptr);
@@ -35,8 +38,18 @@ TEST(XServerLoss, OurConnectionsNoteItAndTheProcessGoesOn)
     XSync(own, False);
     EXPECT_EQ(XPending(own), 0);
     EXPECT_TRUE(lost.load());
-    // The capture's thread has met the loss as well, or meets it now; either way it ends and joins.
-    QTest::qWait(200); // no signal tells when the reader has read the end of its connection
-    capture->remove();
+    // The capture's reader meets the loss on its own connection too (each connection notes it
+    // once). Removing the capture after that still ends the reader and frees the connection: Xlib
+    // leaves such a connection locked by the thread that met the loss, and a close from any other
+    // thread waited for ever.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&watch] { return watch.warnings().filter("connection to the X server was lost").size() >= 2; },
+        testenv::kMustHappenMs))
+        << watch.warnings().join('\n').toStdString();
+    {
+        hostilefiles::Watchdog dog("removing the capture after its reader met the lost server",
+                                   testenv::kMustHappenMs / 1000);
+        capture->remove();
+    }
     platformX11::closeDisplay(own);
 }
