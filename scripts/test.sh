@@ -49,6 +49,36 @@ cmake --build "$build" --target tidelumen -j"$jobs"
 
 cmake --build "$build" -j"$jobs"
 
+# ThreadSanitizer excludes AddressSanitizer, so the test programs that start threads of ours are
+# built again in a build of their own: every program that links a library starting threads (the
+# keyboard links' I/O threads, the simulated keyboards' scheduler, the light engine's ticks, the
+# capture's PulseAudio mainloop, the picture cache's decoders, the firmware update worker; see
+# TL_THREADED_LIBRARIES in cmake/TidelumenLayering.cmake) or names the platform library (the X11
+# input hook's reader, the capture) is labelled tsan, and runs here unless it is labelled
+# tsan_pending too (tests/CMakeLists.txt says why each of those is). ctest hands them
+# tests/sanitizers/tsan.supp; a race in our code fails the test.
+# The ThreadSanitizer build runs beside the ASan build's tests as an idle task (SCHED_IDLE): it
+# takes the time the tests leave unused while they wait for windows, timers, simulated keyboards and
+# child programs (most of it on a machine of many cores, little on two) and yields the cores to
+# them whenever they have work.
+tsan_build="${TL_TSAN_BUILD_DIR:-$root/build-tsan}"
+generator_for "$tsan_build"
+cmake -S "$root" -B "$tsan_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_TSAN=ON -DTL_WERROR=$werror \
+      -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTL_BUILD_TESTS=ON -DTL_UNITY_TESTS=ON >/dev/null
+mapfile -t tsan_programs < <(cd "$tsan_build" && ctest -N -L tsan -LE tsan_pending | sed -n 's/^ *Test *#[0-9]*: //p')
+tsan_log="$tsan_build/build.log"
+# A process group of its own, so that an early end of this script ends the whole build too.
+setsid chrt --idle 0 cmake --build "$tsan_build" -j"$jobs" --target "${tsan_programs[@]}" >"$tsan_log" 2>&1 &
+tsan_build_pid=$!
+trap 'kill -- -"$tsan_build_pid" 2>/dev/null || true' EXIT
+wait_for_tsan_build() {
+  if ! wait "$tsan_build_pid"; then
+    tail -n 200 "$tsan_log"
+    echo "The ThreadSanitizer build failed (all of it: $tsan_log)." >&2
+    exit 1
+  fi
+}
+
 # The test programs spend most of their time waiting (for windows, timers, simulated keyboards and
 # child programs): twice as many run at once as there are cores, which the tests must bear anyway
 # (they pass on a loaded machine).
@@ -97,7 +127,7 @@ start_displays() {
   } >"$spec"
 }
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; kill -- -"$tsan_build_pid" 2>/dev/null || true' EXIT
 
 # Tests labelled x11 run on bare Xvfb servers; those also labelled wm need a window manager.
 # Usage: run_x11_phase <x11|wm> <build folder> <ctest arguments...>
@@ -115,32 +145,9 @@ run_x11_phase() {
 run_x11_phase x11 "$build" -L x11 -LE wm
 run_x11_phase wm "$build" -L wm
 
-# ThreadSanitizer excludes AddressSanitizer, so the test programs that start threads of ours are
-# built again in a build of their own: every program that links a library starting threads (the
-# keyboard links' I/O threads, the simulated keyboards' scheduler, the light engine's ticks, the
-# capture's PulseAudio mainloop, the picture cache's decoders, the firmware update worker; see
-# TL_THREADED_LIBRARIES in cmake/TidelumenLayering.cmake) or names the platform library (the X11
-# input hook's reader, the capture) is labelled tsan. ctest hands them tests/sanitizers/tsan.supp;
-# a race in our code fails the test.
-tsan_build="${TL_TSAN_BUILD_DIR:-$root/build-tsan}"
-generator_for "$tsan_build"
-cmake -S "$root" -B "$tsan_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DTL_TSAN=ON -DTL_WERROR=$werror \
-      -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTL_BUILD_TESTS=ON -DTL_UNITY_TESTS=ON >/dev/null
-# Of those, CI runs the programs that are clean under ThreadSanitizer today; `ctest -L tsan` in the
-# ThreadSanitizer build lists every program that starts threads of ours. Not yet here: the
-# download scenario (its key-press recorder is read while the simulator's thread appends), the
-# key-assignment binding and PC-key flows (a release inside Qt Widgets under the launch page), the
-# application, platform and lighting-flow programs (timing checks that the instrumented build misses),
-# and the x11 programs.
-tsan_programs=(
-  tl_device_tests tl_download_link_tests tl_opening_tests tl_devicepage_tests tl_devicepage_opening_tests
-  tl_linkreadiness_tests tl_keyboardprofiles_tests tl_hotplug_tests tl_lightengine_tests tl_lightstream_tests
-  tl_lightmusic_tests tl_lighting_tests tl_firmware_tests
-)
-cmake --build "$tsan_build" -j"$jobs" --target "${tsan_programs[@]}"
-tsan_pattern="^($(
-  IFS='|'
-  echo "${tsan_programs[*]}"
-))\$"
-( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -R "$tsan_pattern" ) || status=1
+# The ThreadSanitizer programs' results, after the x11 and wm phases of the ASan build.
+wait_for_tsan_build
+( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -L tsan -LE 'tsan_pending|x11' ) || status=1
+run_x11_phase x11 "$tsan_build" -L tsan -L x11 -LE 'tsan_pending|wm'
+run_x11_phase wm "$tsan_build" -L tsan -L wm -LE tsan_pending
 exit $status
