@@ -33,6 +33,35 @@ QVector<SimulatedBackend::NamedKey> testKeys(const ModelInfo &)
             {QStringLiteral("; :"), 4, 0x33}};
 }
 
+// What one of the keyboard's interfaces gave the computer. The back end's thread appends (a timer of
+// a key held, a macro playing) while the test reads and clears it: every access takes the lock, and
+// a reader gets a copy of its own. Not a shared one: the appending thread would decide whether to
+// write in place from a reference count it reads without ordering, while the reader still reads
+// the block.
+template <typename T> class Received
+{
+public:
+    void append(const T &item)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.append(item);
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.clear();
+    }
+    QVector<T> all() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return QVector<T>(m_items.begin(), m_items.end());
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QVector<T> m_items;
+};
+
 class SimKeyPress : public SimulatedDevices
 {
 protected:
@@ -41,18 +70,9 @@ protected:
         SimulatedDevices::SetUp();
         kb = add(QStringLiteral("TL87"));
         sim->setKeyList(testKeys);
-        sim->setHostKeys([this](uint8_t usage, bool down) {
-            std::lock_guard<std::mutex> lock(mutex);
-            host.append({usage, down});
-        });
-        sim->setHostMedia([this](uint16_t usage, bool down) {
-            std::lock_guard<std::mutex> lock(mutex);
-            media.append({usage, down});
-        });
-        sim->setHostMouse([this](uint8_t buttons, int wheel) {
-            std::lock_guard<std::mutex> lock(mutex);
-            mouse.append({buttons, wheel});
-        });
+        sim->setHostKeys([this](uint8_t usage, bool down) { host.append({usage, down}); });
+        sim->setHostMedia([this](uint16_t usage, bool down) { media.append({usage, down}); });
+        sim->setHostMouse([this](uint8_t buttons, int wheel) { mouse.append({buttons, wheel}); });
     }
 
     // A press and release of "A", as a tap.
@@ -85,29 +105,14 @@ protected:
         return out;
     }
 
-    QVector<QPair<int, bool>> hostKeys()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return host;
-    }
+    QVector<QPair<int, bool>> hostKeys() const { return host.all(); }
+    QVector<QPair<int, bool>> mediaKeys() const { return media.all(); }
+    QVector<QPair<int, int>> mouseReports() const { return mouse.all(); }
 
     std::shared_ptr<SimKeyboard> kb;
-    QVector<QPair<int, bool>> mediaKeys()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return media;
-    }
-
-    QVector<QPair<int, int>> mouseReports()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return mouse;
-    }
-
-    std::mutex mutex;
-    QVector<QPair<int, bool>> host;  // HID usage, down
-    QVector<QPair<int, bool>> media; // consumer usage, down
-    QVector<QPair<int, int>> mouse;  // buttons, wheel
+    Received<QPair<int, bool>> host;  // HID usage, down
+    Received<QPair<int, bool>> media; // consumer usage, down
+    Received<QPair<int, int>> mouse;  // buttons, wheel
 };
 
 SeniorKeyInfoStu advancedKey(int type, const char *k1, const char *k2 = "")
@@ -273,12 +278,9 @@ TEST_F(SimKeyPress, MediaMouseLightAndWinLockKeysDoWhatTheKeyboardDoes)
         std::vector<uint8_t> entries = row.entry;
         entries.insert(entries.end(), {0x01, 0, 0, 0}); // Fn
         download(0, entries);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            host.clear();
-            media.clear();
-            mouse.clear();
-        }
+        host.clear();
+        media.clear();
+        mouse.clear();
         sent();
         tapA();
         EXPECT_EQ(mediaKeys(), row.media);
