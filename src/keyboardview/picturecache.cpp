@@ -15,7 +15,9 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <future>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -69,9 +71,11 @@ QImage readPicture(const QString &path, QString *why)
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     // Formats of pictures only; others (vector or multi-page formats a plug-in may bring) could
-    // render to any size.
-    static const QList<QByteArray> formats = {"png", "jpeg", "jpg", "bmp", "gif"};
-    if (!formats.contains(format)) {
+    // render to any size. Plain text, nothing to destroy: a decode may still run while the
+    // program's statics go at its end (the cache joins its decoders only when it goes itself).
+    static constexpr const char *kFormats[] = {"png", "jpeg", "jpg", "bmp", "gif"};
+    if (std::none_of(std::begin(kFormats), std::end(kFormats),
+                     [&format](const char *known) { return format == known; })) {
         *why = QCoreApplication::translate("picturecache", "%1 is not a PNG, JPEG, BMP or GIF picture")
                    .arg(name);
         return QImage();
