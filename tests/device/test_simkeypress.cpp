@@ -10,12 +10,11 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "testenv.h"
+#include "threadlog.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 using namespace hidproto;
 
@@ -32,35 +31,6 @@ QVector<SimulatedBackend::NamedKey> testKeys(const ModelInfo &)
             {QStringLiteral("Shift"), 3, 0xe5},
             {QStringLiteral("; :"), 4, 0x33}};
 }
-
-// What one of the keyboard's interfaces gave the computer. The back end's thread appends (a timer of
-// a key held, a macro playing) while the test reads and clears it: every access takes the lock, and
-// a reader gets a copy of its own. Not a shared one: the appending thread would decide whether to
-// write in place from a reference count it reads without ordering, while the reader still reads
-// the block.
-template <typename T> class Received
-{
-public:
-    void append(const T &item)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_items.append(item);
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_items.clear();
-    }
-    QVector<T> all() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return QVector<T>(m_items.begin(), m_items.end());
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    QVector<T> m_items;
-};
 
 class SimKeyPress : public SimulatedDevices
 {
@@ -110,9 +80,9 @@ protected:
     QVector<QPair<int, int>> mouseReports() const { return mouse.all(); }
 
     std::shared_ptr<SimKeyboard> kb;
-    Received<QPair<int, bool>> host;  // HID usage, down
-    Received<QPair<int, bool>> media; // consumer usage, down
-    Received<QPair<int, int>> mouse;  // buttons, wheel
+    ThreadLog<QPair<int, bool>> host;  // HID usage, down
+    ThreadLog<QPair<int, bool>> media; // consumer usage, down
+    ThreadLog<QPair<int, int>> mouse;  // buttons, wheel
 };
 
 SeniorKeyInfoStu advancedKey(int type, const char *k1, const char *k2 = "")
