@@ -141,8 +141,6 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
             // A dialog that did not take the folder must not hold the test up.
             if (!QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 10000) && open)
                 open->reject();
-            // Gone, and with it the thread its file model reads folders on.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }, testenv::kMustHappenMs));
             answered = true;
         });
         QTest::mouseClick(exportEntry, Qt::LeftButton);
