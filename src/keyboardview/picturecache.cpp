@@ -15,7 +15,9 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <future>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -69,9 +71,10 @@ QImage readPicture(const QString &path, QString *why)
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     // Formats of pictures only; others (vector or multi-page formats a plug-in may bring) could
-    // render to any size.
-    static const QList<QByteArray> formats = {"png", "jpeg", "jpg", "bmp", "gif"};
-    if (!formats.contains(format)) {
+    // render to any size. Plain text: nothing a decoder reads is destroyed at the program's end.
+    static constexpr const char *kFormats[] = {"png", "jpeg", "jpg", "bmp", "gif"};
+    if (std::none_of(std::begin(kFormats), std::end(kFormats),
+                     [&format](const char *known) { return format == known; })) {
         *why = QCoreApplication::translate("picturecache", "%1 is not a PNG, JPEG, BMP or GIF picture")
                    .arg(name);
         return QImage();
@@ -187,6 +190,22 @@ Cache &cache()
     return c;
 }
 
+// The decoders read what the program keeps in statics (the model catalogue, the pictures' owners):
+// the application object going waits for the decodes under way, before any static is destroyed.
+// The cache's own destructor comes too late: statics made after the cache, by a decoder among
+// others, are destroyed before it.
+void finishDecodes()
+{
+    Cache &c = cache();
+    QList<std::shared_future<Decoded>> underWay;
+    {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        underWay = c.entries.values();
+    }
+    for (const std::shared_future<Decoded> &decode : qAsConst(underWay))
+        decode.wait();
+}
+
 // Replaces every entry of `path` (all of them when `path` is empty) that holds a whole picture by
 // one without it; returns one of those whole pictures. Waits for decodes under way.
 QImage takeWhole(const QString &path)
@@ -235,6 +254,8 @@ void prefetch(const QString &path, const QSize &box)
     std::lock_guard<std::mutex> lock(c.mutex);
     if (c.entries.contains(key))
         return;
+    static std::once_flag waitAtTheEnd;
+    std::call_once(waitAtTheEnd, [] { qAddPostRoutine(finishDecodes); });
     c.entries.insert(key, ownthread::async([path, box] { return decodeKeepingWhole(path, box); }).share());
 }
 

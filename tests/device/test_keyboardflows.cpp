@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -159,9 +160,11 @@ TEST_F(KeyboardFlowTest, HotPlugDuringTheStartUpListingWaitsForIt)
         second->setReplyDelay(std::chrono::milliseconds(150)); // the listing waits for it
         page = std::make_unique<DDevicePage>();
         page->resize(1280, 700);
+        QSignalSpy listed(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         // A notification before the listing (a keyboard plugged while the program starts) and one
         // in the middle of it.
         notify(DDevicePage::kHotPlugArrival);
+        bool plugged = false;
         QTimer::singleShot(300, page.get(), [&] {
             if (c.removeFirst) {
                 first->unplug();
@@ -170,10 +173,21 @@ TEST_F(KeyboardFlowTest, HotPlugDuringTheStartUpListingWaitsForIt)
                 late = addKeyboard("TL68HE");
                 notify(DDevicePage::kHotPlugArrival);
             }
+            plugged = true;
         });
-        // Not a wait for one state: the plug events above and the listing they wait for play out
-        // within this time, and only after all of it would a keyboard opened twice show.
-        QTest::qWait(2500);
+        // Settled: the listing is over, the plug event came, and no link is still being opened (a
+        // link turns active once its open is over, and what was kept meanwhile is handled at once
+        // then); only after all of it would a keyboard opened twice show. The checks below tell
+        // which part did not come.
+        (void)QTest::qWaitFor(
+            [&] {
+                const QMap<QString, DDeviceKeyboardLink *> links = page->linkMapCopy();
+                const int expected = c.removeFirst ? 1 : 3;
+                return plugged && !listed.isEmpty() && links.size() == expected && !currentPath().isEmpty() &&
+                       std::all_of(links.begin(), links.end(),
+                                   [](const DDeviceKeyboardLink *link) { return link->isActive(); });
+            },
+            testenv::kMustHappenMs);
 
         const QMap<QString, DDeviceKeyboardLink *> links = page->linkMapCopy();
         QList<int> indexes;

@@ -10,12 +10,11 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "testenv.h"
+#include "threadlog.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 using namespace hidproto;
 
@@ -41,18 +40,9 @@ protected:
         SimulatedDevices::SetUp();
         kb = add(QStringLiteral("TL87"));
         sim->setKeyList(testKeys);
-        sim->setHostKeys([this](uint8_t usage, bool down) {
-            std::lock_guard<std::mutex> lock(mutex);
-            host.append({usage, down});
-        });
-        sim->setHostMedia([this](uint16_t usage, bool down) {
-            std::lock_guard<std::mutex> lock(mutex);
-            media.append({usage, down});
-        });
-        sim->setHostMouse([this](uint8_t buttons, int wheel) {
-            std::lock_guard<std::mutex> lock(mutex);
-            mouse.append({buttons, wheel});
-        });
+        sim->setHostKeys([this](uint8_t usage, bool down) { host.append({usage, down}); });
+        sim->setHostMedia([this](uint16_t usage, bool down) { media.append({usage, down}); });
+        sim->setHostMouse([this](uint8_t buttons, int wheel) { mouse.append({buttons, wheel}); });
     }
 
     // A press and release of "A", as a tap.
@@ -85,29 +75,14 @@ protected:
         return out;
     }
 
-    QVector<QPair<int, bool>> hostKeys()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return host;
-    }
+    QVector<QPair<int, bool>> hostKeys() const { return host.all(); }
+    QVector<QPair<int, bool>> mediaKeys() const { return media.all(); }
+    QVector<QPair<int, int>> mouseReports() const { return mouse.all(); }
 
     std::shared_ptr<SimKeyboard> kb;
-    QVector<QPair<int, bool>> mediaKeys()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return media;
-    }
-
-    QVector<QPair<int, int>> mouseReports()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return mouse;
-    }
-
-    std::mutex mutex;
-    QVector<QPair<int, bool>> host;  // HID usage, down
-    QVector<QPair<int, bool>> media; // consumer usage, down
-    QVector<QPair<int, int>> mouse;  // buttons, wheel
+    ThreadLog<QPair<int, bool>> host;  // HID usage, down
+    ThreadLog<QPair<int, bool>> media; // consumer usage, down
+    ThreadLog<QPair<int, int>> mouse;  // buttons, wheel
 };
 
 SeniorKeyInfoStu advancedKey(int type, const char *k1, const char *k2 = "")
@@ -273,12 +248,9 @@ TEST_F(SimKeyPress, MediaMouseLightAndWinLockKeysDoWhatTheKeyboardDoes)
         std::vector<uint8_t> entries = row.entry;
         entries.insert(entries.end(), {0x01, 0, 0, 0}); // Fn
         download(0, entries);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            host.clear();
-            media.clear();
-            mouse.clear();
-        }
+        host.clear();
+        media.clear();
+        mouse.clear();
         sent();
         tapA();
         EXPECT_EQ(mediaKeys(), row.media);

@@ -1,6 +1,8 @@
 #pragma once
 // The program started as its own process, with the simulation's environment and a probe
 // (programchild.cpp) that acts as a user would and prints what the user sees.
+#include "childoutput.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -41,7 +43,7 @@ struct ProgramRun
         QString out;
         for (const auto &line : lines)
             out += line.first + QStringLiteral(": ") + line.second + QLatin1Char('\n');
-        return (out + err.right(4000)).toStdString();
+        return (out + childoutput::shown(err)).toStdString();
     }
 };
 

@@ -18,6 +18,7 @@
 #include "seniorkeystore.h"
 #include "shownkeys.h"
 #include "simulatedwindow.h"
+#include "threadlog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -30,8 +31,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <mutex>
 
 namespace {
 
@@ -246,16 +245,9 @@ TEST(MainWindowAdvancedKeys, EachKindDoesWhatItShouldWhenTheKeyIsTapped)
     ASSERT_TRUE(downloadFromKeyTab(page));
 
     // What the keyboard's key interface gives the computer.
-    std::mutex mutex;
-    QVector<QPair<int, bool>> typed;
-    const auto seen = [&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        return typed;
-    };
-    sim.backend()->setHostKeys([&](uint8_t usage, bool down) {
-        std::lock_guard<std::mutex> lock(mutex);
-        typed.append({usage, down});
-    });
+    ThreadLog<QPair<int, bool>> typed;
+    const auto seen = [&] { return typed.all(); };
+    sim.backend()->setHostKeys([&](uint8_t usage, bool down) { typed.append({usage, down}); });
     const std::shared_ptr<SimKeyboard> kb = sim.backend()->keyboards().first();
     using Keys = QVector<QPair<int, bool>>;
     const struct
@@ -273,10 +265,7 @@ TEST(MainWindowAdvancedKeys, EachKindDoesWhatItShouldWhenTheKeyIsTapped)
     };
     for (const auto &tap : taps) {
         SCOPED_TRACE(tap.what);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            typed.clear();
-        }
+        typed.clear();
         ASSERT_TRUE(sim.backend()->pressKey(kb, QLatin1String(tap.key), true));
         if (tap.held) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !seen().isEmpty(); }, testenv::kMustHappenMs));
