@@ -4,7 +4,6 @@
 #include "batteryitem.h"
 #include "batterystatus.h"
 #include "cbnotice.h"
-#include "cquelmohid.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -43,7 +42,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
@@ -176,6 +174,8 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     downloads = new DownloadLauncher(this, this);
     connect(downloads, &DownloadLauncher::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     readiness = new LinkReadiness(this, this);
+    links = std::make_unique<KeyboardLinks>(
+        this, readiness, [this](DDeviceKeyboardLink *link) { connectLinkSignals(link); }, this);
     profileFiles = new KeyboardProfiles(this, profiles, readiness, lightEngine.get(), this);
     connect(profileFiles, &KeyboardProfiles::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     connect(lighting, &LightHandover::sigNotice, this, &DDevicePage::onEveryPageBackTip);
@@ -232,16 +232,6 @@ DDevicePage::~DDevicePage()
 {
     // No I/O thread may outlive the page that owns its link.
     closeAllLinks();
-}
-
-DDevicePage::LinkCloser::~LinkCloser()
-{
-    const QList<DDeviceKeyboardLink *> open = links.values();
-    links.clear();
-    for (DDeviceKeyboardLink *link : open) {
-        QObject::disconnect(link, nullptr, nullptr, nullptr);
-        delete link;
-    }
 }
 
 void DDevicePage::createSubPages()
@@ -406,7 +396,7 @@ void DDevicePage::onLoadDeviceList()
         cards->append(path.isEmpty() ? utf8Of(record.modelKey) : path, record);
     }
     if (currentLink)
-        cards->select(cards->value(deviceLinks.key(currentLink)));
+        cards->select(cards->value(links->pathOf(currentLink)));
 
     // Every attached keyboard gets its link, in path order, one after the other: each open may
     // wait for its keyboard.
@@ -457,38 +447,12 @@ void DDevicePage::finishListing(const QList<hidStructInfoAll> &cabled, bool wasB
 void DDevicePage::openKeyboardLink(hidStructInfoAll record, std::function<void()> then)
 {
     const QString path = utf8Of(record.hidPath);
-    auto *link = new DDeviceKeyboardLink();
-    connectLinkSignals(link);
-
-    // A second link on one device would split its input reports between two I/O threads: the one
-    // it replaces is closed (its destructor joins the thread) before the new one opens. Not later:
-    // a deferred delete would wait for the outer event loop, past the new link's readiness wait.
-    if (DDeviceKeyboardLink *old = deviceLinks.take(path)) {
-        disconnect(old, nullptr, this, nullptr);
-        if (currentLink == old) {
-            currentLink = nullptr;
-            currentHid = nullptr;
-        }
-        readiness->forget(old);
-        delete old;
+    // The link it replaces on this path goes.
+    if (DDeviceKeyboardLink *old = links->value(path); old && old == currentLink) {
+        currentLink = nullptr;
+        currentHid = nullptr;
     }
-    deviceLinks.insert(path, link);
-
-    const int threadIndex = ++threadIndexCounter;
-    link->openDevice(threadIndex, record);
-    // Without the permission the keyboard looks silent; the user is told why and what to do, once
-    // per run, in a box that stays until dismissed (a toast fades before the fix is read).
-    if (quelmosdk::takePermissionNotice()) {
-        const QString name =
-            utf8Of(record.productName).isEmpty() ? utf8Of(record.modelKey) : utf8Of(record.productName);
-        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr(quelmosdk::kPermissionNotice),
-                                    permissionNoticeText(name, LinkReadiness::udevRuleInstalled()),
-                                    QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("permissionNoticeBox"));
-        box->setTextFormat(Qt::PlainText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
+    DDeviceKeyboardLink *link = links->open(record);
 
     readiness->whenReady(
         link, path, kLinkReadyWaitMs, this, [this, link, path, then = std::move(then)](bool current) {
@@ -510,7 +474,7 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record, std::function<void()
 
 bool DDevicePage::servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const
 {
-    return link && deviceLinks.value(path) == link;
+    return link && links->value(path) == link;
 }
 
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
@@ -547,7 +511,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     const QString path = utf8Of(record.hidPath);
     DDataManager *dm = DDataManager::getInstance();
 
-    currentLink = deviceLinks.value(path);
+    currentLink = links->value(path);
     currentHid = currentLink ? currentLink->hidInterface() : nullptr;
 
     engineRun->forgetKeys();
@@ -1038,7 +1002,7 @@ void DDevicePage::keyboardLeft(const QString &gone)
         cards->insert(modelKey, card);
     }
 
-    DDeviceKeyboardLink *link = deviceLinks.take(gone);
+    DDeviceKeyboardLink *link = links->take(gone);
     const bool wasCurrent = (card && card == cards->current()) || (link && link == currentLink);
     if (wasCurrent) {
         profiles->keyboardLeft();
@@ -1050,7 +1014,7 @@ void DDevicePage::keyboardLeft(const QString &gone)
         currentLink = nullptr;
         currentHid = nullptr;
     }
-    disposeLink(link);
+    links->dispose(link);
 
     if (wasCurrent)
         makeSuccessorCurrent();
@@ -1079,26 +1043,11 @@ void DDevicePage::makeSuccessorCurrent()
 void DDevicePage::closeAllLinks()
 {
     stopLightEngine();
-    const QList<DDeviceKeyboardLink *> links = deviceLinks.values();
-    deviceLinks.clear();
     // A listing still waiting for a link opens no further one.
     attachedRecords.clear();
     currentLink = nullptr;
     currentHid = nullptr;
-    for (DDeviceKeyboardLink *link : links)
-        disposeLink(link);
-}
-
-void DDevicePage::disposeLink(DDeviceKeyboardLink *link)
-{
-    if (!link)
-        return;
-    disconnect(link, nullptr, this, nullptr);
-    readiness->forget(link);
-    if (MainHidInterFace *hid = link->hidInterface())
-        hid->closeDevice(); // stops and joins the I/O thread
-    // A wait further up the stack may still hold it (through a guard): deleted from the loop.
-    link->deleteLater();
+    links->closeAll();
 }
 
 ProfileOperations::Defaults DDevicePage::defaults() const
@@ -1169,7 +1118,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     // A keyboard reached again by its receiver runs its start-up exchange anew (the link asks
     // for it): a link that had kept silent gets a fresh wait.
     if (is24GValid == 0)
-        readiness->forget(deviceLinks.value(strCurrentHidPath));
+        readiness->forget(links->value(strCurrentHidPath));
     DDeviceListItem *card = cards->value(strCurrentHidPath);
     const QString currentPath = cards->current() ? pathOf(cards->current()->deviceRecord()) : QString();
 

@@ -4,6 +4,7 @@
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
 #include "hotplug.h"
+#include "keyboardlinks.h"
 #include "keyboardprofiles.h"
 #include "keyboardviewframe.h"
 #include "keydragselection.h"
@@ -171,9 +172,7 @@ private:
     bool lightLayerTestView = false;
     QMap<QString, hidStructInfoAll> attachedRecords;
     QMap<QString, int> dongleStates;
-    QMap<QString, DDeviceKeyboardLink *> deviceLinks;
     DDeviceKeyboardLink *currentLink = nullptr;
-    int threadIndexCounter = 0;
     MainHidInterFace *currentHid = nullptr;
     // The shown keyboard's profile file and the profile row.
     ProfileRow *profiles = nullptr;
@@ -193,7 +192,7 @@ public:
     static constexpr int kProfileReadyWaitMs = LinkReadiness::kProfileReadyWaitMs;
 
     QMap<QString, hidStructInfoAll> deviceRecordMapCopy() const { return attachedRecords; }
-    QMap<QString, DDeviceKeyboardLink *> linkMapCopy() const { return deviceLinks; }
+    QMap<QString, DDeviceKeyboardLink *> linkMapCopy() const { return links->all(); }
     // Opens the keyboard's link and waits for its keyboard; then calls `then`, also when the
     // keyboard went away meanwhile.
     void openKeyboardLink(hidStructInfoAll record, std::function<void()> then = {});
@@ -276,8 +275,6 @@ private:
     // After the shown keyboard went: the first cabled or reachable keyboard becomes current, else
     // the no-keyboard page.
     void makeSuccessorCurrent();
-    // Closes the link (its I/O thread is joined) and deletes it once control is back in the loop.
-    void disposeLink(DDeviceKeyboardLink *link);
     // Makes `travelMax` the shown keyboard's key travel; a trigger tab on screen is rebuilt for a
     // changed value, since its scale and marker follow from it.
     void showKeyTravelMax(int travelMax);
@@ -307,12 +304,7 @@ private:
 
     KeyDragSelection *dragSelection = nullptr;
     bool textKeyNoticeShown = false;
-    // Closes every link, joining its I/O thread, before the page's other members go. Declared
-    // last, so it runs first.
-    struct LinkCloser
-    {
-        QMap<QString, DDeviceKeyboardLink *> &links;
-        ~LinkCloser();
-    };
-    LinkCloser linkCloser{deviceLinks};
+    // The keyboard links by path. Declared last, so that the links still open close (joining their
+    // I/O threads) before the page's other members go.
+    std::unique_ptr<KeyboardLinks> links;
 };
