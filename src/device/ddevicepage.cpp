@@ -31,6 +31,7 @@
 #include "modelinfo.h"
 #include "picturecache.h"
 #include "settingskeys.h"
+#include "settingstabs.h"
 #include "startuplog.h"
 #include "tabstops.h"
 #include "textmovewidget.h"
@@ -54,10 +55,10 @@ Q_LOGGING_CATEGORY(lcPage, "tidelumen.device.page")
 Q_LOGGING_CATEGORY(lcOpening, "tidelumen.device.opening")
 Q_LOGGING_CATEGORY(lcProfiles, "tidelumen.device.profiles")
 
-constexpr int kTabKeys = 0;
-constexpr int kTabLights = 1;
-constexpr int kTabPerformance = 2;
-constexpr int kTabTrigger = 4;
+constexpr int kTabKeys = SettingsTabs::kKeys;
+constexpr int kTabLights = SettingsTabs::kLights;
+constexpr int kTabPerformance = SettingsTabs::kPerformance;
+constexpr int kTabTrigger = SettingsTabs::kTrigger;
 
 const QString kLinkFont = QStringLiteral("Microsoft YaHei");
 
@@ -193,15 +194,15 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
                     this);
     nameIconButtons();
 
-    auto *tabs = new QButtonGroup(this);
-    tabs->addButton(ui->toolButton_CustomKey, kTabKeys);
-    tabs->addButton(ui->toolButton_LightConfig, kTabLights);
-    tabs->addButton(ui->toolButton_Performance, kTabPerformance);
-    tabs->addButton(ui->toolButton_TriggerSetting, kTabTrigger);
+    auto *tabButtons = new QButtonGroup(this);
+    tabButtons->addButton(ui->toolButton_CustomKey, kTabKeys);
+    tabButtons->addButton(ui->toolButton_LightConfig, kTabLights);
+    tabButtons->addButton(ui->toolButton_Performance, kTabPerformance);
+    tabButtons->addButton(ui->toolButton_TriggerSetting, kTabTrigger);
     ui->toolButton_CustomKey->setChecked(true);
     // Tab reaches every page tab, not only the open one.
-    keepEveryButtonATabStop(tabs);
-    connect(tabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+    keepEveryButtonATabStop(tabButtons);
+    connect(tabButtons, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
 
     ui->label_Charging->hide();
 
@@ -223,9 +224,9 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     // The tab pages built above take the theme while the first listing waits; the key-assignment
     // page themed itself as it was built.
-    lightsConfigPage->applyTheme();
-    performancePage->applyTheme();
-    triggerSettingPage->applyTheme();
+    tabs->lights()->applyTheme();
+    tabs->performance()->applyTheme();
+    tabs->trigger()->applyTheme();
 }
 
 DDevicePage::~DDevicePage()
@@ -236,73 +237,69 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::createSubPages()
 {
-    customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
-    ui->page_CustomKeys->layout()->addWidget(customKeysPage);
-    connect(customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+    tabs = new SettingsTabs({ui->stackedWidget, ui->page_CustomKeys, ui->page_LightsConfig,
+                             ui->page_Performance, ui->page_TriggerSetting, ui->label_ChangModeTest},
+                            this);
+    connect(tabs->keys(), &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
-    connect(customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
+    connect(tabs->keys(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, downloads,
+    connect(tabs->keys(), &DCustomKeysPage::sigTheKeyboardIntoDownloading, downloads,
             [this] { downloads->start(keyButtons(), profiles->folder(), currentLink); });
-    connect(downloads, &DownloadLauncher::sigFinished, customKeysPage,
-            &DCustomKeysPage::stopDownloadAnimation);
-    connect(customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, [this] {
+    connect(downloads, &DownloadLauncher::sigFinished, tabs->keys(), &DCustomKeysPage::stopDownloadAnimation);
+    connect(tabs->keys(), &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, [this] {
         ui->toolButton_CustomKey->setChecked(true);
         ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
     });
-    connect(customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, lighting, &LightHandover::keyPressed);
+    connect(tabs->keys(), &DCustomKeysPage::sigInteractLightsPointXY, lighting, &LightHandover::keyPressed);
 
-    lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
-    ui->page_LightsConfig->layout()->addWidget(lightsConfigPage);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+    connect(tabs->lights(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, lighting,
             &LightHandover::keyboardTypeChosen);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, lighting,
             [this](int, const colorInfoData &data) { lighting->sideTypeChosen(data); });
-    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigLightConfigHaveChanged, lighting,
             [this](int, const colorInfoData &data) { lighting->configChanged(data); });
-    connect(lightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigCustomLightItemHaveChanged, lighting,
             [this](int slot, const QString &scheme) { lighting->showScheme(slot, scheme); });
-    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigLightConfigHaveChanged_Custom, lighting,
             [this](int, const colorInfoData &data) { lighting->paintSelectedKeys(data); });
 
-    performancePage = new DPerformancePage(ui->page_Performance);
-    ui->page_Performance->layout()->addWidget(performancePage);
-    connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, profiles, &ProfileRow::restore);
-    connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, sleepTimes, &SleepTimes::apply);
-    connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this,
+    connect(tabs->performance(), &DPerformancePage::sigResetoreCurrentProfile, profiles,
+            &ProfileRow::restore);
+    connect(tabs->performance(), &DPerformancePage::sigLightAndKeyboardSleepTime, sleepTimes,
+            &SleepTimes::apply);
+    connect(tabs->performance(), &DPerformancePage::sigLockWinKeyAbout, this,
             [this](int f1, int f2, int f3, int f4) {
                 if (currentLink)
                     currentLink->setWinLock(f1, f2, f3, f4);
             });
-    connect(performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+    connect(tabs->performance(), &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
             &DDevicePage::onEveryPageBackTip);
 
-    triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
-    ui->page_TriggerSetting->layout()->addWidget(triggerSettingPage);
     magnetic = new MagneticCalibration(
         [this] {
             return MagneticCalibration::Targets{currentHid, currentLink, viewFrame->view(),
                                                 viewFrame->dragArea()};
         },
-        triggerSettingPage, ui->widget_MoveTip, this);
+        tabs->trigger(), ui->widget_MoveTip, this);
     connect(magnetic, &MagneticCalibration::sigNotice, this, &DDevicePage::onEveryPageBackTip);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigMagnetsKeysApplyConfig, magnetic,
             &MagneticCalibration::applyActuation);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, magnetic,
             &MagneticCalibration::restoreDefaultSensitivity);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, magnetic,
             &MagneticCalibration::setAntiShake);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, magnetic,
             &MagneticCalibration::setReportRate);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigCalibrationMode, magnetic,
             &MagneticCalibration::setCalibrationMode);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigKeyCalibrationStartRuning, magnetic,
             &MagneticCalibration::calibrateKey);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigAllKeysCalibrationMode, magnetic,
             &MagneticCalibration::setAllKeysMode);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigSomeMessageTip_TriggerPage, this,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigSomeMessageTip_TriggerPage, this,
             &DDevicePage::onEveryPageBackTip);
 }
 
@@ -324,8 +321,7 @@ QMap<int, keyboardButCustom *> DDevicePage::keyButtonMap() const
 // The tab pages reach the keys through the view's key layer, which the view makes when it is built.
 void DDevicePage::shareKeyLayer()
 {
-    customKeysPage->setKeyLayer(keyLayer());
-    lightsConfigPage->setKeyLayer(keyLayer());
+    tabs->setKeyLayer(keyLayer());
 }
 
 void DDevicePage::installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *drag)
@@ -525,8 +521,8 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     ui->frame_Battery->setVisible(!magnetic);
     dm->setMagneticKeyboard(magnetic);
     dm->setDefaultLayerSelected(true);
-    customKeysPage->setHeavyPressSelectorsVisible(magnetic ? 0 : 999);
-    customKeysPage->showDefaultPage();
+    tabs->keys()->setHeavyPressSelectorsVisible(magnetic ? 0 : 999);
+    tabs->keys()->showDefaultPage();
     ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
     // Advanced keys are made in their dialog on magnetic keyboards only.
     ui->toolButton_SeniorKey->setVisible(magnetic);
@@ -585,16 +581,7 @@ void DDevicePage::showKeysTab()
 
 void DDevicePage::showProfile(int index, const char *path)
 {
-    customKeysPage->setProfileIndex(index);
-    customKeysPage->setProfileXmlPath(path);
-    lightsConfigPage->setProfileIndex(index);
-    lightsConfigPage->setProfileXmlPath(path);
-    lightsConfigPage->setHidInterface(currentHid);
-    if (currentLink)
-        lightsConfigPage->setSupportedLightModes(currentLink->keyboardLightModes(),
-                                                 currentLink->sideLightModes());
-    performancePage->setProfileIndex(index);
-    performancePage->setProfileXmlPath(path);
+    tabs->setProfile(index, path, currentHid, currentLink);
     lightEngine->setHidInterface(currentHid);
 }
 
@@ -693,32 +680,9 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         }
     }
 
-    triggerSettingPage->resetCalibrationMode();
+    tabs->trigger()->resetCalibrationMode();
 
-    switch (selIndex) {
-    case kTabKeys:
-        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-        customKeysPage->resetPage(profileFiles->layer());
-        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
-        break;
-    case kTabLights:
-        ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
-        lightsConfigPage->showKeyboardLightPage();
-        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
-        break;
-    case kTabPerformance:
-        ui->stackedWidget->setCurrentWidget(ui->page_Performance);
-        performancePage->loadPerformanceSettings();
-        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
-        break;
-    case kTabTrigger:
-        ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
-        triggerSettingPage->loadInitData();
-        ui->label_ChangModeTest->setText(QStringLiteral("Trigger"));
-        break;
-    default:
-        break;
-    }
+    tabs->show(selIndex, profileFiles->layer());
 }
 
 void DDevicePage::nameIconButtons()
@@ -739,7 +703,7 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 
 void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
-    customKeysPage->setInteractLightHook(false, 0);
+    tabs->keys()->setInteractLightHook(false, 0);
     emit sigShowMacroPage();
 }
 
@@ -764,7 +728,7 @@ void DDevicePage::on_pushButton_ChangModeTest_clicked()
 
 void DDevicePage::triggerSelectionChanged()
 {
-    triggerSettingPage->resetDynamicDisplaySensitivityNum();
+    tabs->trigger()->resetDynamicDisplaySensitivityNum();
 }
 
 void DDevicePage::showKeyTravelMax(int travelMax)
@@ -776,7 +740,7 @@ void DDevicePage::showKeyTravelMax(int travelMax)
     // The tab was built without a usable scale (or for another keyboard): build it again. During
     // a calibration the tab stays as it is; the maximum is known long before one can start.
     if (currentTabId == kTabTrigger && !dm->isCalibrationRunning())
-        triggerSettingPage->loadInitData();
+        tabs->trigger()->loadInitData();
 }
 
 // ---- Texts and theme ---------------------------------------------------------------------------
@@ -814,19 +778,13 @@ void DDevicePage::retranslate()
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     nameIconButtons();
-    customKeysPage->retranslate();
-    lightsConfigPage->retranslate();
-    performancePage->retranslate();
-    triggerSettingPage->retranslate();
+    tabs->retranslate();
 }
 
 void DDevicePage::applyTheme()
 {
     applyOwnTheme();
-    performancePage->applyTheme();
-    lightsConfigPage->applyTheme();
-    customKeysPage->applyTheme();
-    triggerSettingPage->applyTheme();
+    tabs->applyTheme();
 
     DDataManager *dm = DDataManager::getInstance();
     const ThemeColors c = dm->getThemeColors();
@@ -920,7 +878,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 {
     // The clicked layer button is already checked: it must show the layer in use again when the
     // switch is refused or fails.
-    const auto showLayerInUse = qScopeGuard([this] { customKeysPage->showLayer(profileFiles->layer()); });
+    const auto showLayerInUse = qScopeGuard([this] { tabs->keys()->showLayer(profileFiles->layer()); });
     if (pageIndex == profileFiles->layer() || refuseWhileDownloading())
         return;
     const QByteArray file = DeviceProfileFiles::layerFile(QByteArray(profiles->path()), pageIndex);
@@ -930,7 +888,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     loadCurrentProfile();
     DDataManager *dm = DDataManager::getInstance();
     if (dm->isMagneticKeyboard()) {
-        customKeysPage->setHeavyPressSelectorsVisible(pageIndex);
+        tabs->keys()->setHeavyPressSelectorsVisible(pageIndex);
         dm->setDefaultLayerSelected(pageIndex == DeviceProfileFiles::DefaultLayer);
     }
 }
@@ -1009,7 +967,7 @@ void DDevicePage::keyboardLeft(const QString &gone)
         if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
             keyboardView->setLightView(false);
         stopLightEngine();
-        customKeysPage->setInteractLightHook(false, 0);
+        tabs->keys()->setInteractLightHook(false, 0);
         cards->select(nullptr); // its card, now offline, shows unselected
         currentLink = nullptr;
         currentHid = nullptr;
@@ -1082,27 +1040,27 @@ QList<keyboardButCustom *> DDevicePage::selectedKeys() const
 
 void DDevicePage::setInteractiveLight(bool on)
 {
-    customKeysPage->setInteractLightHook(on, 0);
+    tabs->keys()->setInteractLightHook(on, 0);
 }
 
 int DDevicePage::chosenCustomScheme() const
 {
-    return lightsConfigPage->currentCustomLightIndex();
+    return tabs->lights()->currentCustomLightIndex();
 }
 
 void DDevicePage::resendCustomScheme()
 {
-    lightsConfigPage->resendCustomLight();
+    tabs->lights()->resendCustomLight();
 }
 
 void DDevicePage::showKeyboardLight(int hidType, int ledType)
 {
-    lightsConfigPage->updateLightConfigFromHid(hidType, ledType);
+    tabs->lights()->updateLightConfigFromHid(hidType, ledType);
 }
 
 void DDevicePage::showCustomScheme(int hidType, int ledType, int scheme)
 {
-    lightsConfigPage->updateCustomLightFromHid(hidType, ledType, scheme);
+    tabs->lights()->updateCustomLightFromHid(hidType, ledType, scheme);
 }
 
 // ---- The keyboard status: receivers losing and finding their keyboards, the card order.

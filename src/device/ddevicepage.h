@@ -31,17 +31,14 @@ class DDevicePage;
 }
 
 class CbNotice;
-class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DeviceCardList;
-class DLightsConfigPage;
 class DownloadLauncher;
-class DPerformancePage;
-class DTriggerSettingPage;
 class MagneticCalibration;
 class MainHidInterFace;
 class QTimer;
+class SettingsTabs;
 class QToolButton;
 class dragShowArea;
 class hidDeviceJoinFrame;
@@ -160,10 +157,8 @@ private:
     int currentTabId = -1;
     QString companyLink;
     bool m_plugInSeen = true;
-    DCustomKeysPage *customKeysPage = nullptr;
-    DLightsConfigPage *lightsConfigPage = nullptr;
-    DPerformancePage *performancePage = nullptr;
-    DTriggerSettingPage *triggerSettingPage = nullptr;
+    // The settings tabs' pages.
+    SettingsTabs *tabs = nullptr;
     std::unique_ptr<lightDealMain> lightEngine;
     // The engine's run: started, stopped, resting while the page is off screen.
     LightEngineRun *engineRun = nullptr;
