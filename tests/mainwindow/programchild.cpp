@@ -3,8 +3,8 @@
 // scenario in the first argument says the way a user would and prints what the user sees, one
 // "name: value" line each, then quits through the tray menu.
 //
-//   receiver          the shown keyboard, its light reports and battery gauge; then it goes out of
-//                     reach behind its receiver and comes back
+//   receiver          the shown keyboard, its light reports and battery gauge; then the keyboard is
+//                     taken out of its receiver's reach and, once the page has let it go, brought back
 //   watch <seconds>   every change of the shown keyboard and the visible cards, for that long
 //   download          Download once the keyboard has stopped answering, and the verdict shown
 //   choose-light      Radar on the keys and Collision on the side light, through the lighting tab
@@ -173,9 +173,12 @@ bool receiver(DDevicePage &page)
     say(QStringLiteral("keyboard battery"), QString::number(kb->state().battery));
     say(QStringLiteral("battery gauge"),
         gauge && gauge->isVisible() ? QString::number(gauge->batteryLevel()) : QStringLiteral("hidden"));
-    // Out of reach and back, as the schedule says.
+    // Out of reach and back, each once the page has shown what came before: a schedule in seconds
+    // from the start could pass both while a loaded machine is still starting the program.
+    kb->update([](SimKeyboardState &s) { s.keyboardReachable = false; });
     waitAtMost([&] { return devicepage::currentCard(page) == nullptr; }, kWaitMs);
     say(QStringLiteral("view"), view(page));
+    kb->update([](SimKeyboardState &s) { s.keyboardReachable = true; });
     waitAtMost([&] { return devicepage::currentLink(page) && devicepage::currentLink(page)->isReady(); },
                kWaitMs);
     say(QStringLiteral("view"), view(page));

@@ -33,8 +33,7 @@ bool inOrder(const QStringList &seen, const QStringList &expected)
 // rather than frames, shows its battery, and leaves and comes back as it goes out of reach.
 TEST_F(SimulatedProgram, ReceiverKeyboardIsOpenedBehindItsReceiver)
 {
-    const ProgramRun run = start({QStringLiteral("receiver")}, QStringLiteral("TL104:receiver"),
-                                 QStringLiteral("14:offline:1;18:online:1"));
+    const ProgramRun run = start({QStringLiteral("receiver")}, QStringLiteral("TL104:receiver"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     EXPECT_EQ(run.exitCode, 0) << run.dump();
     EXPECT_EQ(run.value("shown"), "TL104 link 1") << run.dump();
