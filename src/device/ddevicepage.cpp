@@ -4,15 +4,13 @@
 #include "batteryitem.h"
 #include "batterystatus.h"
 #include "cbnotice.h"
-#include "cquelmohid.h"
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
 #include "deviceenumeration.h"
-#include "devicepagestyle.h"
+#include "devicepagelook.h"
 #include "deviceprofilefiles.h"
-#include "devicestatusrules.h"
 #include "dlightsconfigpage.h"
 #include "donboarddownload.h"
 #include "downloadlauncher.h"
@@ -22,69 +20,30 @@
 #include "fixedtext.h"
 #include "hiddevicejoinframe.h"
 #include "keyboardbutcustom.h"
+#include "keyboardpresence.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
 #include "lightenginerun.h"
+#include "lightingsurfaces.h"
 #include "magneticcalibration.h"
-#include "magneticreports.h"
 #include "mainhidinterface.h"
 #include "modelcatalogue.h"
 #include "modelinfo.h"
 #include "picturecache.h"
-#include "settingskeys.h"
+#include "settingstabs.h"
 #include "startuplog.h"
-#include "tabstops.h"
-#include "textmovewidget.h"
-#include "themediconbuttons.h"
+#include "tabswitch.h"
 #include "ui_ddevicepage.h"
 
-#include <QButtonGroup>
-#include <QDebug>
-#include <QDesktopServices>
-#include <QEvent>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTimer>
-#include <QUrl>
 
 #include <utility>
 
 namespace {
-Q_LOGGING_CATEGORY(lcPage, "tidelumen.device.page")
 Q_LOGGING_CATEGORY(lcOpening, "tidelumen.device.opening")
 Q_LOGGING_CATEGORY(lcProfiles, "tidelumen.device.profiles")
-
-constexpr int kTabKeys = 0;
-constexpr int kTabLights = 1;
-constexpr int kTabPerformance = 2;
-constexpr int kTabTrigger = 4;
-
-const QString kLinkFont = QStringLiteral("Microsoft YaHei");
-
-// Theme colours are "r,g,b" texts; a page colour takes the first three fields and its own alpha.
-QColor themeColor(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto field = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(field(0), field(1), field(2), alpha);
-}
-
-QString linkText(const QString &link, const QString &colour)
-{
-    // One pass over the template, so a link holding "%" sequences cannot be read as a placeholder.
-    return QStringLiteral("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span>"
-                          "<a href=\"Company|%1|\"><span style=\"font-size:10pt; text-decoration:underline; "
-                          "color:%2;\">%1</span>")
-        .arg(link, ThemeColors::css(colour), kLinkFont);
-}
-
-QString pathOf(const hidStructInfoAll &record)
-{
-    const std::string_view p = fixedtext::view(record.hidPath);
-    return QString::fromLatin1(p.data(), static_cast<int>(p.size()));
-}
 
 QString modelOf(const hidStructInfoAll &record)
 {
@@ -121,23 +80,6 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->label_ChangModeTest->hide();
     ui->label_Multiple->hide();
 
-    ui->label->setText(QObject::tr("Device List"));
-    ui->label_Tip->setText(QObject::tr("Device not connected"));
-    ui->label_TipModels->setText(supportedModelsText(m_plugInSeen));
-    ui->pushButton_Reset->setText(QObject::tr("Reset"));
-
-    const std::unique_ptr<QSettings> defaults = settingskeys::builtIn();
-    companyLink = settingskeys::value(*defaults, settingskeys::Key::CompanyLink).toString();
-
-    ui->label_Url->setAlignment(Qt::AlignCenter);
-    ui->label_Url->setText(linkText(companyLink, QStringLiteral("255,143,31")));
-    ui->frame_Url->setVisible(
-        !companyLink.isEmpty() &&
-        settingskeys::value(*defaults, settingskeys::Key::MainPageCompanyLinkShown).toBool());
-    connect(
-        ui->label_Url, &QLabel::linkActivated, this, [this] { QDesktopServices::openUrl(QUrl(companyLink)); },
-        Qt::DirectConnection);
-
     ui->label_ElectricityNum->setBatteryLevel(60);
 
     notice = new CbNotice(this);
@@ -149,9 +91,6 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
                                ui->horizontalLayout_Profile, ui->horizontalLayout_ProfileName,
                                ui->pushButton_ProfileOperate},
                               this);
-    hotPlug = new HotPlug(
-        this, [] { return DeviceEnumeration::run().attached; }, this);
-    connect(hotPlug, &HotPlug::sigAttachedChanged, this, &DDevicePage::sigAttachedKeyboardsChanged);
     connect(ui->pushButton_ProfileOperate, &QPushButton::clicked, profiles, &ProfileRow::showMenu);
     connect(ui->pushButton_Save, &QPushButton::clicked, profiles, &ProfileRow::saveName);
     connect(ui->pushButton_Cancel, &QPushButton::clicked, profiles, &ProfileRow::cancelRename);
@@ -164,9 +103,11 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     lightEngine = std::make_unique<lightDealMain>();
     engineRun = new LightEngineRun(lightEngine.get(), this, this);
     viewFrame = new KeyboardViewFrame(ui->hidDeviceShowFrame, ui->label_Multiple, this);
+    look = new DevicePageLook({ui.get(), this, notice, cards.get(), viewFrame}, this);
     connect(ui->pushButton_MoreBig, &QPushButton::clicked, viewFrame, &KeyboardViewFrame::zoomIn);
     connect(ui->pushButton_MoreSmall, &QPushButton::clicked, viewFrame, &KeyboardViewFrame::zoomOut);
-    lighting = new LightHandover(this, lightEngine.get(), this);
+    lightingSurfaces = std::make_unique<LightingSurfaces>(viewFrame, profiles);
+    lighting = new LightHandover(lightingSurfaces.get(), lightEngine.get(), this);
     dragSelection = new KeyDragSelection(this, this);
     connect(viewFrame, &KeyboardViewFrame::sigInstalled, this, [this] {
         shareKeyLayer();
@@ -176,6 +117,12 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
     downloads = new DownloadLauncher(this, this);
     connect(downloads, &DownloadLauncher::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     readiness = new LinkReadiness(this, this);
+    links = std::make_unique<KeyboardLinks>(
+        this, readiness, [this](DDeviceKeyboardLink *link) { connectLinkSignals(link); }, this);
+    presence = new KeyboardPresence(
+        this, cards.get(), links.get(), readiness, [] { return DeviceEnumeration::run().attached; }, this);
+    hotPlug = presence->hotPlug();
+    connect(hotPlug, &HotPlug::sigAttachedChanged, this, &DDevicePage::sigAttachedKeyboardsChanged);
     profileFiles = new KeyboardProfiles(this, profiles, readiness, lightEngine.get(), this);
     connect(profileFiles, &KeyboardProfiles::sigNotice, this, &DDevicePage::onEveryPageBackTip);
     connect(lighting, &LightHandover::sigNotice, this, &DDevicePage::onEveryPageBackTip);
@@ -184,24 +131,20 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     // Themed as it is built: style sheets given before the tab pages exist and before anything is
     // polished cost one polish when the window is shown, not a second pass over every widget.
-    applyOwnTheme();
+    look->applyTheme();
     createSubPages();
 
     tabTips =
         new TabTips({ui->toolButton_CustomKey, ui->toolButton_LightConfig, ui->toolButton_MacroDialog,
                      ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey},
                     this);
-    nameIconButtons();
+    look->setTabTips(tabTips);
 
-    auto *tabs = new QButtonGroup(this);
-    tabs->addButton(ui->toolButton_CustomKey, kTabKeys);
-    tabs->addButton(ui->toolButton_LightConfig, kTabLights);
-    tabs->addButton(ui->toolButton_Performance, kTabPerformance);
-    tabs->addButton(ui->toolButton_TriggerSetting, kTabTrigger);
-    ui->toolButton_CustomKey->setChecked(true);
-    // Tab reaches every page tab, not only the open one.
-    keepEveryButtonATabStop(tabs);
-    connect(tabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+    tabSwitch = new TabSwitch(
+        {ui.get(), tabs, viewFrame, lighting, magnetic}, [this] { return currentHid; },
+        [this] { return profileFiles->layer(); }, this);
+    connect(tabSwitch, &TabSwitch::sigNotice, this, &DDevicePage::onEveryPageBackTip);
+    lightingSurfaces->setTabs(tabs, tabSwitch);
 
     ui->label_Charging->hide();
 
@@ -223,9 +166,9 @@ DDevicePage::DDevicePage(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     // The tab pages built above take the theme while the first listing waits; the key-assignment
     // page themed itself as it was built.
-    lightsConfigPage->applyTheme();
-    performancePage->applyTheme();
-    triggerSettingPage->applyTheme();
+    tabs->lights()->applyTheme();
+    tabs->performance()->applyTheme();
+    tabs->trigger()->applyTheme();
 }
 
 DDevicePage::~DDevicePage()
@@ -234,85 +177,71 @@ DDevicePage::~DDevicePage()
     closeAllLinks();
 }
 
-DDevicePage::LinkCloser::~LinkCloser()
-{
-    const QList<DDeviceKeyboardLink *> open = links.values();
-    links.clear();
-    for (DDeviceKeyboardLink *link : open) {
-        QObject::disconnect(link, nullptr, nullptr, nullptr);
-        delete link;
-    }
-}
-
 void DDevicePage::createSubPages()
 {
-    customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
-    ui->page_CustomKeys->layout()->addWidget(customKeysPage);
-    connect(customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+    tabs = new SettingsTabs({ui->stackedWidget, ui->page_CustomKeys, ui->page_LightsConfig,
+                             ui->page_Performance, ui->page_TriggerSetting, ui->label_ChangModeTest},
+                            this);
+    connect(tabs->keys(), &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
-    connect(customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
+    connect(tabs->keys(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, downloads,
+    connect(tabs->keys(), &DCustomKeysPage::sigTheKeyboardIntoDownloading, downloads,
             [this] { downloads->start(keyButtons(), profiles->folder(), currentLink); });
-    connect(downloads, &DownloadLauncher::sigFinished, customKeysPage,
-            &DCustomKeysPage::stopDownloadAnimation);
-    connect(customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, [this] {
+    connect(downloads, &DownloadLauncher::sigFinished, tabs->keys(), &DCustomKeysPage::stopDownloadAnimation);
+    connect(tabs->keys(), &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, [this] {
         ui->toolButton_CustomKey->setChecked(true);
         ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
     });
-    connect(customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, lighting, &LightHandover::keyPressed);
+    connect(tabs->keys(), &DCustomKeysPage::sigInteractLightsPointXY, lighting, &LightHandover::keyPressed);
 
-    lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
-    ui->page_LightsConfig->layout()->addWidget(lightsConfigPage);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+    connect(tabs->lights(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, lighting,
             &LightHandover::keyboardTypeChosen);
-    connect(lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, lighting,
             [this](int, const colorInfoData &data) { lighting->sideTypeChosen(data); });
-    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigLightConfigHaveChanged, lighting,
             [this](int, const colorInfoData &data) { lighting->configChanged(data); });
-    connect(lightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigCustomLightItemHaveChanged, lighting,
             [this](int slot, const QString &scheme) { lighting->showScheme(slot, scheme); });
-    connect(lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, lighting,
+    connect(tabs->lights(), &DLightsConfigPage::sigLightConfigHaveChanged_Custom, lighting,
             [this](int, const colorInfoData &data) { lighting->paintSelectedKeys(data); });
 
-    performancePage = new DPerformancePage(ui->page_Performance);
-    ui->page_Performance->layout()->addWidget(performancePage);
-    connect(performancePage, &DPerformancePage::sigResetoreCurrentProfile, profiles, &ProfileRow::restore);
-    connect(performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, sleepTimes, &SleepTimes::apply);
-    connect(performancePage, &DPerformancePage::sigLockWinKeyAbout, this,
+    connect(tabs->performance(), &DPerformancePage::sigResetoreCurrentProfile, profiles,
+            &ProfileRow::restore);
+    connect(tabs->performance(), &DPerformancePage::sigLightAndKeyboardSleepTime, sleepTimes,
+            &SleepTimes::apply);
+    connect(tabs->performance(), &DPerformancePage::sigLockWinKeyAbout, this,
             [this](int f1, int f2, int f3, int f4) {
                 if (currentLink)
                     currentLink->setWinLock(f1, f2, f3, f4);
             });
-    connect(performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+    connect(tabs->performance(), &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
             &DDevicePage::onEveryPageBackTip);
 
-    triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
-    ui->page_TriggerSetting->layout()->addWidget(triggerSettingPage);
     magnetic = new MagneticCalibration(
         [this] {
             return MagneticCalibration::Targets{currentHid, currentLink, viewFrame->view(),
                                                 viewFrame->dragArea()};
         },
-        triggerSettingPage, ui->widget_MoveTip, this);
+        tabs->trigger(), ui->widget_MoveTip, this);
     connect(magnetic, &MagneticCalibration::sigNotice, this, &DDevicePage::onEveryPageBackTip);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigMagnetsKeysApplyConfig, magnetic,
             &MagneticCalibration::applyActuation);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, magnetic,
             &MagneticCalibration::restoreDefaultSensitivity);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, magnetic,
             &MagneticCalibration::setAntiShake);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, magnetic,
             &MagneticCalibration::setReportRate);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigCalibrationMode, magnetic,
             &MagneticCalibration::setCalibrationMode);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigKeyCalibrationStartRuning, magnetic,
             &MagneticCalibration::calibrateKey);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, magnetic,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigAllKeysCalibrationMode, magnetic,
             &MagneticCalibration::setAllKeysMode);
-    connect(triggerSettingPage, &DTriggerSettingPage::sigSomeMessageTip_TriggerPage, this,
+    connect(tabs->trigger(), &DTriggerSettingPage::sigSomeMessageTip_TriggerPage, this,
             &DDevicePage::onEveryPageBackTip);
 }
 
@@ -334,8 +263,7 @@ QMap<int, keyboardButCustom *> DDevicePage::keyButtonMap() const
 // The tab pages reach the keys through the view's key layer, which the view makes when it is built.
 void DDevicePage::shareKeyLayer()
 {
-    customKeysPage->setKeyLayer(keyLayer());
-    lightsConfigPage->setKeyLayer(keyLayer());
+    tabs->setKeyLayer(keyLayer());
 }
 
 void DDevicePage::installKeyboardView(hidDeviceJoinFrame *view, dragShowArea *drag)
@@ -356,7 +284,8 @@ void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
                 battery->report(charging, electricity, mode, is24GValid, serial, profileFiles->serial(),
                                 shownModel());
             });
-    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
+    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this,
+            [this](int status, const QString &path) { presence->dongleStatus(status, path); });
     connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this,
             [this] { sleepTimes->acknowledged(); });
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
@@ -376,7 +305,7 @@ void DDevicePage::connectLinkSignals(DDeviceKeyboardLink *link)
     // Only the shown keyboard's key-travel maximum reaches the trigger tab.
     connect(link, &DDeviceKeyboardLink::sigKeyTravelMaxReported, this, [this, link](int travelMax) {
         if (link == currentLink)
-            showKeyTravelMax(travelMax);
+            tabSwitch->showKeyTravelMax(travelMax);
     });
 }
 
@@ -396,9 +325,9 @@ void DDevicePage::onLoadDeviceList()
     ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
 
     const DeviceEnumeration found = DeviceEnumeration::run();
-    attachedRecords = found.attached;
+    presence->records() = found.attached;
     for (const QString &path : found.unreachableDongles)
-        dongleStates.insert(path, 1);
+        presence->markUnreachable(path);
 
     cards->clear();
     for (const hidStructInfoAll &record : found.cardOrder()) {
@@ -406,11 +335,11 @@ void DDevicePage::onLoadDeviceList()
         cards->append(path.isEmpty() ? utf8Of(record.modelKey) : path, record);
     }
     if (currentLink)
-        cards->select(cards->value(deviceLinks.key(currentLink)));
+        cards->select(cards->value(links->pathOf(currentLink)));
 
     // Every attached keyboard gets its link, in path order, one after the other: each open may
     // wait for its keyboard.
-    openKeyboardLinks(attachedRecords.values(),
+    openKeyboardLinks(presence->records().values(),
                       [this, cabled = found.cabled, wasBusy] { finishListing(cabled, wasBusy); });
 }
 
@@ -422,7 +351,7 @@ void DDevicePage::openKeyboardLinks(QList<hidStructInfoAll> records, std::functi
     }
     const hidStructInfoAll record = records.takeFirst();
     // Once the links are closed for good (the program ends) nothing is attached: no link opens.
-    if (!attachedRecords.contains(utf8Of(record.hidPath))) {
+    if (!presence->records().contains(utf8Of(record.hidPath))) {
         openKeyboardLinks(std::move(records), std::move(then));
         return;
     }
@@ -435,7 +364,7 @@ void DDevicePage::finishListing(const QList<hidStructInfoAll> &cabled, bool wasB
 {
     bool shown = false;
     // The keyboard may have gone during the waits for the links.
-    if (!cabled.isEmpty() && attachedRecords.contains(utf8Of(cabled.first().hidPath))) {
+    if (!cabled.isEmpty() && presence->records().contains(utf8Of(cabled.first().hidPath))) {
         const hidStructInfoAll first = cabled.first();
         ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
         emit sigReturnHidLikeName(local8Of(first.productName), local8Of(first.deviceName));
@@ -457,38 +386,12 @@ void DDevicePage::finishListing(const QList<hidStructInfoAll> &cabled, bool wasB
 void DDevicePage::openKeyboardLink(hidStructInfoAll record, std::function<void()> then)
 {
     const QString path = utf8Of(record.hidPath);
-    auto *link = new DDeviceKeyboardLink();
-    connectLinkSignals(link);
-
-    // A second link on one device would split its input reports between two I/O threads: the one
-    // it replaces is closed (its destructor joins the thread) before the new one opens. Not later:
-    // a deferred delete would wait for the outer event loop, past the new link's readiness wait.
-    if (DDeviceKeyboardLink *old = deviceLinks.take(path)) {
-        disconnect(old, nullptr, this, nullptr);
-        if (currentLink == old) {
-            currentLink = nullptr;
-            currentHid = nullptr;
-        }
-        readiness->forget(old);
-        delete old;
+    // The link it replaces on this path goes.
+    if (DDeviceKeyboardLink *old = links->value(path); old && old == currentLink) {
+        currentLink = nullptr;
+        currentHid = nullptr;
     }
-    deviceLinks.insert(path, link);
-
-    const int threadIndex = ++threadIndexCounter;
-    link->openDevice(threadIndex, record);
-    // Without the permission the keyboard looks silent; the user is told why and what to do, once
-    // per run, in a box that stays until dismissed (a toast fades before the fix is read).
-    if (quelmosdk::takePermissionNotice()) {
-        const QString name =
-            utf8Of(record.productName).isEmpty() ? utf8Of(record.modelKey) : utf8Of(record.productName);
-        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr(quelmosdk::kPermissionNotice),
-                                    permissionNoticeText(name, LinkReadiness::udevRuleInstalled()),
-                                    QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("permissionNoticeBox"));
-        box->setTextFormat(Qt::PlainText);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
+    DDeviceKeyboardLink *link = links->open(record);
 
     readiness->whenReady(
         link, path, kLinkReadyWaitMs, this, [this, link, path, then = std::move(then)](bool current) {
@@ -510,7 +413,7 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record, std::function<void()
 
 bool DDevicePage::servesKeyboard(DDeviceKeyboardLink *link, const QString &path) const
 {
-    return link && deviceLinks.value(path) == link;
+    return link && links->value(path) == link;
 }
 
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll record)
@@ -547,7 +450,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     const QString path = utf8Of(record.hidPath);
     DDataManager *dm = DDataManager::getInstance();
 
-    currentLink = deviceLinks.value(path);
+    currentLink = links->value(path);
     currentHid = currentLink ? currentLink->hidInterface() : nullptr;
 
     engineRun->forgetKeys();
@@ -561,8 +464,8 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     ui->frame_Battery->setVisible(!magnetic);
     dm->setMagneticKeyboard(magnetic);
     dm->setDefaultLayerSelected(true);
-    customKeysPage->setHeavyPressSelectorsVisible(magnetic ? 0 : 999);
-    customKeysPage->showDefaultPage();
+    tabs->keys()->setHeavyPressSelectorsVisible(magnetic ? 0 : 999);
+    tabs->keys()->showDefaultPage();
     ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
     // Advanced keys are made in their dialog on magnetic keyboards only.
     ui->toolButton_SeniorKey->setVisible(magnetic);
@@ -573,7 +476,7 @@ void DDevicePage::setUpKeyboardView(hidStructInfoAll record)
     }
 
     dm->setHasSideLight(currentLink && !currentLink->sideLightModes().isEmpty());
-    showKeyTravelMax(currentLink ? currentLink->keyTravelMax() : 0);
+    tabSwitch->showKeyTravelMax(currentLink ? currentLink->keyTravelMax() : 0);
     dm->setCurrentModelName(utf8Of(record.modelKey));
 
     profileFiles->prepare(record, [this, path, model = utf8Of(record.modelKey)] {
@@ -621,16 +524,7 @@ void DDevicePage::showKeysTab()
 
 void DDevicePage::showProfile(int index, const char *path)
 {
-    customKeysPage->setProfileIndex(index);
-    customKeysPage->setProfileXmlPath(path);
-    lightsConfigPage->setProfileIndex(index);
-    lightsConfigPage->setProfileXmlPath(path);
-    lightsConfigPage->setHidInterface(currentHid);
-    if (currentLink)
-        lightsConfigPage->setSupportedLightModes(currentLink->keyboardLightModes(),
-                                                 currentLink->sideLightModes());
-    performancePage->setProfileIndex(index);
-    performancePage->setProfileXmlPath(path);
+    tabs->setProfile(index, path, currentHid, currentLink);
     lightEngine->setHidInterface(currentHid);
 }
 
@@ -678,94 +572,12 @@ QPoint DDevicePage::noticeAnchor() const
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
-    DDataManager *dm = DDataManager::getInstance();
-    if (currentTabId == kTabTrigger && dm->isCalibrationRunning()) {
-        ui->toolButton_TriggerSetting->setChecked(true);
-        onEveryPageBackTip(QObject::tr("Key calibration in progress, please wait a moment"));
-        return;
-    }
-
-    if (currentTabId == kTabTrigger && selIndex != kTabTrigger && currentHid) {
-        if (currentHid->sendCommand(magneticreport::leaveTriggerTab().data()) < 0)
-            qCDebug(lcPage) << "USB serial port [Write Sensitivity-data] Failed ...";
-    }
-
-    lighting->setKeyboardLightType(-1);
-    currentTabId = selIndex;
-
-    keySelectFrame *keys = keyLayer();
-    if (keys)
-        keys->setKeysCustomLightMode(false);
-
-    magnetic->setKey(-1, -1);
-
-    // Before a keyboard view exists there are no layers to arrange.
-    if (selIndex == kTabLights) {
-        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-            keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Selection);
-        if (keys)
-            keys->showSideLights(true);
-    } else {
-        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-            keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Keys);
-        if (keys) {
-            keys->showSideLights(false);
-            keys->setKeysHoverHighlight(true);
-        }
-    }
-
-    if (selIndex == kTabTrigger) {
-        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-            keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Selection);
-        if (keys)
-            keys->showSideLights(false);
-        if (dragShowArea *dragArea = viewFrame->dragArea())
-            dragArea->setActive(true);
-        if (keys)
-            keys->setKeysHoverHighlight(true);
-        for (keyboardButCustom *key : keyButtons()) {
-            key->setLightColorShown(false);
-            key->setLightColor(QColor(0, 0, 0, 0));
-        }
-    }
-
-    triggerSettingPage->resetCalibrationMode();
-
-    switch (selIndex) {
-    case kTabKeys:
-        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-        customKeysPage->resetPage(profileFiles->layer());
-        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
-        break;
-    case kTabLights:
-        ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
-        lightsConfigPage->showKeyboardLightPage();
-        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
-        break;
-    case kTabPerformance:
-        ui->stackedWidget->setCurrentWidget(ui->page_Performance);
-        performancePage->loadPerformanceSettings();
-        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
-        break;
-    case kTabTrigger:
-        ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
-        triggerSettingPage->loadInitData();
-        ui->label_ChangModeTest->setText(QStringLiteral("Trigger"));
-        break;
-    default:
-        break;
-    }
+    tabSwitch->show(selIndex);
 }
 
-void DDevicePage::nameIconButtons()
+int DDevicePage::shownTab() const
 {
-    // These buttons show pictures only: a screen reader reads their names, the tips' texts where
-    // they have tips.
-    for (const auto &tip : tabTips->tabTips())
-        tip.first->setAccessibleName(tip.second);
-    ui->pushButton_MoreSmall->setAccessibleName(QObject::tr("Zoom out"));
-    ui->pushButton_MoreBig->setAccessibleName(QObject::tr("Zoom in"));
-    ui->pushButton_ProfileOperate->setAccessibleName(QObject::tr("Profile menu"));
+    return tabSwitch ? tabSwitch->current() : -1;
 }
 
 void DDevicePage::onEveryPageBackTip(QString strTip)
@@ -775,7 +587,7 @@ void DDevicePage::onEveryPageBackTip(QString strTip)
 
 void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
-    customKeysPage->setInteractLightHook(false, 0);
+    tabs->keys()->setInteractLightHook(false, 0);
     emit sigShowMacroPage();
 }
 
@@ -784,138 +596,30 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
     emit sigShowSeniorKeysPage();
 }
 
-void DDevicePage::on_pushButton_ChangModeTest_clicked()
-{
-    lightLayerTestView = !lightLayerTestView;
-    if (lightLayerTestView) {
-        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-            keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Selection);
-        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
-    } else {
-        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-            keyboardView->showMode(hidDeviceJoinFrame::ViewMode::Keys);
-        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
-    }
-}
-
 void DDevicePage::triggerSelectionChanged()
 {
-    triggerSettingPage->resetDynamicDisplaySensitivityNum();
-}
-
-void DDevicePage::showKeyTravelMax(int travelMax)
-{
-    DDataManager *dm = DDataManager::getInstance();
-    if (dm->keyTravelMax() == travelMax)
-        return;
-    dm->setKeyTravelMax(travelMax);
-    // The tab was built without a usable scale (or for another keyboard): build it again. During
-    // a calibration the tab stays as it is; the maximum is known long before one can start.
-    if (currentTabId == kTabTrigger && !dm->isCalibrationRunning())
-        triggerSettingPage->loadInitData();
+    tabs->trigger()->resetDynamicDisplaySensitivityNum();
 }
 
 // ---- Texts and theme ---------------------------------------------------------------------------
 
 void DDevicePage::setPlugInSeen(bool seen)
 {
-    m_plugInSeen = seen;
-    ui->label_TipModels->setText(supportedModelsText(m_plugInSeen));
-}
-
-QString DDevicePage::supportedModelsText(bool plugInSeen)
-{
-    QStringList names;
-    for (const ModelInfo &model : ModelCatalogue::instance().models()) {
-        const QString name = model.productName.isEmpty() ? model.key : model.productName;
-        if (!names.contains(name))
-            names << name;
-    }
-    return QObject::tr("Supported keyboards: %1.").arg(names.join(QStringLiteral(", "))) + QLatin1Char('\n') +
-           (plugInSeen
-                ? QObject::tr("A supported keyboard is found by itself as soon as it is plugged in.")
-                : QObject::tr("Keyboards plugged in now are not seen: the system's device manager (udev) "
-                              "is not running. Plug the keyboard in, then start Tidelumen again."));
+    look->setPlugInSeen(seen);
 }
 
 void DDevicePage::retranslate()
 {
     ui->retranslateUi(this);
-    const ThemeColors c = DDataManager::getInstance()->getThemeColors();
-    ui->label_Url->setAlignment(Qt::AlignCenter);
-    ui->label_Url->setText(linkText(companyLink, c.TextCheckedColor));
-    ui->label->setText(QObject::tr("Device List"));
-    ui->label_Tip->setText(QObject::tr("Device not connected"));
-    ui->label_TipModels->setText(supportedModelsText(m_plugInSeen));
-    ui->pushButton_Reset->setText(QObject::tr("Reset"));
-    ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
-    nameIconButtons();
-    customKeysPage->retranslate();
-    lightsConfigPage->retranslate();
-    performancePage->retranslate();
-    triggerSettingPage->retranslate();
+    look->retranslate();
+    tabs->retranslate();
 }
 
 void DDevicePage::applyTheme()
 {
-    applyOwnTheme();
-    performancePage->applyTheme();
-    lightsConfigPage->applyTheme();
-    customKeysPage->applyTheme();
-    triggerSettingPage->applyTheme();
-
-    DDataManager *dm = DDataManager::getInstance();
-    const ThemeColors c = dm->getThemeColors();
-    const QColor theme = themeColor(c.TextCheckedColor, 255);
-    for (keyboardButCustom *key : keyButtons()) {
-        key->applyThemeColours(QColor(220, 40, 45, 255), theme);
-        key->setLightColorShown(true);
-    }
-}
-
-void DDevicePage::applyOwnTheme()
-{
-    DDataManager *dm = DDataManager::getInstance();
-    const QFont bold = dm->getFont(0);
-    const QFont normal = dm->getFont(1);
-    const ThemeColors c = dm->getThemeColors();
-
-    ui->label_Url->setAlignment(Qt::AlignCenter);
-    ui->label_Url->setText(linkText(companyLink, c.TextCheckedColor));
-
-    notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
-    notice->setTextColor(themeColor(c.TextCheckedColor, 255));
-    QFont noticeFont;
-    noticeFont.setFamily(c.TextFont);
-    noticeFont.setPixelSize(14);
-    notice->setNoticeFont(noticeFont);
-
-    if (dragShowArea *dragArea = viewFrame->dragArea()) {
-        const QColor drag = themeColor(dm->getThemeColors().TextCheckedColor, 255);
-        dragArea->setColor(drag.red(), drag.green(), drag.blue());
-    }
-
-    // The tab row's pictures in the theme's text colour (the drawn grey vanishes on a light theme).
-    const std::pair<QToolButton *, const char *> tabPictures[] = {
-        {ui->toolButton_CustomKey, "customMadeDef"},    {ui->toolButton_TriggerSetting, "triggerSettingDef"},
-        {ui->toolButton_SeniorKey, "SeniorKeyDef"},     {ui->toolButton_LightConfig, "ledDef"},
-        {ui->toolButton_Performance, "performanceDef"}, {ui->toolButton_MacroDialog, "macroDef"}};
-    for (const auto &[button, picture] : tabPictures)
-        ThemedIconButtons::of(this)->apply(button,
-                                           QStringLiteral(":/images/%1.png").arg(QLatin1String(picture)), c);
-
-    ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
-    ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_MoveTip->setForeground(themeColor(c.TextCheckedColor, 255));
-    ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
-    ui->widget_MoveTip->hide();
-
-    devicepagestyle::applyTo(*ui, c, bold, normal);
-    cards->applyTheme();
-
-    QTimer::singleShot(200, this, [this, sheet = devicepagestyle::listScrollBar(c)] {
-        ui->widget_DeviceList->setStyleSheet(sheet);
-    });
+    look->applyTheme();
+    tabs->applyTheme();
+    look->applyKeyColours();
 }
 
 // ---- Filled by the device-list, opening, profile, status, calibration, lighting and download work.
@@ -956,7 +660,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 {
     // The clicked layer button is already checked: it must show the layer in use again when the
     // switch is refused or fails.
-    const auto showLayerInUse = qScopeGuard([this] { customKeysPage->showLayer(profileFiles->layer()); });
+    const auto showLayerInUse = qScopeGuard([this] { tabs->keys()->showLayer(profileFiles->layer()); });
     if (pageIndex == profileFiles->layer() || refuseWhileDownloading())
         return;
     const QByteArray file = DeviceProfileFiles::layerFile(QByteArray(profiles->path()), pageIndex);
@@ -966,139 +670,65 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     loadCurrentProfile();
     DDataManager *dm = DDataManager::getInstance();
     if (dm->isMagneticKeyboard()) {
-        customKeysPage->setHeavyPressSelectorsVisible(pageIndex);
+        tabs->keys()->setHeavyPressSelectorsVisible(pageIndex);
         dm->setDefaultLayerSelected(pageIndex == DeviceProfileFiles::DefaultLayer);
     }
 }
 
 // ---- Keyboards that arrive or go away: the cards and links (the rounds are HotPlug's) ----------
 
-HotPlug::Records DDevicePage::attachedKeyboards() const
+void DDevicePage::roundFinished(int code)
 {
-    return attachedRecords;
-}
-
-void DDevicePage::roundDone(int code)
-{
-    cards->reorder();
     if (code == kHotPlugRemoval)
         emit sigIntoOrRemoveHidOver();
 }
 
-void DDevicePage::keyboardArrived(const QString &path, const hidStructInfoAll &arrived)
-{
-    hidStructInfoAll record = arrived;
-    if (linkTypeOf(record.linkType) == LinkType::Receiver)
-        record.online = 0; // a receiver is offline until its status says the keyboard answers
-    attachedRecords.insert(path, record);
-    ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
-
-    const QString modelKey = utf8Of(record.modelKey);
-    DDeviceListItem *card = cards->take(modelKey);
-    if (!card)
-        card = cards->appendLoose();
-    cards->insert(path, card);
-    card->setDeviceInfo(record);
-    // Other notifications wait until this keyboard is shown or not.
-    hotPlug->hold();
-    openKeyboardLink(record, [this, path, record] {
-        showArrival(path, record);
-        hotPlug->release();
-    });
-}
-
-void DDevicePage::showArrival(const QString &path, const hidStructInfoAll &record)
-{
-    // The open waited for the keyboard: it may have gone again meanwhile.
-    if (attachedRecords.contains(path)) {
-        const QString modelKey = utf8Of(record.modelKey);
-        // A receiver expected back is shown once its status says the keyboard answers (onDongleStatus).
-        const bool returning = hotPlug->takeReturning(path, modelKey, record.linkType);
-        if (HotPlug::showsArrival(record, returning, attachedRecords.size(), cards->current() && currentLink))
-            onHidItemMouseClicked(record);
-    }
-    if (!cards->current() || !currentLink) {
-        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
-        emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
-    }
-}
-
-void DDevicePage::keyboardLeft(const QString &gone)
-{
-    hidStructInfoAll record = attachedRecords.take(gone);
-    const QString modelKey = utf8Of(record.modelKey);
-    fixedtext::copy(record.hidPath, fixedtext::view(record.modelKey));
-    record.online = 0;
-
-    DDeviceListItem *card = cards->take(gone);
-    if (card) {
-        card->setDeviceInfo(record);
-        // A card already kept for this model is dropped: one offline card per model. It is still
-        // in the list layout; the re-ordering below takes it out and destroys it.
-        cards->insert(modelKey, card);
-    }
-
-    DDeviceKeyboardLink *link = deviceLinks.take(gone);
-    const bool wasCurrent = (card && card == cards->current()) || (link && link == currentLink);
-    if (wasCurrent) {
-        profiles->keyboardLeft();
-        if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-            keyboardView->setLightView(false);
-        stopLightEngine();
-        customKeysPage->setInteractLightHook(false, 0);
-        cards->select(nullptr); // its card, now offline, shows unselected
-        currentLink = nullptr;
-        currentHid = nullptr;
-    }
-    disposeLink(link);
-
-    if (wasCurrent)
-        makeSuccessorCurrent();
-}
-
 void DDevicePage::showKeyboardWhenBack(const QString &path, const QString &modelKey, int linkType)
 {
-    hotPlug->forgetReturn();
-    const DDeviceListItem *shown = cards->current();
-    if (shown && currentLink && utf8Of(shown->deviceRecord().hidPath) == path)
-        hotPlug->expectReturn(modelKey, linkType);
+    presence->showKeyboardWhenBack(path, modelKey, linkType);
 }
 
-void DDevicePage::makeSuccessorCurrent()
+void DDevicePage::shownKeyboardLeft()
 {
-    const QString next = HotPlug::nextKeyboard(attachedRecords, dongleStates);
-    // The stored record as it is: a receiver is marked online by its own status report.
-    if (!next.isEmpty())
-        onHidItemMouseClicked(attachedRecords.value(next));
-    if (!cards->current() || !currentLink) {
-        ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
-        emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
-    }
+    profiles->keyboardLeft();
+    if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
+        keyboardView->setLightView(false);
+    stopLightEngine();
+    tabs->keys()->setInteractLightHook(false, 0);
+    cards->select(nullptr); // its card, now offline, shows unselected
+    currentLink = nullptr;
+    currentHid = nullptr;
+}
+
+void DDevicePage::shownKeyboardOutOfReach()
+{
+    profiles->keyboardLeft();
+    if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
+        keyboardView->setLightView(false);
+    stopLightEngine();
+    cards->forgetCurrent();
+    currentLink = nullptr;
+}
+
+void DDevicePage::showKeyboardPage()
+{
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
+}
+
+void DDevicePage::showNoKeyboardPage()
+{
+    ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
+    emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
 
 void DDevicePage::closeAllLinks()
 {
     stopLightEngine();
-    const QList<DDeviceKeyboardLink *> links = deviceLinks.values();
-    deviceLinks.clear();
     // A listing still waiting for a link opens no further one.
-    attachedRecords.clear();
+    presence->records().clear();
     currentLink = nullptr;
     currentHid = nullptr;
-    for (DDeviceKeyboardLink *link : links)
-        disposeLink(link);
-}
-
-void DDevicePage::disposeLink(DDeviceKeyboardLink *link)
-{
-    if (!link)
-        return;
-    disconnect(link, nullptr, this, nullptr);
-    readiness->forget(link);
-    if (MainHidInterFace *hid = link->hidInterface())
-        hid->closeDevice(); // stops and joins the I/O thread
-    // A wait further up the stack may still hold it (through a guard): deleted from the loop.
-    link->deleteLater();
+    links->closeAll();
 }
 
 ProfileOperations::Defaults DDevicePage::defaults() const
@@ -1108,123 +738,8 @@ ProfileOperations::Defaults DDevicePage::defaults() const
             QString::fromUtf8(shown.modelKey)};
 }
 
-void DDevicePage::clearKeySelection()
-{
-    if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-        keyboardView->selectKeysInRect(0, 0, 0, 0);
-}
-
-void DDevicePage::setDragPainting(bool on)
-{
-    if (dragShowArea *dragArea = viewFrame->dragArea())
-        dragArea->setActive(on);
-}
-
-void DDevicePage::setKeysHoverHighlight(bool on)
-{
-    if (keySelectFrame *keys = keyLayer())
-        keys->setKeysHoverHighlight(on);
-}
-
-QList<keyboardButCustom *> DDevicePage::selectedKeys() const
-{
-    return viewFrame->view() ? viewFrame->view()->dragSelectedKeys() : QList<keyboardButCustom *>();
-}
-
-void DDevicePage::setInteractiveLight(bool on)
-{
-    customKeysPage->setInteractLightHook(on, 0);
-}
-
-int DDevicePage::chosenCustomScheme() const
-{
-    return lightsConfigPage->currentCustomLightIndex();
-}
-
-void DDevicePage::resendCustomScheme()
-{
-    lightsConfigPage->resendCustomLight();
-}
-
-void DDevicePage::showKeyboardLight(int hidType, int ledType)
-{
-    lightsConfigPage->updateLightConfigFromHid(hidType, ledType);
-}
-
-void DDevicePage::showCustomScheme(int hidType, int ledType, int scheme)
-{
-    lightsConfigPage->updateCustomLightFromHid(hidType, ledType, scheme);
-}
-
 // ---- The keyboard status: receivers losing and finding their keyboards, the card order.
 QString DDevicePage::shownModel() const
 {
     return modelOf(currentLink ? currentLink->deviceRecord() : profileFiles->record());
-}
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(strCurrentHidName)
-    dongleStates[strCurrentHidPath] = is24GValid;
-    // A keyboard reached again by its receiver runs its start-up exchange anew (the link asks
-    // for it): a link that had kept silent gets a fresh wait.
-    if (is24GValid == 0)
-        readiness->forget(deviceLinks.value(strCurrentHidPath));
-    DDeviceListItem *card = cards->value(strCurrentHidPath);
-    const QString currentPath = cards->current() ? pathOf(cards->current()->deviceRecord()) : QString();
-
-    QList<devicestatus::AttachedKeyboard> attached;
-    for (auto it = attachedRecords.cbegin(); it != attachedRecords.cend(); ++it)
-        attached.append({it.key(), it.value().linkType});
-    devicestatus::DongleDecision d =
-        devicestatus::decideDongleStatus(is24GValid, strCurrentHidPath, card != nullptr, currentPath,
-                                         attached, dongleStates, currentLink != nullptr);
-    // The shown keyboard back from its firmware update behind its receiver is shown again once it
-    // answers, as one on its cable is at its arrival.
-    if (is24GValid == 0 && hotPlug->takeReturningReceiver(strCurrentHidPath)) {
-        if (card && currentPath != strCurrentHidPath) {
-            d.openPath = strCurrentHidPath;
-            d.requery = true;
-            d.showKeyboardPage = true;
-            d.showNoKeyboardPage = false;
-        }
-    }
-
-    if (card) {
-        hidStructInfoAll record = attachedRecords.value(strCurrentHidPath, card->deviceRecord());
-        record.online = d.online ? 1 : 0;
-        card->setDeviceInfo(record);
-        if (d.dropCurrent) {
-            profiles->keyboardLeft();
-            if (hidDeviceJoinFrame *keyboardView = viewFrame->view())
-                keyboardView->setLightView(false);
-            stopLightEngine();
-            cards->forgetCurrent();
-            currentLink = nullptr;
-        }
-        if (!d.openPath.isEmpty() && attachedRecords.contains(d.openPath)) {
-            // A receiver's stored record says offline until now; its keyboard is reachable, so it
-            // is opened as online, and its card says so too.
-            hidStructInfoAll open = attachedRecords.value(d.openPath);
-            open.online = 1;
-            if (DDeviceListItem *openCard = cards->value(d.openPath))
-                openCard->setDeviceInfo(open);
-            onHidItemMouseClicked(open);
-            if (d.requery && currentLink)
-                currentLink->requeryLightConfig();
-        }
-        if (d.showKeyboardPage)
-            ui->stackedWidget_Device->setCurrentWidget(ui->page_HaveDevice);
-        if (d.showNoKeyboardPage) {
-            ui->stackedWidget_Device->setCurrentWidget(ui->page_TipShow);
-            emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
-        }
-    }
-    onUpdateDeviceListShow();
-}
-
-void DDevicePage::onUpdateDeviceListShow()
-{
-    attachedRecords = cards->rebuildInStatusOrder();
-    qCDebug(lcPage) << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
 }

@@ -4,6 +4,8 @@
 #include "colorinfodata.h"
 #include "hidstructinfoall.h"
 #include "hotplug.h"
+#include "keyboardlinks.h"
+#include "keyboardpresence.h"
 #include "keyboardprofiles.h"
 #include "keyboardviewframe.h"
 #include "keydragselection.h"
@@ -30,17 +32,17 @@ class DDevicePage;
 }
 
 class CbNotice;
-class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DeviceCardList;
-class DLightsConfigPage;
+class DevicePageLook;
 class DownloadLauncher;
-class DPerformancePage;
-class DTriggerSettingPage;
+class LightingSurfaces;
 class MagneticCalibration;
 class MainHidInterFace;
 class QTimer;
+class SettingsTabs;
+class TabSwitch;
 class QToolButton;
 class dragShowArea;
 class hidDeviceJoinFrame;
@@ -53,10 +55,9 @@ class lightDealMain;
 // hub the tab pages, the keyboard view, the links and the cards talk to through signals.
 class DDevicePage : public QWidget,
                     private ProfileRow::Host,
-                    private HotPlug::Host,
+                    private KeyboardPresence::Host,
                     private KeyDragSelection::Host,
                     private KeyboardProfiles::Host,
-                    private LightHandover::Host,
                     private LinkReadiness::Host
 {
     Q_OBJECT
@@ -79,16 +80,8 @@ public:
     void setDeviceListVisible(bool visible);
     void clearDeviceCards();
     QPoint noticeAnchor() const;
-    // Under "Device not connected": the models the catalogue knows, and that plugging one in is
-    // enough; or, where keyboards plugged in are not seen (no udev daemon), what to do instead.
-    static QString supportedModelsText(bool plugInSeen = true);
     // Whether the system reports keyboards plugged in while the program runs.
     void setPlugInSeen(bool seen);
-    // A keyboard refused for lack of permission: its name, and what the user can do about it.
-    static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled)
-    {
-        return LinkReadiness::permissionNoticeText(keyboard, ruleInstalled);
-    }
     void retranslate();
     void applyTheme();
 
@@ -108,13 +101,6 @@ public:
     void setCalibrationKey(int x, int y);
     lightDealMain *lightEngineObject() const { return lightEngine.get(); }
 
-    // Puts a drag's corners in top-left, bottom-right order; a drag along one axis only becomes
-    // (0, 0, 0, 0). False for a click without a drag, which selects nothing new.
-    static bool orderDragCorners(int &x1, int &y1, int &x2, int &y2)
-    {
-        return KeyDragSelection::orderDragCorners(x1, y1, x2, y2);
-    }
-
 signals:
     void sigShowMacroPage();
     void sigShowSeniorKeysPage();
@@ -126,54 +112,41 @@ signals:
     void sigAttachedKeyboardsChanged();
 
 public slots:
+    // Shows the tab as its button does.
     void onCurIndexChangedMainPage(int selIndex);
     void onEveryPageBackTip(QString strTip);
 
     void on_toolButton_MacroDialog_clicked();
     void on_toolButton_SeniorKey_clicked();
-    void on_pushButton_ChangModeTest_clicked();
 
-    // Device list, opening, the layer switch and the receivers' status; the tab pages and the
-    // links reach the page's collaborators directly (connected as the pages and links are made).
+    // Device list, opening and the layer switch; the tab pages and the links reach the page's
+    // collaborators directly (connected as the pages and links are made).
     void onLoadDeviceList();
     void onHidItemMouseClicked(hidStructInfoAll record);
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void on_pushButton_Reset_clicked();
     void on_comboBox_profileList_currentIndexChanged(QString) { profiles->listChosen(); }
-    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
-
-    // Rebuilds the device cards: the current keyboard first, then cables, receivers, the rest.
-    void onUpdateDeviceListShow();
 
 private:
     void createSubPages();
-    // The theme of the page's own widgets; applyTheme adds the tab pages and the keys.
-    void applyOwnTheme();
-    void nameIconButtons();
     // Told once per run: the user pressing a text key again sees the reason already.
     void noticeTextKeyNotPasted();
 
     std::unique_ptr<Ui::DDevicePage> ui;
     std::unique_ptr<DeviceCardList> cards;
     CbNotice *notice = nullptr;
-    int currentTabId = -1;
-    QString companyLink;
-    bool m_plugInSeen = true;
-    DCustomKeysPage *customKeysPage = nullptr;
-    DLightsConfigPage *lightsConfigPage = nullptr;
-    DPerformancePage *performancePage = nullptr;
-    DTriggerSettingPage *triggerSettingPage = nullptr;
+    // The page's own texts and theme.
+    DevicePageLook *look = nullptr;
+    // The tab buttons and what the keyboard view shows for the tab shown.
+    TabSwitch *tabSwitch = nullptr;
+    // The settings tabs' pages.
+    SettingsTabs *tabs = nullptr;
     std::unique_ptr<lightDealMain> lightEngine;
     // The engine's run: started, stopped, resting while the page is off screen.
     LightEngineRun *engineRun = nullptr;
     // The shown keyboard's view, its zoom and key grid.
     KeyboardViewFrame *viewFrame = nullptr;
-    bool lightLayerTestView = false;
-    QMap<QString, hidStructInfoAll> attachedRecords;
-    QMap<QString, int> dongleStates;
-    QMap<QString, DDeviceKeyboardLink *> deviceLinks;
     DDeviceKeyboardLink *currentLink = nullptr;
-    int threadIndexCounter = 0;
     MainHidInterFace *currentHid = nullptr;
     // The shown keyboard's profile file and the profile row.
     ProfileRow *profiles = nullptr;
@@ -192,8 +165,8 @@ public:
     static constexpr int kLinkReadyWaitMs = LinkReadiness::kLinkReadyWaitMs;
     static constexpr int kProfileReadyWaitMs = LinkReadiness::kProfileReadyWaitMs;
 
-    QMap<QString, hidStructInfoAll> deviceRecordMapCopy() const { return attachedRecords; }
-    QMap<QString, DDeviceKeyboardLink *> linkMapCopy() const { return deviceLinks; }
+    QMap<QString, hidStructInfoAll> deviceRecordMapCopy() const { return presence->records(); }
+    QMap<QString, DDeviceKeyboardLink *> linkMapCopy() const { return links->all(); }
     // Opens the keyboard's link and waits for its keyboard; then calls `then`, also when the
     // keyboard went away meanwhile.
     void openKeyboardLink(hidStructInfoAll record, std::function<void()> then = {});
@@ -266,53 +239,35 @@ public slots:
     void onLinkLateReady();
 
 private:
-    // What the hot-plug rounds ask of the page.
-    HotPlug::Records attachedKeyboards() const override;
-    void keyboardArrived(const QString &path, const hidStructInfoAll &record) override;
-    // An arrived keyboard's link is open: it is shown when it should be.
-    void showArrival(const QString &path, const hidStructInfoAll &record);
-    void keyboardLeft(const QString &path) override;
-    void roundDone(int code) override;
-    // After the shown keyboard went: the first cabled or reachable keyboard becomes current, else
-    // the no-keyboard page.
-    void makeSuccessorCurrent();
-    // Closes the link (its I/O thread is joined) and deletes it once control is back in the loop.
-    void disposeLink(DDeviceKeyboardLink *link);
-    // Makes `travelMax` the shown keyboard's key travel; a trigger tab on screen is rebuilt for a
-    // changed value, since its scale and marker follow from it.
-    void showKeyTravelMax(int travelMax);
+    // What the keyboards arriving, leaving and going out of reach ask of the page.
+    void openLink(const hidStructInfoAll &record, std::function<void()> then) override
+    {
+        openKeyboardLink(record, std::move(then));
+    }
+    void showKeyboard(const hidStructInfoAll &record) override { onHidItemMouseClicked(record); }
+    void shownKeyboardLeft() override;
+    void shownKeyboardOutOfReach() override;
+    void showKeyboardPage() override;
+    void showNoKeyboardPage() override;
+    void roundFinished(int code) override;
 
+    // The attached keyboards and their receivers' status; its hot-plug rounds.
+    KeyboardPresence *presence = nullptr;
     HotPlug *hotPlug = nullptr;
 
-    // What the lighting hand-over asks of the page.
-    int shownTab() const override { return currentTabId; }
-    void clearKeySelection() override;
-    void setDragPainting(bool on) override;
-    void setKeysHoverHighlight(bool on) override;
-    QList<keyboardButCustom *> selectedKeys() const override;
-    void setInteractiveLight(bool on) override;
-    int chosenCustomScheme() const override;
-    void resendCustomScheme() override;
-    void showKeyboardLight(int hidType, int ledType) override;
-    void showCustomScheme(int hidType, int ledType, int scheme) override;
-    const char *profilePath() const override { return profiles->path(); }
-    int profileIndex() const override { return profiles->index(); }
-
+    // The light hand-over and what it works on: the view, the tabs, the shown profile.
+    std::unique_ptr<LightingSurfaces> lightingSurfaces;
     LightHandover *lighting = nullptr;
 
-    // What the key selection on the view asks of the page (the shown tab is the hand-over's too).
+    // What the key selection on the view asks of the page.
+    int shownTab() const override;
     bool paintingKeys() const override { return lighting->painting(); }
     MainHidInterFace *shownHid() const override { return currentHid; }
     void triggerSelectionChanged() override;
 
     KeyDragSelection *dragSelection = nullptr;
     bool textKeyNoticeShown = false;
-    // Closes every link, joining its I/O thread, before the page's other members go. Declared
-    // last, so it runs first.
-    struct LinkCloser
-    {
-        QMap<QString, DDeviceKeyboardLink *> &links;
-        ~LinkCloser();
-    };
-    LinkCloser linkCloser{deviceLinks};
+    // The keyboard links by path. Declared last, so that the links still open close (joining their
+    // I/O threads) before the page's other members go.
+    std::unique_ptr<KeyboardLinks> links;
 };

@@ -10,6 +10,7 @@
 #include "hiddevicejoinframe.h"
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
+#include "keydragselection.h"
 #include "keyselectframe.h"
 #include "lightdealmain.h"
 #include "pagewindow.h"
@@ -379,7 +380,7 @@ TEST(DragCorners, OrderingTable)
     };
     for (const auto &c : cases) {
         int x1 = c.in[0], y1 = c.in[1], x2 = c.in[2], y2 = c.in[3];
-        EXPECT_EQ(DDevicePage::orderDragCorners(x1, y1, x2, y2), c.acted) << c.name;
+        EXPECT_EQ(KeyDragSelection::orderDragCorners(x1, y1, x2, y2), c.acted) << c.name;
         EXPECT_EQ((std::array<int, 4>{x1, y1, x2, y2}),
                   (std::array<int, 4>{c.out[0], c.out[1], c.out[2], c.out[3]}))
             << c.name;

@@ -7,6 +7,7 @@
 #include "ddevicelistitem.h"
 #include "devicepageprobe.h"
 #include "hidreport.h"
+#include "linkreadiness.h"
 #include "mainhidinterface.h"
 #include "pagefixture.h"
 #include "testenv.h"
@@ -240,11 +241,11 @@ TEST_F(KeyboardFlowTest, PermissionRefusalIsShownOnceInsteadOfSilence)
 // The fix the notice gives depends on whether the rule is where udev reads it.
 TEST(PermissionNotice, NamesTheKeyboardAndTheFix)
 {
-    const QString installed = DDevicePage::permissionNoticeText("TL87 Keyboard", true);
+    const QString installed = LinkReadiness::permissionNoticeText("TL87 Keyboard", true);
     EXPECT_TRUE(installed.contains("TL87 Keyboard cannot be opened")) << installed.toStdString();
     EXPECT_TRUE(installed.contains("unplug the keyboard and plug it in again"));
     EXPECT_FALSE(installed.contains("/etc/udev/rules.d/"));
-    const QString missing = DDevicePage::permissionNoticeText("TL87 Keyboard", false);
+    const QString missing = LinkReadiness::permissionNoticeText("TL87 Keyboard", false);
     EXPECT_TRUE(missing.contains("60-tidelumen.rules")) << missing.toStdString();
     EXPECT_TRUE(missing.contains("/etc/udev/rules.d/"));
     EXPECT_TRUE(missing.contains("sudo udevadm control --reload"));

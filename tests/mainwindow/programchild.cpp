@@ -3,10 +3,13 @@
 // scenario in the first argument says the way a user would and prints what the user sees, one
 // "name: value" line each, then quits through the tray menu.
 //
-//   receiver          the shown keyboard, its light reports and battery gauge; then it goes out of
-//                     reach behind its receiver and comes back
-//   watch <seconds>   every change of the shown keyboard and the visible cards, for that long
-//   download          Download once the keyboard has stopped answering, and the verdict shown
+//   receiver          the shown keyboard, its light reports and battery gauge; then the keyboard is
+//                     taken out of its receiver's reach and, once the page has let it go, brought back
+//   unplug-plug       every change of the shown keyboard and the visible cards while the first
+//                     keyboard's cable is pulled once both are listed and one is shown, and put back
+//                     once the other is shown
+//   download          Download once the keyboard has stopped answering (made silent once it is
+//                     shown), and the verdict shown
 //   choose-light      Radar on the keys and Collision on the side light, through the lighting tab
 //   show-light        the effects the lighting tab shows
 //   text-key <text>   F9 gets the text on the key tab and is downloaded; then the user types into an
@@ -42,6 +45,7 @@
 #include "hidreport.h"
 #include "keyboardbutcustom.h"
 #include "shownkeys.h"
+#include "simenvironment.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "slidercustomwidget.h"
@@ -70,13 +74,12 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int kWaitMs = 60000;
-
-QElapsedTimer s_clock;
 
 void say(const QString &name, const QString &value)
 {
@@ -173,9 +176,12 @@ bool receiver(DDevicePage &page)
     say(QStringLiteral("keyboard battery"), QString::number(kb->state().battery));
     say(QStringLiteral("battery gauge"),
         gauge && gauge->isVisible() ? QString::number(gauge->batteryLevel()) : QStringLiteral("hidden"));
-    // Out of reach and back, as the schedule says.
+    // Out of reach and back, each once the page has shown what came before: a schedule in seconds
+    // from the start could pass both while a loaded machine is still starting the program.
+    simenvironment::apply(*kb, simenvironment::Event::Offline);
     waitAtMost([&] { return devicepage::currentCard(page) == nullptr; }, kWaitMs);
     say(QStringLiteral("view"), view(page));
+    simenvironment::apply(*kb, simenvironment::Event::Online);
     waitAtMost([&] { return devicepage::currentLink(page) && devicepage::currentLink(page)->isReady(); },
                kWaitMs);
     say(QStringLiteral("view"), view(page));
@@ -190,17 +196,65 @@ bool shown(DDevicePage &page)
     return true;
 }
 
-bool watch(DDevicePage &page, int seconds)
+// Tells every view the page passes through until `done` holds or the wait ends.
+template <typename F> void tellViewsUntil(DDevicePage &page, QString &last, F done, int ms)
 {
-    QString last;
-    while (s_clock.elapsed() < seconds * 1000) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
         const QString now = view(page);
         if (now != last)
             say(QStringLiteral("view"), now);
         last = now;
-        QTest::qWait(50); // a look at the page every 50 ms for the whole time asked: each view it passes
-                          // through is told
+        if (done() || waited.elapsed() > ms)
+            return;
+        QTest::qWait(50); // a look at the page every 50 ms: each view it passes through is told
     }
+}
+
+int visibleCards(const DDevicePage &page)
+{
+    int count = 0;
+    for (const DDeviceListItem *card : devicepage::cardsInListOrder(page))
+        count += card->isVisibleTo(&page) ? 1 : 0;
+    return count;
+}
+
+// Each event once the page has shown what the one before did: a schedule in seconds from the start
+// could pass while a loaded machine is still starting the program.
+bool unplugAndPlug(DDevicePage &page)
+{
+    const std::shared_ptr<SimKeyboard> first = simulatedKeyboard(1);
+    SimulatedBackend *sim = HidDeviceManager::instance().simulatedBackend();
+    const int keyboards = sim ? sim->keyboards().size() : 0;
+    const auto allReady = [&] {
+        const QMap<QString, DDeviceKeyboardLink *> links = page.linkMapCopy();
+        return std::all_of(links.cbegin(), links.cend(),
+                           [](const DDeviceKeyboardLink *l) { return l->isReady(); });
+    };
+    QString last;
+    tellViewsUntil(
+        page, last,
+        [&] { return devicepage::currentLink(page) && visibleCards(page) == keyboards && allReady(); },
+        kWaitMs);
+    const QString shownFirst = last;
+    simenvironment::apply(*first, simenvironment::Event::Unplug);
+    tellViewsUntil(
+        page, last, [&] { return last != shownFirst && devicepage::currentLink(page) && allReady(); },
+        kWaitMs);
+    simenvironment::apply(*first, simenvironment::Event::Plug);
+    tellViewsUntil(
+        page, last,
+        [&] {
+            return visibleCards(page) == keyboards && page.linkMapCopy().size() == keyboards && allReady();
+        },
+        kWaitMs);
+    // The arrival is shown, or not, once its link has answered; three more seconds of looking show
+    // that the keyboard shown stays (no condition says that nothing more will change).
+    QElapsedTimer settle;
+    settle.start();
+    tellViewsUntil(
+        page, last, [&] { return settle.elapsed() > 3000; }, kWaitMs);
     return true;
 }
 
@@ -224,7 +278,8 @@ bool download(DMainWidget &window, DDevicePage &page)
         return false;
     closeFirmwareOffer(window);
     const std::shared_ptr<SimKeyboard> kb = simulatedKeyboard(1);
-    if (!QTest::qWaitFor([&] { return kb->isSilent(); }, kWaitMs))
+    simenvironment::apply(*kb, simenvironment::Event::Silent);
+    if (!kb->isSilent())
         return false;
     say(QStringLiteral("keyboard"), QStringLiteral("silent"));
     auto *keys = page.findChild<DCustomKeysPage *>();
@@ -651,13 +706,11 @@ void notices(DMainWidget &window, const QString &named, TerminationSignals *term
 
 int main(int argc, char **argv)
 {
-    s_clock.start();
     QCoreApplication::setApplicationName(QStringLiteral("tidelumen"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     DAppllication app(QString(), argc, argv, false);
     usercheck::install(usercheck::OnFinding::Exit);
     const QString scenario = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
-    const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 0;
     // As the program's main() does: a logout or `kill` ends the program the way its Quit does.
     auto *terminationSignals = new TerminationSignals(&app);
 
@@ -677,8 +730,8 @@ int main(int argc, char **argv)
             ok = receiver(*page);
         else if (ok && scenario == QLatin1String("shown"))
             ok = shown(*page);
-        else if (ok && scenario == QLatin1String("watch"))
-            ok = watch(*page, seconds);
+        else if (ok && scenario == QLatin1String("unplug-plug"))
+            ok = unplugAndPlug(*page);
         else if (ok && scenario == QLatin1String("download"))
             ok = download(window, *page);
         else if (ok && scenario == QLatin1String("choose-light"))

@@ -33,8 +33,7 @@ bool inOrder(const QStringList &seen, const QStringList &expected)
 // rather than frames, shows its battery, and leaves and comes back as it goes out of reach.
 TEST_F(SimulatedProgram, ReceiverKeyboardIsOpenedBehindItsReceiver)
 {
-    const ProgramRun run = start({QStringLiteral("receiver")}, QStringLiteral("TL104:receiver"),
-                                 QStringLiteral("14:offline:1;18:online:1"));
+    const ProgramRun run = start({QStringLiteral("receiver")}, QStringLiteral("TL104:receiver"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     EXPECT_EQ(run.exitCode, 0) << run.dump();
     EXPECT_EQ(run.value("shown"), "TL104 link 1") << run.dump();
@@ -50,8 +49,7 @@ TEST_F(SimulatedProgram, ReceiverKeyboardIsOpenedBehindItsReceiver)
 // its card after the shown one, which stays shown.
 TEST_F(SimulatedProgram, UnplugAndPlugChangeTheCardsAndTheShownKeyboard)
 {
-    const ProgramRun run = start({QStringLiteral("watch"), QStringLiteral("30")},
-                                 QStringLiteral("TL87,TL104"), QStringLiteral("12:unplug:1;18:plug:1"));
+    const ProgramRun run = start({QStringLiteral("unplug-plug")}, QStringLiteral("TL87,TL104"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     EXPECT_TRUE(inOrder(run.values("view"), {"shown=TL87; cards=TL87,TL104", "shown=TL104; cards=TL104",
                                              "shown=TL104; cards=TL104,TL87"}))
@@ -62,8 +60,7 @@ TEST_F(SimulatedProgram, UnplugAndPlugChangeTheCardsAndTheShownKeyboard)
 // Download to a keyboard that no longer answers ends in the failure message, never in success.
 TEST_F(SimulatedProgram, DownloadToASilentKeyboardFails)
 {
-    const ProgramRun run =
-        start({QStringLiteral("download")}, QStringLiteral("TL87"), QStringLiteral("12:silent:1"));
+    const ProgramRun run = start({QStringLiteral("download")}, QStringLiteral("TL87"));
     ASSERT_EQ(run.value("scenario"), "done") << run.dump();
     EXPECT_EQ(run.value("verdict"), "failure") << run.dump();
 }
