@@ -121,7 +121,18 @@ TEST_F(LightEngineTest, EffectsKeepTheirSpeedBetweenFrames)
         sinceFrame.start();
         const int before = engine.effects().keyTick();
         QTest::qWait(600); // the stretch of time over which the steps are counted
-        const double dueAtLeast = double(sinceFrame.elapsed()) / engine.keyTickInterval();
+        // The count ends on a frame too: steps fall due between frames and are taken by the next
+        // one, which a busy machine may hold up. The least is timed up to the wait in which that
+        // frame is taken, the most up to after it.
+        const int atEnd = engine.effects().keyTick();
+        qint64 untilBeforeLastFrame = sinceFrame.elapsed();
+        frameDue.setRemainingTime(5000);
+        while (engine.effects().keyTick() == atEnd && !frameDue.hasExpired()) {
+            untilBeforeLastFrame = sinceFrame.elapsed();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        ASSERT_NE(engine.effects().keyTick(), atEnd);
+        const double dueAtLeast = double(untilBeforeLastFrame) / engine.keyTickInterval();
         const int steps = engine.effects().keyTick() - before;
         const double dueAtMost = double(sinceBeforeFrame.elapsed()) / engine.keyTickInterval();
         EXPECT_LE(steps, dueAtMost + 2) << "interval " << engine.keyTickInterval();
