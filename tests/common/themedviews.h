@@ -23,11 +23,14 @@
 #include "dupdatefirmwaredia.h"
 #include "hiddevicemanager.h"
 #include "keyboardbutcustom.h"
+#include "lightdealmain.h"
 #include "shownkeys.h"
+#include "sidelightbuttoncustom.h"
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "testenv.h"
 #include "updatefirmwareinfoitem.h"
+#include "windowclicks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -39,9 +42,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -120,10 +125,52 @@ inline bool scrollBarsThemed(const QWidget &window)
     return true;
 }
 
+// What keeps moving in the window of `shown` for as long as it is open, in `shown`'s coordinates:
+// while the lighting tab previews an animated effect, the key caps and side-light segments it
+// lights change with every frame of the effect; the text field that has the focus blinks its
+// cursor.
+inline QRegion movingParts(QWidget *shown)
+{
+    QRegion moving;
+    const QPoint origin = shown->mapToGlobal(QPoint(0, 0));
+    const auto add = [&](QWidget *part, QRect area) {
+        if (part && part->isVisible() && part->window() == shown->window())
+            moving += area.translated(part->mapToGlobal(QPoint(0, 0)) - origin);
+    };
+    for (DDevicePage *page : shown->window()->findChildren<DDevicePage *>()) {
+        lightDealMain *engine = page->lightEngineObject();
+        if (!engine || !engine->isPreviewTicking())
+            continue;
+        for (const auto &row : engine->keyGrid) {
+            for (keyboardButCustom *key : row) {
+                if (key && key->paintedOnCanvas())
+                    add(key, key->rect());
+            }
+        }
+        for (sideLightButtonCustom *segment : engine->sideButtons) {
+            if (segment && segment->paintedOnCanvas())
+                add(segment, segment->rect());
+        }
+    }
+    QWidget *typing = QApplication::focusWidget();
+    if (typing && typing->testAttribute(Qt::WA_InputMethodEnabled)) {
+        // The cursor as the field reports it, with a margin for its width; a field that scrolls
+        // reports it in its viewport.
+        const QRect cursor = typing->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-3, -2, 3, 2);
+        add(typing, cursor);
+        if (auto *pane = qobject_cast<QAbstractScrollArea *>(typing))
+            add(typing, cursor.translated(pane->viewport()->pos()));
+    }
+    return moving & shown->rect();
+}
+
 // Waits until the window of `shown` is exposed and what the screen shows of `shown` is the same in
 // two looks one event-loop turn apart, with every scroll bar shown in its window in the theme's look
 // at the second: an opening animation has ended, the sheets pages set from timers are in (a bar a
-// late layout shows is waited for too) and the last paint is out.
+// late layout shows is waited for too) and the last paint is out. What moves for as long as the view
+// is open (a light effect the keyboard picture plays, a blinking text cursor) never comes to rest:
+// the user reads the view around it, and so is the view compared, with those parts left out of
+// both looks.
 inline bool steady(QWidget *shown)
 {
     if (!QTest::qWaitForWindowExposed(shown->window(), testenv::kMustHappenMs))
@@ -132,7 +179,13 @@ inline bool steady(QWidget *shown)
     return QTest::qWaitFor(
         [&] {
             const bool themed = scrollBarsThemed(*shown->window());
-            const QImage now = onScreen(shown);
+            QImage now = onScreen(shown);
+            const QRegion moving = movingParts(shown);
+            if (!now.isNull() && !moving.isEmpty()) {
+                QPainter blank(&now);
+                blank.setClipRegion(moving);
+                blank.fillRect(now.rect(), Qt::black);
+            }
             const bool same = themed && !now.isNull() && now == last;
             last = now;
             return same;
@@ -493,15 +546,11 @@ inline void walk(const Visit &visit)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return devicepage::currentLink(*page) && devicepage::currentLink(*page)->isReady(); },
             testenv::kMustHappenMs));
-        // A first start of a new version offers the firmware update by itself, over the dimmed
-        // window; the user closes the offer (the update is looked at from the settings).
-        if (dm->isVersionChanged())
-            (void)QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, 15000);
-        if (DUpdateFirmwareDia *offer = window.updateDialog()) {
-            offer->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return window.updateDialog() == nullptr; }, testenv::kMustHappenMs));
-        }
+        // A first start of a new version offers the firmware update by itself, a few seconds after
+        // the keyboards are listed, over the dimmed window: the user waits for the program's own
+        // check and closes its offer (the update is looked at from the settings), so that it does
+        // not come up over a page of the walk.
+        ASSERT_TRUE(closeUpdateDialog(window));
         opened().clear();
         show(visit, QStringLiteral("main window"), &window);
         // Profiles, macros and advanced keys first: the key pages list them.
