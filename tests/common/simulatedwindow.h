@@ -15,6 +15,7 @@
 #include "windowclicks.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -88,6 +89,8 @@ public:
     }
     ~SimulatedMainWindow()
     {
+        if (m_window && !::testing::Test::HasFailure())
+            expectOwnOfferMet(*m_window);
         m_window.reset();
         HidDeviceManager::instance().setBackend(nullptr);
         DDataManager::getInstance()->setApplicationDirPath(m_appDirWas);
@@ -126,6 +129,26 @@ public:
     std::shared_ptr<SimOnboardMemory> memory;
 
 private:
+    // On a real X server, the update offer a first start makes by itself takes the focus and covers
+    // the window when it comes up. A test whose keyboard opened must meet it (open() does, as a
+    // user would): left pending, it comes up in the middle of the test's steps on a slower
+    // machine, where keys and pastes then go to the offer.
+    static void expectOwnOfferMet(DMainWidget &window)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        auto *page = window.findChild<DDevicePage *>();
+        FirmwareUpgradeController *check = window.firmwareController();
+        if (!page || !check || page->linkMapCopy().isEmpty())
+            return;
+        const bool offerOpen = window.updateDialog() && window.updateDialog()->isVisible();
+        EXPECT_FALSE(check->automaticCheckPending() || offerOpen)
+            << "the program's own firmware offer was never met (it was "
+            << (offerOpen ? "open" : "still to come")
+            << " at the end): on a slower machine it comes up over the test's steps; open() waits for "
+               "it and closes it";
+    }
+
     std::unique_ptr<DMainWidget> m_window;
     QString m_appDirWas;
 };

@@ -55,12 +55,12 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
     ASSERT_NE(dpy, nullptr) << "no X server: run under Xvfb";
     {
         SimulatedMainWindow sim("TL87");
+        // The firmware update the program offers by itself on this first start is met first: it
+        // would otherwise come up over the preview and take the typed key.
+        ASSERT_TRUE(sim.open());
         DMainWidget &window = sim.window();
-        window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        DDevicePage *page = nullptr;
-        std::shared_ptr<SimOnboardMemory> memory;
-        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        DDevicePage *page = sim.page;
         EXPECT_EQ(page->findChild<DKeyFunctionPage *>(QStringLiteral("DChangeKeyPage")), nullptr);
         EXPECT_EQ(page->findChild<DKeyFunctionPage *>(QStringLiteral("DKeyCombinationPage")), nullptr);
 

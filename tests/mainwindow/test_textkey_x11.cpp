@@ -12,6 +12,7 @@
 #include "shownkeys.h"
 #include "simulatedwindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -45,12 +46,11 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
     const auto usLayoutAgain = qScopeGuard([] { setLayout("us"); });
     {
         SimulatedMainWindow sim("TL87");
-        DMainWidget &window = sim.window();
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        DDevicePage *page = nullptr;
-        std::shared_ptr<SimOnboardMemory> memory;
-        ASSERT_TRUE(waitForSimulatedKeyboard(window, &page, &memory));
+        // On this first start the program offers the firmware update by itself, a few seconds after
+        // the listing; the user meets it before turning to other windows, or it comes up over the
+        // window they type in and takes the paste.
+        ASSERT_TRUE(sim.open());
+        DDevicePage *page = sim.page;
         DDataManager *dm = DDataManager::getInstance();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return !page->layerFilePath().isEmpty(); }, testenv::kMustHappenMs));
@@ -88,7 +88,9 @@ TEST(MainWindowTextKey, TheTextArrivesInTheFocusedWindowOnANonUsLayout)
             report[10] = 1;
             HidDeviceManager::instance().simulatedBackend()->keyboards().first()->send(report);
             EXPECT_TRUE(QTest::qWaitFor([&] { return target.text() == text; }, testenv::kMustHappenMs))
-                << "arrived: " << target.text().toStdString();
+                << "arrived: " << target.text().toStdString() << "; active window: "
+                << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                                 : "none");
         }
     }
 }
