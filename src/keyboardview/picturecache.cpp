@@ -190,10 +190,10 @@ Cache &cache()
     return c;
 }
 
-// The decoders read what the program keeps in statics (the model catalogue, the pictures' owners):
-// the application object going waits for the decodes under way, before any static is destroyed.
-// The cache's own destructor comes too late: statics made after the cache, by a decoder among
-// others, are destroyed before it.
+// The decoders read what the program keeps in static objects (the model catalogue, the pictures'
+// owners): the application object going waits for the decodes under way, before any static object
+// is destroyed. The cache's own destructor comes too late: static objects made after the cache, by
+// a decoder among others, are destroyed before it.
 void finishDecodes()
 {
     Cache &c = cache();
