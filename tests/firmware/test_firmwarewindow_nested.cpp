@@ -5,6 +5,7 @@
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
 #include "simulatedwindow.h"
+#include "userkeys.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -71,7 +72,7 @@ TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused
         // The first Esc closes it, and with the last dialog gone the window is no longer dimmed.
         QWindow *focus = QGuiApplication::focusWindow();
         ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, Qt::Key_Escape);
+        testui::keyClickWindow(focus, Qt::Key_Escape); // the dialog deletes itself with the press
         EXPECT_TRUE(QTest::qWaitFor([&] { return settings.isNull() || !settings->isVisible(); },
                                     testenv::kMustHappenMs))
             << "Esc did not close the settings dialog";

@@ -7,6 +7,7 @@
 #include "dmainwidget.h"
 #include "hiddevicemanager.h"
 #include "testenv.h"
+#include "userkeys.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -28,14 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Types `text` as a keyboard does: each key goes to the window that has the keyboard, which hands
-// it to an open pop-up list first.
-void typeInto(QWindow *window, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
 
 TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
 {
@@ -110,16 +103,16 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                 EXPECT_TRUE(read) << "the dialog never read " << parent.toStdString();
                 name->setFocus();
                 name->selectAll();
-                QTest::keyClick(keys, Qt::Key_Delete);
-                typeInto(keys, QStringLiteral("my"));
+                testui::keyClickWindow(keys, Qt::Key_Delete);
+                testui::typeIntoWindow(keys, QStringLiteral("my"));
                 QAbstractItemView *list = name->completer()->popup();
                 // The completer offers what it has read by the time a letter is typed: a user who
                 // sees no list types the last letter again.
                 listOpen = QTest::qWaitFor(
                     [&] {
                         if (!list->isVisible()) {
-                            QTest::keyClick(keys, Qt::Key_Backspace);
-                            typeInto(keys, QStringLiteral("y"));
+                            testui::keyClickWindow(keys, Qt::Key_Backspace);
+                            testui::typeIntoWindow(keys, QStringLiteral("y"));
                         }
                         return list->isVisible();
                     },
@@ -127,13 +120,14 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
                 EXPECT_TRUE(listOpen) << "typed: " << name->text().toStdString() << " offered "
                                       << name->completer()->completionCount();
                 if (listOpen) {
-                    typeInto(keys, QStringLiteral(" macros"));
+                    testui::typeIntoWindow(keys, QStringLiteral(" macros"));
                     typed = name->text();
                     dialog->grab().save(QStringLiteral(TL_SHOT_DIR "/macro-export-typed.png"));
                     if (list->isVisible())
-                        QTest::keyClick(keys, Qt::Key_Escape); // the list closes, the dialog stays
+                        testui::keyClickWindow(keys, Qt::Key_Escape); // the list closes, the dialog stays
                     EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, testenv::kMustHappenMs));
-                    QTest::keyClick(keys, Qt::Key_Return);
+                    // Return answers the dialog, which deletes itself and its window with the press.
+                    testui::keyClickWindow(keys, Qt::Key_Return);
                 }
             } else {
                 ADD_FAILURE() << "no name field with a completer";
