@@ -34,9 +34,32 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+namespace {
+
+// Hands every event of `watched` to `seen` while it lives.
+class EventWatch : public QObject
+{
+public:
+    EventWatch(QObject *watched, std::function<void(QEvent *)> seen) : m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_seen(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_seen;
+};
+
+} // namespace
 
 class OpeningPageTest : public SimFixture
 {
@@ -282,6 +305,15 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
         return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     };
+    // While the profile step waits for the keyboard, the page greys out its profile row.
+    QWidget *profileRow = page->findChild<QWidget *>(QStringLiteral("frame_Profile"));
+    ASSERT_NE(profileRow, nullptr);
+    ASSERT_TRUE(profileRow->isEnabled());
+    int profileWaits = 0;
+    EventWatch greyedOut(profileRow, [&](QEvent *event) {
+        if (event->type() == QEvent::EnabledChange && !profileRow->isEnabled())
+            ++profileWaits;
+    });
     const double cpuBefore = cpuMs();
     QElapsedTimer t;
     t.start();
@@ -291,7 +323,8 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !firmwareChecks->isEmpty(); }, testenv::kMustHappenMs));
     EXPECT_GE(t.elapsed(), DDevicePage::kLinkReadyWaitMs);
     // The profile step did not wait a second time for a keyboard that already kept silent.
-    EXPECT_LT(t.elapsed(), DDevicePage::kLinkReadyWaitMs + DDevicePage::kProfileReadyWaitMs);
+    EXPECT_EQ(profileWaits, 0);
+    EXPECT_TRUE(profileRow->isEnabled());
     // The thread slept through the wait instead of looking for events all the time.
     EXPECT_LT(cpuMs() - cpuBefore, DDevicePage::kLinkReadyWaitMs / 2.0);
     EXPECT_TRUE(profileFile().isEmpty());
