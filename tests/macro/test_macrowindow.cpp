@@ -12,6 +12,7 @@
 #include "macrostorefixture.h"
 #include "testenv.h"
 #include "userclick.h"
+#include "windowclicks.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -46,18 +47,21 @@ public:
         devicePage = window.findChild<DDevicePage *>();
     }
     // True once the device page is there with a link open to each of `count` keyboards, each
-    // answered or given up on.
+    // answered or given up on, and the update offer a first start makes by itself a few seconds
+    // later has been met and closed, as the user closes it before going on (left alone, it comes
+    // up over the editor in the middle of the test's steps).
     bool waitForLinks(int count)
     {
-        return devicePage && QTest::qWaitFor(
-                                 [&] {
-                                     const QList<DDeviceKeyboardLink *> links =
-                                         devicePage->linkMapCopy().values();
-                                     return links.size() == count &&
-                                            std::all_of(links.begin(), links.end(),
-                                                        [](DDeviceKeyboardLink *l) { return l->isActive(); });
-                                 },
-                                 testenv::kMustHappenMs);
+        return devicePage &&
+               QTest::qWaitFor(
+                   [&] {
+                       const QList<DDeviceKeyboardLink *> links = devicePage->linkMapCopy().values();
+                       return links.size() == count &&
+                              std::all_of(links.begin(), links.end(),
+                                          [](DDeviceKeyboardLink *l) { return l->isActive(); });
+                   },
+                   testenv::kMustHappenMs) &&
+               closeUpdateDialog(window);
     }
     QToolButton *macroButton() const
     {
