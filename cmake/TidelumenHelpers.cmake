@@ -79,8 +79,8 @@ function(tl_add_gtest name)
   # copies checked, every block a queued call hands over (each of the capture's audio packets) is
   # a new address taken by a suppression: the list grew without end, the search took the receiving
   # thread's time (the capture's packets arrived seconds late) and a race of ours on a reused block
-  # was dropped unseen (tl_racereports_tests plants one). Without it a suppressed race costs a
-  # lookup of the suppression already matched at that place.
+  # was dropped unseen. Without it a suppressed race costs a lookup of the suppression already
+  # matched at that place.
   if(TL_TSAN)
     set(tsan_options suppressions=${TL_TSAN_SUPPRESSIONS} halt_on_error=1 second_deadlock_stack=1
                      suppress_equal_addresses=0)

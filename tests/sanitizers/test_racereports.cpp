@@ -8,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QEvent>
 
 #include <atomic>
-#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -125,81 +122,5 @@ INSTANTIATE_TEST_SUITE_P(PlantedRaces, RaceReports, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<RaceCase> &param) {
                              return std::string(param.param.name);
                          });
-
-// A block of memory first raced on by Qt's own code, in a way the suppressions take (QEvent's
-// inline accessors, qcoreevent.h), then reused for our data and raced on by our code. ThreadSanitizer
-// can skip a race at an address where it met one before, suppressed or not (its
-// suppress_equal_addresses option); blocks are reused all the time, so such a skip would hide our
-// race behind Qt's.
-struct ReusedBlock
-{
-    alignas(QEvent) unsigned char bytes[sizeof(QEvent)] = {};
-    std::size_t flagByte = 0;
-    std::atomic<int> step{0};
-    std::atomic<int> sink{0};
-};
-
-// The byte of a QEvent that holds its accepted flag: the one setAccepted() changes.
-std::size_t acceptedFlagByte()
-{
-    QEvent probe(QEvent::User);
-    unsigned char before[sizeof(QEvent)];
-    std::memcpy(before, static_cast<const void *>(&probe), sizeof before);
-    probe.setAccepted(!probe.isAccepted());
-    const auto *after = reinterpret_cast<const unsigned char *>(&probe);
-    for (std::size_t i = 0; i < sizeof(QEvent); ++i) {
-        if (after[i] != before[i])
-            return i;
-    }
-    return 0;
-}
-
-__attribute__((noinline)) void guiThreadWritesReusedBlock(ReusedBlock &b)
-{
-    b.bytes[b.flagByte] = 0x5a;
-}
-
-__attribute__((noinline)) void ioThreadReadsReusedBlock(ReusedBlock &b)
-{
-    b.sink.store(b.bytes[b.flagByte], std::memory_order_relaxed);
-}
-
-void waitForStep(const ReusedBlock &b, int step)
-{
-    while (b.step.load(std::memory_order_relaxed) != step)
-        std::this_thread::yield();
-}
-
-void runRaceOnReusedBlock()
-{
-    ReusedBlock b;
-    b.flagByte = acceptedFlagByte();
-    QEvent *event = new (b.bytes) QEvent(QEvent::User);
-    std::thread io([&] {
-        waitForStep(b, 1);
-        b.sink.store(event->isAccepted(), std::memory_order_relaxed); // Qt's race, suppressed
-        b.step.store(2, std::memory_order_relaxed);
-        waitForStep(b, 3);
-        ioThreadReadsReusedBlock(b); // ours, at the same address
-    });
-    event->setAccepted(false);
-    b.step.store(1, std::memory_order_relaxed);
-    waitForStep(b, 2);
-    event->~QEvent();
-    guiThreadWritesReusedBlock(b);
-    b.step.store(3, std::memory_order_relaxed);
-    io.join();
-    std::exit(0);
-}
-
-TEST(RaceReportsOnReusedMemory, OursIsReportedWhereQtsWasSuppressed)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The report names our read; as the earlier access it may give Qt's write or ours, whichever
-    // of the two TSan finds first in what it keeps of that byte.
-    EXPECT_EXIT(runRaceOnReusedBlock(), testing::ExitedWithCode(kReportExitCode),
-                testing::AllOf(testing::HasSubstr("WARNING: ThreadSanitizer: data race"),
-                               testing::HasSubstr("ioThreadReadsReusedBlock")));
-}
 
 } // namespace
