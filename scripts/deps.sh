@@ -21,9 +21,6 @@ package_packages=(dpkg-dev)
 test_packages=(
   ccache clang clang-format libclang-rt-dev lld ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
-  # Qt Core's private headers: the ThreadSanitizer build's test mains reach Qt's queue of posted
-  # events (tests/common/postedeventqueue.cpp).
-  qtbase5-private-dev
   xvfb xauth x11-utils xdotool openbox trayer
   # As on a desktop, a session bus can be started for an X display (dbus-x11); the test programs
   # each get a bus of their own (dbus-run-session, from dbus-daemon, which dbus-x11 brings).

@@ -22,10 +22,6 @@
 #include <QCoreApplication>
 #endif
 
-#if defined(__SANITIZE_THREAD__)
-#include "postedeventqueue.h"
-#endif
-
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,9 +128,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
-#endif
-#if defined(__SANITIZE_THREAD__)
-    postedeventqueue::keepInPlace();
 #endif
 #if defined(TL_TEST_APPSHELL) || defined(TL_TEST_WIDGETS)
     usercheck::install();
