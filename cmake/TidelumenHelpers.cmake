@@ -75,12 +75,10 @@ function(tl_add_gtest name)
                  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
   endif()
   # ThreadSanitizer drops a race at an address where it met a race before, suppressed or not, by a
-  # search through every such address for each new race (suppress_equal_addresses). With Qt Core's
-  # copies checked, every block a queued call hands over (each of the capture's audio packets) is
-  # a new address taken by a suppression: the list grew without end, the search took the receiving
-  # thread's time (the capture's packets arrived seconds late) and a race of ours on a reused block
-  # was dropped unseen. Without it a suppressed race costs a lookup of the suppression already
-  # matched at that place.
+  # search through every such address for each new race (suppress_equal_addresses): a race of ours
+  # on a block reused after a suppressed race there went unseen, and with many blocks handed over
+  # (the capture's audio packets) the search took the receiving thread's time. Without it a
+  # suppressed race costs a lookup of the suppression already matched at that place.
   if(TL_TSAN)
     set(tsan_options suppressions=${TL_TSAN_SUPPRESSIONS} halt_on_error=1 second_deadlock_stack=1
                      suppress_equal_addresses=0)
