@@ -97,6 +97,12 @@ bool WindowsHookInterface::isGlobalCapture() const
     return s.keyboardHook && s.globalCapture;
 }
 
+bool WindowsHookInterface::isCapturing(int mode) const
+{
+    const HookState &s = state();
+    return s.keyboardHook && hookMode == mode && s.hookRegistry.value(kRegistryKey) == this;
+}
+
 int WindowsHookInterface::stopHook()
 {
     return removeHooks();

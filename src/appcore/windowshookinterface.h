@@ -33,6 +33,8 @@ public:
     int getHookMode() const { return hookMode; }
     // True while keys are captured system-wide; false when only this program's windows are.
     bool isGlobalCapture() const;
+    // Whether the capture runs in `mode` for this interface (its keys reach this interface).
+    bool isCapturing(int mode) const;
 
 signals:
     // The hook's full signal set: only sigKeyboardRecviveStreamEX_Key is emitted; the raw-stream

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -95,6 +96,23 @@ void platformSetupHandler(QtMsgType type, const QMessageLogContext &context, con
         previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+QtMessageHandler runHandler = nullptr;
+
+// Qt 5 also ends the program with exit(1) when it finds its X connection broken before a round of
+// events, right after a warning that starts with "The X11 connection broke". exit() destroys every
+// static object while the program's other threads still use them (a picture decoder met Qt Gui's
+// destroyed raster engine, and the program crashed): the program ends at that warning instead, as
+// on a loss Xlib reports (platform/x11display.cpp), with quick_exit().
+void connectionLossHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (runHandler)
+        runHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
+        std::quick_exit(1);
 }
 
 } // namespace
@@ -181,6 +199,7 @@ int main(int argc, char *argv[])
     auto app = std::make_unique<DAppllication>(
         runtime.isEmpty() ? QString() : DAppllication::serverName(runtime, tag), argc, argv, keyTaken);
     qInstallMessageHandler(previousHandler);
+    runHandler = qInstallMessageHandler(connectionLossHandler);
     if (app->isRunning()) {
         qCInfo(lcApp)
             << "[Single instance] Tidelumen is already running; its window was brought to the front";

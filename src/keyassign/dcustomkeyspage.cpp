@@ -705,10 +705,15 @@ void DCustomKeysPage::stopKeyCapture()
 void DCustomKeysPage::setInteractLightHook(bool on, int origin)
 {
     Q_UNUSED(origin)
-    if (on)
-        startHook(WindowsHookInterface::kModeInteractLight);
-    else
+    if (!on) {
         stopHook();
+        return;
+    }
+    // Asked again while it already captures for the light (the keyboard reports the effect it was
+    // just given): a restart would drop the keys pressed while the capture is made again.
+    if (m_hook->isCapturing(WindowsHookInterface::kModeInteractLight))
+        return;
+    startHook(WindowsHookInterface::kModeInteractLight);
 }
 
 void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)

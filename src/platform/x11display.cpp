@@ -4,6 +4,7 @@
 #include "x11display.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -15,7 +16,6 @@ Q_LOGGING_CATEGORY(lcX11, "tidelumen.platform.x11")
 
 std::mutex s_mutex;
 std::vector<Display *> s_ours;
-XIOErrorHandler s_previous = nullptr;
 bool s_installed = false;
 
 bool isOurs(Display *display)
@@ -24,14 +24,21 @@ bool isOurs(Display *display)
     return std::find(s_ours.begin(), s_ours.end(), display) != s_ours.end();
 }
 
-// Xlib calls one handler for every connection of the process, Qt's own included; Qt's (installed
-// when the application connected) says what broke and ends the program, which stays so for its
-// connection. For one of ours the loss is only noted: returning hands over to the connection's exit
-// handler below, and when that returns too, Xlib returns from the call that met the loss.
+// Xlib calls one handler for every connection of the process, Qt's own included. Qt's (installed
+// when the application connected) says what broke and calls exit() from the thread that met the
+// loss, which destroys every static object while the program's other threads still use them: a
+// picture decoder drew with Qt Gui's destroyed raster engine and the program crashed, leaving a
+// crash dump for an ordinary logout. On Qt's connection the program ends here instead, with
+// quick_exit(): the keyboard links' I/O threads stop as at every exit (at_quick_exit), and nothing
+// is destroyed under the threads still running. For one of ours the loss is only noted: returning
+// hands over to the connection's exit handler below, and when that returns too, Xlib returns from
+// the call that met the loss.
 int onServerLost(Display *display)
 {
-    if (!isOurs(display))
-        return s_previous ? s_previous(display) : 0;
+    if (!isOurs(display)) {
+        qCWarning(lcX11) << "[X11] the connection to the X server was lost; the program ends";
+        std::quick_exit(1);
+    }
     qCWarning(lcX11) << "[X11] the connection to the X server was lost";
     return 0;
 }
@@ -51,7 +58,7 @@ Display *openDisplay(std::atomic<bool> *lost)
         return nullptr;
     std::lock_guard<std::mutex> lock(s_mutex);
     if (!s_installed) {
-        s_previous = XSetIOErrorHandler(onServerLost);
+        XSetIOErrorHandler(onServerLost);
         s_installed = true;
     }
     s_ours.push_back(display);

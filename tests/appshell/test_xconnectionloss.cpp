@@ -71,6 +71,27 @@ bool couldNotReachItsServer(const QProcess &program, const QByteArray &errors)
            !errors.contains("runtime error");
 }
 
+// Every thread's stack of a program that did not end, for the failure's message: gdb's, where it
+// is installed (it is no dependency of the tests), or nothing.
+QString threadStacks(qint64 pid)
+{
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(pid),
+                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+    if (!gdb.waitForFinished(60000))
+        return QString();
+    return QString::fromLocal8Bit(gdb.readAllStandardOutput()).right(30000);
+}
+
+// The first crash dump's text (the signal and the crashed thread's stack), for the failure's message.
+QString dumpText(const QString &home, const QStringList &dumps)
+{
+    if (dumps.isEmpty())
+        return QString();
+    QFile dump(home + QStringLiteral("/.local/share/tidelumen/dump/") + dumps.first());
+    return dump.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(dump.read(20000)) : QString();
+}
+
 // A home of its own for one start of the program.
 std::unique_ptr<QTemporaryDir> makeHome()
 {
@@ -166,7 +187,8 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
         QTest::qWait(run * 250);
         killServer(*server, display);
 
-        ASSERT_TRUE(program->waitForFinished(60000)) << "the program hangs without its X server";
+        ASSERT_TRUE(program->waitForFinished(60000)) << "the program hangs without its X server\n"
+                                                     << threadStacks(program->processId()).toStdString();
         const QString errors = QString::fromLocal8Bit(program->readAllStandardError());
         EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
         EXPECT_FALSE(errors.contains(QLatin1String("Sanitizer")) ||
@@ -174,7 +196,8 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
             << errors.right(4000).toStdString();
         const QStringList dumps = QDir(home->path() + QStringLiteral("/.local/share/tidelumen/dump"))
                                       .entryList({QStringLiteral("*.dmp")});
-        EXPECT_TRUE(dumps.isEmpty()) << dumps.join(' ').toStdString();
+        EXPECT_TRUE(dumps.isEmpty()) << dumps.join(' ').toStdString() << "\n"
+                                     << dumpText(home->path(), dumps).toStdString();
         if (program->exitStatus() == QProcess::NormalExit)
             ++ended;
     }
