@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QStringList>
 #include <QTest>
 #include <QWindow>

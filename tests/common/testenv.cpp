@@ -1,7 +1,6 @@
 #include "testenv.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -9,11 +8,14 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 
 namespace testenv {
 namespace detail {
 std::unique_ptr<QTemporaryDir> s_home;
-QMutex s_mutex;
+// A std::mutex, not a QMutex: Qt's locks are compiled into Qt Core, where ThreadSanitizer does not
+// see them order the messages other threads log before a test reads them.
+std::mutex s_mutex;
 QString s_lastConnectionWarning;
 bool s_connectionWarning = false;
 int s_watchers = 0;
@@ -27,7 +29,7 @@ QString home()
 
 bool takeConnectionWarning(QString *message)
 {
-    QMutexLocker lock(&detail::s_mutex);
+    std::lock_guard<std::mutex> lock(detail::s_mutex);
     const bool had = detail::s_connectionWarning;
     if (message)
         *message = detail::s_lastConnectionWarning;
@@ -37,20 +39,20 @@ bool takeConnectionWarning(QString *message)
 
 WarningWatch::WarningWatch()
 {
-    QMutexLocker lock(&detail::s_mutex);
+    std::lock_guard<std::mutex> lock(detail::s_mutex);
     if (detail::s_watchers++ == 0)
         detail::s_watchedWarnings.clear();
 }
 
 WarningWatch::~WarningWatch()
 {
-    QMutexLocker lock(&detail::s_mutex);
+    std::lock_guard<std::mutex> lock(detail::s_mutex);
     --detail::s_watchers;
 }
 
 QStringList WarningWatch::warnings() const
 {
-    QMutexLocker lock(&detail::s_mutex);
+    std::lock_guard<std::mutex> lock(detail::s_mutex);
     return detail::s_watchedWarnings;
 }
 

@@ -7,7 +7,6 @@
 #include "testenv.h"
 
 #include <QDir>
-#include <QMutexLocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -25,10 +24,11 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 
 namespace testenv::detail {
 extern std::unique_ptr<QTemporaryDir> s_home;
-extern QMutex s_mutex;
+extern std::mutex s_mutex;
 extern QString s_lastConnectionWarning;
 extern bool s_connectionWarning;
 extern int s_watchers;
@@ -51,7 +51,7 @@ bool isHarnessWarning(const QString &msg)
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg) {
-        QMutexLocker lock(&testenv::detail::s_mutex);
+        std::lock_guard<std::mutex> lock(testenv::detail::s_mutex);
         if (isHarnessWarning(msg)) {
             testenv::detail::s_connectionWarning = true;
             testenv::detail::s_lastConnectionWarning = msg;

@@ -512,13 +512,15 @@ TEST_F(LightingFlowTest, WavePreviewRepaintsTheLightLayerOncePerFrame)
     int frames = 0; // light frames seen on the keys
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 600) {
+    // Frames pass until the keys have shown a few (however slowly a loaded machine ticks): none may
+    // repaint a key or the key layer.
+    while (frames <= 3 && t.elapsed() < testenv::kMustHappenMs) {
         QVector<QColor> now;
         for (keyboardButCustom *k : keys)
             now.append(k->lightColor());
         frames += now != last ? 1 : 0;
         last = now;
-        QTest::qWait(5); // frames pass for 600 ms: none may repaint a key or the key layer
+        QTest::qWait(5); // sampled: a light frame changes the keys' colours and sends no event
     }
     int keyPaints = 0;
     for (keyboardButCustom *k : keys)

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Refuses Qt's locks in our code: QMutex, QRecursiveMutex, QMutexLocker, QReadWriteLock,
+QReadLocker, QWriteLocker, QSemaphore, QSemaphoreReleaser, QWaitCondition.
+
+Qt 5 locks and waits through atomics and futex calls compiled into Qt Core, which is not built with
+ThreadSanitizer: TSan does not see such a lock order what one thread wrote before another reads
+it, and reports the guarded data as a race, or, where Qt's own frames hide the accesses, misses a
+real one. std::mutex, std::condition_variable and std::atomic go through calls TSan sees.
+
+Usage: check_qt_locks.py <source root> [--self-test]
+"""
+import pathlib
+import re
+import sys
+import tempfile
+
+FOLDERS = ("src", "tests", "bench", "fuzz")
+ALLOWED = set()
+LOCK = re.compile(
+    r"\b(QMutex|QRecursiveMutex|QBasicMutex|QMutexLocker|QReadWriteLock|QReadLocker|QWriteLocker|"
+    r"QSemaphore|QSemaphoreReleaser|QWaitCondition)\b"
+)
+
+
+def code_of(line: str) -> str:
+    """The line without a // comment and without string literals."""
+    line = re.sub(r'"(?:\\.|[^"\\])*"', '""', line)
+    return line.split("//", 1)[0]
+
+
+def refusals(root: pathlib.Path):
+    found = []
+    for folder in FOLDERS:
+        base = root / folder
+        if not base.is_dir():
+            continue
+        for path in sorted(list(base.rglob("*.cpp")) + list(base.rglob("*.h"))):
+            rel = path.relative_to(root).as_posix()
+            text = path.read_text(encoding="utf-8", errors="replace")
+            in_block = False
+            for number, line in enumerate(text.splitlines(), 1):
+                if in_block:
+                    if "*/" not in line:
+                        continue
+                    line = line.split("*/", 1)[1]
+                    in_block = False
+                if "/*" in line and "*/" not in line.split("/*", 1)[1]:
+                    line, in_block = line.split("/*", 1)[0], True
+                code = code_of(line)
+                match = LOCK.search(code)
+                if match and rel not in ALLOWED:
+                    found.append(f"{rel}:{number}: {match.group(1)}: ThreadSanitizer cannot see Qt's "
+                                 "locks; use std::mutex, std::condition_variable or std::atomic")
+    return found
+
+
+def self_test(root: pathlib.Path) -> bool:
+    plants = {
+        "src/planted_mutex.cpp": "QMutex m;\nvoid f()\n{\n    QMutexLocker lock(&m);\n}\n",
+        "tests/planted_include.h": "#pragma once\n#include <QWaitCondition>\n",
+        "src/planted_semaphore.cpp": "void f(QSemaphore &s) { s.acquire(); }\n",
+        "bench/planted_rw.cpp": "QReadWriteLock lock;\n",
+    }
+    kept = {
+        "src/planted_comment.cpp": "// Not a QMutex: TSan sees a std::mutex.\nint x;\n",
+        "src/planted_text.cpp": 'const char *t = "QMutex";\n',
+    }
+    # The plants go into an empty tree of their own: each is the only file there, so a refusal
+    # names it or nothing.
+    ok = True
+    for rel, body in {**plants, **kept}.items():
+        with tempfile.TemporaryDirectory() as scratch:
+            plant = pathlib.Path(scratch) / rel
+            plant.parent.mkdir(parents=True)
+            plant.write_text(body, encoding="utf-8")
+            refused = bool(refusals(pathlib.Path(scratch)))
+        if refused != (rel in plants):
+            print(f"self-test: {rel} was {'refused' if refused else 'not refused'}")
+            ok = False
+    return ok
+
+
+def main() -> int:
+    root = pathlib.Path(sys.argv[1])
+    found = refusals(root)
+    print("".join(f"refused: {line}\n" for line in found), end="")
+    passed = not found and ("--self-test" not in sys.argv[2:] or self_test(root))
+    return 0 if passed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
