@@ -83,6 +83,15 @@ QString lockFailure(const QString &folder)
 
 QtMessageHandler previousHandler = nullptr;
 
+// To the handler installed before ours, or printed as Qt's default handler would.
+void passOn(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 // Qt ends the program with a fatal message when it cannot set up its platform: no display, or the
 // display gone while it was being set up (a logout during the start). That is no crash of the
 // program's: it ends with the message and status 1, without a dump or a crash notice.
@@ -92,13 +101,8 @@ void platformSetupHandler(QtMsgType type, const QMessageLogContext &context, con
         std::fprintf(stderr, "%s\n", qPrintable(message));
         ::_exit(1);
     }
-    if (previousHandler)
-        previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    passOn(type, context, message);
 }
-
-QtMessageHandler runHandler = nullptr;
 
 // Qt 5 also ends the program with exit(1) when it finds its X connection broken before a round of
 // events, right after a warning that starts with "The X11 connection broke". exit() destroys every
@@ -107,10 +111,7 @@ QtMessageHandler runHandler = nullptr;
 // on a loss Xlib reports (platform/x11display.cpp), with quick_exit().
 void connectionLossHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (runHandler)
-        runHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    passOn(type, context, message);
     if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
         std::quick_exit(1);
 }
@@ -198,8 +199,7 @@ int main(int argc, char *argv[])
     previousHandler = qInstallMessageHandler(platformSetupHandler);
     auto app = std::make_unique<DAppllication>(
         runtime.isEmpty() ? QString() : DAppllication::serverName(runtime, tag), argc, argv, keyTaken);
-    qInstallMessageHandler(previousHandler);
-    runHandler = qInstallMessageHandler(connectionLossHandler);
+    qInstallMessageHandler(connectionLossHandler);
     if (app->isRunning()) {
         qCInfo(lcApp)
             << "[Single instance] Tidelumen is already running; its window was brought to the front";

@@ -84,11 +84,11 @@ QString threadStacks(qint64 pid)
 }
 
 // The first crash dump's text (the signal and the crashed thread's stack), for the failure's message.
-QString dumpText(const QString &home, const QStringList &dumps)
+QString dumpText(const QDir &folder, const QStringList &dumps)
 {
     if (dumps.isEmpty())
         return QString();
-    QFile dump(home + QStringLiteral("/.local/share/tidelumen/dump/") + dumps.first());
+    QFile dump(folder.filePath(dumps.first()));
     return dump.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(dump.read(20000)) : QString();
 }
 
@@ -194,10 +194,10 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
         EXPECT_FALSE(errors.contains(QLatin1String("Sanitizer")) ||
                      errors.contains(QLatin1String("runtime error")))
             << errors.right(4000).toStdString();
-        const QStringList dumps = QDir(home->path() + QStringLiteral("/.local/share/tidelumen/dump"))
-                                      .entryList({QStringLiteral("*.dmp")});
+        const QDir dumpFolder(home->path() + QStringLiteral("/.local/share/tidelumen/dump"));
+        const QStringList dumps = dumpFolder.entryList({QStringLiteral("*.dmp")});
         EXPECT_TRUE(dumps.isEmpty()) << dumps.join(' ').toStdString() << "\n"
-                                     << dumpText(home->path(), dumps).toStdString();
+                                     << dumpText(dumpFolder, dumps).toStdString();
         if (program->exitStatus() == QProcess::NormalExit)
             ++ended;
     }
