@@ -84,8 +84,30 @@ wait_for_tsan_build() {
 # (they pass on a loaded machine).
 test_jobs=$((jobs * 2))
 
+# Runs ctest in a build folder (arguments after the folder go to ctest). A failure's reasons (gtest's
+# failures, sanitizer reports, ctest's timeout or crash) are gathered for the end of the output:
+# a long log that is shown cut (its start and its end) still says what failed and why.
 status=0
-( cd "$build" && ctest --output-on-failure -j"$test_jobs" -LE x11 ) || status=1
+digest="$build/failures.txt"
+rm -f "$digest"
+run_ctest() {
+  local dir=$1 console
+  shift
+  console="$dir/ctest-console.txt"
+  if ! (cd "$dir" && ctest --output-on-failure "$@" 2>&1 | tee "$console"); then
+    status=1
+    "$root/scripts/failure_digest.py" "$dir" "$console" >>"$digest" || true
+  fi
+}
+tell_failures() {
+  if [ -s "$digest" ]; then
+    echo
+    echo "==== What failed, and why (all of it above; this list: $digest) ===="
+    cat "$digest"
+  fi
+}
+
+run_ctest "$build" -j"$test_jobs" -LE x11
 
 # Starts private Xvfb servers, $2 of them (and, when $1 is wm, openbox on each), and writes the
 # ctest resource file that hands them out, one to each test program (scripts/run-on-display.sh):
@@ -137,8 +159,7 @@ run_x11_phase() {
   count=$(cd "$dir" && ctest -N "$@" | sed -n 's/^Total Tests: //p')
   [ "${count:-0}" -gt 0 ] || return 0
   start_displays "$phase" $((count < test_jobs ? count : test_jobs))
-  ( cd "$dir" && DISPLAY="$disp" QT_QPA_PLATFORM=xcb \
-      ctest --output-on-failure -j"$test_jobs" --resource-spec-file "$spec" "$@" ) || status=1
+  DISPLAY="$disp" QT_QPA_PLATFORM=xcb run_ctest "$dir" -j"$test_jobs" --resource-spec-file "$spec" "$@"
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   pids=()
 }
@@ -147,7 +168,8 @@ run_x11_phase wm "$build" -L wm
 
 # The ThreadSanitizer programs' results, after the x11 and wm phases of the ASan build.
 wait_for_tsan_build
-( cd "$tsan_build" && ctest --output-on-failure -j"$test_jobs" -L tsan -LE 'tsan_pending|x11' ) || status=1
+run_ctest "$tsan_build" -j"$test_jobs" -L tsan -LE 'tsan_pending|x11'
 run_x11_phase x11 "$tsan_build" -L tsan -L x11 -LE 'tsan_pending|wm'
 run_x11_phase wm "$tsan_build" -L tsan -L wm -LE tsan_pending
+tell_failures
 exit $status
