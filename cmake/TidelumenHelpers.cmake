@@ -79,10 +79,39 @@ function(tl_add_gtest name)
   # on a block reused after a suppressed race there went unseen, and with many blocks handed over
   # (the capture's audio packets) the search took the receiving thread's time. Without it a
   # suppressed race costs a lookup of the suppression already matched at that place.
+  # A suppression matches the stacks of both accesses, and the earlier access's stack is rebuilt from
+  # the thread's history of accesses: with the default history (128K accesses) a busy GUI thread had
+  # already lost it when a pool thread freed what it allocated (a runnable of Qt's), and the report
+  # went out with no stack to match. history_size=5 keeps 1M accesses per thread (8 MB).
   if(TL_TSAN)
     set(tsan_options suppressions=${TL_TSAN_SUPPRESSIONS} halt_on_error=1 second_deadlock_stack=1
-                     suppress_equal_addresses=0)
+                     suppress_equal_addresses=0 history_size=5)
     list(JOIN tsan_options ":" tsan_options)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TSAN_OPTIONS=${tsan_options}")
   endif()
+endfunction()
+
+# In the ThreadSanitizer build every program (the test programs, the children they start and the
+# program itself) takes Qt's own hand-overs that no suppression can name out of TSan's view
+# (tests/sanitizers/tsanqt.cpp): a process TSan watches without them reports Qt's inserts into
+# its queue of posted events as races. Called once every target is made, so that a new program
+# gets them too.
+function(tl_tsan_link_qt_aids)
+  add_library(tl_tsan_qt OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/tsanqt.cpp)
+  target_link_libraries(tl_tsan_qt PRIVATE Qt5::Core Qt5::CorePrivate)
+  set(dirs ${PROJECT_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      # Not the build's own tools that leave the sanitizer out (images/'s picture renderer).
+      get_target_property(link_options ${target} LINK_OPTIONS)
+      if(type STREQUAL "EXECUTABLE" AND NOT "-fno-sanitize=all" IN_LIST link_options)
+        target_sources(${target} PRIVATE $<TARGET_OBJECTS:tl_tsan_qt>)
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

@@ -21,6 +21,9 @@ package_packages=(dpkg-dev)
 test_packages=(
   ccache clang clang-format libclang-rt-dev lld ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt Core's private headers: the ThreadSanitizer build takes Qt's own hand-overs out of TSan's
+  # view (tests/sanitizers/tsanqt.cpp).
+  qtbase5-private-dev
   xvfb xauth x11-utils xdotool openbox trayer
   # As on a desktop, a session bus can be started for an X display (dbus-x11); the test programs
   # each get a bus of their own (dbus-run-session, from dbus-daemon, which dbus-x11 brings).

@@ -34,6 +34,8 @@ struct QSignalSpyCallbackSet
     EndCallback slotEnd;
 };
 Q_CORE_EXPORT void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callbacks);
+// The set registered before ours, which Qt's hook holds alone: ours calls it on.
+extern Q_CORE_EXPORT QBasicAtomicPointer<QSignalSpyCallbackSet> qt_signal_spy_callback_set;
 
 // The sanitizers' symbolizer (every test build has one); without it no change of state is judged.
 extern "C" int __sanitizer_symbolize_pc(void *pc, const char *fmt, char *out, size_t size)
@@ -374,9 +376,13 @@ QVector<Emission> s_changes;
 // Set once the check is installed, which may come after threads of the program have started: those
 // threads' signals read it too.
 std::atomic<QThread *> s_mainThread{nullptr};
+// Set before ours is registered, and read on every thread that emits a signal.
+std::atomic<QSignalSpyCallbackSet *> s_before{nullptr};
 
 void onSignalBegin(QObject *caller, int signalIndex, void **argv)
 {
+    if (QSignalSpyCallbackSet *before = s_before.load(); before && before->signalBegin)
+        before->signalBegin(caller, signalIndex, argv);
     if (QThread::currentThread() != s_mainThread)
         return;
     switch (kindOf(caller, signalIndex)) {
@@ -401,6 +407,8 @@ void onSignalBegin(QObject *caller, int signalIndex, void **argv)
 
 void onSignalEnd(QObject *caller, int signalIndex)
 {
+    if (QSignalSpyCallbackSet *before = s_before.load(); before && before->signalEnd)
+        before->signalEnd(caller, signalIndex);
     if (QThread::currentThread() != s_mainThread)
         return;
     if (!s_changes.isEmpty() && s_changes.last().caller == caller &&
@@ -487,6 +495,9 @@ void install(OnFinding onFinding)
     s_onFinding = onFinding;
     s_mainThread = QThread::currentThread();
     s_sourceDir = QDir::cleanPath(QStringLiteral(TL_SOURCE_DIR));
+    // The ThreadSanitizer build registers a set of its own as the application starts
+    // (tests/sanitizers/tsanqt.cpp); slot callbacks are not passed on, as neither set has them.
+    s_before = qt_signal_spy_callback_set.loadAcquire();
     static QSignalSpyCallbackSet callbacks{onSignalBegin, nullptr, onSignalEnd, nullptr};
     qt_register_signal_spy_callbacks(&callbacks);
     static UnusableInputFilter filter;
