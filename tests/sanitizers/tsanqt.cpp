@@ -12,7 +12,10 @@
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/private/qthread_p.h>
 
+#include <pthread.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 extern "C" {
@@ -67,19 +70,29 @@ bool isQtOwnThread(const QObject *thread)
     return false;
 }
 
-// Ends the ignore as the thread exits: its thread-local objects are destroyed after the last of
-// Qt's own work on it (what follows finished(): its event dispatcher and thread data freed, its
-// state set for wait()), and before TSan's own end of the thread, which refuses a thread that ends
-// with ignores begun.
-struct IgnoredUntilExit
+// The ignore ends as the thread exits, after the last of Qt's own work on it: what follows
+// finished() (its event dispatcher freed, its state set for wait()), and then Qt's destructor of
+// the thread's key for its thread data, which drops the thread's reference and, when it is the
+// last, frees the thread data (the queue of events other threads posted to it among them). POSIX
+// threads run the destructors of their keys in rounds, and a destructor that sets its key's value
+// again is called in the next round: ours does so once, and so ends the ignore in the second round,
+// after Qt's, whatever the keys' order. TSan's own end of the thread comes in the last round
+// (it refuses a thread that ends with an ignore begun).
+pthread_key_t s_ignoreKey;
+enum IgnoreRound : std::uintptr_t
 {
-    bool ignoring = false;
-    ~IgnoredUntilExit()
-    {
-        if (ignoring)
-            __tsan_ignore_thread_end();
-    }
+    kFirstRound = 1,
+    kSecondRound = 2
 };
+
+void endIgnoreAtExit(void *value)
+{
+    if (reinterpret_cast<std::uintptr_t>(value) == kFirstRound) {
+        pthread_setspecific(s_ignoreKey, reinterpret_cast<void *>(kSecondRound));
+        return;
+    }
+    __tsan_ignore_thread_end();
+}
 
 // Called for every signal a program emits, on the emitting thread. A QThread emits started() on
 // its own thread before it runs anything else.
@@ -88,10 +101,9 @@ void onSignal(QObject *sender, int signalIndex, void **)
     static const int started = QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(&QThread::started));
     if (signalIndex != started || sender != QThread::currentThread() || !isQtOwnThread(sender))
         return;
-    thread_local IgnoredUntilExit ignore;
-    if (!ignore.ignoring) {
-        ignore.ignoring = true;
+    if (pthread_getspecific(s_ignoreKey) == nullptr) {
         __tsan_ignore_thread_begin();
+        pthread_setspecific(s_ignoreKey, reinterpret_cast<void *>(kFirstRound));
     }
 }
 
@@ -100,6 +112,7 @@ QSignalSpyCallbackSet s_callbacks = {onSignal, nullptr, nullptr, nullptr};
 void installQtAids()
 {
     keepPostedEventsInPlace();
+    pthread_key_create(&s_ignoreKey, endIgnoreAtExit);
     qt_register_signal_spy_callbacks(&s_callbacks);
 }
 
