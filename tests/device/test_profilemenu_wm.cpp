@@ -117,8 +117,10 @@ TEST_F(ProfileMenuUnderWindowManager, TypingReachesTheRenameFieldAndEnterSaves)
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->isActiveWindow(); }, 30000))
         << "the page has the keyboard back";
     type("gaming");
+    // The keys pass through the X server: the last reaches the field a moment after it is sent.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nameEdit()->text() == QLatin1String("gaming"); }, 30000))
+        << "the name was selected, typing replaces it: " << nameEdit()->text().toStdString();
     saveShot("profile-menu-renaming.png");
-    EXPECT_EQ(nameEdit()->text().toStdString(), "gaming") << "the name was selected, typing replaces it";
     key("Return");
     EXPECT_TRUE(QTest::qWaitFor([&] { return combo()->isVisible(); }, 30000));
     EXPECT_EQ(combo()->currentText().toStdString(), "gaming");
