@@ -92,6 +92,19 @@ void passOn(QtMsgType type, const QMessageLogContext &context, const QString &me
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// Qt 5 ends the program with exit(1) when it finds its X connection broken, right after a warning
+// that starts with "The X11 connection broke" (before a round of events, and in its Xlib handler,
+// which holds the connection until ours replaces it). exit() destroys every static object while
+// the program's other threads still use them (a picture decoder met Qt Gui's destroyed raster
+// engine, and the program crashed): the program ends at that warning instead, as on a loss Xlib
+// reports to our handler (platform/x11display.cpp), with quick_exit(). Both handlers below do, as
+// the server can go while the application is still being made.
+void endAtConnectionLoss(QtMsgType type, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
+        std::quick_exit(1);
+}
+
 // Qt ends the program with a fatal message when it cannot set up its platform: no display, or the
 // display gone while it was being set up (a logout during the start). That is no crash of the
 // program's: it ends with the message and status 1, without a dump or a crash notice.
@@ -102,18 +115,13 @@ void platformSetupHandler(QtMsgType type, const QMessageLogContext &context, con
         ::_exit(1);
     }
     passOn(type, context, message);
+    endAtConnectionLoss(type, message);
 }
 
-// Qt 5 also ends the program with exit(1) when it finds its X connection broken before a round of
-// events, right after a warning that starts with "The X11 connection broke". exit() destroys every
-// static object while the program's other threads still use them (a picture decoder met Qt Gui's
-// destroyed raster engine, and the program crashed): the program ends at that warning instead, as
-// on a loss Xlib reports (platform/x11display.cpp), with quick_exit().
 void connectionLossHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     passOn(type, context, message);
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
-        std::quick_exit(1);
+    endAtConnectionLoss(type, message);
 }
 
 } // namespace
