@@ -23,6 +23,11 @@
 #   TL_INC_OWNERS_FILE  the file that names the owner of every header and folder
 #   TL_INC_QT_ROOT      the folder that holds QtCore/, QtGui/, ...
 #   TL_INC_QT_MODULES   the Qt modules installed, Core first
+#   TL_INC_THREADED     TRUE when ThreadSanitizer runs the programs that use the library
+#
+# The same pass refuses a thread started in a library that is not TRUE there: ThreadSanitizer
+# runs a program because it links a library of TL_THREADED_LIBRARIES (or names one of
+# TL_THREADED_WHEN_NAMED), and a thread of an unlisted one would go unchecked.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_policy(VERSION 3.18)
@@ -47,10 +52,21 @@ function(tl_include_owner path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
-# Appends to <broken> a line for each include of the library that the table does not allow.
-function(tl_include_check_library tl_inc_out)
+# The ways our code starts a thread: the standard library's, POSIX's, the program's own wrappers
+# (ownthread::start and ::async, OwnThread and the QThread under it), Qt's, PulseAudio's threaded
+# main loop and GLib's. Comment lines are not read.
+string(CONCAT TL_INC_THREAD_START
+       "(^|[^A-Za-z0-9_:])("
+       "std::j?thread([^:A-Za-z0-9_]|$)|std::async[ \t]*[(<]|pthread_create[ \t]*[(]|"
+       "ownthread::(start|async)[ \t]*[(<]|public[ \t]+(OwnThread|QThread)([^A-Za-z0-9_]|$)|"
+       "QThread::create[ \t]*[(<]|pa_threaded_mainloop_start[ \t]*[(]|g_thread_(try_)?new[ \t]*[(])")
+
+# Appends to <broken> a line for each include of the library that the table does not allow, and
+# to <threads> one for each thread a library that ThreadSanitizer does not run starts.
+function(tl_include_check_library tl_inc_out tl_threads_out)
   include(${TL_INC_OWNERS_FILE})
   set(found "")
+  set(started "")
   # The library's files, and each header of its own that they include and the configuration did
   # not know yet (written since).
   set(queue ${TL_INC_FILES})
@@ -65,6 +81,15 @@ function(tl_include_check_library tl_inc_out)
     endif()
     list(APPEND read ${path})
     file(RELATIVE_PATH rel_path ${TL_INC_SOURCE_DIR} ${path})
+    if(NOT TL_INC_THREADED)
+      file(STRINGS ${path} starts REGEX "${TL_INC_THREAD_START}")
+      foreach(line IN LISTS starts)
+        if(NOT line MATCHES "^[ \t]*(//|/?\\*)")
+          string(STRIP "${line}" line)
+          string(APPEND started "\n  ${rel_path} (${TL_INC_LIB}) starts a thread: ${line}")
+        endif()
+      endforeach()
+    endif()
     get_filename_component(here ${path} DIRECTORY)
     file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
@@ -152,20 +177,39 @@ function(tl_include_check_library tl_inc_out)
     endforeach()
   endwhile()
   set(${tl_inc_out} "${${tl_inc_out}}${found}" PARENT_SCOPE)
+  set(${tl_threads_out} "${${tl_threads_out}}${started}" PARENT_SCOPE)
   set(TL_INC_READ ${read} PARENT_SCOPE)
 endfunction()
 
 string(CONCAT TL_INC_RULE "Layering: includes that the table does not allow "
        "(cmake/TidelumenLayering.cmake; add the library to the line or drop the include):")
+string(CONCAT TL_INC_THREAD_RULE "Threads: threads started in a library ThreadSanitizer does not run "
+       "(add it to TL_THREADED_LIBRARIES in cmake/TidelumenLayering.cmake):")
+
+# Stops with every refusal of both kinds.
+function(tl_include_check_report broken threads)
+  set(text "")
+  if(broken)
+    string(APPEND text "${TL_INC_RULE}${broken}")
+  endif()
+  if(threads)
+    if(text)
+      string(APPEND text "\n")
+    endif()
+    string(APPEND text "${TL_INC_THREAD_RULE}${threads}")
+  endif()
+  if(text)
+    message(FATAL_ERROR "${text}")
+  endif()
+endfunction()
 
 # Run by the build: cmake -DTL_INC_DATA=<data file> -DTL_INC_STAMP=<stamp> -P TidelumenIncludeCheck.cmake
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   include(${TL_INC_DATA})
   set(broken "")
-  tl_include_check_library(broken)
-  if(broken)
-    message(FATAL_ERROR "${TL_INC_RULE}${broken}")
-  endif()
+  set(threads "")
+  tl_include_check_library(broken threads)
+  tl_include_check_report("${broken}" "${threads}")
   # The files read, for the build to run the check again when one of them changes (a file gone
   # since makes it run again, not fail).
   set(deps "")

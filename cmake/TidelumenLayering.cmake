@@ -66,13 +66,14 @@ tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow tl_store)
 
 # The libraries that start threads of their own. ThreadSanitizer runs every test program that
 # links one, however far down (tl_add_gtest labels it tsan; scripts/test.sh runs ctest -L tsan in
-# its ThreadSanitizer build). A library that starts a thread goes here.
+# its ThreadSanitizer build). A library that starts a thread goes here: the include check
+# (cmake/TidelumenIncludeCheck.cmake) refuses a thread started in a library that is in neither list.
 set(TL_THREADED_LIBRARIES
   tl_sim              # the simulated keyboards' scheduler thread
   tl_devicelink       # each keyboard link's I/O thread
   tl_lightmusic       # the loopback capture's PulseAudio mainloop thread (started through tl_platform)
   tl_lightengine      # the light engine's tick threads
-  tl_keyboardpicture  # the picture cache's decode threads
+  tl_keyboardview     # the picture cache's decode threads
   tl_firmware)        # the firmware update worker
 # Libraries whose threads start only where a program asks for them by their own classes (the X11
 # input hook's reader thread, the PulseAudio capture): the test programs that name them among their
@@ -333,8 +334,13 @@ function(tl_check_includes libraries)
   set(script ${PROJECT_SOURCE_DIR}/cmake/TidelumenIncludeCheck.cmake)
   include(${script})
   set(broken "")
+  set(threads "")
   foreach(lib IN LISTS libraries)
     get_property(may GLOBAL PROPERTY TL_LAYER_MAY_${lib})
+    set(threaded FALSE)
+    if(lib IN_LIST TL_THREADED_LIBRARIES OR lib IN_LIST TL_THREADED_WHEN_NAMED)
+      set(threaded TRUE)
+    endif()
     get_property(qt GLOBAL PROPERTY TL_LAYER_QT_${lib})
     string(REPLACE "Qt5::" "" qt_may "${TL_LAYER_QT_ALLOWED_${qt}}")
     tl_tree_include_dirs(${lib} include_dirs)
@@ -349,9 +355,10 @@ set(TL_INC_SOURCE_DIR [[${PROJECT_SOURCE_DIR}]])
 set(TL_INC_OWNERS_FILE [[${owners_file}]])
 set(TL_INC_QT_ROOT [[${qt_root}]])
 set(TL_INC_QT_MODULES ${qt_modules})
+set(TL_INC_THREADED ${threaded})
 ")
     include(${data})
-    tl_include_check_library(broken)
+    tl_include_check_library(broken threads)
     # The build's run: again whenever a file it read changes.
     set(stamp ${data_dir}/${lib}.stamp)
     set(depends ${data} ${owners_file} ${script})
@@ -377,7 +384,5 @@ set(TL_INC_QT_MODULES ${qt_modules})
     add_custom_target(${lib}_includes DEPENDS ${stamp})
     add_dependencies(${lib} ${lib}_includes)
   endforeach()
-  if(broken)
-    message(FATAL_ERROR "${TL_INC_RULE}${broken}")
-  endif()
+  tl_include_check_report("${broken}" "${threads}")
 endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The layering check refuses a forbidden include: configures a copy of the tree once as it is
+# The layering check refuses a forbidden include, and a thread started in a library whose programs
+# ThreadSanitizer does not run: configures a copy of the tree once as it is
 # (which must pass) and once with each break put in, which must stop the configuration with the
 # rule's text; then, configured as it is, puts each break in after the configuration, where the
 # build's own run of the check (the library's <library>_includes target, which its files wait for)
@@ -29,8 +30,9 @@ if ! configure; then
 fi
 echo "ok: the unchanged tree configures"
 
-rule="Layering: includes that the table does not allow"
-# name | file | the line put in first | what the refusal must say
+layering="Layering: includes that the table does not allow"
+threads="Threads: threads started in a library ThreadSanitizer does not run"
+# name | file | the line put in first | what the refusal must say [| its rule, else the layering one]
 cases=(
   "a quoted header of a library off the line|src/devicelink/mainhidinterface.cpp|#include \"simkeyboard.h\"|src/devicelink/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
   "the same header in angle brackets|src/devicelink/mainhidinterface.cpp|#include <simkeyboard.h>|src/devicelink/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
@@ -40,9 +42,18 @@ cases=(
   "the same, quoted|src/devicelink/ddevicekeyboardlink.cpp|#include \"sim/simbootloader.h\"|src/devicelink/ddevicekeyboardlink.cpp (tl_devicelink) includes simbootloader.h of tl_sim"
   "a header of a library above, by its folder in angle brackets|src/device/batterystatus.cpp|#include <music/fftanalysis.h>|src/device/batterystatus.cpp (tl_device) includes fftanalysis.h of tl_lightmusic"
   "a header reached through a folder above its own|src/devicelink/mainhidinterface.cpp|#include <../sim/simkeyboard.h>|src/devicelink/mainhidinterface.cpp (tl_devicelink) includes simkeyboard.h of tl_sim"
+  "a std::thread in a library off the threaded list|src/device/batterystatus.cpp|static std::thread planted;|src/device/batterystatus.cpp (tl_device) starts a thread: static std::thread planted;|$threads"
+  "a thread of the program's own wrapper|src/sdk/store/xmltext.cpp|auto planted = ownthread::start([] {});|src/sdk/store/xmltext.cpp (tl_store) starts a thread: auto planted = ownthread::start([] {});|$threads"
+  "a QThread subclass|src/appcore/themecolors.cpp|class Planted : public QThread {};|src/appcore/themecolors.cpp (tl_app) starts a thread: class Planted : public QThread {};|$threads"
+)
+# Lines that name a thread without starting one, which must pass.
+passing=(
+  "// A comment may say std::thread."
+  "static const unsigned planted = std::thread::hardware_concurrency();"
 )
 for c in "${cases[@]}"; do
-  IFS='|' read -r name file line expected <<<"$c"
+  IFS='|' read -r name file line expected rule <<<"$c"
+  rule=${rule:-$layering}
   cp "$work/tree/$file" "$work/saved"
   sed -i "1i $line" "$work/tree/$file"
   if configure; then
@@ -57,6 +68,19 @@ for c in "${cases[@]}"; do
   fi
   cp "$work/saved" "$work/tree/$file"
 done
+
+cp "$work/tree/src/device/batterystatus.cpp" "$work/saved"
+for line in "${passing[@]}"; do
+  sed -i "1i $line" "$work/tree/src/device/batterystatus.cpp"
+done
+if ! configure; then
+  echo "FAILED: lines that name a thread without starting one were refused:"
+  cat "$work/log"
+  fail=1
+else
+  echo "ok: lines that name a thread without starting one pass"
+fi
+cp "$work/saved" "$work/tree/src/device/batterystatus.cpp"
 
 # Put in after the configuration: the next build refuses it.
 if ! configure; then
@@ -74,7 +98,8 @@ if [ "${#generator[@]}" -gt 0 ]; then
   done
 fi
 for c in "${cases[@]}"; do
-  IFS='|' read -r name file line expected <<<"$c"
+  IFS='|' read -r name file line expected rule <<<"$c"
+  rule=${rule:-$layering}
   cp "$work/tree/$file" "$work/saved"
   sed -i "1i $line" "$work/tree/$file"
   lib=${expected#*(}
