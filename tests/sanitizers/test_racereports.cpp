@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QThread>
 
 #include <atomic>
 #include <cstddef>
@@ -213,6 +214,30 @@ TEST(RaceReportsOnReusedMemory, OursIsReportedWhereQtsWasSuppressed)
                 testing::AllOf(testing::HasSubstr("our block reuses the event's"),
                                testing::HasSubstr("WARNING: ThreadSanitizer: data race"),
                                testing::HasSubstr("ioThreadReadsReusedBlock")));
+}
+
+// A thread of Qt's that the hook (tests/sanitizers/tsanqt.cpp) does not know stops the program with
+// its class named, as would a new thread Qt starts for itself: left in TSan's view, its hand-overs
+// would fail some runs and pass others.
+// Without a meta-object of its own, its class is QThread's; its run() returns at once, so that
+// without the hook's refusal the child ends (with status 0).
+struct PlainThread : QThread
+{
+    void run() override {}
+};
+
+[[noreturn]] void startPlainQThread()
+{
+    PlainThread plain;
+    plain.start();
+    plain.wait();
+    std::exit(0);
+}
+
+TEST(QtThreads, AThreadOfQtsTheHookDoesNotKnowStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(startPlainQThread(), "a thread of Qt's class QThread started");
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 extern "C" {
@@ -60,14 +62,29 @@ void keepPostedEventsInPlace()
 constexpr const char *kQtOwnThreads[] = {"QFileInfoGatherer", "QDBusConnectionManager", "QXcbEventQueue",
                                          "QThreadPoolThread"};
 
-bool isQtOwnThread(const QObject *thread)
+bool isQtOwnThread(const char *className)
 {
-    const char *const name = thread->metaObject()->className();
     for (const char *own : kQtOwnThreads) {
-        if (std::strcmp(name, own) == 0)
+        if (std::strcmp(className, own) == 0)
             return true;
     }
     return false;
+}
+
+// A thread of a class of Qt's (its name begins with Q) that is not one of the above: a thread Qt
+// starts for itself that the list does not know yet, whose hand-overs TSan would report as races
+// of ours, or a plain QThread, which our code does not start (its QThread subclasses derive from
+// OwnThread, and other threads are ownthread::start's). Either way the program stops here, naming
+// the class, rather than passing or failing by the luck of a race report.
+[[noreturn]] void refuseUnknownQtThread(const char *className)
+{
+    std::fprintf(stderr,
+                 "tsanqt: a thread of Qt's class %s started, which ThreadSanitizer's hook does not know: "
+                 "if Qt starts it for itself, add the class to kQtOwnThreads (tests/sanitizers/tsanqt.cpp); "
+                 "a thread of ours derives from OwnThread or starts through ownthread::start\n",
+                 className);
+    std::fflush(stderr);
+    std::abort();
 }
 
 // The ignore ends as the thread exits, after the last of Qt's own work on it: what follows
@@ -99,8 +116,14 @@ void endIgnoreAtExit(void *value)
 void onSignal(QObject *sender, int signalIndex, void **)
 {
     static const int started = QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(&QThread::started));
-    if (signalIndex != started || sender != QThread::currentThread() || !isQtOwnThread(sender))
+    if (signalIndex != started || sender != QThread::currentThread())
         return;
+    const char *const className = sender->metaObject()->className();
+    if (!isQtOwnThread(className)) {
+        if (className[0] == 'Q')
+            refuseUnknownQtThread(className);
+        return;
+    }
     if (pthread_getspecific(s_ignoreKey) == nullptr) {
         __tsan_ignore_thread_begin();
         pthread_setspecific(s_ignoreKey, reinterpret_cast<void *>(kFirstRound));
