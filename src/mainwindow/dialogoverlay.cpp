@@ -3,8 +3,25 @@
 #include "dimmingoverlay.h"
 #include "screenfit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
+
+namespace {
+
+// True when the dialog on top is one `dialog` has opened over itself (a file chooser of its own):
+// that one keeps the focus.
+bool ownDialogOnTop(const QWidget *dialog)
+{
+    const QWidget *top = QApplication::activeModalWidget();
+    for (const QWidget *w = top ? top->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (w == dialog)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 DialogOverlay::DialogOverlay(QWidget *window) : m_window(window) {}
 
@@ -46,7 +63,9 @@ void DialogOverlay::releaseOverlayFor(const QObject *closing)
     for (auto it = m_openDialogs.crbegin(); it != m_openDialogs.crend(); ++it) {
         QWidget *dialog = *it;
         if (dialog && dialog != closing && dialog->isVisible()) {
-            if (closing) {
+            // A dialog closed earlier goes (deleted) later, maybe once the user has opened
+            // another and a chooser over it: that chooser keeps the focus.
+            if (closing && !ownDialogOnTop(dialog)) {
                 dialog->raise();
                 dialog->activateWindow();
                 // A dialog still on screen as it reports closing takes the focus with it when it
@@ -54,7 +73,7 @@ void DialogOverlay::releaseOverlayFor(const QObject *closing)
                 // blocks. Once the closing one is gone, the one below asks for it again.
                 const QPointer<QWidget> below = dialog;
                 QTimer::singleShot(0, dialog, [below] {
-                    if (below && below->isVisible()) {
+                    if (below && below->isVisible() && !ownDialogOnTop(below)) {
                         below->raise();
                         below->activateWindow();
                     }

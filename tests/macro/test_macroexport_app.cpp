@@ -8,6 +8,7 @@
 #include "hiddevicemanager.h"
 #include "testenv.h"
 #include "userkeys.h"
+#include "windowclicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -44,6 +45,10 @@ TEST(MacroExportDialog, ASpaceTypedWhileTheCompleterIsOpenIsKept)
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
+        // The keyboard's firmware is older than the program's: the program offers the update by
+        // itself once its check ends, over the window and any dialog open then. The user closes it
+        // first; on a slow machine it came up over the file dialog and took the keys typed there.
+        ASSERT_TRUE(closeUpdateDialog(window));
         auto *macroButton = page->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return macroButton->isVisible(); }, testenv::kMustHappenMs));
         QTest::mouseClick(macroButton, Qt::LeftButton);
