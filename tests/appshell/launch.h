@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "testenv.h"
+
 #include <signal.h>
 
 // One launch of the real program (on the offscreen platform unless told), with its output captured.
@@ -32,6 +34,24 @@ public:
             proc.kill();
             proc.waitForFinished(5000);
         }
+    }
+    // A launch that ends by itself (a second start handing over, a refused argument) may take its
+    // own start and then the hand-over's longest wait for the first instance's answer (30 s, the
+    // program's kHandOverWaitMs): the bound only keeps a hang from stalling the suite.
+    static constexpr int kEndsWithinMs = 2 * testenv::kMustHappenMs;
+
+    // Waits for the program to end, keeping its output for the test's messages.
+    bool waitForEnd(int ms = kEndsWithinMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (proc.state() != QProcess::NotRunning && t.elapsed() <= ms) {
+            proc.waitForReadyRead(100);
+            output += QString::fromLocal8Bit(proc.readAll());
+        }
+        proc.waitForFinished(0);
+        output += QString::fromLocal8Bit(proc.readAll());
+        return proc.state() == QProcess::NotRunning;
     }
     // Waits until the output holds `text`.
     bool waitFor(const QString &text, int ms = 60000)

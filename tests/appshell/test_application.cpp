@@ -38,7 +38,7 @@ TEST(SingleInstance, SecondLaunchHandsOverAndExitsWithOne)
     // business); the wait only keeps a hang from stalling the suite.
     // Qt's own options pass; an unknown option or a stray word would be refused before the hand-over.
     Launch second({"-style", "fusion"});
-    ASSERT_TRUE(second.proc.waitForFinished(2 * testenv::kMustHappenMs)) << "the second launch did not exit";
+    ASSERT_TRUE(second.waitForEnd()) << "the second launch did not exit:\n" << second.output.toStdString();
     EXPECT_EQ(second.proc.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.proc.exitCode(), 1);
     EXPECT_FALSE(second.waitFor("main window shown", 10));
@@ -136,7 +136,8 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
         Launch first({}, e, asVictim);
         ASSERT_TRUE(first.waitFor("main window shown")) << first.output.toStdString();
         Launch second({"-style", "fusion"}, e, asVictim);
-        ASSERT_TRUE(second.proc.waitForFinished(testenv::kMustHappenMs));
+        ASSERT_TRUE(second.waitForEnd()) << "the second launch did not exit:\n"
+                                         << second.output.toStdString();
         EXPECT_EQ(second.proc.exitCode(), 1);
         EXPECT_TRUE(first.waitFor("main window raised", testenv::kMustHappenMs))
             << first.output.toStdString();
@@ -161,7 +162,7 @@ TEST(Start, AutoUpPutsTheWindowAwayOnlyWithAutoStartAndExactCase)
         Launch l({r.arg});
         if (!QString::fromLatin1(r.arg).contains("AutoUp")) {
             // Another case is no option of the program's: a stray word, refused.
-            ASSERT_TRUE(l.proc.waitForFinished(testenv::kMustHappenMs)) << r.arg;
+            ASSERT_TRUE(l.waitForEnd()) << r.arg << ":\n" << l.output.toStdString();
             EXPECT_EQ(l.proc.exitCode(), 1) << r.arg;
             EXPECT_TRUE(l.waitFor(QStringLiteral("Unexpected argument '%1'").arg(QLatin1String(r.arg))))
                 << r.arg;
@@ -234,7 +235,7 @@ TEST(Start, TemporaryFilesOfAnInterruptedSaveAreRemovedByTheNextStart)
         ASSERT_TRUE(running.waitFor("main window shown")) << running.output.toStdString();
         ASSERT_TRUE(touch(leftover));
         Launch second;
-        ASSERT_TRUE(second.proc.waitForFinished(testenv::kMustHappenMs));
+        ASSERT_TRUE(second.waitForEnd()) << second.output.toStdString();
         EXPECT_TRUE(QFile::exists(leftover)) << "removed while another instance runs";
         ::kill(static_cast<pid_t>(running.proc.processId()), SIGKILL);
         running.proc.waitForFinished(testenv::kMustHappenMs);

@@ -195,12 +195,17 @@ TEST_F(IoThread, CommandQueuedWhileAFrameDrainsGoesNext)
     // Of the packets still queued now, at most the one a write turn may already have taken
     // goes out before the command.
     const int stillQueued = hid->queuedLightPackets();
-    ASSERT_TRUE(waitFor([&] { return hid->queuedLightPackets() == 0 && kb->received().contains(cmd); }));
+    // A packet leaves the queue before its write reaches the keyboard: wait for the keyboard's count.
+    const int frames = hid->lightBatchSize() + 1;
+    ASSERT_TRUE(waitFor([&] {
+        return hid->queuedLightPackets() == 0 && kb->received().contains(cmd) &&
+               kb->receivedCount(out::StreamFrame) >= frames;
+    }));
 
     const QVector<HidReport> got = kb->received();
     const int at = got.indexOf(cmd);
     EXPECT_GE(ofCommand(got.mid(at), out::StreamFrame).size(), stillQueued - 1);
-    EXPECT_EQ(ofCommand(got, out::StreamFrame).size(), hid->lightBatchSize() + 1);
+    EXPECT_EQ(ofCommand(got, out::StreamFrame).size(), frames);
     hid->closeDevice();
 }
 
