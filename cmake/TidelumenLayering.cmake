@@ -62,7 +62,7 @@ tl_layer(tl_device        WIDGETS  tl_sdk tl_store tl_hid tl_platform tl_app tl_
                                    tl_macro tl_advancedkeys tl_keyassign tl_trigger tl_lightengine tl_lighting)
 tl_layer(tl_mainwindow    WIDGETS  tl_sdk tl_store tl_hid tl_sim tl_platform tl_app tl_devicelink tl_widgets tl_keylayout
                                    tl_device tl_firmware tl_macro tl_advancedkeys)
-tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow tl_store)
+tl_layer(tl_appshell      WIDGETS  tl_app tl_mainwindow tl_store tl_platform)
 
 # The libraries that start threads of their own. ThreadSanitizer runs every test program that
 # links one, however far down (tl_add_gtest labels it tsan; scripts/test.sh runs ctest -L tsan in

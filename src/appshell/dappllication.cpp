@@ -6,6 +6,7 @@
 #include "dmainwidget.h"
 #include "plainsettings.h"
 #include "qtlinguist.h"
+#include "serverlosswatch.h"
 #include "settingskeys.h"
 
 #include <QAbstractSpinBox>
@@ -36,6 +37,9 @@ Q_LOGGING_CATEGORY(lcApp, "tidelumen.app")
 DAppllication::DAppllication(const QString &serverName, int &argc, char **argv, bool keyTaken)
     : QApplication(argc, argv), m_serverName(serverName)
 {
+    // From here on the program ends when its X server goes, even while a step of the start blocks.
+    if (platformName() == QLatin1String("xcb"))
+        m_serverWatch = std::make_unique<platformX11::ServerLossWatch>();
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(12);

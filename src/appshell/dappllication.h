@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <memory>
+
+namespace platformX11 {
+class ServerLossWatch;
+}
 class DLoginWidget;
 class DMainWidget;
 class QLocalServer;
@@ -73,4 +78,5 @@ private:
     QString m_serverName;
     QPointer<QWidget> m_frontWindow;
     QSettings *m_settings = nullptr;
+    std::unique_ptr<platformX11::ServerLossWatch> m_serverWatch;
 };

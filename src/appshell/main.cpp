@@ -7,6 +7,7 @@
 #include "dmainwidget.h"
 #include "memoryrelease.h"
 #include "qtlinguist.h"
+#include "serverlosswatch.h"
 #include "terminationsignals.h"
 
 #include <QDebug>
@@ -102,7 +103,7 @@ void passOn(QtMsgType type, const QMessageLogContext &context, const QString &me
 void endAtConnectionLoss(QtMsgType type, const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
-        std::quick_exit(1);
+        platformX11::endOnServerLoss();
 }
 
 // Qt ends the program with a fatal message when it cannot set up its platform: no display, or the

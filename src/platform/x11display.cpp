@@ -1,6 +1,7 @@
 #include <QLoggingCategory>
 #include <QtGlobal>
 
+#include "serverlosswatch.h"
 #include "x11display.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ int onServerLost(Display *display)
 {
     if (!isOurs(display)) {
         qCWarning(lcX11) << "[X11] the connection to the X server was lost; the program ends";
-        std::quick_exit(1);
+        endOnServerLoss();
     }
     qCWarning(lcX11) << "[X11] the connection to the X server was lost";
     return 0;

@@ -10,7 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <signal.h>
+#include <thread>
+#include <unistd.h>
 
+#include "serverlosswatch.h"
 // Xlib after Qt: its macros clash with Qt names.
 #include "x11display.h"
 
@@ -52,4 +58,27 @@ TEST(XServerLoss, OurConnectionsNoteItAndTheProcessGoesOn)
         capture->remove();
     }
     platformX11::closeDisplay(own);
+}
+
+// The program's own end when its X server goes, while its GUI thread is held in a call that never
+// returns (Qt's accessibility asking a session bus that went with the server): the watch ends it.
+TEST(XServerLoss, TheWatchEndsTheProgramWhileItsMainThreadIsHeld)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QProcess server;
+    const QString display = privatexserver::start(server);
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    const qint64 serverPid = server.processId();
+    qputenv("DISPLAY", display.toLatin1());
+    EXPECT_EXIT(
+        {
+            platformX11::ServerLossWatch watch;
+            ::kill(static_cast<pid_t>(serverPid), SIGKILL);
+            // Held, as the GUI thread was (without the watch the child ends here, with 0).
+            std::this_thread::sleep_for(std::chrono::milliseconds(testenv::kMustHappenMs));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "the X server has gone; the program ends");
+    server.kill();
+    server.waitForFinished(10000);
 }
