@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -250,6 +251,8 @@ TEST(MainWindowAdvancedKeys, EachKindDoesWhatItShouldWhenTheKeyIsTapped)
     sim.backend()->setHostKeys([&](uint8_t usage, bool down) { typed.append({usage, down}); });
     const std::shared_ptr<SimKeyboard> kb = sim.backend()->keyboards().first();
     using Keys = QVector<QPair<int, bool>>;
+    // The mod-tap's hold time, as made above: a tap let go at once must reach the keyboard within it.
+    constexpr int kHoldMs = 150;
     const struct
     {
         const char *what;
@@ -265,12 +268,22 @@ TEST(MainWindowAdvancedKeys, EachKindDoesWhatItShouldWhenTheKeyIsTapped)
     };
     for (const auto &tap : taps) {
         SCOPED_TRACE(tap.what);
-        typed.clear();
-        ASSERT_TRUE(sim.backend()->pressKey(kb, QLatin1String(tap.key), true));
-        if (tap.held) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !seen().isEmpty(); }, testenv::kMustHappenMs));
+        // A loaded machine may hold the test between the press and the release for longer than the
+        // hold time, and the keyboard then rightly holds: the quick tap on the mod-tap key is made
+        // again, as a user would (a toggle is never tapped twice: each tap changes it).
+        const bool quick = !tap.held && QLatin1String(tap.key) == QLatin1String("B");
+        for (int attempt = 1;; ++attempt) {
+            typed.clear();
+            QElapsedTimer tapTime;
+            tapTime.start();
+            ASSERT_TRUE(sim.backend()->pressKey(kb, QLatin1String(tap.key), true));
+            if (tap.held) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !seen().isEmpty(); }, testenv::kMustHappenMs));
+            }
+            ASSERT_TRUE(sim.backend()->pressKey(kb, QLatin1String(tap.key), false));
+            if (!quick || tapTime.elapsed() < kHoldMs || attempt == 10)
+                break;
         }
-        ASSERT_TRUE(sim.backend()->pressKey(kb, QLatin1String(tap.key), false));
         EXPECT_EQ(seen(), tap.expected);
     }
     sim.backend()->setHostKeys(nullptr);
