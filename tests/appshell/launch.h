@@ -37,39 +37,36 @@ public:
     }
     // A launch that ends by itself (a second start handing over, a refused argument) may take its
     // own start and then the hand-over's longest wait for the first instance's answer (30 s, the
-    // program's kHandOverWaitMs): the bound only keeps a hang from stalling the suite.
+    // program's DAppllication::kHandOverWaitMs, which not every program of these links): the bound
+    // only keeps a hang from stalling the suite.
     static constexpr int kEndsWithinMs = 2 * testenv::kMustHappenMs;
 
     // Waits for the program to end, keeping its output for the test's messages.
     bool waitForEnd(int ms = kEndsWithinMs)
     {
+        return readUntil([this] { return proc.state() == QProcess::NotRunning; }, ms);
+    }
+    // Waits until the output holds `text`.
+    bool waitFor(const QString &text, int ms = 60000)
+    {
+        return readUntil([this, &text] { return output.contains(text); }, ms);
+    }
+    QProcess proc;
+    QString output;
+
+private:
+    // Reads the program's output until `done` holds, the program has ended or `ms` have passed;
+    // then tells whether `done` holds.
+    template <typename Done> bool readUntil(Done done, int ms)
+    {
         QElapsedTimer t;
         t.start();
-        while (proc.state() != QProcess::NotRunning && t.elapsed() <= ms) {
+        while (!done() && proc.state() != QProcess::NotRunning && t.elapsed() <= ms) {
             proc.waitForReadyRead(100);
             output += QString::fromLocal8Bit(proc.readAll());
         }
         proc.waitForFinished(0);
         output += QString::fromLocal8Bit(proc.readAll());
-        return proc.state() == QProcess::NotRunning;
+        return done();
     }
-    // Waits until the output holds `text`.
-    bool waitFor(const QString &text, int ms = 60000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!output.contains(text)) {
-            if (t.elapsed() > ms)
-                return false;
-            proc.waitForReadyRead(100);
-            output += QString::fromLocal8Bit(proc.readAll());
-            if (proc.state() == QProcess::NotRunning) {
-                output += QString::fromLocal8Bit(proc.readAll());
-                return output.contains(text);
-            }
-        }
-        return true;
-    }
-    QProcess proc;
-    QString output;
 };
