@@ -501,17 +501,25 @@ void DDevicePage::onLinkLateReady()
 {
     auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
     const bool wasSilent = link && readiness->forget(link);
-    if (!LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileFiles->isLoaded(),
-                                          profileFiles->isPreparing()))
+    const QString path = utf8Of(profileFiles->record().hidPath);
+    switch (LinkReadiness::setUpOnLateAnswer(wasSilent, link == currentLink, profileFiles->isLoaded(),
+                                             profileFiles->isPreparing())) {
+    case LinkReadiness::LateAnswer::Nothing:
         return;
-    qCInfo(lcProfiles, "%s answered late; its profiles are set up now",
-           qUtf8Printable(utf8Of(profileFiles->record().hidPath)));
-    prepareProfileFiles(profileFiles->record(), 0);
-    if (currentLink == link && profileFiles->isLoaded()) {
-        // The engine runs on the defaults it had; the profile's light replaces them.
-        engineRun->stopThreads();
-        startLightEngine();
+    case LinkReadiness::LateAnswer::Profiles:
+        qCInfo(lcProfiles, "%s answered late; its profiles are set up now", qUtf8Printable(path));
+        prepareProfileFiles(profileFiles->record(), 0);
+        if (currentLink != link || !profileFiles->isLoaded())
+            return;
+        break;
+    case LinkReadiness::LateAnswer::LightTypes:
+        qCInfo(lcProfiles, "%s answered late; its light types are taken now", qUtf8Printable(path));
+        profileFiles->takeLateLightTypes(link);
+        break;
     }
+    // The engine runs on what it had; the profile's light and the keyboard's light types replace it.
+    engineRun->stopThreads();
+    startLightEngine();
 }
 
 void DDevicePage::showKeysTab()

@@ -150,6 +150,16 @@ void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboar
         link->querySleepTimes();
 }
 
+void KeyboardProfiles::takeLateLightTypes(DDeviceKeyboardLink *link)
+{
+    m_engine->setLightModeSupport(link->keyboardLightModes(), link->sideLightModes());
+    // Each is written only when the profile does not hold it already.
+    link->mirrorLightConfig(0);
+    if (!link->sideLightModes().isEmpty())
+        link->mirrorLightConfig(1);
+    m_host->showProfile(m_row->index(), m_row->path());
+}
+
 void KeyboardProfiles::load()
 {
     DDataManager *dm = DDataManager::getInstance();

@@ -63,6 +63,10 @@ public:
     void load();
     // Fills the profile list and marks the keys the current profile assigns.
     void showProfiles();
+    // The shown keyboard's profile was loaded before its link had the keyboard's light types:
+    // hands them to the engine and the tabs, and keeps the keyboard's light in the profile as a
+    // keyboard answering in time has it kept.
+    void takeLateLightTypes(DDeviceKeyboardLink *link);
 
     // The shown keyboard's files exist and its profile is loaded.
     bool isLoaded() const { return m_loaded; }

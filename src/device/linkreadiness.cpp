@@ -85,11 +85,14 @@ void LinkReadiness::markSilent(DDeviceKeyboardLink *link)
         m_silent.append(link);
 }
 
-bool LinkReadiness::setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded, bool preparing)
+LinkReadiness::LateAnswer LinkReadiness::setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded,
+                                                           bool preparing)
 {
     // Only a link given up on missed anything; one answering within a wait is handled there.
-    // Another keyboard gets its profiles when it is chosen; the shown one gets them now, once.
-    return wasSilent && shown && !profileLoaded && !preparing;
+    // Another keyboard gets its profiles and light types when it is chosen.
+    if (!wasSilent || !shown || preparing)
+        return LateAnswer::Nothing;
+    return profileLoaded ? LateAnswer::LightTypes : LateAnswer::Profiles;
 }
 
 QString LinkReadiness::permissionNoticeText(const QString &keyboard, bool ruleInstalled)

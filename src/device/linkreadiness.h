@@ -43,9 +43,17 @@ public:
     // it; true when it was silent.
     bool forget(DDeviceKeyboardLink *link);
 
-    // A silent link answered at last: its keyboard's profiles are set up now only when it is the
-    // shown keyboard, they are not loaded yet and no preparation waits for them (that one does it).
-    static bool setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded, bool preparing);
+    // A silent link answered at last. Only the shown keyboard gets anything, and only when no
+    // preparation waits for it (that one does it): its profiles when they are not loaded yet, and
+    // when they were loaded without its answer (its serial number came in time, its light types did
+    // not), the light types it brought.
+    enum class LateAnswer
+    {
+        Nothing,
+        Profiles,
+        LightTypes,
+    };
+    static LateAnswer setUpOnLateAnswer(bool wasSilent, bool shown, bool profileLoaded, bool preparing);
 
     // A keyboard refused for lack of permission: its name, and what the user can do about it.
     static QString permissionNoticeText(const QString &keyboard, bool ruleInstalled);

@@ -152,18 +152,23 @@ TEST_F(LinkReadinessTest, ALinkIsSilentOnceAndForgottenOnce)
     EXPECT_FALSE(readiness.forget(link));
 }
 
-TEST(LinkReadinessRule, ALateAnswerSetsUpOnlyTheShownKeyboardsMissingProfiles)
+TEST(LinkReadinessRule, ALateAnswerSetsUpOnlyWhatTheShownKeyboardMissed)
 {
+    using Late = LinkReadiness::LateAnswer;
     struct Case
     {
-        bool wasSilent, shown, profileLoaded, preparing, setUp;
+        bool wasSilent, shown, profileLoaded, preparing;
+        Late setUp;
     };
     const Case cases[] = {
-        {true, true, false, false, true},
-        {false, true, false, false, false}, // answered within a wait: that wait set it up
-        {true, false, false, false, false}, // another keyboard: set up when it is chosen
-        {true, true, true, false, false},   // already loaded
-        {true, true, false, true, false},   // a preparation waiting for the link does it
+        {true, true, false, false, Late::Profiles},
+        {true, true, true, false, Late::LightTypes}, // loaded from its serial number alone
+        {false, true, false, false, Late::Nothing},  // answered within a wait: that wait set it up
+        {false, true, true, false, Late::Nothing},
+        {true, false, false, false, Late::Nothing}, // another keyboard: set up when it is chosen
+        {true, false, true, false, Late::Nothing},
+        {true, true, false, true, Late::Nothing}, // a preparation waiting for the link does it
+        {true, true, true, true, Late::Nothing},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.wasSilent << c.shown << c.profileLoaded << c.preparing);

@@ -513,9 +513,10 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardPluggedInAgainInItsBootLoaderAfterAFai
         unplugged.dropAtChunk = 40;
         unplugged.comeBackAfterDrop = std::chrono::milliseconds(-1);
         boot->setFaults(unplugged);
-        // The wait for a boot loader that never comes again, shortened; still long enough for the
-        // first one to come up on a loaded machine (2 s was not).
-        window.upgradeBackend()->setTiming({6000, 200});
+        // The wait for a boot loader that never comes again is the program's own: the first one must
+        // come up within it too, and on a loaded machine 2 s and then 6 s were not enough. The update
+        // fails about that long after the cable is pulled, well within the wait for its failure below.
+        window.upgradeBackend()->setTiming({15000, 200});
 
         ASSERT_TRUE(closeUpdateDialog(window));
         ASSERT_TRUE(checkFirmwareInSettings(window));

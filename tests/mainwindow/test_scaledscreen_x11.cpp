@@ -8,11 +8,11 @@
 #include "dmacropage.h"
 #include "dseniorkeyspage.h"
 #include "dsettingsdia.h"
+#include "privatexserver.h"
 #include "simulatedwindow.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -247,24 +247,12 @@ TEST(ScaledScreen, FitsAndEveryTitleBarButtonWorks)
 {
     if (isChild())
         GTEST_SKIP();
-    // A private 1920x1080 server; it names its display on its standard output. It must not reset
-    // when its last client leaves: the checks for the window manager connect and leave again,
-    // and a window manager connecting during such a reset is turned away.
+    // A private 1920x1080 server that does not reset when its last client leaves: the checks for
+    // the window manager connect and leave again, and a window manager connecting during such a
+    // reset is turned away.
     QProcess server;
-    server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb is needed (scripts/deps.sh installs it)";
-    QByteArray number;
-    QElapsedTimer t;
-    t.start();
-    while (!number.endsWith('\n') && t.elapsed() < 30000) {
-        server.waitForReadyRead(500);
-        number += server.readAllStandardOutput();
-    }
-    ASSERT_TRUE(number.endsWith('\n')) << "Xvfb named no display";
-    const QString display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    const QString display = privatexserver::start(server);
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display (scripts/deps.sh installs it)";
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);

@@ -9,6 +9,7 @@
 #include "ddevicepage.h"
 #include "devicepageprobe.h"
 #include "dprofilemenutoolwidget.h"
+#include "hidreport.h"
 #include "lightdealmain.h"
 #include "shownkeys.h"
 #include "simenvironment.h"
@@ -31,6 +32,8 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -73,7 +76,6 @@ protected:
     void start(bool asleep)
     {
         simulated = std::make_unique<SimulatedMainWindow>("TL87,TL104:receiver");
-        DMainWidget &window = simulated->window();
         const QVector<std::shared_ptr<SimKeyboard>> keyboards = simulated->backend()->keyboards();
         ASSERT_EQ(keyboards.size(), 2);
         cable = keyboards.at(0);
@@ -82,8 +84,14 @@ protected:
         showsEffect(*receiver, kNeon);
         if (asleep)
             receiver->update([](SimKeyboardState &s) { s.keyboardReachable = false; });
-        window.show();
-        page = window.findChild<DDevicePage *>();
+        showUntilTheCableKeyboardIsShown();
+    }
+
+    // Shows the window; returns once the TL87 is shown with its profile.
+    void showUntilTheCableKeyboardIsShown()
+    {
+        simulated->window().show();
+        page = simulated->window().findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownKeyboard() == pathOf(*cable) && profileInUse(*cable); },
                                     testenv::kMustHappenMs))
@@ -310,6 +318,57 @@ TEST_F(SlowKeyboardWindow, ADamagedProfileFoundAfterTheWaitIsReplacedAndTheLight
     EXPECT_EQ(
         QFileInfo(file).dir().entryList({QStringLiteral("appProfile_Default.xml.broken-*")}, QDir::Files),
         copies);
+}
+
+// The keyboard sends its serial number in time but its light types only after the page has given up
+// waiting for it: its profiles are loaded without them. Once they come, the lighting tab offers the
+// keyboard's effects and the switch to its side light, as for a keyboard that answered in time.
+TEST_F(SlowKeyboardWindow, LightTypesThatComeAfterTheWaitReachTheLightingTab)
+{
+    simulated = std::make_unique<SimulatedMainWindow>("TL87");
+    ASSERT_EQ(simulated->backend()->keyboards().size(), 1);
+    cable = simulated->backend()->keyboards().first();
+    showsEffect(*cable, kWave);
+    // The keyboard's answer to the light-type query is kept back until the test sends it.
+    struct Held
+    {
+        std::mutex lock;
+        std::optional<HidReport> answer;
+    };
+    auto held = std::make_shared<Held>();
+    const SimKeyboard::Handler answer = cable->handler(hidproto::out::KeyboardLightTypeQuery);
+    cable->setHandler(hidproto::out::KeyboardLightTypeQuery,
+                      [answer, held](SimKeyboard &keyboard, const HidReport &query) {
+                          answer(keyboard, query);
+                          keyboard.dropQueued([&](const HidReport &r) {
+                              if (r[hidproto::kCmdByte] != hidproto::in::KeyboardLightTypes)
+                                  return false;
+                              const std::lock_guard<std::mutex> hold(held->lock);
+                              held->answer = r;
+                              return true;
+                          });
+                      });
+    ASSERT_NO_FATAL_FAILURE(showUntilTheCableKeyboardIsShown());
+    QPointer<DDeviceKeyboardLink> link = linkOf(*cable);
+    ASSERT_FALSE(link.isNull());
+    ASSERT_FALSE(link->isReady());
+    std::optional<HidReport> late;
+    {
+        const std::lock_guard<std::mutex> hold(held->lock);
+        late = held->answer;
+    }
+    ASSERT_TRUE(late.has_value()) << "the keyboard was not asked for its light types";
+
+    cable->send(*late);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link && link->isReady(); }, testenv::kMustHappenMs))
+        << "the late answer did not make the keyboard ready";
+    ASSERT_TRUE(clickShown(control("toolButton_LightConfig")));
+    for (const char *effect : {"toolButton_Wave", "toolButton_Radar", "toolButton_Neon"})
+        EXPECT_TRUE(testui::usable(control<QWidget>(effect))) << effect;
+    EXPECT_TRUE(control(kWave.button)->isChecked()) << "the lighting tab shows the keyboard's effect";
+    ASSERT_TRUE(clickShown(control("toolButton_LightSelectTypeChanged")));
+    for (const char *effect : {"toolButton_SideCollision", "toolButton_SideWave"})
+        EXPECT_TRUE(testui::usable(control<QWidget>(effect))) << effect;
 }
 
 } // namespace
