@@ -13,13 +13,16 @@ std::optional<KeyTriggerQuery::KeyPos> KeyTriggerQuery::ask(KeyPos key, Clock::t
     }
     m_inFlight = true;
     m_askedAt = now;
+    ++m_unanswered;
     return key;
 }
 
 bool KeyTriggerQuery::answer(Clock::time_point now, std::optional<KeyPos> *next)
 {
     const bool timely = m_inFlight && now - m_askedAt <= kAnswerTimeout;
-    const bool show = timely && !m_waiting;
+    const bool show = (timely || m_unanswered == 1) && !m_waiting;
+    if (m_unanswered > 0)
+        --m_unanswered;
     m_inFlight = false;
     const std::optional<KeyPos> key = sendNext(now);
     if (next)
@@ -43,6 +46,7 @@ std::optional<KeyTriggerQuery::KeyPos> KeyTriggerQuery::sendNext(Clock::time_poi
     m_waiting.reset();
     m_inFlight = true;
     m_askedAt = now;
+    ++m_unanswered;
     return key;
 }
 
@@ -50,4 +54,5 @@ void KeyTriggerQuery::clear()
 {
     m_inFlight = false;
     m_waiting.reset();
+    m_unanswered = 0;
 }

@@ -8,7 +8,9 @@
 // Keeps one key-settings question to the keyboard in flight. The keyboard's answer names no key, so
 // an answer counts only for the question in flight, and only while no newer click waits: a newer
 // click makes the answer stale (the user no longer looks at that key). A question unanswered
-// within the timeout is given up, and the newest waiting click is asked instead.
+// within the timeout is given up, and the newest waiting click is asked instead. An answer that
+// comes after the timeout still counts when its question is the only one unanswered (a busy
+// machine, not a newer question, made it late); after another question it could be either's.
 class KeyTriggerQuery
 {
 public:
@@ -31,5 +33,7 @@ private:
 
     bool m_inFlight = false;
     Clock::time_point m_askedAt;
+    // Questions sent and not answered yet, those given up included.
+    int m_unanswered = 0;
     std::optional<KeyPos> m_waiting;
 };

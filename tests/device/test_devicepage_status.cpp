@@ -495,4 +495,18 @@ TEST_F(TriggerTabOnWindow, QuickClicksShowTheLastClickedKeyOnly)
     EXPECT_FALSE(onTab<QCheckBox>("checkBox_QuickTrigger")->isChecked());
 }
 
+// The keyboard takes longer than the link's wait to answer a click on a key (a busy machine, a
+// keyboard behind its receiver): with nothing clicked since, its answer is still the clicked key's.
+TEST_F(TriggerTabOnWindow, AKeysValuesShowWhenTheKeyboardAnswersLate)
+{
+    ASSERT_NO_FATAL_FAILURE(openTriggerTab());
+    keyboardButCustom *key = keyAt(1, 1);
+    ASSERT_TRUE(key);
+    kb->update([](SimKeyboardState &s) { s.keyTriggers[23] = {0, 27, 27, 1, 1}; }); // row 1, column 1
+    kb->setReplyDelay(std::chrono::milliseconds(900));
+    ASSERT_TRUE(clickKey(key));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scale->markerCount() == 27; }, testenv::kMustHappenMs))
+        << "the key's values were not shown: " << scale->markerCount();
+}
+
 } // namespace

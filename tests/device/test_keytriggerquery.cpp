@@ -62,4 +62,36 @@ TEST(KeyTriggerQuery, ClickAfterAnUnansweredQuestionIsAskedAndForgetsOlderClicks
     EXPECT_FALSE(next.has_value()) << "key (1, 2) was replaced by the newer click";
 }
 
+// The keyboard answered after the question's timeout and nothing was asked since: the answer is that
+// question's, and the user still looks at that key. After a second question it could be either's.
+TEST(KeyTriggerQuery, ALateAnswerToTheOnlyQuestionIsShown)
+{
+    const Clock::time_point t0 = Clock::now();
+    struct Case
+    {
+        const char *what;
+        bool expiredFirst; // the link's timeout check ran before the answer came
+    };
+    for (const Case c : {Case{"after the timeout check", true}, Case{"before the timeout check", false}}) {
+        SCOPED_TRACE(c.what);
+        KeyTriggerQuery q;
+        ASSERT_TRUE(q.ask({0, 1}, t0));
+        if (c.expiredFirst) {
+            EXPECT_FALSE(q.expire(t0 + milliseconds(520)).has_value());
+        }
+        std::optional<KeyTriggerQuery::KeyPos> next;
+        EXPECT_TRUE(q.answer(t0 + milliseconds(1500), &next));
+        EXPECT_FALSE(next.has_value());
+        EXPECT_FALSE(q.answer(t0 + milliseconds(1600), &next)) << "a second answer nobody asked for";
+    }
+
+    KeyTriggerQuery q;
+    ASSERT_TRUE(q.ask({0, 1}, t0));
+    EXPECT_FALSE(q.ask({0, 2}, t0 + milliseconds(100)).has_value());
+    EXPECT_EQ(q.expire(t0 + milliseconds(520)), std::make_optional(KeyTriggerQuery::KeyPos(0, 2)));
+    std::optional<KeyTriggerQuery::KeyPos> next;
+    EXPECT_FALSE(q.answer(t0 + milliseconds(1500), &next)) << "late, and key 1's or key 2's";
+    EXPECT_TRUE(q.answer(t0 + milliseconds(1600), &next)) << "the one question left is key 2's";
+}
+
 } // namespace
