@@ -76,6 +76,8 @@ protected:
     void start(bool asleep)
     {
         simulated = std::make_unique<SimulatedMainWindow>("TL87,TL104:receiver");
+        // The window starts the keyboard back end whose keyboards the test holds: built first.
+        simulated->window();
         const QVector<std::shared_ptr<SimKeyboard>> keyboards = simulated->backend()->keyboards();
         ASSERT_EQ(keyboards.size(), 2);
         cable = keyboards.at(0);
@@ -95,7 +97,9 @@ protected:
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownKeyboard() == pathOf(*cable) && profileInUse(*cable); },
                                     testenv::kMustHappenMs))
-            << "the TL87 was not shown with its profile at start";
+            << "the TL87 was not shown with its profile at start; shown: " << shownKeyboard().toStdString()
+            << ", profile " << page->layerFilePath().toStdString() << ", its own "
+            << folderOf(*cable).toStdString() << ", the TL87 " << pathOf(*cable).toStdString();
     }
 
     static void showsEffect(SimKeyboard &keyboard, const Effect &effect)
@@ -326,6 +330,7 @@ TEST_F(SlowKeyboardWindow, ADamagedProfileFoundAfterTheWaitIsReplacedAndTheLight
 TEST_F(SlowKeyboardWindow, LightTypesThatComeAfterTheWaitReachTheLightingTab)
 {
     simulated = std::make_unique<SimulatedMainWindow>("TL87");
+    simulated->window(); // starts the back end
     ASSERT_EQ(simulated->backend()->keyboards().size(), 1);
     cable = simulated->backend()->keyboards().first();
     showsEffect(*cable, kWave);
