@@ -141,9 +141,7 @@ void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboar
     m_loaded = true;
 
     if (link && !link->isInitialLightStored()) {
-        link->mirrorLightConfig(0);
-        if (!link->sideLightModes().isEmpty())
-            link->mirrorLightConfig(1);
+        keepKeyboardLight(link);
         link->setInitialLightStored(true);
     }
     if (link)
@@ -153,11 +151,16 @@ void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboar
 void KeyboardProfiles::takeLateLightTypes(DDeviceKeyboardLink *link)
 {
     m_engine->setLightModeSupport(link->keyboardLightModes(), link->sideLightModes());
-    // Each is written only when the profile does not hold it already.
+    keepKeyboardLight(link);
+    m_host->showProfile(m_row->index(), m_row->path());
+}
+
+void KeyboardProfiles::keepKeyboardLight(DDeviceKeyboardLink *link)
+{
+    // Each target is written only when the profile does not hold it already.
     link->mirrorLightConfig(0);
     if (!link->sideLightModes().isEmpty())
         link->mirrorLightConfig(1);
-    m_host->showProfile(m_row->index(), m_row->path());
 }
 
 void KeyboardProfiles::load()

@@ -83,6 +83,8 @@ signals:
 private:
     // What follows the wait for the link.
     void takeRecord(const hidStructInfoAll &record, DDeviceKeyboardLink *link);
+    // The light the keyboard shows, kept in its current profile (the side light's when it has one).
+    void keepKeyboardLight(DDeviceKeyboardLink *link);
     // The preparation ended: what was to follow it, and whatever it replaced, runs now.
     void finishPreparation();
     // A preparation begins or stops waiting for its link; the host is told of each change.
