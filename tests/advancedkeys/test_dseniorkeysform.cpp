@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "dseniorkeyspage.h"
+#include "testenv.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(SeniorKeysForm, StartsOnTheFirstPagesWithTheFirstChoicesOn)
     // page switching: the dialog's code does that).
     f.dialog.show();
     f.ui.stackedWidget_2->setCurrentWidget(f.ui.page_MT);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog, testenv::kMustHappenMs));
     ASSERT_TRUE(f.ui.horizontalSlider_HoldDuration->isVisible());
     for (int value : {5, 15, 42, 100, 400}) {
         f.ui.horizontalSlider_HoldDuration->setValue(value);

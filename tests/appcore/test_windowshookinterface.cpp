@@ -1,6 +1,7 @@
 #include "ddatamanager.h"
 #include "fakeinputhook.h"
 #include "seenkeyevent.h"
+#include "testenv.h"
 #include "windowshookinterface.h"
 
 #include <QGuiApplication>
@@ -354,7 +355,7 @@ protected:
         FakeInputHook::control().failKeyboard = true;
         FakeInputHook::control().error = InputHook::NoServer;
         edit.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit, testenv::kMustHappenMs));
     }
 
     void sendKey(QEvent::Type type, int xKeycode, Qt::Key qtKey, const QString &text)

@@ -1,6 +1,7 @@
 // The program loses its X server (a logout, a crashed server) while a simulated keyboard streams
 // its light: it ends without a crash dump and without a sanitizer report, whenever that happens.
 #include "privatexserver.h"
+#include "testenv.h"
 
 #include <QDebug>
 #include <QDir>
@@ -129,7 +130,7 @@ TEST(XConnectionLoss, ADisplayThatCannotBeReachedEndsTheStartWithoutADump)
     env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TL_EXECUTABLE), QStringList());
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(program.waitForStarted(testenv::kMustHappenMs));
     ASSERT_TRUE(program.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.right(4000).toStdString();
@@ -165,7 +166,7 @@ TEST(XConnectionLoss, TheProgramEndsWithoutACrashWhenItsXServerGoes)
             env.insert(QStringLiteral("TIDELUMEN_SIMULATE"), QStringLiteral("TL87"));
             program->setProcessEnvironment(env);
             program->start(QStringLiteral(TL_EXECUTABLE), QStringList());
-            ASSERT_TRUE(program->waitForStarted(10000));
+            ASSERT_TRUE(program->waitForStarted(testenv::kMustHappenMs));
             if (waitUntilConnected(*program, display))
                 break;
             program->waitForFinished(60000);
@@ -230,7 +231,7 @@ TEST(XConnectionLoss, AFirmwareWriteEndsCleanlyWhenTheXServerGoes)
                        home->path() + QStringLiteral("/keyboards"));
             child->setProcessEnvironment(env);
             child->start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87")});
-            ASSERT_TRUE(child->waitForStarted(10000));
+            ASSERT_TRUE(child->waitForStarted(testenv::kMustHappenMs));
             QByteArray said;
             while (!said.contains("writing") && child->state() == QProcess::Running &&
                    child->waitForReadyRead(120000))

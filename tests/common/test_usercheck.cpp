@@ -3,6 +3,7 @@
 // shown, and only there; the program's own changes (building or loading a page, answering a
 // change) never do.
 #include "dresetdefaultpage.h"
+#include "testenv.h"
 #include "usercheck.h"
 #include "userclick.h"
 
@@ -78,7 +79,7 @@ public:
              std::initializer_list<QWidget *>{box, combo, slider, spin, tool, edit, tabs, stack, choices})
             layout->addWidget(w);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         usercheck::take();
     }
 
@@ -235,7 +236,7 @@ TEST(UserCheck, TheProgramBuildingOrLoadingAHiddenPageIsNotTheTests)
 
     // The user picks the heavy press; the page, hidden again, loads a key and checks light press.
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, testenv::kMustHappenMs));
     ASSERT_TRUE(clickShown(heavy));
     ASSERT_TRUE(heavy->isChecked());
     page.hide();
@@ -253,7 +254,7 @@ TEST(UserCheck, DISABLED_AHiddenControlCheckedByCodeFailsTheTest)
     auto *box = new QCheckBox(&window);
     box->setObjectName(QStringLiteral("hiddenBox"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
     box->hide();
     box->setChecked(true);
 }

@@ -447,7 +447,7 @@ inline void settingsAndFirmware(DMainWidget &window, const Visit &visit)
     ASSERT_TRUE(clickVisible(&window, "pushButton_Setting"));
     QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
     ASSERT_FALSE(settings.isNull());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data(), testenv::kMustHappenMs));
     show(visit, QStringLiteral("settings"), settings->window());
 
     auto *languages = settings->findChild<QComboBox *>(QStringLiteral("comboBox_Language"));

@@ -7,6 +7,7 @@
 #include "hiddevicejoinframe.h"
 #include "keyboardbutcustom.h"
 #include "keyselectframe.h"
+#include "testenv.h"
 #include "textmovewidget.h"
 
 #include <QComboBox>
@@ -165,7 +166,7 @@ TEST_F(ThemeTest, AnyButtonPressHandsOverTheRecord)
     // Pressed where the user sees it: in a shown list.
     list.resize(300, 120);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, testenv::kMustHappenMs));
     QTest::mousePress(&card, Qt::RightButton);
     QTest::mousePress(&card, Qt::LeftButton);
     ASSERT_EQ(clicked.count(), 2);

@@ -15,6 +15,7 @@
 #include "lightdealmain.h"
 #include "pagewindow.h"
 #include "shownkeys.h"
+#include "testenv.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,7 +57,7 @@ protected:
         page->resize(1280, 700);
         // Shown, so that its controls are clicked where a user clicks them.
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testenv::kMustHappenMs));
     }
     void TearDown() override
     {
@@ -319,7 +320,7 @@ TEST_F(DevicePageTabs, TabButtonsGoThroughTheGroup)
 TEST_F(DevicePageTest, TabTipsShareOnePopup)
 {
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testenv::kMustHappenMs));
     ArrowWidget *first = nullptr;
     for (const char *name : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_MacroDialog",
                              "toolButton_Performance", "toolButton_TriggerSetting", "toolButton_SeniorKey"}) {

@@ -160,7 +160,7 @@ protected:
     ::testing::AssertionResult typeColour(const QColor &colour) const
     {
         page->activateWindow();
-        if (!QTest::qWaitForWindowActive(page.get()))
+        if (!QTest::qWaitForWindowActive(page.get(), testenv::kMustHappenMs))
             return ::testing::AssertionFailure() << "the page never became the active window";
         const std::pair<const char *, int> fields[] = {
             {"lineEdit_R", colour.red()}, {"lineEdit_G", colour.green()}, {"lineEdit_B", colour.blue()}};

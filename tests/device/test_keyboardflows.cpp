@@ -90,7 +90,8 @@ TEST_F(KeyboardFlowTest, KeyboardThatAnswersAfterStartUpGetsItsViewAndProfilesOn
         }
         kb->setReplyDelay(std::chrono::milliseconds(0));
 
-        EXPECT_TRUE(waitFor([&] { return currentPath() == pathOf(*kb) && profileLoadedFor(*kb); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return currentPath() == pathOf(*kb) && profileLoadedFor(*kb); },
+                            testenv::kMustHappenMs))
             << "current " << currentPath().toStdString() << ", profile "
             << page->layerFilePath().toStdString();
         EXPECT_EQ(shownPage(), "page_HaveDevice");
@@ -275,7 +276,8 @@ TEST_F(KeyboardFlowTest, DeviceGoneWithoutRemovalEventIsRemovedOnce)
             shown->setTransferError(c.error);
 
         // The next handshake write fails.
-        EXPECT_TRUE(waitFor([&] { return !page->linkMapCopy().contains(pathOf(*shown)); }, 3000));
+        EXPECT_TRUE(
+            waitFor([&] { return !page->linkMapCopy().contains(pathOf(*shown)); }, testenv::kMustHappenMs));
         EXPECT_TRUE(hid.isNull() || !hid->isRunning()) << "its I/O loop ended";
         EXPECT_EQ(over.size(), 1);
         EXPECT_EQ(currentPath(), pathOf(*other)) << "the page switched as for a removal";

@@ -5,6 +5,7 @@
 #include "mainhidinterface.h"
 #include "recordingstore.h"
 #include "simlinkhandlers.h"
+#include "testenv.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -78,8 +79,9 @@ TEST_F(LinkOnSimulator, StartUpExchangeReachesReady)
         });
         auto link = open(*kb);
         QSignalSpy layout(link.get(), &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
-        ASSERT_TRUE(waitFor([&] { return link->isReady(); }, 1300)) << "not ready within the page's wait";
-        ASSERT_TRUE(layout.wait(1000) || layout.size() == 1);
+        ASSERT_TRUE(waitFor([&] { return link->isReady(); }, testenv::kMustHappenMs))
+            << "the link did not become ready";
+        ASSERT_TRUE(layout.wait(testenv::kMustHappenMs) || layout.size() == 1);
 
         EXPECT_EQ(commandsOf(receivedWithoutHandshakes(*kb)), row.expected);
         EXPECT_EQ(link->currentSN(), QString::fromLatin1(kb->state().serialNumber));

@@ -7,6 +7,7 @@
 #include "keyboardbutcustom.h"
 #include "keyboardviewframe.h"
 #include "keyselectframe.h"
+#include "testenv.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -41,7 +42,7 @@ protected:
         layout->addWidget(zoomLabel);
         window.resize(900, 500);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         frameViews = std::make_unique<KeyboardViewFrame>(frame, zoomLabel);
     }
 

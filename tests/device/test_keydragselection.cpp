@@ -64,7 +64,7 @@ protected:
         drag->setActive(true);
         view->showMode(hidDeviceJoinFrame::ViewMode::Selection);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         ASSERT_FALSE(view->keyLayer()->keyButtons().isEmpty());
     }
 

@@ -2,6 +2,7 @@
 // page moved to another window, and a page that is its own window.
 #include "lightdealmain.h"
 #include "lightenginerun.h"
+#include "testenv.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -22,7 +23,7 @@ protected:
         run = std::make_unique<LightEngineRun>(&engine, page);
         window.resize(300, 200);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
     }
 
     lightDealMain engine;
@@ -58,7 +59,7 @@ TEST_F(LightEngineRunTest, APageMovedToAnotherWindowFollowsThatWindow)
     QWidget other;
     (new QVBoxLayout(&other))->addWidget(page);
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, testenv::kMustHappenMs));
     page->show();
     EXPECT_TRUE(engine.isOnScreen());
 
@@ -77,7 +78,7 @@ TEST(LightEngineRun, APageThatIsItsOwnWindowRestsWhileMinimised)
     QWidget page;
     LightEngineRun run(&engine, &page);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, testenv::kMustHappenMs));
     EXPECT_TRUE(engine.isOnScreen());
     page.setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(engine.isOnScreen());

@@ -2,6 +2,7 @@
 #include "hidreport.h"
 #include "linkfixture.h"
 #include "mainhidinterface.h"
+#include "testenv.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -104,7 +105,7 @@ TEST_F(IoThread, HandshakeRunsOnItsOwnWhileOpenAndStopsWithClose)
 
     // Nothing queued and nobody calling: the idle loop wakes for the handshake by itself, about
     // once a second, each the same one-byte report.
-    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::Handshake) >= 2; }, 4000));
+    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::Handshake) >= 2; }, testenv::kMustHappenMs));
     EXPECT_GE(sinceOpen.elapsed(), 1900) << "not more often than once a second";
     HidReport expected = makeReport(out::Handshake, kReportIdPlain);
     expected[kLengthByte] = 1;
@@ -189,7 +190,7 @@ TEST_F(IoThread, CommandQueuedWhileAFrameDrainsGoesNext)
         hid->queueLightPacket(p.data());
     }
     hid->start();
-    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::StreamFrame) >= 2; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::StreamFrame) >= 2; }, testenv::kMustHappenMs));
     const HidReport cmd = command(out::LayoutQuery, 7);
     ASSERT_EQ(hid->sendCommand(cmd.data()), 0);
     // Of the packets still queued now, at most the one a write turn may already have taken
@@ -570,7 +571,8 @@ TEST_F(IoThread, ReportsReachTheSimulatedKeyboardPacedAndInOrder)
     ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::SerialInquiry) == 1; }));
     kb->clearLog();
     const int frames = 20;
-    streamFrames(*hid, frames, [](std::function<bool()> done) { return waitFor(done, 5000); });
+    streamFrames(*hid, frames,
+                 [](std::function<bool()> done) { return waitFor(done, testenv::kMustHappenMs); });
     ASSERT_TRUE(waitFor([&] { return kb->receivedCount(out::LayoutQuery) == frames / 5; }));
     hid->closeDevice();
 
@@ -597,9 +599,12 @@ TEST(IoThreadOnHidraw, ReportsArrivePacedAndAnswersAreRead)
         QObject::connect(&hid, &MainHidInterFace::sigHidSnGetOver, &receiver, [&] { ++serials; });
         ASSERT_EQ(hid.openDevice(QStringLiteral("/sys/devices/virtual/hidraw/hidraw9")), 0);
         hid.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return serials == 1; }, 5000)) << "the serial answer is read";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return serials == 1; }, testenv::kMustHappenMs))
+            << "the serial answer is read";
         const int frames = 20;
-        streamFrames(hid, frames, [](std::function<bool()> done) { return QTest::qWaitFor(done, 5000); });
+        streamFrames(hid, frames, [](std::function<bool()> done) {
+            return QTest::qWaitFor(done, testenv::kMustHappenMs);
+        });
         // The far end reads on its own thread: wait until it has seen every report streamed.
         const auto seen = [&](uint8_t cmd) {
             const std::vector<Arrival> got = keyboard.arrivals();
@@ -611,7 +616,7 @@ TEST(IoThreadOnHidraw, ReportsArrivePacedAndAnswersAreRead)
                 return seen(out::LayoutQuery) == frames / 5 &&
                        seen(out::StreamFrame) == frames * (hid.lightBatchSize() + 1);
             },
-            5000));
+            testenv::kMustHappenMs));
         hid.closeDevice();
         // Kernel time stamps are on the wall clock: allow for it being slewed.
         checkArrivals(keyboard.arrivals(), frames, hid.lightBatchSize() + 1, std::chrono::microseconds(2));

@@ -4,6 +4,7 @@
 #include "simdownloadhandlers.h"
 #include "simdownloadlink.h"
 #include "simfixture.h"
+#include "testenv.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -128,7 +129,7 @@ protected:
         if (whileRunning)
             whileRunning();
         if (spy.isEmpty())
-            spy.wait(20000);
+            spy.wait(testenv::kMustHappenMs);
         QTest::qWait(40); // no second verdict follows
         v.signalCount = spy.count();
         if (!spy.isEmpty()) {

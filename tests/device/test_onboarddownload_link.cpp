@@ -10,6 +10,7 @@
 #include "memoryprofilesource.h"
 #include "recordingstore.h"
 #include "simdownloadhandlers.h"
+#include "testenv.h"
 
 #include <QSignalSpy>
 
@@ -68,7 +69,7 @@ protected:
         });
         EXPECT_TRUE(download->start(port.get(), snapshot));
         if (spy.isEmpty())
-            spy.wait(20000);
+            spy.wait(testenv::kMustHappenMs);
         QObject::disconnect(c);
         QTest::qWait(50); // no second verdict follows
         return {spy.count(), !spy.isEmpty() && spy.first().at(0).toBool()};

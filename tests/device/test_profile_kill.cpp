@@ -6,6 +6,7 @@
 #include "customlightdefaults.h"
 #include "deviceprofilefiles.h"
 #include "profileoperations.h"
+#include "testenv.h"
 #include "xmlstore.h"
 
 #include <QDir>
@@ -84,14 +85,14 @@ TEST_P(ProfileKill, EveryStateAKillLeavesIsComplete)
         QDir().mkpath(workFolder);
         QProcess child;
         child.start(QStringLiteral(TL_PROFILE_KILL_CHILD), {workFolder, QString::fromLatin1(action)});
-        ASSERT_TRUE(child.waitForStarted(5000));
-        ASSERT_TRUE(child.waitForReadyRead(10000)) << "the child never got ready";
+        ASSERT_TRUE(child.waitForStarted(testenv::kMustHappenMs));
+        ASSERT_TRUE(child.waitForReadyRead(testenv::kMustHappenMs)) << "the child never got ready";
         // Spread the kills over the first tens of milliseconds of work, where every action runs
         // many times.
         QThread::usleep(static_cast<unsigned long>(1000 + (round * 3137) % 40000));
         killedWhileRunning += child.state() == QProcess::Running;
         child.kill();
-        ASSERT_TRUE(child.waitForFinished(5000));
+        ASSERT_TRUE(child.waitForFinished(testenv::kMustHappenMs));
 
         if (action == "setup") {
             const QFileInfoList made = QDir(workFolder + QStringLiteral("/setup/TL68HE"))

@@ -3,6 +3,7 @@
 #include "arrowwidget.h"
 #include "dprofilemenutoolwidget.h"
 #include "pagefixture.h"
+#include "testenv.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ protected:
         page->move(40, 40);
         page->show();
         page->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), testenv::kMustHappenMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return combo()->count() > 0; }, 30000));
     }
 

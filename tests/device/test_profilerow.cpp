@@ -4,6 +4,7 @@
 #include "deviceprofilefiles.h"
 #include "profilenodeinfo.h"
 #include "profilerow.h"
+#include "testenv.h"
 #include "userclick.h"
 #include "xmlstore.h"
 
@@ -186,7 +187,7 @@ TEST_F(ProfileRowTest, TheListShowsTheProfilesAndAChoiceSwitches)
 
     // The user picks the first entry of the shown list (the page connects the pick to the row).
     row.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row, testenv::kMustHappenMs));
     ASSERT_TRUE(pickShown(&list, 0));
     profiles->listChosen();
     EXPECT_EQ(profiles->index(), 1);
@@ -214,7 +215,7 @@ TEST_F(ProfileRowTest, RenameRefusesEmptyAndTakenNamesWithTheEditorLeftOpen)
     };
     // The row is shown, so that the name is typed where a user types it.
     row.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row, testenv::kMustHappenMs));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         profiles->startRename();

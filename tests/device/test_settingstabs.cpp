@@ -4,6 +4,7 @@
 #include "dperformancepage.h"
 #include "dtriggersettingpage.h"
 #include "settingstabs.h"
+#include "testenv.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -30,7 +31,7 @@ protected:
         tabs = std::make_unique<SettingsTabs>(places);
         stack.resize(1000, 700);
         stack.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack, testenv::kMustHappenMs));
     }
 
     QStackedWidget stack;

@@ -210,7 +210,7 @@ TEST_F(SimKeyPress, AMacroKeyPlaysItsMacro)
     sim->pressKey(kb, QStringLiteral("A"), false);
     const QVector<QPair<int, bool>> played = {
         {kLeftShift, true}, {kUsageB, true}, {kUsageB, false}, {kLeftShift, false}};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hostKeys().size() >= played.size(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hostKeys().size() >= played.size(); }, testenv::kMustHappenMs));
     EXPECT_EQ(hostKeys(), played);
 }
 

@@ -4,6 +4,7 @@
 // gone. Nothing else in those folders is touched.
 #include "customlightdefaults.h"
 #include "deviceprofilefiles.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ TEST_F(TempFolderCleanup, OnlyFoldersOfProcessesThatAreGoneAreRemoved)
     // A process that has ended: its folder is what a kill leaves.
     QProcess gone;
     gone.start("true", QStringList());
-    ASSERT_TRUE(gone.waitForFinished(5000));
+    ASSERT_TRUE(gone.waitForFinished(testenv::kMustHappenMs));
     const qint64 deadPid = gone.processId() > 0 ? gone.processId() : 0;
     const QString uid = QString::number(::getuid());
     const QString dead =

@@ -2,6 +2,7 @@
 // entering and leaving them.
 #include "arrowwidget.h"
 #include "tabtips.h"
+#include "testenv.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ protected:
         }
         window.move(200, 300);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         tips = std::make_unique<TabTips>(buttons);
     }
 

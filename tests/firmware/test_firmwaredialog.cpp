@@ -4,6 +4,7 @@
 #include "dupdatefirmwaredia.h"
 #include "imagefolder.h"
 #include "mainhidinterface.h"
+#include "testenv.h"
 #include "textmovewidget.h"
 #include "updatefirmwareinfoitem.h"
 
@@ -136,7 +137,7 @@ TEST(UpdateDialog, RowsWithTwoLineNamesAreNotSqueezed)
     }
     dialog.loadUpgradeItems(records, {});
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testenv::kMustHappenMs));
     ASSERT_EQ(dialog.rows().size(), 3);
     for (UpdateFirmwareInfoItem *row : dialog.rows()) {
         const auto *name = row->findChild<QLabel *>(QStringLiteral("label_HidLikeName"));
@@ -154,7 +155,7 @@ TEST(UpdateDialog, TheWarningThatFitsStandsStill)
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.loadUpgradeItems({deviceRecord("TL104", 0, "V1.00.00", "/sim/1")}, {});
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testenv::kMustHappenMs));
     auto *tip = dialog.findChild<TextMoveWidget *>(QStringLiteral("widget_Tip"));
     ASSERT_NE(tip, nullptr);
     const QLabel *text = tip->findChild<QLabel *>();

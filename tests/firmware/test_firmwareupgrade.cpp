@@ -319,7 +319,7 @@ TEST(UpgradeScratch, FoldersOfEndedProcessesAreRemovedAtStart)
     // A process that has just ended: its number is free for a while.
     QProcess gone;
     gone.start(QStringLiteral("true"), QStringList());
-    ASSERT_TRUE(gone.waitForFinished(10000));
+    ASSERT_TRUE(gone.waitForFinished(testenv::kMustHappenMs));
     const qint64 endedPid = gone.processId() > 0 ? gone.processId() : 999999;
     struct Case
     {

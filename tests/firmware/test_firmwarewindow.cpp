@@ -16,6 +16,7 @@
 #include "simkeyboard.h"
 #include "simulatedbackend.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 #include "updatefirmwareinfoitem.h"
 #include "userclick.h"
 #include "windowclicks.h"
@@ -253,13 +254,13 @@ TEST(FirmwareUpdateInTheProgram, TheUpdatedKeyboardComesBackAsTheShownOneWithIts
         ASSERT_TRUE(clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))));
         QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
         ASSERT_FALSE(settings.isNull());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data(), testenv::kMustHappenMs));
         ASSERT_TRUE(
             clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return window.updateDialog() != nullptr; }, testenv::kMustHappenMs));
         QPointer<DUpdateFirmwareDia> dialog = window.updateDialog();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data(), testenv::kMustHappenMs));
         UpdateFirmwareInfoItem *row = nullptr;
         for (UpdateFirmwareInfoItem *r : dialog->rows()) {
             if (r->hidName() == QLatin1String("TL87"))
@@ -360,7 +361,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87")});
-    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForStarted(testenv::kMustHappenMs));
     QByteArray said;
     QElapsedTimer clock;
     clock.start();
@@ -371,7 +372,7 @@ TEST(FirmwareUpdateInTheProgram, AKeyboardLeftInItsBootLoaderIsOfferedAfterARest
     ASSERT_TRUE(said.contains("writing")) << "child ended with " << child.exitCode();
     const qint64 childPid = child.processId();
     child.kill();
-    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(child.waitForFinished(testenv::kMustHappenMs));
     ASSERT_TRUE(QFile::exists(state + QStringLiteral("/TL87.bootloader")));
     const QString firmwareFolder = DDataManager::getInstance()->appDataPath() + QStringLiteral("/firmware");
     const QStringList leftByChild =
@@ -465,7 +466,7 @@ TEST(FirmwareUpdateInTheProgram, ATerminationSignalDuringAnUpdateEndsTheProgramO
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(TL_UPDATE_CHILD), {QStringLiteral("TL87"), QStringLiteral("signals")});
-        ASSERT_TRUE(child.waitForStarted(10000));
+        ASSERT_TRUE(child.waitForStarted(testenv::kMustHappenMs));
         QByteArray said;
         const auto waitFor = [&](const QByteArray &line) {
             QElapsedTimer clock;
@@ -595,7 +596,7 @@ struct OfferWindow
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return window->updateDialog() != nullptr; }, testenv::kMustHappenMs));
         dialog = window->updateDialog();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.data(), testenv::kMustHappenMs));
     }
     SimulatedMainWindow simulation;
     DMainWidget *window;

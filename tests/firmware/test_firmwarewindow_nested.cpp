@@ -5,6 +5,7 @@
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 #include "userkeys.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused
         DMainWidget &window = sim.window();
         window.resize(1280, 760);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kMustHappenMs));
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
@@ -51,14 +52,14 @@ TEST(NestedDialogs, ClosingTheUpdateDialogKeepsTheSettingsDialogDimmedAndFocused
         ASSERT_TRUE(clickShown(window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))));
         QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
         ASSERT_FALSE(settings.isNull());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(settings.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settings.data(), testenv::kMustHappenMs));
         EXPECT_TRUE(overlay->isVisible());
 
         ASSERT_TRUE(
             clickShown(settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
         QPointer<DUpdateFirmwareDia> update = window.updateDialog();
         ASSERT_FALSE(update.isNull());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(update.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(update.data(), testenv::kMustHappenMs));
         ASSERT_TRUE(clickShown(update->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return update.isNull(); }, testenv::kMustHappenMs));
 

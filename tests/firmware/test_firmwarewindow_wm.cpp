@@ -5,6 +5,7 @@
 #include "dsettingsdia.h"
 #include "dupdatefirmwaredia.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -59,6 +60,34 @@ public:
     return ::testing::AssertionSuccess();
 }
 
+// Which window has the focus, as Qt and as the X server see it, and a picture of the screen: what a
+// failed wait for a window to become active leaves to go on.
+std::string focusReport(XInput &x, const QString &shotName)
+{
+    QWidget *active = QApplication::activeWindow();
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x.dpy, &focus, &revert);
+    QString qtFocus =
+        active ? QString::fromLatin1(active->metaObject()->className()) : QStringLiteral("none");
+    QString xFocus = QStringLiteral("0x%1").arg(focus, 0, 16);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->internalWinId() == focus)
+            xFocus +=
+                QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
+    }
+    QStringList shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            shown << QString::fromLatin1(w->metaObject()->className());
+    }
+    const QString shot = QStringLiteral(TL_SHOT_DIR "/%1.png").arg(shotName);
+    QApplication::primaryScreen()->grabWindow(0).save(shot);
+    return QStringLiteral("active in Qt: %1; X focus: %2; shown: %3; screen: %4")
+        .arg(qtFocus, xFocus, shown.join(QStringLiteral(", ")), shot)
+        .toStdString();
+}
+
 class SettingsFocus : public ::testing::TestWithParam<bool>
 {
 };
@@ -73,7 +102,7 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
         DMainWidget &window = sim.window();
         window.resize(1280, 760);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kMustHappenMs));
         auto *page = window.findChild<DDevicePage *>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->linkMapCopy().size() == 1; }, testenv::kMustHappenMs));
@@ -91,7 +120,8 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
                 settings = window.findChild<DSettingsDia *>();
                 return settings && settings->isActiveWindow();
             },
-            testenv::kMustHappenMs));
+            testenv::kMustHappenMs))
+            << focusReport(x, QStringLiteral("settings-not-active"));
         ASSERT_TRUE(
             clickShown(x, settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))));
         QPointer<DUpdateFirmwareDia> update;
@@ -100,7 +130,9 @@ TEST_P(SettingsFocus, TheSettingsDialogTakesKeysOnceTheUpdateDialogIsClosed)
                 update = window.updateDialog();
                 return update && update->isActiveWindow();
             },
-            testenv::kMustHappenMs));
+            testenv::kMustHappenMs))
+            << "the update dialog is " << (update ? (update->isVisible() ? "shown" : "hidden") : "missing")
+            << "; " << focusReport(x, QStringLiteral("update-not-active"));
         if (byEscape)
             x.key(XK_Escape);
         else

@@ -8,6 +8,7 @@
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
 #include "keypicture.h"
+#include "testenv.h"
 #include "userclick.h"
 #include "xmlstore.h"
 
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         host->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get(), testenv::kMustHappenMs));
     }
     ~BindingPages() override
     {

@@ -4,6 +4,7 @@
 #include "dcustomkeyspage.h"
 #include "ddatamanager.h"
 #include "dkeyfunctionpage.h"
+#include "testenv.h"
 #include "userclick.h"
 
 #include <QAbstractButton>
@@ -110,7 +111,7 @@ inline ::testing::AssertionResult clickTypeButton(DCustomKeysPage &host, int tab
 {
     if (!host.isVisible()) {
         host.show();
-        if (!QTest::qWaitForWindowExposed(&host))
+        if (!QTest::qWaitForWindowExposed(&host, testenv::kMustHappenMs))
             return ::testing::AssertionFailure() << "the page was not shown";
     }
     // The type buttons' group: the one of the Default button.

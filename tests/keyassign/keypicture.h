@@ -4,6 +4,7 @@
 #include "keyboardbutcustom.h"
 #include "keyselectframe.h"
 #include "layoutfixture.h"
+#include "testenv.h"
 #include "userclick.h"
 
 #include <QTest>
@@ -25,7 +26,7 @@ public:
                                                                          {4, 2, 95, 150, 37, 38, 5, "K5"}})));
         dm->setHidDeviceType(type);
         keys.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&keys));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&keys, testenv::kMustHappenMs));
     }
 
     // The user clicks the key with this code; a key already selected stays so.

@@ -68,7 +68,7 @@ TEST_P(BindingPageShots, EachPageWithAStoredItem)
             keyfunctionitem::save(layer, 4, QStringLiteral("A"), p.type, p.repeat, p.playMode, p.value));
         dm->setCurrentKey(4, QStringLiteral("A"));
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testenv::kMustHappenMs));
         ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(p.typeButton))));
         // The macro and text pages give their scroll bars the theme's sheet a moment after they
         // are built.

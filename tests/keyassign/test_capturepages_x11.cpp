@@ -49,7 +49,7 @@ TEST(RemapPageX11, AKeyPressedWhileThePopupIsOpenBecomesTheTarget)
     auto host = std::make_unique<DCustomKeysPage>();
     folder.publishTo(*host);
     host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get(), testenv::kMustHappenMs));
     host->activateWindow();
 
     DDataManager::getInstance()->setCurrentKey(kKeyCode, QStringLiteral("B"));
@@ -116,7 +116,7 @@ TEST_P(RemapPopupOnScreen, StaysOnTheScreenMovedOnlyAsFarAsNeededWithItsArrowOnT
     host->resize(900, 400);
     DDataManager::getInstance()->setCurrentKey(kKeyCode, QStringLiteral("B"));
     host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get(), testenv::kMustHappenMs));
     ASSERT_TRUE(clickTypeButton(*host, DCustomKeysPage::TabRemapKey));
     auto *field = host->findChild<QLineEdit *>(QStringLiteral("lineEdit_changForKey"));
     auto *popup = host->findChild<ArrowWidget *>(QStringLiteral("keyCapturePopup"));
@@ -132,7 +132,7 @@ TEST_P(RemapPopupOnScreen, StaysOnTheScreenMovedOnlyAsFarAsNeededWithItsArrowOnT
     ASSERT_TRUE(waitUntil([&] { return host->pos().x() == wantedX - fieldCentre.x(); }))
         << "the page did not move: " << host->pos().x() << " for " << wantedX - fieldCentre.x();
     host->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get(), testenv::kMustHappenMs));
 
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }));

@@ -42,7 +42,7 @@ TEST(CustomKeysPageX11, AnInjectedKeyReachesTheCapturingPage)
     });
     folder.publishTo(*page);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testenv::kMustHappenMs));
 
     dm->setCurrentKey(5, QStringLiteral("B"));
     ASSERT_TRUE(clickTypeButton(*page, DCustomKeysPage::TabRemapKey));

@@ -9,6 +9,7 @@
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
 #include "keypicture.h"
+#include "testenv.h"
 #include "userclick.h"
 #include "xmlstore.h"
 
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testenv::kMustHappenMs));
     }
     ~FunctionPages() override
     {
@@ -544,7 +545,7 @@ TEST(CommandGrid, EveryWidthSettlesOnOneColumnCount)
     DKeyboardLightCustomEventPage page;
     page.retranslate();
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, testenv::kMustHappenMs));
     const auto radios = page.findChildren<QRadioButton *>();
     ASSERT_FALSE(radios.isEmpty());
     ASSERT_TRUE(radios.first()->text().endsWith(QStringLiteral("клавиатуры")));

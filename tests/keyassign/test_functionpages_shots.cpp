@@ -6,6 +6,7 @@
 #include "dkeyfunctionpage.h"
 #include "keyassign_fixture.h"
 #include "keyfunctionitem.h"
+#include "testenv.h"
 #include "themeshots.h"
 #include "userclick.h"
 
@@ -50,7 +51,7 @@ TEST_P(FunctionPageShots, EachPageWithAStoredItem)
         ASSERT_TRUE(keyfunctionitem::save(layer, 4, QStringLiteral("A"), p.type, 1, p.playMode, p.value));
         dm->setCurrentKey(4, QStringLiteral("A"));
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, testenv::kMustHappenMs));
         ASSERT_TRUE(clickShown(host.findChild<QToolButton *>(QLatin1String(p.typeButton))));
         saveCheckedShot(host, p.name, ThemeColors::toColor(theme.DeviceRightBgColor), p.shown);
     }

@@ -41,7 +41,7 @@ TEST(VirtualKeyboardX11, PointerHoverHoldAndScreenPicture)
     tool.setWindowFlags(Qt::FramelessWindowHint);
     tool.move(20, 20);
     tool.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, testenv::kMustHappenMs));
     tool.setCombinationActive(true);
 
     auto key = [&](int dec) {

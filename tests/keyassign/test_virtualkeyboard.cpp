@@ -4,6 +4,7 @@
 #include "dvirtualkeyboardtool.h"
 #include "keylooks.h"
 #include "softkeyboardbutcustom.h"
+#include "testenv.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -141,7 +142,7 @@ TEST(VirtualKeyboard, ApplyThemeColoursTitleLineAndKeys)
     DVirtualKeyboardTool tool(0);
     tool.applyTheme();
     tool.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, testenv::kMustHappenMs));
 
     // The highlight colour of this theme is too dark on the pop-up's fill: the title keeps its hue
     // at a lightness that reads there.

@@ -16,6 +16,7 @@
 #include "paintcounter.h"
 #include "picturecache.h"
 #include "sidelightbuttoncustom.h"
+#include "testenv.h"
 #include "userclick.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ protected:
         ASSERT_TRUE(layer.loadKeyboardText(fixtureLayout()));
         layer.resize(400, 250);
         layer.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layer, testenv::kMustHappenMs));
     }
     FakeKeyFunctionStore store;
 };
@@ -379,7 +380,7 @@ TEST_F(KeyLayerTest, HoverReadsTheStoreOncePerKeyNotPerMove)
     layer->resize(400, 260);
     ASSERT_TRUE(layer->loadKeyboardText(fixtureLayout()));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
     QPointer<QWidget> popupBefore;
 
     keyboardButCustom *a = keyOf(layer, 4);
@@ -749,7 +750,7 @@ TEST_F(KeyLayerTest, LitCapsPaintedByTheLayerLookAsSelfPaintedKeys)
                 paintThemselves(view);
             view.setScale(c.zoom);
             view.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testenv::kMustHappenMs));
             onScreen(view);
             c.apply(view);
             shots[selfPainted] = onScreen(view);
@@ -814,7 +815,7 @@ TEST_F(KeyLayerTest, LitKeysRepaintInOnePassOfTheLayer)
     hidDeviceJoinFrame view;
     view.buildKeyboardView(QStringLiteral("TL104"));
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testenv::kMustHappenMs));
     keySelectFrame *layer = view.keyLayer();
     layer->showSideLights(true);
     const QList<keyboardButCustom *> keys = layer->keyButtons();
@@ -899,7 +900,7 @@ TEST_F(KeyLayerTest, AFrameIsPaintedOnceAfterItEnds)
     view.buildKeyboardView(QStringLiteral("TL104"));
     view.setLightView(true);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testenv::kMustHappenMs));
     keySelectFrame *layer = view.keyLayer();
     QWidget *lights = view.lightLayer();
     PaintCounter counter;
@@ -955,7 +956,7 @@ TEST_F(KeyLayerTest, AFrameRepaintsOnlyThePlacesThatChanged)
     lightEveryKey(view, 1);
     lightEverySegment(view, 1);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testenv::kMustHappenMs));
     onScreen(view);
     ASSERT_FALSE(layer->sideLightButtons().isEmpty());
     sideLightButtonCustom *segment = layer->sideLightButtons().first();
@@ -1026,7 +1027,7 @@ TEST_F(KeyLayerTest, PictureLayerCoversTheViewAndFollowsItsChanges)
         view.buildKeyboardView(QStringLiteral("TL104"));
         view.setLightView(true);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testenv::kMustHappenMs));
         keyboardImageFrameItem *picture = view.pictureLayer();
         QWidget *behind = picture->parentWidget();
         PaintCounter counter;
@@ -1069,7 +1070,7 @@ TEST_F(KeyLayerTest, PictureLayerCoversTheViewAndFollowsItsChanges)
             if (fromStart)
                 c.change(view);
             view.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testenv::kMustHappenMs));
             onScreen(view);
             if (!fromStart)
                 c.change(view);
@@ -1097,7 +1098,7 @@ TEST_F(KeyLayerTest, PictureMarginShowsWhatTheViewPaintsBehindIt)
     hidDeviceJoinFrame view;
     view.buildKeyboardView(QStringLiteral("TL68HE"));
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testenv::kMustHappenMs));
     view.setStyleSheet(
         QStringLiteral("background-color: rgb(90, 20, 30); background-image: url(%1);").arg(tilePath));
     keyboardImageFrameItem *picture = view.pictureLayer();
@@ -1129,7 +1130,7 @@ TEST(ViewPicture, StretchedPictureLooksAsABorderImage)
     keyboardImageFrameItem item;
     item.setDeviceInfo(QStringLiteral("TL104"));
     item.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&item));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&item, testenv::kMustHappenMs));
     auto *frame = item.findChild<QFrame *>(QStringLiteral("frame"));
     ASSERT_NE(frame, nullptr);
     constexpr int kKeep = -99; // the size changes, the picture stays
@@ -1266,7 +1267,7 @@ protected:
         buildFixture(0, QStringLiteral("TL104")); // the fixture's keys in a large enough area
         frame->resize(1104, 477);
         frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), testenv::kMustHappenMs));
         origin = frame->keySpace()->pos();
     }
     // Top-left corner of a fixture key on the overlay at zoom 1.0.
@@ -1410,7 +1411,7 @@ TEST(DragOverlay, MouseSignals)
     dragShowArea area;
     area.resize(200, 100);
     area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area, testenv::kMustHappenMs));
     QSignalSpy band(&area, &dragShowArea::sigDragArea);
     QSignalSpy move(&area, &dragShowArea::sigDragShowAreaMouseMovePoint);
     QSignalSpy press(&area, &dragShowArea::sigDragAreaMousePressOrRelease);

@@ -7,6 +7,7 @@
 #include "keyselectframe.h"
 #include "keytippopup.h"
 #include "sidelightbuttoncustom.h"
+#include "testenv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ TEST_P(Screenshots, ViewAtTwoZoomsWithSelectionAndTip)
             light->setColor(QColor::fromHsv((i++ * 11) % 360, 255, 255));
         frame.resize(frame.keySpace()->width() + 40, frame.keySpace()->height() + 170);
         frame.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, testenv::kMustHappenMs));
         QApplication::processEvents();
 
         // Select W, E, R, S, D, F with a band from W's corner to F's corner.

@@ -109,7 +109,7 @@ public:
         page->applyTheme();
         page->resize(1098, 272);
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testenv::kMustHappenMs));
         changed = std::make_unique<QSignalSpy>(page.get(), &DLightsConfigPage::sigCustomLightItemHaveChanged);
         tips =
             std::make_unique<QSignalSpy>(page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
@@ -407,7 +407,7 @@ protected:
         item->setCustomLightInfo("2", "Custom 3", "UnUsing", -1);
         item->applyTheme();
         item->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(item.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(item.get(), testenv::kMustHappenMs));
     }
     void TearDown() override
     {

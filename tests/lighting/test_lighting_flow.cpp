@@ -88,7 +88,7 @@ protected:
     void openLightingTab()
     {
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testenv::kMustHappenMs));
         auto *tab = page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"));
         ASSERT_NE(tab, nullptr);
         tab->click();
@@ -623,7 +623,7 @@ TEST_F(MusicFlowTest, ToneLightsItsColumnsOnTheKeysAndOtherEffectsStopTheCapture
     EXPECT_TRUE(engine->isStreamingRunning());
     EXPECT_FALSE(engine->isPreviewTicking());
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testenv::kMustHappenMs));
     EXPECT_TRUE(engine->isPreviewTicking());
 
     button("toolButton_Static")->click();

@@ -71,7 +71,7 @@ public:
         page->applyTheme();
         page->resize(1098, 272);
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get(), testenv::kMustHappenMs));
     }
     void TearDown() override { page.reset(); }
 
@@ -140,7 +140,7 @@ public:
         auto *e = child<QLineEdit>(QString::fromLatin1(edit));
         page->activateWindow();
         e->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([e] { return e->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([e] { return e->hasFocus(); }, testenv::kMustHappenMs));
         e->setText(text);
     }
 

@@ -2,6 +2,7 @@
 #include "lightstreamer.h"
 #include "linkfixture.h"
 #include "mainhidinterface.h"
+#include "testenv.h"
 
 #include <QTimer>
 
@@ -333,7 +334,7 @@ TEST_F(LightStreaming, StillFrameOfferedWhileAFrameDrainsStillArrives)
         ASSERT_EQ(hid->queueLightPacket(p.data()), 0);
     ASSERT_GT(hid->queuedLightPackets(), 0);
     streamer->frameChanged();
-    ASSERT_TRUE(waitFor([&] { return stream().frames >= before + 2; }, 1000));
+    ASSERT_TRUE(waitFor([&] { return stream().frames >= before + 2; }, testenv::kMustHappenMs));
     const SimKeyboardState::LightStream s = stream();
     EXPECT_EQ(s.keys[0], 1);
     EXPECT_EQ(s.keys[1], 2);

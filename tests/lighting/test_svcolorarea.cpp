@@ -1,4 +1,5 @@
 #include "svcolorarea.h"
+#include "testenv.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         wheel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wheel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wheel, testenv::kMustHappenMs));
     }
     SVColorArea wheel;
 };

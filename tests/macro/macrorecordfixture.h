@@ -12,6 +12,7 @@
 #include "macropageprobe.h"
 #include "macrostorefixture.h"
 
+#include "testenv.h"
 #include "userclick.h"
 
 #include <QPointer>
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(page->setMacroXmlPath(store.path()));
         // Shown, so that its controls are clicked where a user clicks them.
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page, testenv::kMustHappenMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !macroRows().isEmpty(); }, testenv::kMustHappenMs));
     }
     QList<DMacroListItem *> macroRows() { return rowsOf<DMacroListItem>(page, "verticalLayout_17"); }

@@ -158,7 +158,7 @@ TEST_F(MacroEditing, EveryRowWearsTheTheme)
     open();
     press("pushButton_Add");
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, testenv::kMustHappenMs));
     const QList<DMacroListItem *> rows = macroRows();
     ASSERT_EQ(rows.size(), 4);
     for (DMacroListItem *row : rows) {

@@ -127,7 +127,7 @@ TEST(MacroForm, StartsWithTheDialogsChoices)
     // form. (lineEdit_EnterDelayNum lies on page_Delay, which the dialog never shows: its radio
     // button is hidden, as checked above.)
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, testenv::kMustHappenMs));
     for (const char *field : {"lineEdit_DelayNum", "lineEdit_DefaultDelayNum"}) {
         auto *edit = child<QLineEdit>(&page, field);
         ASSERT_TRUE(testui::usable(edit)) << field;
@@ -147,7 +147,7 @@ TEST(MacroForm, DelayModesExcludeEachOtherOnlyThroughTheDialogsGroup)
 {
     DMacroPage page;
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, testenv::kMustHappenMs));
     auto *record = child<QRadioButton>(&page, "radioButton_RecordDelay");
     auto *none = child<QRadioButton>(&page, "radioButton_NoDelay");
     auto *fixed = child<QRadioButton>(&page, "radioButton_DefaultDelay");
@@ -259,7 +259,7 @@ protected:
         ASSERT_TRUE(page->setMacroXmlPath(store.path()));
         // Shown, so that its rows and buttons take presses where a user makes them.
         page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page, testenv::kMustHappenMs));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return !rowsOf<DMacroListItem>(page, "verticalLayout_17").isEmpty(); },
                             testenv::kMustHappenMs));

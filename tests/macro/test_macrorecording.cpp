@@ -67,7 +67,7 @@ TEST_F(MacroRecording, TheDelayedFirstLoadNeverMovesARecordingToAnotherMacro)
     page->loadMacroList();
     ASSERT_EQ(macroRows().size(), 2);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, testenv::kMustHappenMs));
     QTest::mouseClick(macroRows().at(1), Qt::LeftButton);
     ASSERT_EQ(page->currentIndex(), QStringLiteral("2"));
     page->toggleRecording();

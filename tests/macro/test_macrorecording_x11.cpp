@@ -52,7 +52,7 @@ TEST_F(MacroRecordingX11, TypedHiAndTwoClicksBecomeTheMacrosExactEvents)
     open();
     page->move(0, 0);
     page->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page, testenv::kMustHappenMs));
     // The pointer rests outside the editor: the clicks land elsewhere, as a user's would.
     XTestFakeMotionEvent(dpy, -1, 1500, 950, CurrentTime);
     XSync(dpy, False);

@@ -5,6 +5,7 @@
 #include "dmacrolistitem.h"
 #include "macromenutoolwidget.h"
 #include "macrostorefixture.h"
+#include "testenv.h"
 #include "userclick.h"
 
 #include <QFrame>
@@ -145,7 +146,7 @@ protected:
         row.setMacroInfo(QStringLiteral("3"), QStringLiteral("Macro3"));
         // Shown, as in the macro list: the user's presses reach it.
         row.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row, testenv::kMustHappenMs));
     }
     QString storedName()
     {

@@ -5,6 +5,7 @@
 #include "cquelmoxml.h"
 #include "seniorkeystore.h"
 #include "storekillrecords.h"
+#include "testenv.h"
 #include "xmlstore.h"
 
 #include <QFile>
@@ -132,7 +133,7 @@ TEST_P(StoreKill, EveryStateAKillLeavesIsConsistent)
         QProcess child;
         child.start(QStringLiteral(TL_STORE_KILL_CHILD),
                     {QFile::decodeName(file), QString::fromLatin1(action)});
-        ASSERT_TRUE(child.waitForStarted(10000));
+        ASSERT_TRUE(child.waitForStarted(testenv::kMustHappenMs));
         ASSERT_TRUE(child.waitForReadyRead(30000)) << "the child never got ready";
         // Spread the kills over the first tens of milliseconds of work, where every action runs
         // many times.
@@ -140,7 +141,7 @@ TEST_P(StoreKill, EveryStateAKillLeavesIsConsistent)
         const bool running = child.state() == QProcess::Running;
         killed += running;
         child.kill();
-        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_TRUE(child.waitForFinished(testenv::kMustHappenMs));
         ASSERT_TRUE(running) << "the child ended on its own: " << child.readAllStandardError().toStdString();
 
         XmlStore::instance().clearCache();

@@ -172,7 +172,7 @@ bool receiver(DDevicePage &page)
     // The gauge shows the keyboard's level once the receiver has reported it.
     auto *gauge = page.findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
     waitAtMost([&] { return gauge && gauge->isVisible() && gauge->batteryLevel() == kb->state().battery; },
-               10000);
+               kWaitMs);
     say(QStringLiteral("keyboard battery"), QString::number(kb->state().battery));
     say(QStringLiteral("battery gauge"),
         gauge && gauge->isVisible() ? QString::number(gauge->batteryLevel()) : QStringLiteral("hidden"));

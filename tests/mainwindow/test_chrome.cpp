@@ -4,6 +4,7 @@
 #include "ddevicepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
+#include "testenv.h"
 #include "windowclicks.h"
 
 #include <QAbstractButton>
@@ -70,7 +71,7 @@ TEST_F(MainWindowChrome, ResizingStopsAtTheMinimumAndOnlyTheTitleDrags)
     DMainWidget w;
     w.setGeometry(100, 100, 1400, 800);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
     ASSERT_EQ(w.minimumWidth(), 1280);
 
     // The left edge follows the mouse until the window is at its minimum width; the right edge
@@ -108,7 +109,7 @@ TEST_F(MainWindowChrome, CursorFollowsTheZonesAndMaximiseSwapsItsPicture)
     DMainWidget w;
     w.setGeometry(100, 100, 1280, 715);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
     const QRect g = w.geometry();
     const struct
     {
@@ -149,7 +150,7 @@ TEST_F(MainWindowChrome, ListToggleSitsBesideTheListAndTogglesBack)
     DMainWidget w;
     w.resize(1280, 715);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
     auto *toggle = w.findChild<QPushButton *>("pushButton_ListToggle");
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->geometry(), QRect(5, 207, 10, 100)) << "the list starts hidden";
@@ -174,13 +175,13 @@ TEST_F(MainWindowChrome, WithoutATrayCloseToTrayMinimisesInsteadOfHiding)
     {
         DMainWidget w;
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
         ASSERT_FALSE(w.hasTrayIcon()) << "the offscreen platform offers no tray";
         // The first start wrote "close to tray" on.
         w.findChild<QPushButton *>("pushButton_Close")->click();
         auto *notice = w.findChild<QMessageBox *>("noTrayNoticeBox");
         ASSERT_NE(notice, nullptr) << "the first close without a tray says nothing";
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(notice, testenv::kMustHappenMs));
         EXPECT_TRUE(notice->text().contains("keeps running")) << notice->text().toStdString();
         EXPECT_TRUE(notice->text().contains("Alt+F4")) << "how to quit";
         EXPECT_FALSE(w.isMinimized()) << "minimised before the notice was read";
@@ -197,7 +198,7 @@ TEST_F(MainWindowChrome, WithoutATrayCloseToTrayMinimisesInsteadOfHiding)
     // Nor at a later start.
     DMainWidget again;
     again.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again, testenv::kMustHappenMs));
     again.findChild<QPushButton *>("pushButton_Close")->click();
     EXPECT_EQ(again.findChild<QMessageBox *>("noTrayNoticeBox"), nullptr) << "told again at a later start";
     EXPECT_TRUE(again.isVisible());
@@ -244,7 +245,7 @@ TEST_F(MainWindowChrome, DialogIsCentredWindowModalOverADimmingOverlay)
     DMainWidget w;
     w.setGeometry(100, 50, 1280, 715);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
     ASSERT_EQ(w.pos(), QPoint(100, 50));
     auto *dialog = new QDialog(&w);
     dialog->setFixedSize(700, 500);
@@ -283,7 +284,7 @@ TEST_F(MainWindowChrome, MacroEditorOverlayGoesHoweverTheEditorCloses)
     };
     DMainWidget w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
     auto *devicePage = w.findChild<DDevicePage *>();
     for (const auto &r : rows) {
         // No keyboard here, so the device page's macro button is not shown: its signal stands for

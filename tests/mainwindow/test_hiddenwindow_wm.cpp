@@ -209,16 +209,18 @@ protected:
         if (!hasWindowManager(s_display)) {
             s_wm = new QProcess;
             s_wm->start(QStringLiteral("openbox"), QStringList{QStringLiteral("--sm-disable")});
-            ASSERT_TRUE(s_wm->waitForStarted(5000)) << "openbox is needed (scripts/deps.sh installs it)";
-            ASSERT_TRUE(waitUntil([] { return hasWindowManager(s_display); }, 10000));
+            ASSERT_TRUE(s_wm->waitForStarted(testenv::kMustHappenMs))
+                << "openbox is needed (scripts/deps.sh installs it)";
+            ASSERT_TRUE(waitUntil([] { return hasWindowManager(s_display); }, testenv::kMustHappenMs));
         }
         ASSERT_FALSE(hasTrayHost(s_display)) << "the test brings its own tray host";
         s_tray = new QProcess;
         s_tray->start(QStringLiteral("trayer"),
                       QStringList{"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
                                   "32", "--SetDockType", "true"});
-        ASSERT_TRUE(s_tray->waitForStarted(5000)) << "trayer is needed (scripts/deps.sh installs it)";
-        ASSERT_TRUE(waitUntil([] { return hasTrayHost(s_display); }, 10000));
+        ASSERT_TRUE(s_tray->waitForStarted(testenv::kMustHappenMs))
+            << "trayer is needed (scripts/deps.sh installs it)";
+        ASSERT_TRUE(waitUntil([] { return hasTrayHost(s_display); }, testenv::kMustHappenMs));
     }
     static void TearDownTestSuite()
     {
@@ -341,7 +343,8 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
         const qint64 pid = s.proc.processId();
         ASSERT_TRUE(waitUntil([&] { return !s.running() || s.output.contains("main window hidden"); }, 30000))
             << s.output.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return !s.running() || dockedIconOf(s_display, pid) != 0; }, 15000))
+        ASSERT_TRUE(waitUntil([&] { return !s.running() || dockedIconOf(s_display, pid) != 0; },
+                              testenv::kMustHappenMs))
             << "the tray icon never docked\n"
             << s.output.toStdString();
 
@@ -362,7 +365,8 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
             if (closed == 0)
                 saveScreen(QStringLiteral("tray-dialog-%1").arg(QLatin1String(c.shot)));
             closeThroughWindowManager(s_display, shown.first());
-            ASSERT_TRUE(waitUntil([&] { return !isViewable(s_display, shown.first()); }, 10000));
+            ASSERT_TRUE(
+                waitUntil([&] { return !isViewable(s_display, shown.first()); }, testenv::kMustHappenMs));
             // The program must not end: a quit would have taken effect within this time.
             QTest::qWait(1500);
             EXPECT_TRUE(s.running()) << "the program ended when a dialog was closed; exit code "
@@ -403,7 +407,7 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
             ASSERT_TRUE(waitUntil([&] { return painted(s_display, offer); }, testenv::kMustHappenMs));
             saveScreen(QStringLiteral("tray-shown-offer-%1").arg(QLatin1String(c.shot)));
             closeThroughWindowManager(s_display, offer);
-            ASSERT_TRUE(waitUntil([&] { return !isViewable(s_display, offer); }, 10000));
+            ASSERT_TRUE(waitUntil([&] { return !isViewable(s_display, offer); }, testenv::kMustHappenMs));
             ASSERT_TRUE(s.running()) << s.output.toStdString();
         }
         if (c.quitFromTray) {
@@ -429,7 +433,7 @@ TEST_F(HiddenWindowWm, DialogsClosedWhileInTheTrayLeaveTheProgramRunning)
                     shown = clientWindowsOf(s_display, pid);
                     return !s.running() || !shown.isEmpty();
                 },
-                15000))
+                testenv::kMustHappenMs))
                 << "a click on the tray icon did not bring the window back";
             closeThroughWindowManager(s_display, shown.first());
         }
@@ -446,7 +450,7 @@ TEST_F(HiddenWindowWm, ServiceFailureNoticeClosedWhileInTheTrayLeavesTheProgramR
     const DMainWidget::SdkInit failing{[] { return 0; }, [] { return -1; }, [] { return 0; }};
     DMainWidget window(nullptr, failing);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
     ASSERT_TRUE(window.hasTrayIcon());
     window.hideToTray();
     ASSERT_FALSE(window.isVisible());

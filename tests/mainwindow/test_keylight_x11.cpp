@@ -14,6 +14,7 @@
 #include "lightdealmain.h"
 #include "shownkeys.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 #include "windowclicks.h"
 
 #include <QImage>
@@ -59,7 +60,7 @@ TEST(MainWindowKeyLight, ATypedKeyLightsUpInThePreview)
         // would otherwise come up over the preview and take the typed key.
         ASSERT_TRUE(sim.open());
         DMainWidget &window = sim.window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         DDevicePage *page = sim.page;
         EXPECT_EQ(page->findChild<DKeyFunctionPage *>(QStringLiteral("DChangeKeyPage")), nullptr);
         EXPECT_EQ(page->findChild<DKeyFunctionPage *>(QStringLiteral("DKeyCombinationPage")), nullptr);
@@ -133,7 +134,7 @@ TEST(MainWindowKeyLight, ABandDraggedWithThePointerShowsOverTheLightsAndSelectsI
         ASSERT_TRUE(sim.open());
         DMainWidget &window = sim.window();
         DDevicePage *page = sim.page;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         DLightsConfigPage *lights = openLightingTab(page);
         ASSERT_NE(lights, nullptr);
         ASSERT_TRUE(clickShown(named<QAbstractButton>(lights, "toolButton_CustomLed")));

@@ -7,6 +7,7 @@
 #include "dmainwidget.h"
 #include "dsettingsdia.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 #include "windowclicks.h"
 
 #include <QGuiApplication>
@@ -82,7 +83,7 @@ TEST(WithoutCompositor, PopupsAndDialogsShowWhatIsBeneathOutsideTheirOutline)
     DMainWidget &window = sim.window();
     window.move(60, 60);
     ASSERT_TRUE(sim.open());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
     ASSERT_TRUE(closeUpdateDialog(window));
 
     // The profile menu's bubble: a rounded box with an arrow, in a band of its own.
@@ -109,7 +110,7 @@ TEST(WithoutCompositor, PopupsAndDialogsShowWhatIsBeneathOutsideTheirOutline)
     ASSERT_TRUE(clickShown(sim.page->findChild<QToolButton *>(QStringLiteral("toolButton_MacroDialog"))));
     QPointer<DMacroPage> editor = window.findChild<DMacroPage *>();
     ASSERT_FALSE(editor.isNull());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.data(), testenv::kMustHappenMs));
     settled([&] { return uncoveredPixels(editor, roundedOutline(editor, 14), &window, 3); });
     EXPECT_TRUE(wrong.isEmpty()) << "macro editor: " << wrong.join(QLatin1String("; ")).toStdString();
     ASSERT_TRUE(clickShown(editor->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))));
@@ -117,7 +118,7 @@ TEST(WithoutCompositor, PopupsAndDialogsShowWhatIsBeneathOutsideTheirOutline)
 
     DSettingsDia *settings = nullptr;
     ASSERT_TRUE(showGeneralSettings(window, &settings));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings, testenv::kMustHappenMs));
     settled([&] { return uncoveredPixels(settings, roundedOutline(settings, 14), &window, 3); });
     EXPECT_TRUE(wrong.isEmpty()) << "settings: " << wrong.join(QLatin1String("; ")).toStdString();
 }

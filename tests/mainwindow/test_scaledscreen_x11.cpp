@@ -10,6 +10,7 @@
 #include "dsettingsdia.h"
 #include "privatexserver.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -194,7 +195,7 @@ TEST(ScaledScreenChild, WindowAndTitleBarButtonsOnScreen)
         }
         ASSERT_NE(shown, nullptr);
         SCOPED_TRACE(shown->metaObject()->className());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown, testenv::kMustHappenMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isActiveWindow(); }, testenv::kMustHappenMs));
         if (dialog == 0)
             screen->grabWindow(0).save(QStringLiteral(TL_SHOT_DIR "/scaled-screen-macro-editor.png"));
@@ -259,7 +260,8 @@ TEST(ScaledScreen, FitsAndEveryTitleBarButtonWorks)
     QProcess wm;
     wm.setProcessEnvironment(env);
     wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(wm.waitForStarted(10000)) << "openbox is needed (scripts/deps.sh installs it)";
+    ASSERT_TRUE(wm.waitForStarted(testenv::kMustHappenMs))
+        << "openbox is needed (scripts/deps.sh installs it)";
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowManagerRuns(display); }, testenv::kMustHappenMs));
 
     QProcess child;
@@ -270,7 +272,7 @@ TEST(ScaledScreen, FitsAndEveryTitleBarButtonWorks)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=ScaledScreenChild.*")});
-    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForStarted(testenv::kMustHappenMs));
     const bool finished = child.waitForFinished(240000);
     const QByteArray output = child.readAll();
     EXPECT_TRUE(finished) << output.toStdString();

@@ -7,6 +7,7 @@
 #include "dsettingsdia.h"
 #include "plainsettings.h"
 #include "qtlinguist.h"
+#include "testenv.h"
 #include "themeshots.h"
 #include "userclick.h"
 #include "windowclicks.h"
@@ -102,7 +103,7 @@ TEST_F(SettingsDialog, ChoosingALanguageStoresItAndRefreshesOnlyWhenItLoads)
     auto *title = child<QLabel>(&d, "label_Title");
 
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, testenv::kMustHappenMs));
     ASSERT_TRUE(pickShown(list, list->findText("Deutsch")));
     EXPECT_EQ(stored("Language/selectLanguageIndex").toInt(), 10);
     EXPECT_EQ(refresh.count(), 1);
@@ -445,7 +446,7 @@ TEST_P(SettingsDialogTheme, FollowsTheThemeAndIsPictured)
 
     // The user ticks "close to tray" before the picture is taken.
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, testenv::kMustHappenMs));
     auto *closeToTray = d.findChild<QCheckBox *>("checkBox_Close");
     ASSERT_NE(closeToTray, nullptr);
     ASSERT_FALSE(closeToTray->isChecked()) << "off without stored settings";

@@ -17,6 +17,7 @@
 #include "seniorkeystore.h"
 #include "shownkeys.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -175,7 +176,7 @@ protected:
         sim = std::make_unique<SimulatedMainWindow>("TL68HE");
         window = &sim->window();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testenv::kMustHappenMs));
         ASSERT_TRUE(waitForSimulatedKeyboard(*window, &page, &memory));
         // A first start offers a firmware update by itself; the user closes the offer first.
         ASSERT_TRUE(

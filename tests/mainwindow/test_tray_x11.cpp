@@ -58,7 +58,8 @@ protected:
         if (!hasWindowManager(s_display)) {
             s_wm = new QProcess;
             s_wm->start(QStringLiteral("openbox"), QStringList());
-            ASSERT_TRUE(s_wm->waitForStarted(5000)) << "openbox is needed (scripts/deps.sh installs it)";
+            ASSERT_TRUE(s_wm->waitForStarted(testenv::kMustHappenMs))
+                << "openbox is needed (scripts/deps.sh installs it)";
             ASSERT_TRUE(QTest::qWaitFor([] { return hasWindowManager(s_display); }, testenv::kMustHappenMs));
         }
     }
@@ -85,7 +86,8 @@ protected:
         tray.start(QStringLiteral("trayer"),
                    QStringList{"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
                                "32", "--SetDockType", "true"});
-        ASSERT_TRUE(tray.waitForStarted(5000)) << "trayer is needed (scripts/deps.sh installs it)";
+        ASSERT_TRUE(tray.waitForStarted(testenv::kMustHappenMs))
+            << "trayer is needed (scripts/deps.sh installs it)";
         ASSERT_TRUE(QTest::qWaitFor([] { return hasTrayHost(s_display); }, testenv::kMustHappenMs));
     }
 
@@ -109,7 +111,7 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     ASSERT_FALSE(hasTrayHost(s_display)) << "this case needs a display without a tray";
     DMainWidget w;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
     EXPECT_FALSE(w.hasTrayIcon());
 
     // The chrome in every theme, and maximised, for a look.
@@ -136,7 +138,7 @@ TEST_F(TrayX11, WithoutATrayTheCloseButtonMinimises)
     // that is dismissed.
     auto *notice = w.findChild<QMessageBox *>("noTrayNoticeBox");
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice, testenv::kMustHappenMs));
     notice->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMinimized(); }, testenv::kMustHappenMs));
     EXPECT_TRUE(w.isVisible()) << "without a tray a hidden window could not be reached";
@@ -149,7 +151,7 @@ TEST_F(TrayX11, CloseToTrayAndBackThroughTheTrayIcon)
     {
         DMainWidget w;
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
         ASSERT_TRUE(w.hasTrayIcon());
         QSystemTrayIcon *icon = w.trayIcon();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !icon->geometry().isEmpty(); }, testenv::kMustHappenMs))
@@ -198,7 +200,7 @@ TEST_F(TrayX11, TrayActivationShowsTheWindowOnlyForAClick)
         ASSERT_TRUE(w.hasTrayIcon());
         for (const auto &r : rows) {
             w.showMaximized();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
             ASSERT_TRUE(chooseInTrayMenu(w, "action_Minimize"));
             ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
             // The tray host reports how the user activated the icon; XTEST cannot make each kind.

@@ -8,6 +8,7 @@
 #include "magneticreports.h"
 #include "qtlinguist.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -161,7 +162,7 @@ TEST(EnglishTexts, TheSettingsAndTheTrayMenuSayWhatTheyDo)
     auto *menu = window.findChild<QMenu *>(QStringLiteral("menu_Tray"));
     ASSERT_NE(menu, nullptr);
     menu->popup(window.geometry().center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testenv::kMustHappenMs));
     const struct
     {
         const char *action;

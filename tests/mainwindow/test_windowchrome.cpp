@@ -69,7 +69,7 @@ TEST(WindowChromeDrag, TheTitleMovesTheWindowAndAnEdgeResizesItDownToItsMinimum)
         window.setMinimumSize(200, 100);
         window.setGeometry(start);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == start; }, testenv::kMustHappenMs));
         WindowChrome chrome(&window, [](const QPoint &pos) { return pos.y() < 30; });
         auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons) {

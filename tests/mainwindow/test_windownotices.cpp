@@ -48,7 +48,7 @@ protected:
     {
         window.resize(800, 500);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
     }
 
     QWidget window;

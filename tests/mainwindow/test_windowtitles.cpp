@@ -10,6 +10,7 @@
 #include "languagechoice.h"
 #include "qtlinguist.h"
 #include "simulatedwindow.h"
+#include "testenv.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -103,7 +104,7 @@ protected:
         window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
         QPointer<DSettingsDia> settings = window.findChild<DSettingsDia *>();
         ASSERT_FALSE(settings.isNull());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(settings.data(), testenv::kMustHappenMs));
         checkShownWindows("settings");
         auto *about = settings->findChild<QPushButton *>(QStringLiteral("pushButton_About"));
         ASSERT_TRUE(about->isVisible());

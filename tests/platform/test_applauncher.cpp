@@ -1,4 +1,5 @@
 #include "applauncher.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,7 +36,7 @@ TEST(AppLauncher, StartsAnExecutableWithoutAShell)
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         EXPECT_EQ(applauncher::launch(script), applauncher::Result::Started);
-        EXPECT_TRUE(waitForFile(dir.path() + "/started", 5000)) << "runs in its own folder";
+        EXPECT_TRUE(waitForFile(dir.path() + "/started", testenv::kMustHappenMs)) << "runs in its own folder";
         // The script ends right after touching its file; a second file it must not write has no
         // event to wait for: the time lets a wrongly run injection land.
         QThread::msleep(100);

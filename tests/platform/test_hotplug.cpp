@@ -1,4 +1,5 @@
 #include "hotplugmonitor.h"
+#include "testenv.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -117,7 +118,7 @@ TEST(HotplugMonitorTiming, InterfacesOfOneKeyboardBecomeOneSignalWithoutBlocking
             hidraw("add", "0003:00001209:00000001",
                    qPrintable(QStringLiteral("/devices/k/0003:1209:0001.000%1/hidraw/hidraw%1").arg(i))));
     EXPECT_EQ(arrived.count(), 0) << "nothing before the settle time";
-    ASSERT_TRUE(waitFor(arrived, 1, 2000));
+    ASSERT_TRUE(waitFor(arrived, 1, testenv::kMustHappenMs));
     EXPECT_GE(t.elapsed(), HotplugMonitor::kSettleMs - 5);
     EXPECT_GT(ticks, 10) << "the event loop kept running during the delay";
     QCoreApplication::processEvents();
@@ -134,7 +135,7 @@ TEST(HotplugMonitorTiming, RemovalWithoutPropertiesUsesTheArrivalCache)
     // A devpath that carries no IDs, so only the cache can tell the device.
     monitor.handleEvent(hidraw("add", "0003:00001209:00000003", "/devices/virtual/hidraw/hidraw9"));
     monitor.handleEvent(hidraw("remove", nullptr, "/devices/virtual/hidraw/hidraw9"));
-    ASSERT_TRUE(waitFor(removed, 1, 2000));
+    ASSERT_TRUE(waitFor(removed, 1, testenv::kMustHappenMs));
     EXPECT_TRUE(removed.first().first().toString().contains("PID_0003"));
 
     // An unknown removal without properties does nothing.
@@ -152,7 +153,7 @@ TEST(HotplugMonitorTiming, BootLoaderArrivalIsReportedAfterItsOwnDelay)
     QElapsedTimer t;
     t.start();
     monitor.handleEvent(HotplugEvent{"add", "usb", "usb_device", "/devices/u", {{"PRODUCT", "1fc9/f7df/1"}}});
-    ASSERT_TRUE(waitFor(boot, 1, 3000));
+    ASSERT_TRUE(waitFor(boot, 1, testenv::kMustHappenMs));
     EXPECT_GE(t.elapsed(), HotplugMonitor::kBootLoaderDelayMs - 5);
     EXPECT_EQ(arrived.count(), 0) << "a boot loader is not a supported keyboard";
 }
@@ -185,7 +186,7 @@ TEST(HotplugMonitorSystem, StartsOrReportsWhy)
     QSignalSpy arrived(&monitor, &HotplugMonitor::sigDeviceArrived);
     monitor.handleEvent(
         hidraw("add", "0003:00001209:00000001", "/devices/x/0003:1209:0001.0001/hidraw/hidraw1"));
-    EXPECT_TRUE(waitFor(arrived, 1, 2000));
+    EXPECT_TRUE(waitFor(arrived, 1, testenv::kMustHappenMs));
 }
 
 } // namespace

@@ -309,7 +309,7 @@ protected:
         X11Hook::SetUp();
         popup.show();
         popup.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&popup, testenv::kMustHappenMs));
     }
 
     // Qt deactivates a window 400 ms after it loses the focus unless the focus comes back: the

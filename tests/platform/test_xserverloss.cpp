@@ -39,7 +39,7 @@ TEST(XServerLoss, OurConnectionsNoteItAndTheProcessGoesOn)
     ASSERT_TRUE(capturing) << capture->lastError();
 
     server.kill();
-    ASSERT_TRUE(server.waitForFinished(10000));
+    ASSERT_TRUE(server.waitForFinished(testenv::kMustHappenMs));
     // Meeting the loss: Xlib's default handler would end the test program here.
     XSync(own, False);
     EXPECT_EQ(XPending(own), 0);

@@ -1,5 +1,6 @@
 #include "dkeycalibrationexplaindia.h"
 #include "dsensitivityshowwidget.h"
+#include "testenv.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -32,7 +33,7 @@ struct Scale
         // The scale takes presses where the user sees it.
         if (!w.isVisible()) {
             w.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
         }
         QSignalSpy spy(&w, &DSensitivityShowWidget::sigCurrentStrengthNumBack);
         QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(w.width() / 2, y));
@@ -114,7 +115,7 @@ TEST(TravelScale, ArrowPageHomeAndEndKeysMoveTheMarkerAndAScreenReaderReadsASlid
 {
     Scale s(100, 410, 41); // ticks for counts 1 .. 40
     s.w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.w, testenv::kMustHappenMs));
     EXPECT_EQ(s.w.focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "Tab reaches the scale";
     s.w.setCenterMarker(20);
     QSignalSpy reports(&s.w, &DSensitivityShowWidget::sigCurrentStrengthNumBack);

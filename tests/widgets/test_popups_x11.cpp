@@ -44,7 +44,7 @@ protected:
         backdrop.setWindowFlags(Qt::FramelessWindowHint);
         backdrop.setGeometry(0, 0, 600, 400);
         backdrop.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop, testenv::kMustHappenMs));
     }
 
     QImage screenArea(const QRect &r) const
@@ -74,7 +74,7 @@ TEST_F(X11Popups, TipStaysReadableWithoutACompositor)
     popup.setCenterWidget(tip);
     popup.move(100, 100);
     popup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, testenv::kMustHappenMs));
     const QColor fill = popup.fillColor();
     EXPECT_TRUE(screenShows(QPoint(122, 120), [&](const QColor &c) {
         return std::abs(c.red() - fill.red()) <= 30 && std::abs(c.green() - fill.green()) <= 30 &&
@@ -131,7 +131,7 @@ TEST_F(X11Popups, FreeStandingToastHasNoBlackCorners)
     CbNotice toast(nullptr);
     toast.setFontPixelSize(14);
     toast.showNotice(QStringLiteral("Operate successful"), QPoint(300, 300));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toast));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toast, testenv::kMustHappenMs));
     EXPECT_TRUE(screenShows(toast.geometry().topLeft() + QPoint(12, 20), dark)) << "the box never showed";
     const QRect area = toast.geometry().adjusted(-10, -10, 10, 10);
     const QImage shot = screenArea(area);
@@ -199,7 +199,7 @@ TEST_F(X11Popups, ShadowAndTranslucencyComeBackWithACompositor)
 TEST_F(X11Popups, ActivatingAnotherWindowHidesThePopup)
 {
     backdrop.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&backdrop));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&backdrop, testenv::kMustHappenMs));
     ArrowWidget popup(0);
     popup.setWidgetSize(160, 130);
     popup.setArrowStartX(73);

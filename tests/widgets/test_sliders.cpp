@@ -1,6 +1,7 @@
 #include "myslider.h"
 #include "slidercustomwidget.h"
 #include "stablefonts.h"
+#include "testenv.h"
 
 #include <QSignalSpy>
 #include <QStyle>
@@ -264,7 +265,7 @@ TEST_P(StepPress, SnapsToANearTickOrStepsTowardsThePress)
     slider.setStepCount(5);
     slider.setCurrentPosition(c.start);
     slider.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider, testenv::kMustHappenMs));
     QSignalSpy spy(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, 20));
     EXPECT_EQ(slider.handleX(), c.handleX);
@@ -294,7 +295,7 @@ TEST(sliderCustomWidget, PressExactlyOnAnOffTickHandleDoesNothing)
     slider.setWidgetSize(140, 40);
     slider.setStepCount(2); // ticks 20, 70, 120
     slider.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider, testenv::kMustHappenMs));
     QSignalSpy spy(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
     EXPECT_EQ(slider.handleX(), 10);
@@ -330,7 +331,7 @@ TEST(sliderCustomWidget, WheelGoesOnToTheParent)
 {
     sliderCustomWidget slider;
     slider.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider, testenv::kMustHappenMs));
     QWheelEvent wheel(QPointF(50, 10), QPointF(50, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&slider, &wheel);

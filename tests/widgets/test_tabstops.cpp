@@ -1,4 +1,5 @@
 #include "tabstops.h"
+#include "testenv.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,7 +30,7 @@ struct TabRow
     void show()
     {
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kMustHappenMs));
         QTest::mouseClick(group.button(0), Qt::LeftButton);
         ASSERT_TRUE(group.button(0)->isChecked());
     }
@@ -51,16 +52,17 @@ TEST(TabStops, EveryButtonOfAKeptGroupStaysATabStop)
         }
         return true;
     };
-    EXPECT_TRUE(QTest::qWaitFor(allTabStops));
+    EXPECT_TRUE(QTest::qWaitFor(allTabStops, testenv::kMustHappenMs));
 
     QTest::mouseClick(row.group.button(2), Qt::LeftButton);
     ASSERT_TRUE(row.group.button(2)->isChecked());
-    EXPECT_TRUE(QTest::qWaitFor(allTabStops)) << "after a click on another tab";
+    EXPECT_TRUE(QTest::qWaitFor(allTabStops, testenv::kMustHappenMs)) << "after a click on another tab";
 
     row.group.button(1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(row.group.button(1), Qt::Key_Space);
     ASSERT_TRUE(row.group.button(1)->isChecked());
-    EXPECT_TRUE(QTest::qWaitFor(allTabStops)) << "after the focus moved and another tab was checked";
+    EXPECT_TRUE(QTest::qWaitFor(allTabStops, testenv::kMustHappenMs))
+        << "after the focus moved and another tab was checked";
 
     auto *later = new QToolButton(&row.window);
     later->setCheckable(true);
@@ -70,7 +72,7 @@ TEST(TabStops, EveryButtonOfAKeptGroupStaysATabStop)
     keepEveryButtonATabStop(&row.group);
     QTest::mouseClick(later, Qt::LeftButton);
     ASSERT_TRUE(later->isChecked());
-    EXPECT_TRUE(QTest::qWaitFor(allTabStops)) << "with a button added later";
+    EXPECT_TRUE(QTest::qWaitFor(allTabStops, testenv::kMustHappenMs)) << "with a button added later";
 }
 
 // Without it, Qt takes the unchecked buttons out of the Tab chain: the fault the keeper is for.
