@@ -31,6 +31,7 @@ CbNotice::CbNotice(QWidget *parent) : QWidget(parent)
         }
         setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
         setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_ShowWithoutActivating);
     }
 
     m_opacityEffect = new QGraphicsOpacityEffect(this);
@@ -96,9 +97,11 @@ void CbNotice::startShow()
         else
             setMask(QRegion(boxPath().toFillPolygon().toPolygon()));
     }
+    // A toast tells and never takes the keyboard: it often comes of the keyboard's doing (a
+    // download ended, a keyboard not answering) while the user types in a dialog, and activating
+    // the page's window would hand the keys to the window that dialog blocks.
     show();
     raise();
-    activateWindow();
     m_opacityEffect->setOpacity(1);
     // The effect clamps the opacity to 1, so the part of the run above 1 is the opaque phase.
     m_animation->setStartValue(m_fadeTime / 1000.0 + m_opaqueTime / 1000.0);
