@@ -260,19 +260,25 @@ TEST_F(SimLink, WaitForInputEndsForEveryEventThatGivesTheLoopWork)
     EXPECT_LT(waited(-1, &result), milliseconds(500));
     EXPECT_EQ(result, 0) << "woken before the wait began";
 
+    // Times from before what ends the wait: a busy machine may hold the test between the write
+    // (or the waker's start) and the wait, which then ends sooner after its own start.
     kb->setReplyDelay(milliseconds(30));
+    const auto sinceWrite = std::chrono::steady_clock::now();
     ASSERT_EQ(writeReport(handle, makeReport(out::SerialInquiry, kReportIdPlain), path), 64);
-    EXPECT_GE(waited(-1, &result), milliseconds(25));
+    result = CQuelmoHid_WaitForInput(handle, -1);
+    EXPECT_GE(std::chrono::steady_clock::now() - sinceWrite, milliseconds(30));
     EXPECT_GT(result, 0) << "a delayed reply, once it falls due";
     EXPECT_GT(CQuelmoHid_HidReadBuff(handle, r.data()), 0);
 
     // The wake comes late enough that a busy machine cannot let it arrive before the wait begins.
+    kb->unplug();
+    const auto sinceWaker = std::chrono::steady_clock::now();
     std::thread waker([this] {
         std::this_thread::sleep_for(milliseconds(300));
         CQuelmoHid_WakeWaiter(handle);
     });
-    kb->unplug();
-    EXPECT_GE(waited(-1, &result), milliseconds(150));
+    result = CQuelmoHid_WaitForInput(handle, -1);
+    EXPECT_GE(std::chrono::steady_clock::now() - sinceWaker, milliseconds(300));
     EXPECT_EQ(result, 0) << "an unplugged keyboard is never ready; only the wake ends the wait";
     waker.join();
     EXPECT_EQ(CQuelmoHid_WaitForInput(handle + 1000, 0), -1);
