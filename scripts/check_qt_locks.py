@@ -19,7 +19,8 @@ Usage: check_qt_locks.py <source root> [--self-test]
 import pathlib
 import re
 import sys
-import tempfile
+
+import plantcheck
 
 FOLDERS = ("src", "tests", "bench", "fuzz")
 ALLOWED = {"tests/sanitizers/tsanqt.cpp"}
@@ -82,28 +83,8 @@ def self_test(root: pathlib.Path) -> bool:
         "src/planted_comment.cpp": "// Not a QMutex: TSan sees a std::mutex.\nint x;\n",
         "src/planted_text.cpp": 'const char *t = "QMutex";\n',
     }
-    # The plants go into an empty tree of their own: each is the only file there, so a refusal
-    # names it or nothing.
-    ok = True
-    for rel, body in {**plants, **kept}.items():
-        with tempfile.TemporaryDirectory() as scratch:
-            plant = pathlib.Path(scratch) / rel
-            plant.parent.mkdir(parents=True)
-            plant.write_text(body, encoding="utf-8")
-            refused = bool(refusals(pathlib.Path(scratch)))
-        if refused != (rel in plants):
-            print(f"self-test: {rel} was {'refused' if refused else 'not refused'}")
-            ok = False
-    return ok
-
-
-def main() -> int:
-    root = pathlib.Path(sys.argv[1])
-    found = refusals(root)
-    print("".join(f"refused: {line}\n" for line in found), end="")
-    passed = not found and ("--self-test" not in sys.argv[2:] or self_test(root))
-    return 0 if passed else 1
+    return plantcheck.plants_judged_right(refusals, plants, kept)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(plantcheck.run(refusals, lambda: self_test(pathlib.Path(sys.argv[1]))))

@@ -14,7 +14,8 @@ Usage: check_test_waits.py <tests folder> [--self-test]
 import pathlib
 import re
 import sys
-import tempfile
+
+import plantcheck
 
 MUST_HAPPEN_MS = 30000
 WAITS = re.compile(r"\b(qWaitForWindowExposed|qWaitForWindowActive|qWaitForWindowShown|qWaitFor)\s*\(")
@@ -119,22 +120,10 @@ def self_test() -> bool:
         "absent": "void f(QWidget *w)\n{\n    EXPECT_FALSE(QTest::qWaitFor([&] { return w->isVisible(); }, 500));\n}\n",
         "comment": "// QTest::qWaitForWindowExposed(&w) would wait 5 s\nvoid f() {}\n",
     }
-    # Each plant is the only file of a scratch tree: a refusal there is the plant's.
-    ok = True
-    for name, body in {**plants, **allowed}.items():
-        with tempfile.TemporaryDirectory() as scratch:
-            (pathlib.Path(scratch) / "planted.cpp").write_text(body, encoding="utf-8")
-            refused = bool(refusals(pathlib.Path(scratch)))
-        if refused != (name in plants):
-            print(f"self-test: the planted wait ({name}) was {'not ' if name in plants else ''}refused")
-            ok = False
-    return ok
+    return plantcheck.plants_judged_right(
+        refusals, {f"planted_{name}.cpp": body for name, body in plants.items()},
+        {f"kept_{name}.cpp": body for name, body in allowed.items()})
 
 
 if __name__ == "__main__":
-    tests = pathlib.Path(sys.argv[1])
-    refused = refusals(tests)
-    for line in refused:
-        print("refused:", line)
-    planted_ok = "--self-test" not in sys.argv[2:] or self_test()
-    sys.exit(0 if planted_ok and not refused else 1)
+    sys.exit(plantcheck.run(refusals, self_test))
