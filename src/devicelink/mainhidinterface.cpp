@@ -341,6 +341,12 @@ bool MainHidInterFace::writeTurn()
         else
             m_heldFrame.clear();
         m_framePackets.clear();
+        // A frame offered while this one's last packet was on its way was kept, as what the
+        // keyboard would show was not known then; now that it is, the same picture is not sent
+        // twice in a row.
+        if (!m_lightHold && !m_heldFrame.empty() && m_lightQueue.size() == m_heldFrame.size() &&
+            std::equal(m_lightQueue.begin(), m_lightQueue.end(), m_heldFrame.begin()))
+            m_lightQueue.clear();
     }
     return true;
 }

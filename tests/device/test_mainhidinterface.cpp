@@ -711,11 +711,11 @@ TEST_F(IoThread, AFrameEqualToTheOneShownIsNotSentAgain)
 namespace {
 
 // A keyboard whose writes the test can hold: the report the hook is given stays in its write until
-// the hook returns. Nothing is read from it.
+// the hook returns, and is refused if the hook says so. Nothing is read from it.
 class HeldWriteKeyboard : public HidBackend
 {
 public:
-    using Hook = std::function<void(const HidReport &)>;
+    using Hook = std::function<bool(const HidReport &)>; // false: the write fails
     explicit HeldWriteKeyboard(Hook hook) : m_shared(std::make_shared<Shared>())
     {
         m_shared->hook = std::move(hook);
@@ -747,7 +747,8 @@ private:
         explicit Channel(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
         int write(const HidReport &report) override
         {
-            m_shared->hook(report);
+            if (!m_shared->hook(report))
+                return -1;
             std::lock_guard<std::mutex> lock(m_shared->mutex);
             m_shared->written.push_back(report);
             return static_cast<int>(report.size());
@@ -780,73 +781,105 @@ private:
 } // namespace
 
 // A frame offered while the last packet of the frame before is still being written is measured
-// against what the keyboard will show: equal to the frame shown before that one, it is still sent.
-TEST(IoThreadHeldWrite, AFrameOfferedWhileTheLastOneIsWrittenIsSent)
+// against what the keyboard shows once that write is over: the frame just written if it went out
+// whole, the frame before it being no longer shown either way.
+TEST(IoThreadHeldWrite, AFrameOfferedWhileTheLastOneIsWrittenIsMeasuredAgainstItsOutcome)
 {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool holding = false;
-    bool inWrite = false;
-    bool release = false;
-    int perFrame = 0;
-    auto owned = std::make_unique<HeldWriteKeyboard>([&](const HidReport &report) {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (!holding || report[kCmdByte] != out::StreamFrame || report[7] != 2 ||
-            report[kPacketByte] != perFrame)
-            return;
-        inWrite = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return release; });
-    });
-    HeldWriteKeyboard &keyboard = *owned;
-    HidDeviceManager::instance().setBackend(std::move(owned));
-    const auto frames = [&] {
-        const std::vector<HidReport> all = keyboard.written();
-        return std::count_if(all.begin(), all.end(),
-                             [](const HidReport &r) { return r[kCmdByte] == out::StreamFrame; });
-    };
+    struct Case
     {
-        MainHidInterFace hid(1, QStringLiteral("TL104"));
-        ASSERT_EQ(hid.openDevice(QStringLiteral("/sys/devices/virtual/hidraw/hidraw9")), 0);
-        hid.start();
-        hid.setLightFrameEnabled(true);
-        perFrame = hid.lightBatchSize() + 1;
-        const auto offer = [&](uint8_t tag) {
-            for (int p = 1; p <= perFrame; ++p) {
-                HidReport packet = lightPacket(static_cast<uint8_t>(p));
-                packet[7] = tag;
-                hid.queueLightPacket(packet.data());
-            }
-        };
-        offer(1);
-        // A handshake queued after the frame is written after it: frame 1 is shown.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return hid.queuedLightPackets() == 0; }, testenv::kMustHappenMs));
-        const quint64 commands = hid.queuedCommandCount();
-        hid.onShakeHandsRuning();
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return hid.writtenCommandCount() > commands; }, testenv::kMustHappenMs));
-
-        // The keyboard holds the write of frame 2's last packet until the test lets it go.
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            holding = true;
-        }
-        offer(2);
-        {
+        const char *name;
+        uint8_t offered;   // the frame offered during the held write of frame 2's last packet
+        bool writeFails;   // that write is refused by the keyboard
+        int framesWritten; // whole frames the keyboard is given in all (1, 2, and maybe the offer)
+    };
+    const Case cases[] = {
+        {"the frame shown before the one on its way", 1, false, 3},
+        {"the frame on its way, which arrives", 2, false, 2},
+        {"the frame on its way, whose last packet is refused", 2, true, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool holding = false;
+        bool inWrite = false;
+        bool release = false;
+        int perFrame = 0;
+        auto owned = std::make_unique<HeldWriteKeyboard>([&](const HidReport &report) {
             std::unique_lock<std::mutex> lock(mutex);
-            ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(testenv::kMustHappenMs),
-                                         [&] { return inWrite; }));
-        }
-        offer(1);
-        const int queued = hid.queuedLightPackets();
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            release = true;
+            if (!holding || report[kCmdByte] != out::StreamFrame || report[7] != 2 ||
+                report[kPacketByte] != perFrame)
+                return true;
+            holding = false; // only the first write of that packet is held
+            inWrite = true;
             changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+            return !c.writeFails;
+        });
+        HeldWriteKeyboard &keyboard = *owned;
+        HidDeviceManager::instance().setBackend(std::move(owned));
+        const auto frames = [&] {
+            const std::vector<HidReport> all = keyboard.written();
+            return std::count_if(all.begin(), all.end(),
+                                 [](const HidReport &r) { return r[kCmdByte] == out::StreamFrame; });
+        };
+        {
+            MainHidInterFace hid(1, QStringLiteral("TL104"));
+            ASSERT_EQ(hid.openDevice(QStringLiteral("/sys/devices/virtual/hidraw/hidraw9")), 0);
+            hid.start();
+            hid.setLightFrameEnabled(true);
+            perFrame = hid.lightBatchSize() + 1;
+            const auto offer = [&](uint8_t tag) {
+                for (int p = 1; p <= perFrame; ++p) {
+                    HidReport packet = lightPacket(static_cast<uint8_t>(p));
+                    packet[7] = tag;
+                    hid.queueLightPacket(packet.data());
+                }
+            };
+            offer(1);
+            // A handshake queued after the frame is written after it: frame 1 is shown.
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return hid.queuedLightPackets() == 0; }, testenv::kMustHappenMs));
+            const quint64 commands = hid.queuedCommandCount();
+            hid.onShakeHandsRuning();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return hid.writtenCommandCount() > commands; },
+                                        testenv::kMustHappenMs));
+
+            // The keyboard holds the write of frame 2's last packet until the test lets it go.
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                holding = true;
+            }
+            offer(2);
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(testenv::kMustHappenMs),
+                                             [&] { return inWrite; }));
+            }
+            offer(c.offered);
+            const int queued = hid.queuedLightPackets();
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                release = true;
+                changed.notify_all();
+            }
+            EXPECT_EQ(queued, perFrame) << "the offer was taken before the keyboard's outcome was known";
+            // Frames go out in order: once a different frame offered after it is written whole,
+            // the offer is written or dropped for good.
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return hid.queuedLightPackets() == 0; }, testenv::kMustHappenMs));
+            offer(3);
+            const auto frame3Written = [&] {
+                const std::vector<HidReport> all = keyboard.written();
+                return std::any_of(all.begin(), all.end(), [&](const HidReport &r) {
+                    return r[kCmdByte] == out::StreamFrame && r[7] == 3 && r[kPacketByte] == perFrame;
+                });
+            };
+            ASSERT_TRUE(QTest::qWaitFor(frame3Written, testenv::kMustHappenMs));
+            const int refused = c.writeFails ? 1 : 0;
+            EXPECT_EQ(frames(), (c.framesWritten + 1) * perFrame - refused);
+            hid.closeDevice();
         }
-        EXPECT_EQ(queued, perFrame) << "frame 1 was taken for the frame shown";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frames() == 3 * perFrame; }, testenv::kMustHappenMs));
-        hid.closeDevice();
+        HidDeviceManager::instance().setBackend(std::make_unique<SimulatedBackend>());
     }
-    HidDeviceManager::instance().setBackend(std::make_unique<SimulatedBackend>());
 }
