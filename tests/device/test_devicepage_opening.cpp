@@ -30,6 +30,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -58,6 +59,28 @@ public:
 private:
     std::function<void(QEvent *)> m_seen;
 };
+
+// CPU time of the calling thread, in milliseconds.
+double threadCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// The GUI thread's CPU time when the page wrote in its log that it gave up on a silent keyboard,
+// -1 until then; the log goes on to the handler before.
+double g_cpuAtGiveUp = -1;
+QtMessageHandler g_logBefore = nullptr;
+void noteGiveUp(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("did not answer within")) &&
+        QThread::currentThread() == QCoreApplication::instance()->thread())
+        g_cpuAtGiveUp = threadCpuMs();
+    if (g_logBefore)
+        g_logBefore(type, context, message);
+}
 
 } // namespace
 
@@ -298,13 +321,6 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
     ASSERT_NO_FATAL_FAILURE(startPage());
     auto kb = addKeyboard("TL87");
     kb->setSilent(true);
-    // CPU time of this (the GUI) thread, in milliseconds.
-    auto cpuMs = [] {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-    };
     // While the profile step waits for the keyboard, the page greys out its profile row.
     QWidget *profileRow = page->findChild<QWidget *>(QStringLiteral("frame_Profile"));
     ASSERT_NE(profileRow, nullptr);
@@ -314,19 +330,27 @@ TEST_F(OpeningPageTest, SilentKeyboardCostsOneWaitAndWritesNoProfile)
         if (event->type() == QEvent::EnabledChange && !profileRow->isEnabled())
             ++profileWaits;
     });
-    const double cpuBefore = cpuMs();
     QElapsedTimer t;
     t.start();
     // A keyboard arriving makes the page list again; the listing is called here to time it alone.
+    // It lists and opens the keyboard's link, and returns to the event loop for the wait.
     firmwareChecks->clear();
+    g_cpuAtGiveUp = -1;
+    g_logBefore = qInstallMessageHandler(noteGiveUp);
     page->onLoadDeviceList();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !firmwareChecks->isEmpty(); }, testenv::kMustHappenMs));
+    const double cpuAtWait = threadCpuMs();
+    const bool listed = QTest::qWaitFor([&] { return !firmwareChecks->isEmpty(); }, testenv::kMustHappenMs);
+    qInstallMessageHandler(g_logBefore);
+    ASSERT_TRUE(listed);
     EXPECT_GE(t.elapsed(), DDevicePage::kLinkReadyWaitMs);
     // The profile step did not wait a second time for a keyboard that already kept silent.
     EXPECT_EQ(profileWaits, 0);
     EXPECT_TRUE(profileRow->isEnabled());
-    // The thread slept through the wait instead of looking for events all the time.
-    EXPECT_LT(cpuMs() - cpuBefore, DDevicePage::kLinkReadyWaitMs / 2.0);
+    // The thread slept through the wait instead of looking for events all the time. Only the wait
+    // is measured: the listing before it and the view built after it take what a loaded machine
+    // gives them.
+    ASSERT_GE(g_cpuAtGiveUp, 0) << "the page did not say that it gave up on the keyboard";
+    EXPECT_LT(g_cpuAtGiveUp - cpuAtWait, DDevicePage::kLinkReadyWaitMs / 2.0);
     EXPECT_TRUE(profileFile().isEmpty());
     EXPECT_TRUE(profileFilesOf("TL87").isEmpty());
     EXPECT_FALSE(QDir(DDataManager::getInstance()->userConfigPath() + "/TL87").exists());

@@ -145,15 +145,24 @@ bool waitUntilShown(DDevicePage &page)
 // the user closes it, so that it covers nothing the scenario clicks.
 void closeFirmwareOffer(DMainWidget &window)
 {
-    QWidget *offer = nullptr;
+    QPointer<QWidget> offer;
     waitAtMost(
         [&] {
-            offer = window.findChild<QWidget *>(QStringLiteral("DUpdateFirmwareDia"));
+            offer = window.updateDialog();
             return offer && offer->isVisible();
         },
         6000);
+    // The offer of a first start comes a few seconds after the listing, later on a loaded machine:
+    // the user also waits until the program's own check has run, so that it cannot come up in the
+    // middle of what follows (a pop-up list it closed took a click meant for it).
+    waitForOwnFirmwareCheck(window);
+    offer = window.updateDialog();
+    if (!offer)
+        return;
+    waitAtMost([&] { return !offer || offer->isVisible(); }, kWaitMs);
     if (offer && offer->isVisible())
         click(offer, "pushButton_Close");
+    waitAtMost([&] { return window.updateDialog() == nullptr; }, kWaitMs);
 }
 
 bool receiver(DDevicePage &page)

@@ -200,7 +200,15 @@ TEST_F(TrayX11, TrayActivationShowsTheWindowOnlyForAClick)
         ASSERT_TRUE(w.hasTrayIcon());
         for (const auto &r : rows) {
             w.showMaximized();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs));
+            // Seen once in many loaded runs: the window shown again was never exposed. What it was
+            // then, for the next time.
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs))
+                << "before the row of reason " << r.reason << ": visible " << w.isVisible() << ", state "
+                << int(w.windowState()) << ", geometry " << w.geometry().width() << "x"
+                << w.geometry().height() << "+" << w.geometry().x() << "+" << w.geometry().y() << ", handle "
+                << (w.windowHandle() ? "yes" : "no") << ", active window "
+                << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                                 : "none");
             ASSERT_TRUE(chooseInTrayMenu(w, "action_Minimize"));
             ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
             // The tray host reports how the user activated the icon; XTEST cannot make each kind.
