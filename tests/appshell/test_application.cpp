@@ -79,8 +79,10 @@ TEST(SingleInstance, AnotherUserCannotStopTheProgramFromStarting)
 {
     if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
         GTEST_SKIP() << "needs root and setpriv to run the program as two other users";
-    const uint squatter = 47111;
-    const uint victim = 47112;
+    // Users of their own for this process: the squatted names lie in the machine's shared temporary
+    // folder, where another copy of these tests running at the same time would tidy them away.
+    const uint squatter = 40000 + 2 * (static_cast<uint>(::getpid()) % 10000);
+    const uint victim = squatter + 1;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
