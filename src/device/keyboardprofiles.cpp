@@ -151,8 +151,11 @@ void KeyboardProfiles::takeRecord(const hidStructInfoAll &record, DDeviceKeyboar
 void KeyboardProfiles::takeLateLightTypes(DDeviceKeyboardLink *link)
 {
     m_engine->setLightModeSupport(link->keyboardLightModes(), link->sideLightModes());
-    keepKeyboardLight(link);
+    // The tabs take the types first, as when the profile is loaded in time: keeping the light
+    // reports the side light to the lighting tab, which without its types would tell the user the
+    // keyboard has none.
     m_host->showProfile(m_row->index(), m_row->path());
+    keepKeyboardLight(link);
 }
 
 void KeyboardProfiles::keepKeyboardLight(DDeviceKeyboardLink *link)

@@ -2,6 +2,7 @@
 // answer: the user may move on to another keyboard meanwhile, or the keyboard's profile file may
 // turn out damaged once it answers. Either way every keyboard's page works afterwards: its own
 // profile in use, its own light effect in the lighting tab and moving in the preview.
+#include "cbnotice.h"
 #include "cquelmoxml.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -367,6 +368,9 @@ TEST_F(SlowKeyboardWindow, LightTypesThatComeAfterTheWaitReachTheLightingTab)
     cable->send(*late);
     ASSERT_TRUE(QTest::qWaitFor([&] { return link && link->isReady(); }, testenv::kMustHappenMs))
         << "the late answer did not make the keyboard ready";
+    // The keyboard has a side light: nothing on the window says otherwise.
+    for (const CbNotice *notice : simulated->window().findChildren<CbNotice *>())
+        EXPECT_NE(notice->text().toStdString(), "The device has no atmosphere lamp");
     ASSERT_TRUE(clickShown(control("toolButton_LightConfig")));
     for (const char *effect : {"toolButton_Wave", "toolButton_Radar", "toolButton_Neon"})
         EXPECT_TRUE(testui::usable(control<QWidget>(effect))) << effect;
