@@ -14,6 +14,7 @@
 #include "keyboardbutcustom.h"
 #include "keylightlayer.h"
 #include "keyselectframe.h"
+#include "lighttickthread.h"
 #include "mainhidinterface.h"
 #include "musictestpcm.h"
 #include "paintcounter.h"
@@ -503,6 +504,9 @@ TEST_F(LightingFlowTest, WavePreviewRepaintsTheLightLayerOncePerFrame)
 
     keyLightLayer *lights = layer->parentWidget()->findChild<keyLightLayer *>();
     ASSERT_NE(lights, nullptr);
+    const auto *frameTicks = engine->findChild<updateLightMainThreadUI *>();
+    ASSERT_NE(frameTicks, nullptr);
+    const int ticksBefore = frameTicks->tickCount();
     PaintCounter counter;
     layer->installEventFilter(&counter);
     lights->installEventFilter(&counter);
@@ -529,8 +533,10 @@ TEST_F(LightingFlowTest, WavePreviewRepaintsTheLightLayerOncePerFrame)
     EXPECT_EQ(counter.of(layer), 0);
     EXPECT_TRUE(lights->isVisible());
     EXPECT_GT(counter.of(lights), 0) << "the wave is shown";
-    // Frames shorter than the 5 ms sampling are not seen, but never more than one frame per tick.
-    EXPECT_LE(counter.of(lights), int(t.elapsed()) / lighttiming::kPreviewInterval + 2);
+    // Never more than one repaint per frame tick: counted against the ticks the engine was given,
+    // as a loaded machine hands them over late and close together. One tick given before the count
+    // began may be taken during it, and one repaint may be on its way when it began.
+    EXPECT_LE(counter.of(lights), frameTicks->tickCount() - ticksBefore + 2);
     EXPECT_GT(frames, 2);
     page.reset();
     flushDeletes();
