@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
@@ -46,6 +49,60 @@ bool hasWindowManager(Display *d)
 bool hasTrayHost(Display *d)
 {
     return XGetSelectionOwner(d, atom(d, "_NET_SYSTEM_TRAY_S0")) != None;
+}
+
+// Whether the window manager has let a hidden window go: out of its frame, unmapped, and its
+// WM_STATE gone or Withdrawn. A window shown again before that may be taken for the one that went
+// away: the window manager, still working through the hide, then drops the window just shown
+// (seen with openbox). A user's pause between the two gives it the time.
+bool isWithdrawn(Display *d, const QWidget &w)
+{
+    const Window id = w.winId();
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, id, &root, &parent, &children, &count))
+        return false;
+    if (children)
+        XFree(children);
+    XWindowAttributes a{};
+    if (parent != root || !XGetWindowAttributes(d, id, &a) || a.map_state != IsUnmapped)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    const Atom wmState = atom(d, "WM_STATE");
+    if (XGetWindowProperty(d, id, wmState, 0, 1, False, wmState, &type, &format, &items, &after, &data) !=
+        Success)
+        return false;
+    const bool withdrawn = items == 0 || (format == 32 && *reinterpret_cast<long *>(data) == WithdrawnState);
+    if (data)
+        XFree(data);
+    return withdrawn;
+}
+
+// What the X server and the window manager make of a window: its map state, whether the window
+// manager has taken it into a frame of its own, and whether a window manager is there at all.
+std::string xSideOf(Display *d, const QWidget &w)
+{
+    std::ostringstream out;
+    const Window id = w.winId();
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(d, id, &a))
+        out << "map state "
+            << (a.map_state == IsViewable   ? "viewable"
+                : a.map_state == IsUnmapped ? "unmapped"
+                                            : "unviewable");
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, id, &root, &parent, &children, &count)) {
+        out << ", " << (parent == root ? "not in a frame" : "in a frame");
+        if (children)
+            XFree(children);
+    }
+    out << ", window manager " << (hasWindowManager(d) ? "present" : "gone") << ", tray host "
+        << (hasTrayHost(d) ? "present" : "gone");
+    return out.str();
 }
 
 class TrayX11 : public testing::Test
@@ -159,6 +216,8 @@ TEST_F(TrayX11, CloseToTrayAndBackThroughTheTrayIcon)
 
         w.findChild<QPushButton *>("pushButton_Close")->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, testenv::kMustHappenMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isWithdrawn(s_display, w); }, testenv::kMustHappenMs))
+            << xSideOf(s_display, w);
 
         QList<int> activated;
         QObject::connect(
@@ -200,17 +259,21 @@ TEST_F(TrayX11, TrayActivationShowsTheWindowOnlyForAClick)
         ASSERT_TRUE(w.hasTrayIcon());
         for (const auto &r : rows) {
             w.showMaximized();
-            // Seen once in many loaded runs: the window shown again was never exposed. What it was
-            // then, for the next time.
+            // Should the window not come up, what Qt, the X server and the window manager made of
+            // it.
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, testenv::kMustHappenMs))
                 << "before the row of reason " << r.reason << ": visible " << w.isVisible() << ", state "
                 << int(w.windowState()) << ", geometry " << w.geometry().width() << "x"
                 << w.geometry().height() << "+" << w.geometry().x() << "+" << w.geometry().y() << ", handle "
                 << (w.windowHandle() ? "yes" : "no") << ", active window "
                 << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
-                                                 : "none");
+                                                 : "none")
+                << "; on the X server: " << xSideOf(s_display, w) << ", the test's window manager "
+                << (s_wm ? (s_wm->state() == QProcess::Running ? "running" : "ended") : "not the test's");
             ASSERT_TRUE(chooseInTrayMenu(w, "action_Minimize"));
             ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return isWithdrawn(s_display, w); }, testenv::kMustHappenMs))
+                << xSideOf(s_display, w);
             // The tray host reports how the user activated the icon; XTEST cannot make each kind.
             emit w.trayIcon()->activated(r.reason);
             EXPECT_EQ(w.isVisible(), r.shows) << r.reason;
