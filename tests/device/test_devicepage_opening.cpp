@@ -35,7 +35,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 #include <sys/resource.h>
@@ -79,11 +78,8 @@ void noteGiveUp(QtMsgType type, const QMessageLogContext &context, const QString
     if (message.contains(QLatin1String("did not answer within")) &&
         QThread::currentThread() == QCoreApplication::instance()->thread())
         g_cpuAtGiveUp = threadCpuMs();
-    // Qt gives no handler back for its own: the line is then written as Qt writes it.
     if (g_logBefore)
         g_logBefore(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
