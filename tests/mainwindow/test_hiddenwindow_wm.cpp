@@ -23,6 +23,8 @@
 #include <memory>
 
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
+#include "xwindowstate.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -31,40 +33,10 @@
 
 namespace {
 
-Atom atom(Display *d, const char *name)
-{
-    return XInternAtom(d, name, False);
-}
-
-// The 32-bit items of a window property (empty when it is not there).
-QVector<unsigned long> property32(Display *d, Window w, const char *name)
-{
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    QVector<unsigned long> out;
-    if (XGetWindowProperty(d, w, atom(d, name), 0, 1024, False, AnyPropertyType, &type, &format, &count,
-                           &after, &data) == Success &&
-        data && format == 32) {
-        const auto *items = reinterpret_cast<const unsigned long *>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            out.append(items[i]);
-    }
-    if (data)
-        XFree(data);
-    return out;
-}
-
-bool hasWindowManager(Display *d)
-{
-    return !property32(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK").isEmpty();
-}
-
-bool hasTrayHost(Display *d)
-{
-    return XGetSelectionOwner(d, atom(d, "_NET_SYSTEM_TRAY_S0")) != 0;
-}
+using xwindow::atom;
+using xwindow::hasTrayHost;
+using xwindow::hasWindowManager;
+using xwindow::property32;
 
 qint64 windowPid(Display *d, Window w)
 {

@@ -27,7 +27,8 @@
 #include <gtest/gtest.h>
 
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
-#include <X11/Xatom.h>
+#include "xwindowstate.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -61,24 +62,11 @@ QRect globalRect(const QWidget *w)
 // manages the window at all.
 long shownState(Display *d, unsigned long window)
 {
-    const Atom wmState = XInternAtom(d, "WM_STATE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    long state = WithdrawnState;
-    if (XGetWindowProperty(d, window, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
-            Success &&
-        data) {
-        if (format == 32 && count >= 1)
-            state = reinterpret_cast<const long *>(data)[0];
-        XFree(data);
-    }
+    const long state = xwindow::wmState(d, window);
     XWindowAttributes attributes;
     if (state == NormalState &&
         (!XGetWindowAttributes(d, window, &attributes) || attributes.map_state != IsViewable))
-        state = WithdrawnState;
+        return WithdrawnState;
     return state;
 }
 
@@ -88,21 +76,7 @@ bool windowManagerRuns(const QString &display)
     Display *d = XOpenDisplay(display.toLatin1().constData());
     if (!d)
         return false;
-    bool runs = false;
-    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check != None) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                               &after, &data) == Success &&
-            data) {
-            runs = count == 1;
-            XFree(data);
-        }
-    }
+    const bool runs = xwindow::hasWindowManager(d);
     XCloseDisplay(d);
     return runs;
 }

@@ -16,94 +16,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
-#include <string>
 
 // Last: Xlib's macros (None, Bool, Status) would otherwise clash with the headers above.
+#include "xwindowstate.h"
+
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace {
 
-Atom atom(Display *d, const char *name)
-{
-    return XInternAtom(d, name, False);
-}
-
-bool hasWindowManager(Display *d)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    const bool found =
-        XGetWindowProperty(d, DefaultRootWindow(d), atom(d, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-        count > 0;
-    if (data)
-        XFree(data);
-    return found;
-}
-
-bool hasTrayHost(Display *d)
-{
-    return XGetSelectionOwner(d, atom(d, "_NET_SYSTEM_TRAY_S0")) != None;
-}
-
-// Whether the window manager has let a hidden window go: out of its frame, unmapped, and its
-// WM_STATE gone or Withdrawn. A window shown again before that may be taken for the one that went
-// away: the window manager, still working through the hide, then drops the window just shown
-// (seen with openbox). A user's pause between the two gives it the time.
-bool isWithdrawn(Display *d, const QWidget &w)
-{
-    const Window id = w.winId();
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(d, id, &root, &parent, &children, &count))
-        return false;
-    if (children)
-        XFree(children);
-    XWindowAttributes a{};
-    if (parent != root || !XGetWindowAttributes(d, id, &a) || a.map_state != IsUnmapped)
-        return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char *data = nullptr;
-    const Atom wmState = atom(d, "WM_STATE");
-    if (XGetWindowProperty(d, id, wmState, 0, 1, False, wmState, &type, &format, &items, &after, &data) !=
-        Success)
-        return false;
-    const bool withdrawn = items == 0 || (format == 32 && *reinterpret_cast<long *>(data) == WithdrawnState);
-    if (data)
-        XFree(data);
-    return withdrawn;
-}
-
-// What the X server and the window manager make of a window: its map state, whether the window
-// manager has taken it into a frame of its own, and whether a window manager is there at all.
-std::string xSideOf(Display *d, const QWidget &w)
-{
-    std::ostringstream out;
-    const Window id = w.winId();
-    XWindowAttributes a{};
-    if (XGetWindowAttributes(d, id, &a))
-        out << "map state "
-            << (a.map_state == IsViewable   ? "viewable"
-                : a.map_state == IsUnmapped ? "unmapped"
-                                            : "unviewable");
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(d, id, &root, &parent, &children, &count)) {
-        out << ", " << (parent == root ? "not in a frame" : "in a frame");
-        if (children)
-            XFree(children);
-    }
-    out << ", window manager " << (hasWindowManager(d) ? "present" : "gone") << ", tray host "
-        << (hasTrayHost(d) ? "present" : "gone");
-    return out.str();
-}
+using xwindow::describe;
+using xwindow::hasTrayHost;
+using xwindow::hasWindowManager;
+using xwindow::isWithdrawn;
 
 class TrayX11 : public testing::Test
 {
@@ -216,8 +141,9 @@ TEST_F(TrayX11, CloseToTrayAndBackThroughTheTrayIcon)
 
         w.findChild<QPushButton *>("pushButton_Close")->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, testenv::kMustHappenMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isWithdrawn(s_display, w); }, testenv::kMustHappenMs))
-            << xSideOf(s_display, w);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return isWithdrawn(s_display, w.winId()); }, testenv::kMustHappenMs))
+            << describe(s_display, w.winId());
 
         QList<int> activated;
         QObject::connect(
@@ -268,12 +194,13 @@ TEST_F(TrayX11, TrayActivationShowsTheWindowOnlyForAClick)
                 << (w.windowHandle() ? "yes" : "no") << ", active window "
                 << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
                                                  : "none")
-                << "; on the X server: " << xSideOf(s_display, w) << ", the test's window manager "
+                << "; on the X server: " << describe(s_display, w.winId()) << ", the test's window manager "
                 << (s_wm ? (s_wm->state() == QProcess::Running ? "running" : "ended") : "not the test's");
             ASSERT_TRUE(chooseInTrayMenu(w, "action_Minimize"));
             ASSERT_FALSE(w.isVisible()) << "the tray menu's minimise hides the window";
-            ASSERT_TRUE(QTest::qWaitFor([&] { return isWithdrawn(s_display, w); }, testenv::kMustHappenMs))
-                << xSideOf(s_display, w);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return isWithdrawn(s_display, w.winId()); }, testenv::kMustHappenMs))
+                << describe(s_display, w.winId());
             // The tray host reports how the user activated the icon; XTEST cannot make each kind.
             emit w.trayIcon()->activated(r.reason);
             EXPECT_EQ(w.isVisible(), r.shows) << r.reason;
